@@ -1,0 +1,90 @@
+// The loops of the element-wise operations. In all of them the destination may be one of the sources.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "common/checks.h"
+#include "common/memory.h"
+
+namespace vrks {
+
+/// A source whose elements are all the same.
+template <class T>
+struct Constant {
+  T value;
+  constexpr T operator[](size_t /*index*/) const { return value; }
+};
+template <class T>
+Constant(T) -> Constant<T>;
+
+/// dst[i] = op(sources[i]...), left to the compiler to vectorise. A source is a pointer or a Constant.
+template <class T, class Op, class... Sources>
+[[gnu::always_inline]] inline void Transform(T* dst, size_t count, Op op, Sources... sources) {
+  // Elements are independent. Unless told so, the compiler tests for overlap and leaves in-place calls to a scalar
+  // loop.
+#ifdef __clang__
+#pragma clang loop vectorize(assume_safety)
+#else
+#pragma GCC ivdep
+#endif
+  for (size_t i = 0; i < count; ++i) dst[i] = op(sources[i]...);
+}
+
+/// Transform behind the usual checks: the whole of a simple export.
+template <class T, class Op, class... Sources>
+StatusCode CheckedTransform(T* dst, int len, Op op, const Sources*... sources) {
+  if (StatusCode status = CheckVectors(len, dst, sources...)) return status;
+  Transform(dst, len, op, sources...);
+  return StatusOk;
+}
+
+namespace detail {
+
+/// A source of TransformBlocks, which hands out N elements at a time.
+template <size_t N, class Source>
+struct BlockSource;
+
+template <size_t N, class T>
+struct BlockSource<N, T*> {
+  explicit BlockSource(const T* source) : elements(source) {}
+  const T* Whole(size_t first) const { return elements + first; }
+
+  /// The last few elements, padded with the first of them so that the padding is nothing irregular.
+  std::array<std::remove_const_t<T>, N> Padded(size_t first, size_t count) const {
+    std::array<std::remove_const_t<T>, N> block;
+    block.fill(elements[first]);
+    Copy(elements + first, block.data(), count);
+    return block;
+  }
+
+  const T* elements;
+};
+
+template <size_t N, class T>
+struct BlockSource<N, Constant<T>> {
+  explicit BlockSource(Constant<T> source) { block.fill(source.value); }
+  const T* Whole(size_t /*first*/) const { return block.data(); }
+  const std::array<T, N>& Padded(size_t /*first*/, size_t /*count*/) const { return block; }
+
+  std::array<T, N> block;
+};
+
+}  // namespace detail
+
+/// For operations written on vector types: kernel(dst, sources...) takes pointers to N elements and loads before it
+/// stores. The last elements go through the same kernel in padded copies, so it needs no scalar twin.
+template <size_t N, class T, class Kernel, class... Sources>
+[[gnu::flatten]] void TransformBlocks(T* dst, size_t count, Kernel kernel, Sources... sources) {
+  [&](const auto&... blocks) {
+    const size_t rest = count % N;
+    const size_t whole = count - rest;
+    for (size_t i = 0; i < whole; i += N) kernel(dst + i, blocks.Whole(i)...);
+    if (rest == 0) return;
+    T last[N];
+    kernel(last, blocks.Padded(whole, rest).data()...);
+    Copy(last, dst + whole, rest);
+  }(detail::BlockSource<N, Sources>(sources)...);
+}
+
+}  // namespace vrks

@@ -1,0 +1,273 @@
+// Vectors as wide as the compiler's target allows. They are the compiler's own vector types: arithmetic, comparisons,
+// shifts, `?:`, `[]` and std::bit_cast work on them directly, with a scalar standing for every lane. A comparison gives
+// a mask of 0 or -1 per lane. This header adds what the operators cannot say, and is the only place for intrinsics.
+//
+// A kernel must give the same bits at every width: lanes are independent outputs, never pieces of one floating sum.
+#pragma once
+
+#include <bit>
+#include <concepts>
+#include <cstddef>
+#include <cstring>
+#include <type_traits>
+#include <utility>
+
+#include "vrks/types.h"
+
+// VRKS_MM(name) is the intrinsic of that name at the register's width.
+#if defined(__AVX512BW__) && defined(__AVX512DQ__)
+// GCC 12 warns of the deliberately undefined operands inside its own AVX-512 intrinsics.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#ifndef __clang__
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+#include <immintrin.h>
+#pragma GCC diagnostic pop
+#define VRKS_REGISTER_BYTES 64
+#define VRKS_MM(name) _mm512_##name
+#elif defined(__AVX2__)
+#include <immintrin.h>
+#define VRKS_REGISTER_BYTES 32
+#define VRKS_MM(name) _mm256_##name
+#else
+#include <emmintrin.h>
+#define VRKS_REGISTER_BYTES 16
+#define VRKS_MM(name) _mm_##name
+#endif
+
+namespace vrks::simd {
+
+inline constexpr size_t RegisterBytes = VRKS_REGISTER_BYTES;
+
+/// How many T a register holds.
+template <class T>
+inline constexpr size_t Lanes = RegisterBytes / sizeof(T);
+
+template <class T, size_t N>
+struct VectorOf {
+  using Type [[gnu::vector_size(sizeof(T) * N)]] = T;
+};
+
+/// N lanes of T: a whole register by default, and never more. Fewer than 16 bytes are slow on the 32-bit targets.
+template <class T, size_t N = Lanes<T>>
+using Vector = typename VectorOf<T, N>::Type;
+
+using Floats = Vector<Float32>;
+using Doubles = Vector<Float64>;
+using Ints = Vector<Int32>;
+using Shorts = Vector<Int16>;
+
+template <class V>
+concept IsVector = !std::is_class_v<V> && !std::is_pointer_v<V> && requires(V v) {
+  v[0];
+};
+
+template <IsVector V>
+using Lane = std::remove_cvref_t<decltype(std::declval<V>()[0])>;
+
+template <IsVector V>
+inline constexpr size_t LaneCount = sizeof(V) / sizeof(Lane<V>);
+
+// Memory. No address needs to be aligned.
+
+template <IsVector V>
+[[gnu::always_inline]] inline V LoadAs(const void* src) {
+  V v;
+  std::memcpy(&v, src, sizeof v);
+  return v;
+}
+
+/// A whole register of T.
+template <class T>
+[[gnu::always_inline]] inline Vector<T> Load(const T* src) {
+  return LoadAs<Vector<T>>(src);
+}
+
+template <IsVector V>
+[[gnu::always_inline]] inline void Store(void* dst, V v) {
+  std::memcpy(dst, &v, sizeof v);
+}
+
+template <IsVector V>
+[[gnu::always_inline]] inline V Broadcast(Lane<V> value) {
+  return value - V{};  // Unlike a sum, this keeps the sign of a zero.
+}
+
+// Shuffles, at any width.
+
+template <class Pick, IsVector V, size_t... I>
+[[gnu::always_inline]] inline auto ShuffleLanes(V a, V b, std::index_sequence<I...>) {
+  return __builtin_shufflevector(a, b, Pick{}(I, sizeof...(I))...);
+}
+
+/// Lane i of the result is lane pick(i, n) of a followed by b, n being the lane count. `pick` captures nothing.
+template <IsVector V, class Pick>
+[[gnu::always_inline]] inline V Shuffle(V a, V b, Pick /*pick*/) {
+  return ShuffleLanes<Pick>(a, b, std::make_index_sequence<LaneCount<V>>{});
+}
+
+template <IsVector V>
+[[gnu::always_inline]] inline V Reverse(V v) {
+  return Shuffle(v, v, [](size_t i, size_t n) { return n - 1 - i; });
+}
+
+/// v1 v0 v3 v2 ...
+template <IsVector V>
+[[gnu::always_inline]] inline V SwapPairs(V v) {
+  return Shuffle(v, v, [](size_t i, size_t) { return i ^ 1; });
+}
+
+/// a0 a2 ... b0 b2 ...: the real parts of interleaved complex data.
+template <IsVector V>
+[[gnu::always_inline]] inline V Evens(V a, V b) {
+  return Shuffle(a, b, [](size_t i, size_t) { return 2 * i; });
+}
+
+/// a1 a3 ... b1 b3 ...
+template <IsVector V>
+[[gnu::always_inline]] inline V Odds(V a, V b) {
+  return Shuffle(a, b, [](size_t i, size_t) { return 2 * i + 1; });
+}
+
+/// a0 b0 a1 b1 ... from the lower halves.
+template <IsVector V>
+[[gnu::always_inline]] inline V InterleaveLow(V a, V b) {
+  return Shuffle(a, b, [](size_t i, size_t n) { return i / 2 + i % 2 * n; });
+}
+
+/// The same from the upper halves.
+template <IsVector V>
+[[gnu::always_inline]] inline V InterleaveHigh(V a, V b) {
+  return Shuffle(a, b, [](size_t i, size_t n) { return n / 2 + i / 2 + i % 2 * n; });
+}
+
+// Arithmetic on whole registers. Min and Max give b if either operand is a NaN.
+
+/// The type in which the intrinsics take integers of any size.
+using Bits = Vector<long long>;
+
+inline Floats Min(Floats a, Floats b) { return VRKS_MM(min_ps)(a, b); }
+inline Floats Max(Floats a, Floats b) { return VRKS_MM(max_ps)(a, b); }
+inline Doubles Min(Doubles a, Doubles b) { return VRKS_MM(min_pd)(a, b); }
+inline Doubles Max(Doubles a, Doubles b) { return VRKS_MM(max_pd)(a, b); }
+inline Floats Sqrt(Floats v) { return VRKS_MM(sqrt_ps)(v); }
+inline Doubles Sqrt(Doubles v) { return VRKS_MM(sqrt_pd)(v); }
+
+/// a0·b0 + a1·b1, a2·b2 + a3·b3, ... Wraps only when all four factors are -32768.
+inline Ints MultiplyAddPairs(Shorts a, Shorts b) { return Ints(VRKS_MM(madd_epi16)(Bits(a), Bits(b))); }
+
+/// Whether any lane of a mask is set.
+template <IsVector Mask>
+bool Any(Mask mask) {
+#if VRKS_REGISTER_BYTES == 64
+  return _mm512_movepi8_mask(Bits(mask)) != 0;
+#else
+  return VRKS_MM(movemask_epi8)(Bits(mask)) != 0;
+#endif
+}
+
+// Conversions of whole registers. Out of range and for a NaN, a conversion to Int32 gives INT32_MIN.
+
+inline Floats ToFloats(Ints v) { return VRKS_MM(cvtepi32_ps)(Bits(v)); }
+inline Ints TruncateToInts(Floats v) { return Ints(VRKS_MM(cvttps_epi32)(v)); }
+inline Ints RoundToInts(Floats v) { return Ints(VRKS_MM(cvtps_epi32)(v)); }
+
+/// A register's lanes at twice their size.
+template <class V>
+struct Halves {
+  V low, high;
+};
+
+namespace detail {
+
+// What the conversions to and from double take and give: half a register, which at 16 bytes is held in a whole one.
+inline constexpr size_t HalfBytes = RegisterBytes == 16 ? 16 : RegisterBytes / 2;
+template <class T>
+using Half = Vector<T, HalfBytes / sizeof(T)>;
+
+template <size_t First, IsVector V>
+[[gnu::always_inline]] inline Half<Lane<V>> HalfFrom(V v) {
+  const auto pick = [](size_t i, size_t) { return (First + i) % LaneCount<V>; };
+  return ShuffleLanes<decltype(pick)>(v, v, std::make_index_sequence<LaneCount<Half<Lane<V>>>>{});
+}
+
+template <IsVector H>
+[[gnu::always_inline]] inline Vector<Lane<H>> Join(H low, H high) {
+  const auto pick = [](size_t i, size_t n) { return i < n / 2 ? i : i - n / 2 + LaneCount<H>; };
+  return ShuffleLanes<decltype(pick)>(low, high, std::make_index_sequence<Lanes<Lane<H>>>{});
+}
+
+inline Doubles ToDoubles(Half<Float32> v) { return VRKS_MM(cvtps_pd)(v); }
+inline Doubles ToDoubles(Half<Int32> v) { return VRKS_MM(cvtepi32_pd)(Half<long long>(v)); }
+
+/// The packing instructions work within each 16 bytes of a register; this restores the order of the lanes.
+inline Bits InOrder(Bits packed) {
+  return Shuffle(packed, packed, [](size_t i, size_t n) { return i * 2 % n + i * 2 / n; });
+}
+
+}  // namespace detail
+
+/// Exactly, from Floats or Ints.
+template <IsVector V>
+[[gnu::always_inline]] inline Halves<Doubles> ToDoubles(V v) {
+  return {detail::ToDoubles(detail::HalfFrom<0>(v)), detail::ToDoubles(detail::HalfFrom<Lanes<Float64>>(v))};
+}
+
+inline Floats ToFloats(Doubles low, Doubles high) {
+  return detail::Join<detail::Half<Float32>>(VRKS_MM(cvtpd_ps)(low), VRKS_MM(cvtpd_ps)(high));
+}
+
+inline Ints TruncateToInts(Doubles low, Doubles high) {
+  return detail::Join(detail::Half<Int32>(VRKS_MM(cvttpd_epi32)(low)),
+                      detail::Half<Int32>(VRKS_MM(cvttpd_epi32)(high)));
+}
+
+inline Ints RoundToInts(Doubles low, Doubles high) {
+  return detail::Join(detail::Half<Int32>(VRKS_MM(cvtpd_epi32)(low)), detail::Half<Int32>(VRKS_MM(cvtpd_epi32)(high)));
+}
+
+/// Lanes<Float64> elements, as doubles.
+inline Doubles LoadDoubles(const Float64* src) { return Load(src); }
+inline Doubles LoadDoubles(const Float32* src) {
+#if VRKS_REGISTER_BYTES == 16
+  return _mm_cvtps_pd(Floats(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(src))));
+#else
+  return detail::ToDoubles(LoadAs<detail::Half<Float32>>(src));
+#endif
+}
+
+/// Lanes<Float64> elements, rounded to their type.
+inline void StoreDoubles(Float64* dst, Doubles v) { Store(dst, v); }
+inline void StoreDoubles(Float32* dst, Doubles v) {
+  const auto rounded = VRKS_MM(cvtpd_ps)(v);
+  std::memcpy(dst, &rounded, RegisterBytes / 2);
+}
+
+/// Integer lanes as the signed integers of twice their size, with the same values.
+template <IsVector V>
+[[gnu::always_inline]] inline auto Widen(V v) {
+  constexpr size_t Size = sizeof(Lane<V>);
+  using Wide = Vector<std::conditional_t<Size == 1, Int16, std::conditional_t<Size == 2, Int32, Int64>>>;
+  V extension{};
+  if constexpr (std::is_signed_v<Lane<V>>) extension = V(v < 0);
+  return Halves<Wide>{Wide(InterleaveLow(v, extension)), Wide(InterleaveHigh(v, extension))};
+}
+
+/// Two registers of Shorts or Ints as one of T, an integer of half their size, with saturation.
+template <class T, IsVector V>
+[[gnu::always_inline]] inline Vector<T> PackSaturated(V low, V high) {
+  static_assert(sizeof(Lane<V>) == 2 * sizeof(T));
+  if constexpr (std::same_as<T, UInt8>) {
+    return Vector<T>(detail::InOrder(VRKS_MM(packus_epi16)(Bits(low), Bits(high))));
+  } else if constexpr (std::same_as<T, Int8>) {
+    return Vector<T>(detail::InOrder(VRKS_MM(packs_epi16)(Bits(low), Bits(high))));
+  } else if constexpr (std::same_as<T, Int16>) {
+    return Vector<T>(detail::InOrder(VRKS_MM(packs_epi32)(Bits(low), Bits(high))));
+  } else {
+    // SSE2 has no unsigned form: move the range onto the signed one and back.
+    return Vector<T>(PackSaturated<Int16>((low & (low > 0)) - 0x8000, (high & (high > 0)) - 0x8000)) ^ 0x8000;
+  }
+}
+
+}  // namespace vrks::simd

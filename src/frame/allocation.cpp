@@ -1,0 +1,20 @@
+#include "common/entry.h"
+#include "common/memory.h"
+#include "vrks/frame.h"
+
+VRKS_ENTRY(vrksMalloc_8u, Allocate<UInt8>);
+VRKS_ENTRY(vrksMalloc_8s, Allocate<Int8>);
+VRKS_ENTRY(vrksMalloc_16s, Allocate<Int16>);
+VRKS_ENTRY(vrksMalloc_16u, Allocate<UInt16>);
+VRKS_ENTRY(vrksMalloc_8sc, Allocate<ComplexInt8>);
+VRKS_ENTRY(vrksMalloc_32f, Allocate<Float32>);
+VRKS_ENTRY(vrksMalloc_32s, Allocate<Int32>);
+VRKS_ENTRY(vrksMalloc_32u, Allocate<UInt32>);
+VRKS_ENTRY(vrksMalloc_16sc, Allocate<ComplexInt16>);
+VRKS_ENTRY(vrksMalloc_64f, Allocate<Float64>);
+VRKS_ENTRY(vrksMalloc_64s, Allocate<Int64>);
+VRKS_ENTRY(vrksMalloc_32fc, Allocate<ComplexFloat32>);
+VRKS_ENTRY(vrksMalloc_32sc, Allocate<ComplexInt32>);
+VRKS_ENTRY(vrksMalloc_64fc, Allocate<ComplexFloat64>);
+VRKS_ENTRY(vrksMalloc_64sc, Allocate<ComplexInt64>);
+VRKS_ENTRY(vrksFree, vrkFree);

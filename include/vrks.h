@@ -14,6 +14,7 @@
 #ifndef VRKS_H
 #define VRKS_H
 
+#include "vrks/arith.h"
 #include "vrks/frame.h"
 #include "vrks/status.h"
 #include "vrks/types.h"

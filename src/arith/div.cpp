@@ -1,0 +1,213 @@
+#include "arith/arith.h"
+#include "arith/division.h"
+#include "common/entry.h"
+#include "vrks/arith.h"
+
+namespace vrks {
+namespace {
+
+/// a / d for floats: a zero divisor of either sign gives ±∞ by the dividend's sign, or the default NaN.
+template <std::floating_point T>
+T FloatQuotient(T d, T a) {
+  if (d == 0)
+    return a > 0 ? std::numeric_limits<T>::infinity() : a < 0 ? -std::numeric_limits<T>::infinity() : DefaultNaN<T>;
+  return a / d;
+}
+
+/// (a · conj d) / |d|², written once for double precision and for the extended range.
+template <class N>
+Parts<N> ComplexQuotient(Parts<N> d, Parts<N> a) {
+  const N r = N(1.0) / (Unfused(d.re, d.re) + Unfused(d.im, d.im));
+  return {(Unfused(d.re, a.re) + Unfused(d.im, a.im)) * r, (Unfused(d.re, a.im) - Unfused(d.im, a.re)) * r};
+}
+
+/// Whether a part is too large or too small for the quotient to stay in the range of a double.
+inline bool OutOfRange(Float64 part) {
+  const Float64 m = std::fabs(part);
+  return m != 0 && (m < 0x1p-250 || m > 0x1p250);
+}
+
+template <IsComplex T>
+T ComplexFloatQuotient(T d, T a) {
+  if (IsZeroDivisor(d)) return {DefaultNaN<Part<T>>, DefaultNaN<Part<T>>};
+  if constexpr (std::same_as<T, ComplexFloat64>) {
+    if (OutOfRange(d.re) || OutOfRange(d.im) || OutOfRange(a.re) || OutOfRange(a.im)) [[unlikely]] {
+      const Parts<ExtendedFloat> q = ComplexQuotient<ExtendedFloat>({d.re, d.im}, {a.re, a.im});
+      return {Float64(q.re), Float64(q.im)};
+    }
+  }
+  const Parts<Float64> q = ComplexQuotient<Float64>({d.re, d.im}, {a.re, a.im});
+  return {Part<T>(q.re), Part<T>(q.im)};
+}
+
+template <class T>
+auto QuotientOf() {
+  if constexpr (IsComplex<T>) {
+    return [](T d, T a) { return ComplexFloatQuotient(d, a); };
+  } else {
+    return [](T d, T a) { return FloatQuotient(d, a); };
+  }
+}
+
+template <class T>
+StatusCode DivFloat(const T* divisors, const T* dividends, T* dst, int len) {
+  if (StatusCode status = CheckVectors(len, divisors, dividends, dst)) return status;
+  return DivideEach(divisors, dividends, dst, size_t(len), QuotientOf<T>());
+}
+
+template <class T>
+StatusCode DivFloat(const T* divisors, T* srcDst, int len) {
+  return DivFloat(divisors, srcDst, srcDst, len);
+}
+
+/// val / x; a val of -0 divides as +0.
+StatusCode DivCRevFloat(const Float32* src, Float32 val, Float32* dst, int len) {
+  if (StatusCode status = CheckVectors(len, src, dst)) return status;
+  return DivideEach(src, Constant{val == 0 ? 0.0F : val}, dst, size_t(len), QuotientOf<Float32>());
+}
+
+StatusCode DivCRevFloat(Float32 val, Float32* srcDst, int len) { return DivCRevFloat(srcDst, val, srcDst, len); }
+
+/// The scaled integer divisions: quotientFor(scaleFactor) gives the quotient of one element, zero divisors included.
+template <auto QuotientFor, class T, class A, class D>
+StatusCode DivInteger(const T* divisors, const A* dividends, D* dst, int len, int scaleFactor) {
+  if (StatusCode status = CheckVectors(len, divisors, dividends, dst)) return status;
+  return DivideEach(divisors, dividends, dst, size_t(len), QuotientFor(scaleFactor));
+}
+
+template <auto QuotientFor, class T>
+StatusCode DivInteger(const T* divisors, T* srcDst, int len, int scaleFactor) {
+  return DivInteger<QuotientFor>(divisors, srcDst, srcDst, len, scaleFactor);
+}
+
+/// Exactly rounded by `Rounding`: no quotient of such operands lies nearer a rounding boundary than the error of its
+/// double-precision value. Scale factors beyond ±64 give what ±64 gives.
+template <class T, class Rounding = HalfToEven>
+auto ExactQuotient(int scaleFactor) {
+  const Float64 scale = PowerOfTwo(-std::clamp(scaleFactor, -64, 64));
+  return [scale](auto d, auto a) {
+    if (d == 0) return SaturatedBySign<T>(a);
+    return RoundSaturate<T, Rounding>(a * scale / d);
+  };
+}
+
+/// Int16 quotients through the single-precision scale, rounded with the single tie test.
+auto Int16Quotient(int scaleFactor) {
+  const Float32 scale = SinglePowerOfTwo(scaleFactor);
+  return [scale, scaleFactor](Int16 d, Int16 a) -> Int16 {
+    if (d == 0) return SaturatedBySign<Int16>(a);
+    if (std::isinf(scale)) return SaturatedBySign<Int16>(a * d);
+    const Float64 q = a * Float64{scale} / d;
+    if (scaleFactor > 0) return Int16(BiasedRound<true>(q, 32768));
+    const Float32 single = Float32(q);
+    if (q < -32768 || single > 32767) return single >= 0 ? Highest<Int16> : Lowest<Int16>;
+    return Int16(BiasedRound<true>(single, 32768));
+  };
+}
+
+/// Int32 quotients rounded half to even on their double-precision value.
+auto Int32Quotient(int scaleFactor) {
+  const Float64 scale = PowerOfTwo(-std::clamp(scaleFactor, -64, 64));
+  return [scale](Int32 d, Int32 a) -> Int32 {
+    if (d == 0) return SaturatedBySign<Int32>(a);
+    const Float64 q = a * scale / d;
+    if (q >= 2147483647.0) return Highest<Int32>;
+    if (q <= -2147483648.0) return Lowest<Int32>;
+    const Float64 y = q + std::copysign(0.5, q);
+    const Float64 n = std::trunc(y);
+    return Int32(n - (n == y && std::fmod(n, 2.0) != 0 ? std::copysign(1.0, q) : 0.0));
+  };
+}
+
+/// UInt16 quotients with 16 fraction bits, rounded half to even on those bits.
+UInt16 RoundedFraction(UInt64 withFraction) {
+  return UInt16(std::min<UInt64>((withFraction + 0x7FFF + (withFraction >> 16 & 1)) >> 16, 65535));
+}
+
+auto UInt16Quotient(int scaleFactor) {
+  return [scaleFactor](UInt16 d, UInt16 a) -> UInt16 {
+    if (d == 0 || a == 0) return a == 0 ? 0 : Highest<UInt16>;
+    if (scaleFactor < -31) return Highest<UInt16>;
+    if (scaleFactor > 16) return 0;
+    if (scaleFactor <= 0) return RoundedFraction((UInt64{a} << (16 - scaleFactor)) / d);
+    return RoundedFraction((UInt64{a} << 16) / (UInt64{d} << scaleFactor));
+  };
+}
+
+StatusCode DivCRevUInt16(const UInt16* src, UInt16 val, UInt16* dst, int len) {
+  if (StatusCode status = CheckVectors(len, src, dst)) return status;
+  return DivideEach(src, Constant{val}, dst, size_t(len), UInt16Quotient(0));
+}
+
+StatusCode DivCRevUInt16(UInt16 val, UInt16* srcDst, int len) { return DivCRevUInt16(srcDst, val, srcDst, len); }
+
+/// (a · conj d) / |d|² per part, with 2^-scaleFactor / |d|² formed once in double. A zero divisor gives (0, 0).
+auto ComplexInt16Quotient(int scaleFactor) {
+  const Float64 scale = PowerOfTwo(-std::clamp(scaleFactor, -64, 64));
+  return [scale](ComplexInt16 d, ComplexInt16 a) -> ComplexInt16 {
+    const Float64 norm = Float64(d.re) * d.re + Float64(d.im) * d.im;
+    if (norm == 0) return {};
+    const Float64 g = scale / norm;
+    const auto part = [](Float64 q) {
+      return Int16(q < -32768 ? -32768 : q > 32767 ? 32767 : BiasedRound<false>(q, 32768));
+    };
+    return {part((Float64(d.re) * a.re + Float64(d.im) * a.im) * g),
+            part((Float64(d.re) * a.im - Float64(d.im) * a.re) * g)};
+  };
+}
+
+/// With a RoundMode, which is checked after the pointers and the count.
+template <class T>
+StatusCode DivRound(const T* divisors, const T* dividends, T* dst, int len, int rndMode, int scaleFactor) {
+  if (StatusCode status = CheckVectors(len, divisors, dividends, dst)) return status;
+  if (rndMode != RoundTowardZero && rndMode != RoundNearestEven && rndMode != RoundHalfAway) return StatusBadRoundMode;
+  return WithRoundMode(rndMode, [&](auto rounding) {
+    return DivideEach(divisors, dividends, dst, size_t(len), ExactQuotient<T, decltype(rounding)>(scaleFactor));
+  });
+}
+
+template <class T>
+StatusCode DivRound(const T* divisors, T* srcDst, int len, int rndMode, int scaleFactor) {
+  return DivRound(divisors, srcDst, srcDst, len, rndMode, scaleFactor);
+}
+
+}  // namespace
+
+bool Div(const Float32* divisors, const Float32* dividends, Float32* dst, size_t count) {
+  return DivideEach(divisors, dividends, dst, count, QuotientOf<Float32>()) != StatusOk;
+}
+bool Div(const Float64* divisors, const Float64* dividends, Float64* dst, size_t count) {
+  return DivideEach(divisors, dividends, dst, count, QuotientOf<Float64>()) != StatusOk;
+}
+
+}  // namespace vrks
+
+VRKS_ENTRY(vrksDiv_8u_Sfs, DivInteger<ExactQuotient<UInt8>>);
+VRKS_ENTRY(vrksDiv_8u_ISfs, DivInteger<ExactQuotient<UInt8>>);
+VRKS_ENTRY(vrksDiv_16s_Sfs, DivInteger<Int16Quotient>);
+VRKS_ENTRY(vrksDiv_16s_ISfs, DivInteger<Int16Quotient>);
+VRKS_ENTRY(vrksDiv_16sc_Sfs, DivInteger<ComplexInt16Quotient>);
+VRKS_ENTRY(vrksDiv_16sc_ISfs, DivInteger<ComplexInt16Quotient>);
+VRKS_ENTRY(vrksDiv_16u_Sfs, DivInteger<UInt16Quotient>);
+VRKS_ENTRY(vrksDiv_16u_ISfs, DivInteger<UInt16Quotient>);
+VRKS_ENTRY(vrksDiv_32s_Sfs, DivInteger<Int32Quotient>);
+VRKS_ENTRY(vrksDiv_32s_ISfs, DivInteger<Int32Quotient>);
+VRKS_ENTRY(vrksDiv_32s16s_Sfs, DivInteger<ExactQuotient<Int16>>);
+VRKS_ENTRY(vrksDiv_32f, DivFloat);
+VRKS_ENTRY(vrksDiv_32f_I, DivFloat);
+VRKS_ENTRY(vrksDiv_32fc, DivFloat);
+VRKS_ENTRY(vrksDiv_32fc_I, DivFloat);
+VRKS_ENTRY(vrksDiv_64f, DivFloat);
+VRKS_ENTRY(vrksDiv_64f_I, DivFloat);
+VRKS_ENTRY(vrksDiv_64fc, DivFloat);
+VRKS_ENTRY(vrksDiv_64fc_I, DivFloat);
+VRKS_ENTRY(vrksDivCRev_16u, DivCRevUInt16);
+VRKS_ENTRY(vrksDivCRev_16u_I, DivCRevUInt16);
+VRKS_ENTRY(vrksDivCRev_32f, DivCRevFloat);
+VRKS_ENTRY(vrksDivCRev_32f_I, DivCRevFloat);
+VRKS_ENTRY(vrksDiv_Round_8u_Sfs, DivRound);
+VRKS_ENTRY(vrksDiv_Round_8u_ISfs, DivRound);
+VRKS_ENTRY(vrksDiv_Round_16s_Sfs, DivRound);
+VRKS_ENTRY(vrksDiv_Round_16s_ISfs, DivRound);
+VRKS_ENTRY(vrksDiv_Round_16u_Sfs, DivRound);
+VRKS_ENTRY(vrksDiv_Round_16u_ISfs, DivRound);

@@ -1,0 +1,182 @@
+// The shapes that most element-wise exports share: an operation on two vectors, or on a vector and a constant, out of
+// place or in place, with or without a scale factor. An operation works on exact values in a holding type wide enough
+// that nothing rounds or overflows before the result is stored.
+#pragma once
+
+#include <concepts>
+#include <type_traits>
+
+#include "common/checks.h"
+#include "common/complex.h"
+#include "common/elementwise.h"
+#include "common/extended.h"
+#include "common/int128.h"
+#include "common/scaling.h"
+
+namespace vrks {
+
+/// The checks of the forms with an unsigned count, which refuse only 0.
+template <class... T>
+constexpr StatusCode CheckVectorsUnsigned(UInt32 len, const T*... pointers) {
+  if (AnyNull(pointers...)) return StatusNullPointer;
+  return len == 0 ? StatusBadLength : StatusOk;
+}
+
+namespace detail {
+
+template <class S>
+struct ElementOf;
+template <class T>
+struct ElementOf<T*> {
+  using Type = std::remove_const_t<T>;
+};
+template <class T>
+struct ElementOf<Constant<T>> {
+  using Type = T;
+};
+
+/// The integer that holds every sum or difference of two parts.
+template <class A, class B>
+using SumHolding = std::conditional_t<std::max(sizeof(A), sizeof(B)) <= 2, Int32,
+                                      std::conditional_t<std::max(sizeof(A), sizeof(B)) == 4, Int64, Int128>>;
+
+/// The integer that holds every product of two parts; complex products, a sum of two, need one more bit.
+template <class A, class B, bool Complex>
+using ProductHolding =
+    std::conditional_t<(sizeof(A) + sizeof(B) <= 3 || (std::same_as<A, Int16> && std::same_as<B, Int16>)) && !Complex,
+                       Int32, std::conditional_t<sizeof(A) + sizeof(B) <= (Complex ? 4 : 8), Int64, Int128>>;
+
+}  // namespace detail
+
+template <class S>
+using ElementOf = typename detail::ElementOf<S>::Type;
+
+// The operations. Each has Holding<A, B>, the type in which the parts of operands A and B are combined, and
+// Apply<W>(x, y) for x of A and y of B. Integer parts are held exactly; floats in their own type unless a Part says
+// otherwise. The second operand is the left one, as the exports' order of sources has it.
+
+struct Sum {
+  template <class A, class B>
+  using Holding = std::conditional_t<std::floating_point<Part<A>>, Part<A>, detail::SumHolding<Part<A>, Part<B>>>;
+
+  template <class W, class A, class B>
+  [[gnu::always_inline]] static auto Apply(A x, B y) {
+    return PartsTo<W>(y) + PartsTo<W>(x);
+  }
+};
+
+struct Difference {
+  template <class A, class B>
+  using Holding = Sum::Holding<A, B>;
+
+  template <class W, class A, class B>
+  [[gnu::always_inline]] static auto Apply(A x, B y) {
+    return PartsTo<W>(y) - PartsTo<W>(x);
+  }
+};
+
+/// x·y, x·y re and im, or the complex product; Float32 complex products in double precision.
+struct Product {
+  template <class A, class B>
+  using Holding = std::conditional_t<std::floating_point<Part<A>>,
+                                     std::conditional_t<IsComplex<A> && IsComplex<B>, Float64, Part<B>>,
+                                     detail::ProductHolding<Part<A>, Part<B>, IsComplex<A> && IsComplex<B>>>;
+
+  template <class W, class A, class B>
+  [[gnu::always_inline]] static auto Apply(A x, B y) {
+    if constexpr (std::same_as<A, ComplexFloat64>) {
+      return Extended(x, y);
+    } else if constexpr (IsComplex<A> && IsComplex<B>) {
+      return PartsTo<W>(x) * PartsTo<W>(y);
+    } else if constexpr (IsComplex<B>) {
+      return PartsTo<W>(y) * W(x);
+    } else {
+      return W(x) * W(y);
+    }
+  }
+
+  /// The complex product with the exponent range that its intermediates need: an element whose result is not finite
+  /// in double precision is redone without limits.
+  [[gnu::always_inline]] static ComplexFloat64 Extended(ComplexFloat64 a, ComplexFloat64 b) {
+    const ComplexFloat64 product = a * b;
+    if (std::isfinite(product.re) && std::isfinite(product.im)) [[likely]]
+      return product;
+    return Redone(a, b);
+  }
+
+  [[gnu::noinline]] static ComplexFloat64 Redone(ComplexFloat64 a, ComplexFloat64 b) {
+    const Parts<ExtendedFloat> p = Parts<ExtendedFloat>{a.re, a.im} * Parts<ExtendedFloat>{b.re, b.im};
+    return {Float64(p.re), Float64(p.im)};
+  }
+};
+
+/// The stored form of an exact value: saturated if D is an integer type, else rounded to D.
+template <class D, class V>
+[[gnu::always_inline]] inline D Stored(V exact) {
+  if constexpr (std::integral<Part<D>>) {
+    return EachPart([](auto part) { return Saturate<Part<D>>(part); }, exact);
+  } else {
+    return PartsTo<Part<D>>(exact);
+  }
+}
+
+/// dst[i] = Op(a[i], b[i]), each source a pointer or a Constant, stored through the scaling rule if a scale factor is
+/// given. No checks.
+template <class Op, class Rounding = HalfToEven, class D, class SA, class SB, class... Scaling>
+void CombineUnchecked(SA a, SB b, D* dst, size_t count, Scaling... scaleFactor) {
+  using A = ElementOf<SA>;
+  using B = ElementOf<SB>;
+  using W = typename Op::template Holding<A, B>;
+  if constexpr (sizeof...(Scaling) == 0) {
+    Transform(
+        dst, count, [](A x, B y) { return Stored<D>(Op::template Apply<W>(x, y)); }, a, b);
+  } else {
+    WithScaling<Part<D>, W, Rounding>(Int64{scaleFactor...}, [&](auto scale) {
+      Transform(
+          dst, count, [scale](A x, B y) { return EachPart(scale, Op::template Apply<W>(x, y)); }, a, b);
+    });
+  }
+}
+
+/// Two vectors: (a, b, dst, len[, scaleFactor]).
+template <class Op, class A, class B, class D, class... Scaling>
+StatusCode Combine(const A* a, const B* b, D* dst, int len, Scaling... scaleFactor) {
+  if (StatusCode status = CheckVectors(len, a, b, dst)) return status;
+  CombineUnchecked<Op>(a, b, dst, size_t(len), scaleFactor...);
+  return StatusOk;
+}
+
+/// In place: (a, srcDst, len[, scaleFactor]), srcDst being the second operand.
+template <class Op, class A, class D, class... Scaling>
+StatusCode Combine(const A* a, D* srcDst, int len, Scaling... scaleFactor) {
+  return Combine<Op>(a, srcDst, srcDst, len, scaleFactor...);
+}
+
+/// A vector and a constant that is the first operand: (src, val, dst, len[, scaleFactor]).
+template <class Op, class T, class D, class... Scaling>
+StatusCode CombineC(const T* src, T val, D* dst, int len, Scaling... scaleFactor) {
+  if (StatusCode status = CheckVectors(len, src, dst)) return status;
+  CombineUnchecked<Op>(Constant{val}, src, dst, size_t(len), scaleFactor...);
+  return StatusOk;
+}
+
+/// In place: (val, srcDst, len[, scaleFactor]).
+template <class Op, class T, class... Scaling>
+StatusCode CombineC(T val, T* srcDst, int len, Scaling... scaleFactor) {
+  return CombineC<Op>(srcDst, val, srcDst, len, scaleFactor...);
+}
+
+/// The constant as the second operand.
+template <class Op, class T, class D, class... Scaling>
+StatusCode CombineCRev(const T* src, T val, D* dst, int len, Scaling... scaleFactor) {
+  if (StatusCode status = CheckVectors(len, src, dst)) return status;
+  CombineUnchecked<Op>(src, Constant{val}, dst, size_t(len), scaleFactor...);
+  return StatusOk;
+}
+
+template <class Op, class T, class... Scaling>
+StatusCode CombineCRev(T val, T* srcDst, int len, Scaling... scaleFactor) {
+  return CombineCRev<Op>(srcDst, val, srcDst, len, scaleFactor...);
+}
+
+}  // namespace vrks

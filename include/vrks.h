@@ -15,6 +15,7 @@
 #define VRKS_H
 
 #include "vrks/frame.h"
+#include "vrks/math.h"
 #include "vrks/status.h"
 #include "vrks/types.h"
 

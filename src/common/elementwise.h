@@ -88,3 +88,34 @@ template <size_t N, class T, class Kernel, class... Sources>
 }
 
 }  // namespace vrks
+
+namespace vrks {
+
+/// The warning of an element-wise operation: the first one noted, so the one of the lowest index in an ascending loop.
+class FirstWarning {
+ public:
+  void Note(StatusCode warning) {
+    if (status == StatusOk) status = warning;
+  }
+  /// Notes `warning` when `condition` holds, and passes the condition on.
+  bool NoteIf(bool condition, StatusCode warning) {
+    if (condition) Note(warning);
+    return condition;
+  }
+  StatusCode Status() const { return status; }
+
+ private:
+  StatusCode status = StatusOk;
+};
+
+/// dst[i] = op(warning, sources[i]...) in ascending order behind the usual checks; returns the first warning that op
+/// noted, once the whole output is written.
+template <class T, class Op, class... Sources>
+StatusCode CheckedTransformWithWarning(T* dst, int len, Op op, const Sources*... sources) {
+  if (StatusCode status = CheckVectors(len, dst, sources...)) return status;
+  FirstWarning warning;
+  for (size_t i = 0; i < size_t(len); ++i) dst[i] = op(warning, sources[i]...);
+  return warning.Status();
+}
+
+}  // namespace vrks

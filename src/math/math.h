@@ -1,0 +1,48 @@
+// What the elementary functions lend to later folders: the vector sine, cosine and atan2 kernels and the nearest
+// integer square root. The kernels check their arguments as their callers expect (the count first, then the pointers);
+// NearestRoot checks nothing.
+#pragma once
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+#include "common/rounding.h"
+#include "vrks/status.h"
+
+namespace vrks {
+
+/// dst[i] = sin src[i] (or cos src[i]) for 0 <= i < n, in ascending order; src may be dst. T is Float32 or Float64.
+/// Double results lie within 0.51 units in the last place for every finite argument, single results are the
+/// correctly rounded value but for a tiny double-rounding margin. An infinity gives the negative default NaN and the
+/// status StatusWarnInfiniteArgument once all n outputs are written; a NaN comes back quiet. n < 1 gives
+/// StatusBadLength before the pointers are looked at, then a null pointer StatusNullPointer.
+template <class T>
+StatusCode VecSin(const T* src, T* dst, int n);
+template <class T>
+StatusCode VecCos(const T* src, T* dst, int n);
+
+/// For a finite |x| >= 2^17: x = (4m + q)·π/2 + out[0] + out[1] for some integer m, with q in 0..3 returned and
+/// |out[0]| at most about π/4, out[0] the rounded sum of the two. Accurate to better than 2^-100 absolute below 2^30
+/// and to about 2^-77 above.
+Int32 VecTrigReduce(Float64 x, Float64 out[2]);
+
+/// dst[i] = atan2(y[i], x[i]) in [-π, π] with the signs and special values of IEEE 754-2008, each the correctly
+/// rounded single value unless the exact one lies within about 2^-59 (relative) of a rounding boundary. n < 1 gives
+/// StatusBadLength before the pointers are looked at, then a null pointer StatusNullPointer.
+StatusCode VecAtan2(const Float32* y, const Float32* x, Float32* dst, int n);
+
+/// The integer nearest to sqrt(value)·2^-scaleFactor, ties to even, limited to Highest<T>. Exact for every value
+/// below 2^34 and every scale factor: the double root is correctly rounded, a tie needs a perfect square, whose root
+/// is exact, and every other result lies at least 2^-19 away from a half.
+template <class T>
+T NearestRoot(UInt64 value, Int64 scaleFactor) {
+  constexpr Float64 Limit = Float64(Highest<T>);
+  const Float64 root = std::sqrt(Float64(value)) * PowerOfTwo(-std::clamp<Int64>(scaleFactor, -1100, 1100));
+  if (!(root < Limit)) return Highest<T>;
+  // Below 2^52, adding and taking away 2^52 rounds to an integer, ties to even.
+  constexpr Float64 Shift = 4503599627370496.0;
+  return T((root + Shift) - Shift);
+}
+
+}  // namespace vrks

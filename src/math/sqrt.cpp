@@ -1,0 +1,222 @@
+// Square roots: of floats, correctly rounded, and of integers, the nearest integer to the scaled root.
+#include <algorithm>
+#include <cmath>
+
+#include "common/complex.h"
+#include "common/elementwise.h"
+#include "common/entry.h"
+#include "common/int128.h"
+#include "common/simd.h"
+#include "math/math.h"
+#include "vrks/math.h"
+
+namespace vrks {
+namespace {
+
+/// sqrtps and sqrtpd are correctly rounded; an element that is not >= 0 gets the negative default NaN.
+template <class T>
+StatusCode RealRoot(const T* src, T* dst, int len) {
+  if (StatusCode status = CheckVectors(len, src, dst)) return status;
+  using V = simd::Vector<T>;
+  decltype(V{} < V{}) invalid{};
+  TransformBlocks<simd::LaneCount<V>>(
+      dst, len,
+      [&invalid](T* out, const T* in) {
+        const V x = simd::Load(in);
+        const auto bad = !(x >= 0);
+        invalid |= bad;
+        simd::Store(out, bad ? simd::Broadcast<V>(DefaultNaN<T>) : simd::Sqrt(x));
+      },
+      src);
+  return simd::Any(invalid) ? StatusWarnSqrtNegative : StatusOk;
+}
+
+/// The principal root, in double precision. The 32-bit parts are halved in single precision.
+template <class C>
+C PrincipalRoot(C z) {
+  using P = Part<C>;
+  const Float64 ah = P(z.re * P(0.5)), bh = P(z.im * P(0.5));
+  if (ah == 0) {
+    const Float64 t = std::sqrt(std::fabs(bh));
+    return {P(t), P(z.im < 0 ? -t : t)};
+  }
+  const Float64 m = std::sqrt(ah * ah + bh * bh);
+  Float64 t = std::sqrt(m + std::fabs(ah));
+  if (ah > 0) return {P(t), P(bh / t)};
+  if (bh < 0) t = -t;
+  return {P(bh / t), P(t)};
+}
+
+ComplexFloat64 PrincipalRootScaled(ComplexFloat64 z) {
+  // Outside 2^±500 the squares of the halves would leave the double range: take the root of z·2^∓600.
+  const Float64 larger = std::max(std::fabs(z.re), std::fabs(z.im));
+  Float64 before = 1, after = 1;
+  if (larger > 0x1p500) {
+    before = 0x1p-600;
+    after = 0x1p300;
+  } else if (larger < 0x1p-500) {
+    before = 0x1p600;
+    after = 0x1p-300;
+  }
+  const ComplexFloat64 root = PrincipalRoot(ComplexFloat64{z.re * before, z.im * before});
+  return {root.re * after, root.im * after};
+}
+
+StatusCode ComplexRoot32(const ComplexFloat32* src, ComplexFloat32* dst, int len) {
+  return CheckedTransform(dst, len, PrincipalRoot<ComplexFloat32>, src);
+}
+
+StatusCode ComplexRoot64(const ComplexFloat64* src, ComplexFloat64* dst, int len) {
+  return CheckedTransform(dst, len, PrincipalRootScaled, src);
+}
+
+template <auto Root, class T>
+StatusCode InPlace(T* srcDst, int len) {
+  return Root(srcDst, srcDst, len);
+}
+
+// Integer roots.
+
+/// Sources of up to 32 bits into destinations of up to 16: NearestRoot, and 0 with the warning for a negative element.
+template <class S, class D>
+StatusCode IntegerRoot(const S* src, D* dst, int len, int scaleFactor) {
+  return CheckedTransformWithWarning(
+      dst, len,
+      [scaleFactor](FirstWarning& warning, S x) {
+        if (warning.NoteIf(x < 0, StatusWarnSqrtNegative)) return D{0};
+        return NearestRoot<D>(UInt64(x), scaleFactor);
+      },
+      src);
+}
+
+template <class T>
+StatusCode IntegerRootInPlace(T* srcDst, int len, int scaleFactor) {
+  return IntegerRoot<T, T>(srcDst, srcDst, len, scaleFactor);
+}
+
+/// ⌊sqrt(x)⌋, from the double root corrected by exact squares.
+UInt64 FloorRoot(UInt64 x) {
+  UInt64 r = UInt64(std::sqrt(Float64(x)));
+  while (r * r > x) --r;
+  while ((r + 1) * (r + 1) <= x) ++r;
+  return r;
+}
+
+/// The nearest root of a 63-bit x at any scale factor, exact, saturated to 2^63 - 1.
+Int64 NearestRoot64(UInt64 x, int scaleFactor) {
+  if (x == 0) return 0;
+  if (scaleFactor > 32) return 0;  // sqrt(2^63)·2^-33 is below one half
+  const UInt64 floorRoot = FloorRoot(x);
+  if (scaleFactor > 0) {
+    // q = ⌊sqrt(x)·2^-s⌋; one more when x lies above the square of the half-way point, or on it with q odd.
+    const int s = scaleFactor;
+    const UInt64 q = floorRoot >> s;
+    const Int128 half = Int128((q << s) + (UInt64{1} << (s - 1)));
+    const Int128 square = half * half;
+    return Int64(q + (Int128(x) > square || (Int128(x) == square && (q & 1) != 0)));
+  }
+  // No tie is possible here: the result is the largest n with n·(n - 1) < x·4^k.
+  const int k = -std::max(scaleFactor, -64);
+  if (std::bit_width(x) + 2 * k > 126) return Highest<Int64>;  // the root reaches 2^63
+  const Int128 scaled = Int128(x) << (2 * k);
+  UInt64 n = std::min<UInt64>(UInt64(std::ldexp(std::sqrt(Float64(x)), k) + 0.5), UInt64{1} << 63);
+  while (n > 0 && Int128(n) * Int128(n - 1) >= scaled) --n;
+  while (Int128(n + 1) * Int128(n) < scaled) ++n;
+  return n > UInt64(Highest<Int64>) ? Highest<Int64> : Int64(n);
+}
+
+StatusCode Root64(const Int64* src, Int64* dst, int len, int scaleFactor) {
+  return CheckedTransformWithWarning(
+      dst, len,
+      [scaleFactor](FirstWarning& warning, Int64 x) {
+        if (warning.NoteIf(x < 0, StatusWarnSqrtNegative)) return Int64{0};
+        return NearestRoot64(UInt64(x), scaleFactor);
+      },
+      src);
+}
+
+StatusCode Root64InPlace(Int64* srcDst, int len, int scaleFactor) { return Root64(srcDst, srcDst, len, scaleFactor); }
+
+/// 64s into 16s works in double precision: elements above 2^53 are rounded first.
+Int16 Root64To16(Int64 x, int scaleFactor) {
+  constexpr Float64 Max = 32767;
+  const Float64 value = Float64(x);
+  if (scaleFactor == 0) return x > 32767 * 32767 ? Int16{32767} : Int16(TruncateToInt32(std::sqrt(value) + 0.5));
+  if (scaleFactor > 0) {
+    const Float64 r = std::sqrt(value * PowerOfTwo(-2 * scaleFactor));
+    if (scaleFactor <= 16 && r > Max) return 32767;
+    const Float64 up = r + 0.5;
+    const Int32 d = TruncateToInt32(up);
+    return Int16((d & 1) != 0 && up == Float64(d) ? d - 1 : d);
+  }
+  if (scaleFactor <= -15) return x > 0 ? Int16{32767} : Int16{0};
+  const Float64 r = std::sqrt(value * PowerOfTwo(-2 * scaleFactor));
+  return r > Max ? Int16{32767} : Int16(TruncateToInt32(r + 0.5));
+}
+
+StatusCode Root64To16s(const Int64* src, Int16* dst, int len, int scaleFactor) {
+  const int s = std::clamp(scaleFactor, -15, 33);  // 33 and above give 0
+  return CheckedTransformWithWarning(
+      dst, len,
+      [s](FirstWarning& warning, Int64 x) {
+        if (warning.NoteIf(x < 0, StatusWarnSqrtNegative)) return Int16{0};
+        return s > 32 ? Int16{0} : Root64To16(x, s);
+      },
+      src);
+}
+
+/// The principal root of a complex integer: each part sqrt((|z| ± a)/2)·2^-s, to nearest with ties to even.
+ComplexInt16 ComplexIntegerRoot(ComplexInt16 z, int scaleFactor) {
+  if (scaleFactor > 8) return {0, 0};  // no part reaches 256
+  const Float64 a = z.re, b = z.im;
+  const Float64 magnitude = std::sqrt(a * a + b * b);
+  // The part that would cancel is formed as |b| / (2·other).
+  Float64 re, im;
+  if (a >= 0) {
+    re = std::sqrt((magnitude + a) * 0.5);
+    im = re == 0 ? 0 : std::fabs(b) / (2 * re);
+  } else {
+    im = std::sqrt((magnitude - a) * 0.5);
+    re = std::fabs(b) / (2 * im);
+  }
+  // Limited to -30, a nonzero part still saturates and a zero one stays 0.
+  const Float64 scale = PowerOfTwo(-std::max(scaleFactor, -30));
+  constexpr Float64 Shift = 4503599627370496.0;  // rounds below 2^52 to an integer, ties to even
+  const auto nearest = [&](Float64 part) { return std::min((part * scale + Shift) - Shift, 32768.0); };
+  const Float64 r = nearest(re), i = nearest(im);
+  return {Int16(std::min(r, 32767.0)), Int16(b < 0 ? -i : std::min(i, 32767.0))};
+}
+
+StatusCode ComplexIntegerRoots(const ComplexInt16* src, ComplexInt16* dst, int len, int scaleFactor) {
+  return CheckedTransform(
+      dst, len, [scaleFactor](ComplexInt16 z) { return ComplexIntegerRoot(z, scaleFactor); }, src);
+}
+
+StatusCode ComplexIntegerRootsInPlace(ComplexInt16* srcDst, int len, int scaleFactor) {
+  return ComplexIntegerRoots(srcDst, srcDst, len, scaleFactor);
+}
+
+}  // namespace
+}  // namespace vrks
+
+VRKS_ENTRY(vrksSqrt_32f, RealRoot);
+VRKS_ENTRY(vrksSqrt_32f_I, InPlace<RealRoot<Float32>>);
+VRKS_ENTRY(vrksSqrt_64f, RealRoot);
+VRKS_ENTRY(vrksSqrt_64f_I, InPlace<RealRoot<Float64>>);
+VRKS_ENTRY(vrksSqrt_32fc, ComplexRoot32);
+VRKS_ENTRY(vrksSqrt_32fc_I, InPlace<ComplexRoot32>);
+VRKS_ENTRY(vrksSqrt_64fc, ComplexRoot64);
+VRKS_ENTRY(vrksSqrt_64fc_I, InPlace<ComplexRoot64>);
+
+VRKS_ENTRY(vrksSqrt_8u_Sfs, IntegerRoot);
+VRKS_ENTRY(vrksSqrt_8u_ISfs, IntegerRootInPlace);
+VRKS_ENTRY(vrksSqrt_16u_Sfs, IntegerRoot);
+VRKS_ENTRY(vrksSqrt_16u_ISfs, IntegerRootInPlace);
+VRKS_ENTRY(vrksSqrt_16s_Sfs, IntegerRoot);
+VRKS_ENTRY(vrksSqrt_16s_ISfs, IntegerRootInPlace);
+VRKS_ENTRY(vrksSqrt_32s16s_Sfs, IntegerRoot);
+VRKS_ENTRY(vrksSqrt_64s16s_Sfs, Root64To16s);
+VRKS_ENTRY(vrksSqrt_64s_Sfs, Root64);
+VRKS_ENTRY(vrksSqrt_64s_ISfs, Root64InPlace);
+VRKS_ENTRY(vrksSqrt_16sc_Sfs, ComplexIntegerRoots);
+VRKS_ENTRY(vrksSqrt_16sc_ISfs, ComplexIntegerRootsInPlace);

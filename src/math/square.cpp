@@ -1,0 +1,98 @@
+// Squares: integer ones by the scaling rule applied to the exact square, float ones rounded once.
+#include "common/complex.h"
+#include "common/elementwise.h"
+#include "common/entry.h"
+#include "common/scaling.h"
+#include "vrks/math.h"
+
+namespace vrks {
+namespace {
+
+/// The exact square in W: x·x, or (a^2 - b^2, 2ab).
+template <class W, class T>
+auto ExactSquare(T x) {
+  if constexpr (IsComplex<T>) {
+    return Complex<W>{W(x.re) * x.re - W(x.im) * x.im, 2 * W(x.re) * x.im};
+  } else {
+    return W(x) * x;
+  }
+}
+
+/// Holds every exact square of T and twice every product of its parts.
+template <class T>
+using SquareHolder = std::conditional_t<sizeof(Part<T>) == 1 || std::is_same_v<T, Int16>, Int32, Int64>;
+
+template <class T>
+StatusCode IntegerSquare(const T* src, T* dst, int len, int scaleFactor) {
+  if (StatusCode status = CheckVectors(len, src, dst)) return status;
+  using W = SquareHolder<T>;
+  WithScaling<Part<T>, W>(scaleFactor, [&](auto scale) {
+    Transform(
+        dst, len, [scale](T x) { return EachPart(scale, ExactSquare<W>(x)); }, src);
+  });
+  return StatusOk;
+}
+
+template <class T>
+StatusCode IntegerSquareInPlace(T* srcDst, int len, int scaleFactor) {
+  return IntegerSquare<T>(srcDst, srcDst, len, scaleFactor);
+}
+
+template <class T>
+StatusCode FloatSquare(const T* src, T* dst, int len) {
+  return CheckedTransform(
+      dst, len, [](T x) { return x * x; }, src);
+}
+
+StatusCode ComplexSquare32(const ComplexFloat32* src, ComplexFloat32* dst, int len) {
+  // The products of single parts are exact in double precision; each part is rounded once.
+  return CheckedTransform(
+      dst, len,
+      [](ComplexFloat32 z) {
+        const Float64 a = z.re, b = z.im;
+        return ComplexFloat32{Float32(a * a - b * b), Float32(2 * a * b)};
+      },
+      src);
+}
+
+ComplexFloat64 Square64(ComplexFloat64 z) {
+  const Float64 a = z.re, b = z.im;
+  const Float64 ab = Unfused(a, b);
+  ComplexFloat64 y = {Unfused(a, a) - Unfused(b, b), ab + ab};
+  // Two squares that overflow cancel in a wider exponent range: redo the real part scaled down by 2^600.
+  if (!std::isfinite(y.re) && std::isfinite(a) && std::isfinite(b)) {
+    constexpr Float64 Down = 0x1p-600, Up = 0x1p600;
+    const Float64 as = a * Down, bs = b * Down;
+    y.re = ((Unfused(as, as) - Unfused(bs, bs)) * Up) * Up;
+  }
+  return y;
+}
+
+StatusCode ComplexSquare64(const ComplexFloat64* src, ComplexFloat64* dst, int len) {
+  return CheckedTransform(dst, len, Square64, src);
+}
+
+template <auto Square, class T>
+StatusCode InPlace(T* srcDst, int len) {
+  return Square(srcDst, srcDst, len);
+}
+
+}  // namespace
+}  // namespace vrks
+
+VRKS_ENTRY(vrksSqr_8u_Sfs, IntegerSquare);
+VRKS_ENTRY(vrksSqr_8u_ISfs, IntegerSquareInPlace);
+VRKS_ENTRY(vrksSqr_16u_Sfs, IntegerSquare);
+VRKS_ENTRY(vrksSqr_16u_ISfs, IntegerSquareInPlace);
+VRKS_ENTRY(vrksSqr_16s_Sfs, IntegerSquare);
+VRKS_ENTRY(vrksSqr_16s_ISfs, IntegerSquareInPlace);
+VRKS_ENTRY(vrksSqr_16sc_Sfs, IntegerSquare);
+VRKS_ENTRY(vrksSqr_16sc_ISfs, IntegerSquareInPlace);
+VRKS_ENTRY(vrksSqr_32f, FloatSquare);
+VRKS_ENTRY(vrksSqr_32f_I, InPlace<FloatSquare<Float32>>);
+VRKS_ENTRY(vrksSqr_64f, FloatSquare);
+VRKS_ENTRY(vrksSqr_64f_I, InPlace<FloatSquare<Float64>>);
+VRKS_ENTRY(vrksSqr_32fc, ComplexSquare32);
+VRKS_ENTRY(vrksSqr_32fc_I, InPlace<ComplexSquare32>);
+VRKS_ENTRY(vrksSqr_64fc, ComplexSquare64);
+VRKS_ENTRY(vrksSqr_64fc_I, InPlace<ComplexSquare64>);

@@ -27,20 +27,27 @@ template <size_t N1, size_t N2, IsComplex C, class Scale>
 [[gnu::always_inline]] constexpr std::array<C, N1 * N2> PrimeFactor(const std::array<C, N1 * N2>& x, Scale scale) {
   constexpr size_t L = N1 * N2;
   std::array<std::array<C, N1>, N2> groups;
-  Unroll<N2>([&](auto g) __attribute__((always_inline)) {
+  Unroll<N2>([&](auto gIndex) __attribute__((always_inline)) {
+    constexpr size_t g = decltype(gIndex)::value;
     std::array<C, N1> group;
-    Unroll<N1>([&](auto j) __attribute__((always_inline)) {
-      group[j] = x[(N1 * decltype(g)::value + N2 * decltype(j)::value) % L];
+    Unroll<N1>([&](auto jIndex) __attribute__((always_inline)) {
+      constexpr size_t j = decltype(jIndex)::value;
+      group[j] = x[(N1 * g + N2 * j) % L];
     });
     groups[g] = DFTStep<N1>(group, scale);
   });
   std::array<C, L> out;
-  Unroll<N1>([&](auto k1) {
+  Unroll<N1>([&](auto k1Index) __attribute__((always_inline)) {
+    constexpr size_t k1 = decltype(k1Index)::value;
     std::array<C, N2> column;
-    Unroll<N2>([&](auto g) __attribute__((always_inline)) { column[g] = groups[g][k1]; });
+    Unroll<N2>([&](auto gIndex) __attribute__((always_inline)) {
+      constexpr size_t g = decltype(gIndex)::value;
+      column[g] = groups[g][k1];
+    });
     const std::array<C, N2> y = DFTStep<N2>(column);
-    Unroll<N2>([&](auto k2) {
-      constexpr size_t k = Crt<N1, N2>(decltype(k1)::value, decltype(k2)::value);
+    Unroll<N2>([&](auto k2Index) __attribute__((always_inline)) {
+      constexpr size_t k2 = decltype(k2Index)::value;
+      constexpr size_t k = Crt<N1, N2>(k1, k2);
       out[k] = y[k2];
     });
   });
@@ -58,7 +65,8 @@ template <IsComplex C, class Scale>
   const C p = Times(o[1], r), q = Times(o[3], minusR);
   const std::array<C, 4> t = {o[0], C{p.re + p.im, p.im - p.re}, TimesMinusI(o[2]), C{q.re - q.im, q.re + q.im}};
   std::array<C, 8> out;
-  Unroll<4>([&](auto k) __attribute__((always_inline)) {
+  Unroll<4>([&](auto kIndex) __attribute__((always_inline)) {
+    constexpr size_t k = decltype(kIndex)::value;
     out[k] = e[k] + t[k];
     out[k + 4] = e[k] - t[k];
   });
@@ -76,7 +84,8 @@ template <size_t m, IsComplex C>
 template <IsComplex C, class Scale>
 [[gnu::always_inline]] constexpr std::array<C, 9> ThreeByThree(const std::array<C, 9>& x, Scale scale) {
   std::array<std::array<C, 3>, 3> u;
-  Unroll<3>([&](auto r) __attribute__((always_inline)) {
+  Unroll<3>([&](auto rIndex) __attribute__((always_inline)) {
+    constexpr size_t r = decltype(rIndex)::value;
     u[r] = DFTOddPrimeStep<3>(std::array<C, 3>{x[r], x[r + 3], x[r + 6]}, scale);
   });
   u[1][1] = Twiddle9<1>(u[1][1]);
@@ -84,7 +93,8 @@ template <IsComplex C, class Scale>
   u[2][1] = Twiddle9<2>(u[2][1]);
   u[2][2] = Twiddle9<4>(u[2][2]);
   std::array<C, 9> out;
-  Unroll<3>([&](auto k1) {
+  Unroll<3>([&](auto k1Index) __attribute__((always_inline)) {
+    constexpr size_t k1 = decltype(k1Index)::value;
     const auto y = DFTOddPrimeStep<3>(std::array<C, 3>{u[0][k1], u[1][k1], u[2][k1]});
     out[k1] = y[0];
     out[k1 + 3] = y[1];
@@ -123,16 +133,22 @@ template <size_t e, IsComplex C>
 template <IsComplex C, class Scale>
 [[gnu::always_inline]] constexpr std::array<C, 16> FourByFour(const std::array<C, 16>& x, Scale scale) {
   std::array<std::array<C, 4>, 4> v;
-  Unroll<4>([&](auto n1) {
+  Unroll<4>([&](auto n1Index) __attribute__((always_inline)) {
+    constexpr size_t n1 = decltype(n1Index)::value;
     v[n1] = DFTStep4(x[n1], x[n1 + 4], x[n1 + 8], x[n1 + 12], scale);
-    Unroll<4>([&](auto q) __attribute__((always_inline)) {
-      v[n1][q] = Twiddle16<decltype(n1)::value* decltype(q)::value>(v[n1][q]);
+    Unroll<4>([&](auto qIndex) __attribute__((always_inline)) {
+      constexpr size_t q = decltype(qIndex)::value;
+      v[n1][q] = Twiddle16<n1 * q>(v[n1][q]);
     });
   });
   std::array<C, 16> out;
-  Unroll<4>([&](auto q) __attribute__((always_inline)) {
+  Unroll<4>([&](auto qIndex) __attribute__((always_inline)) {
+    constexpr size_t q = decltype(qIndex)::value;
     const auto y = DFTStep4(v[0][q], v[1][q], v[2][q], v[3][q]);
-    Unroll<4>([&](auto p) __attribute__((always_inline)) { out[q + 4 * p] = y[p]; });
+    Unroll<4>([&](auto pIndex) __attribute__((always_inline)) {
+      constexpr size_t p = decltype(pIndex)::value;
+      out[q + 4 * p] = y[p];
+    });
   });
   return out;
 }

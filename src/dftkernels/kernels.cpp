@@ -22,17 +22,29 @@ template <class Dir, IsComplex C>
 template <size_t L, class Dir, class C, class Load, class Store, class Scale>
 [[gnu::always_inline]] inline void RunComplex(Load load, Store store, Scale scale) {
   std::array<C, L> x;
-  Unroll<L>([&](auto i) __attribute__((always_inline)) { x[i] = Oriented<Dir>(load(i)); });
+  Unroll<L>([&](auto iIndex) __attribute__((always_inline)) {
+    constexpr size_t i = decltype(iIndex)::value;
+    x[i] = Oriented<Dir>(load(i));
+  });
   const std::array<C, L> y = dftsmall::ComplexForward<L>(x, scale);
-  Unroll<L>([&](auto i) __attribute__((always_inline)) { store(i, Oriented<Dir>(y[i])); });
+  Unroll<L>([&](auto iIndex) __attribute__((always_inline)) {
+    constexpr size_t i = decltype(iIndex)::value;
+    store(i, Oriented<Dir>(y[i]));
+  });
 }
 
 template <size_t L, class T, class Transform>
 [[gnu::always_inline]] inline void RunReal(const T* src, T* dst, Transform transform) {
   std::array<T, L> x;
-  Unroll<L>([&](auto i) __attribute__((always_inline)) { x[i] = src[i]; });
+  Unroll<L>([&](auto iIndex) __attribute__((always_inline)) {
+    constexpr size_t i = decltype(iIndex)::value;
+    x[i] = src[i];
+  });
   const std::array<T, L> y = transform(x);
-  Unroll<L>([&](auto i) __attribute__((always_inline)) { dst[i] = y[i]; });
+  Unroll<L>([&](auto iIndex) __attribute__((always_inline)) {
+    constexpr size_t i = decltype(iIndex)::value;
+    dst[i] = y[i];
+  });
 }
 
 template <size_t L, class Dir>

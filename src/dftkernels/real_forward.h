@@ -28,7 +28,8 @@ template <size_t L, class T, class Scale>
   const auto sums = OddPrimeSumsOf<L>(x, scale);
   std::array<T, L> out;
   out[0] = sums.sum;
-  Unroll<Half<L>>([&](auto k) __attribute__((always_inline)) {
+  Unroll<Half<L>>([&](auto kIndex) __attribute__((always_inline)) {
+    constexpr size_t k = decltype(kIndex)::value;
     out[2 * k + 1] = sums.c[k];
     out[2 * k + 2] = sums.t[k];
   });
@@ -42,7 +43,8 @@ template <size_t L, class T, class Scale>
 [[gnu::always_inline]] constexpr std::array<T, L> RealForwardEvenOdd(const std::array<T, L>& x, Scale scale) {
   constexpr size_t M = L / 2, h = Half<M>;
   std::array<T, M> even, odd;
-  Unroll<M>([&](auto t) __attribute__((always_inline)) {
+  Unroll<M>([&](auto tIndex) __attribute__((always_inline)) {
+    constexpr size_t t = decltype(tIndex)::value;
     even[t] = x[2 * t];
     odd[t] = x[(M + 2 * t) % L];
   });
@@ -74,7 +76,8 @@ template <class T, class Scale>
 template <class T, class Scale>
 [[gnu::always_inline]] constexpr std::array<T, 8> RealForward8(const std::array<T, 8>& x, Scale scale) {
   std::array<T, 4> u, d;
-  Unroll<4>([&](auto k) __attribute__((always_inline)) {
+  Unroll<4>([&](auto kIndex) __attribute__((always_inline)) {
+    constexpr size_t k = decltype(kIndex)::value;
     u[k] = scale(x[k] + x[k + 4]);
     d[k] = scale(x[k] - x[k + 4]);
   });
@@ -93,7 +96,8 @@ template <class T, class Scale>
   const T c3 = Constant<T>(dftconst::OddPrime<3>::cos[0]), s3 = Constant<T>(dftconst::OddPrime<3>::negSin[0]);
   std::array<T, 3> c0;
   std::array<C, 3> c1;
-  Unroll<3>([&](auto r) __attribute__((always_inline)) {
+  Unroll<3>([&](auto rIndex) __attribute__((always_inline)) {
+    constexpr size_t r = decltype(rIndex)::value;
     const T xr = scale(x[r]);
     const T g = scale(x[r + 3] + x[r + 6]);
     const T e = scale(x[r + 3] - x[r + 6]);
@@ -123,7 +127,8 @@ template <class T, class Scale>
   const T c3 = Constant<T>(dftconst::OddPrime<3>::cos[0]), s3 = Constant<T>(dftconst::OddPrime<3>::negSin[0]);
   std::array<T, 4> a;
   std::array<C, 4> b;
-  Unroll<4>([&](auto q) __attribute__((always_inline)) {
+  Unroll<4>([&](auto qIndex) __attribute__((always_inline)) {
+    constexpr size_t q = decltype(qIndex)::value;
     const T centre = scale(x[3 * q]);
     const T sum = scale(x[(3 * q + 4) % 12] + x[(3 * q + 8) % 12]);
     const T difference = scale(x[(3 * q + 4) % 12] - x[(3 * q + 8) % 12]);
@@ -153,9 +158,13 @@ template <class T, class Scale>
   const T c3 = Constant<T>(dftconst::OddPrime<3>::cos[0]), s3 = Constant<T>(dftconst::OddPrime<3>::negSin[0]);
   std::array<T, 3> f0;
   std::array<C, 3> f1, f2;
-  Unroll<3>([&](auto q) __attribute__((always_inline)) {
+  Unroll<3>([&](auto qIndex) __attribute__((always_inline)) {
+    constexpr size_t q = decltype(qIndex)::value;
     std::array<T, 5> group;
-    Unroll<5>([&](auto j) __attribute__((always_inline)) { group[j] = x[(5 * q + 3 * j) % 15]; });
+    Unroll<5>([&](auto jIndex) __attribute__((always_inline)) {
+      constexpr size_t j = decltype(jIndex)::value;
+      group[j] = x[(5 * q + 3 * j) % 15];
+    });
     const auto sums = OddPrimeSumsOf<5>(group, scale);
     f0[q] = sums.sum;
     f1[q] = C{sums.c[0], sums.t[0]};
@@ -184,13 +193,15 @@ template <class T, class Scale>
   const T h = Constant<T>(dftconst::Sqrt1_2), minusH = Constant<T>(-dftconst::Sqrt1_2);
   const T c = Constant<T>(dftconst::Cos1_8), s = Constant<T>(dftconst::Sin1_8);
   std::array<T, 8> u, d;
-  Unroll<8>([&](auto k) __attribute__((always_inline)) {
+  Unroll<8>([&](auto kIndex) __attribute__((always_inline)) {
+    constexpr size_t k = decltype(kIndex)::value;
     u[k] = scale(x[k] + x[k + 8]);
     d[k] = scale(x[k] - x[k + 8]);
   });
   // Even bins X0, X8, X4, X2, X6: the 8-point rule on u, with δ(k) = u(k) − u(k+4).
   std::array<T, 4> sum, delta;
-  Unroll<4>([&](auto k) __attribute__((always_inline)) {
+  Unroll<4>([&](auto kIndex) __attribute__((always_inline)) {
+    constexpr size_t k = decltype(kIndex)::value;
     sum[k] = u[k] + u[k + 4];
     delta[k] = u[k] - u[k + 4];
   });

@@ -44,7 +44,8 @@ template <size_t L, class T, class Scale>
 [[gnu::always_inline]] constexpr std::array<T, L> RealInverseOddPrime(const std::array<T, L>& p, Scale scale) {
   std::array<T, Half<L>> a, b;
   const T centre = scale(p[0]);
-  Unroll<Half<L>>([&](auto j) __attribute__((always_inline)) {
+  Unroll<Half<L>>([&](auto jIndex) __attribute__((always_inline)) {
+    constexpr size_t j = decltype(jIndex)::value;
     a[j] = scale(Twice(p[2 * j + 1]));
     b[j] = scale(Twice(p[2 * j + 2]));
   });
@@ -75,8 +76,9 @@ template <size_t L, class T, class Scale>
   const auto e = OddPrimeInverse<M>(evenCentre, evenA, evenB);
   const auto o = OddPrimeInverse<M>(oddCentre, oddA, oddB);
   std::array<T, L> out;
-  Unroll<L>([&](auto n) __attribute__((always_inline)) {
-    if constexpr (decltype(n)::value % 2 == 0) {
+  Unroll<L>([&](auto nIndex) __attribute__((always_inline)) {
+    constexpr size_t n = decltype(nIndex)::value;
+    if constexpr (n % 2 == 0) {
       out[n] = e[n % M] + o[n % M];
     } else {
       out[n] = e[n % M] - o[n % M];
@@ -122,7 +124,8 @@ template <class T, class Scale>
   w[1] = Rotated<Inverse>(w[1], Constant<T>(dftconst::Cos9[0]), Constant<T>(dftconst::NegSin9[0]));
   w[2] = Rotated<Inverse>(w[2], Constant<T>(dftconst::Cos9[1]), Constant<T>(dftconst::NegSin9[1]));
   std::array<T, 9> out;
-  Unroll<3>([&](auto n) __attribute__((always_inline)) {
+  Unroll<3>([&](auto nIndex) __attribute__((always_inline)) {
+    constexpr size_t n = decltype(nIndex)::value;
     const T twiceRe = Twice(w[n].re), twiceIm = Twice(w[n].im);
     const T base = y0[n] + Product(twiceRe, c3), term = Product(twiceIm, s3);
     out[n] = y0[n] + twiceRe;
@@ -149,7 +152,8 @@ template <class T, class Scale>
   const C u = conj3 + Times(a, c3), v = Times(b, s3);
   const std::array<C, 3> k1 = {conj3 + a, PlusRotated<Inverse>(u, v), PlusRotated<Forward>(u, v)};
   std::array<T, 12> out;
-  Unroll<3>([&](auto m) __attribute__((always_inline)) {
+  Unroll<3>([&](auto mIndex) __attribute__((always_inline)) {
+    constexpr size_t m = decltype(mIndex)::value;
     const T twiceRe = Twice(k1[m].re), twiceIm = Twice(k1[m].im);
     const T sum = k0[m] + k2[m], difference = k0[m] - k2[m];
     out[(4 * m) % 12] = sum + twiceRe;
@@ -179,7 +183,8 @@ template <class T, class Scale>
                                PlusRotated<Inverse>(sums.c[1], sums.t[1]), PlusRotated<Forward>(sums.c[1], sums.t[1]),
                                PlusRotated<Forward>(sums.c[0], sums.t[0])};
   std::array<T, 15> out;
-  Unroll<5>([&](auto m) __attribute__((always_inline)) {
+  Unroll<5>([&](auto mIndex) __attribute__((always_inline)) {
+    constexpr size_t m = decltype(mIndex)::value;
     const T twiceRe = Twice(k1[m].re), twiceIm = Twice(k1[m].im);
     const T base = k0[m] + Product(twiceRe, c3), term = Product(twiceIm, s3);
     out[(3 * m) % 15] = k0[m] + twiceRe;
@@ -210,7 +215,8 @@ template <class T, class Scale>
   const std::array<T, 4> minus = {Twice(eta + theta), Twice(Product(de, c) - Product(gz, minusS)),
                                   Twice(Product(ab + et, h)), Twice(Product(ed, s) - Product(gzPlus, minusC))};
   std::array<T, 16> out;
-  Unroll<4>([&](auto n) __attribute__((always_inline)) {
+  Unroll<4>([&](auto nIndex) __attribute__((always_inline)) {
+    constexpr size_t n = decltype(nIndex)::value;
     out[n] = e[n] + plus[n];
     out[n + 8] = e[n] - plus[n];
     out[n + 4] = e[n + 4] - minus[n];

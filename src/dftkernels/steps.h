@@ -94,7 +94,9 @@ template <class F, size_t... i>
 }
 
 /// Calls f(std::integral_constant<size_t, i>) for i = 0 .. N−1, in order. The lambdas given to it are marked
-/// always_inline: GCC leaves some of them out of line otherwise, even inside a function marked flatten.
+/// always_inline (GCC leaves some out of line otherwise, even under flatten) and take the index into a constexpr
+/// size_t at once: arithmetic on the integral_constant would offer it to the complex operators, which Clang 14
+/// rejects instead of passing over.
 template <size_t N, class F>
 [[gnu::always_inline]] constexpr void Unroll(F&& f) {
   UnrollOver(f, std::make_index_sequence<N>{});
@@ -132,13 +134,17 @@ template <size_t M, class V>
   constexpr size_t h = Half<M>;
   OddPrimeSums<M, V> out;
   out.sum = y0;
-  Unroll<h>([&](auto j) __attribute__((always_inline)) { out.sum = out.sum + a[j]; });
+  Unroll<h>([&](auto jIndex) __attribute__((always_inline)) {
+    constexpr size_t j = decltype(jIndex)::value;
+    out.sum = out.sum + a[j];
+  });
   Unroll<h>([&](auto kIndex) __attribute__((always_inline)) {
     constexpr size_t k = decltype(kIndex)::value + 1;
     V c = y0;
     Unroll<h>([&](auto jIndex) __attribute__((always_inline)) {
-      using Tk = Term<M, decltype(jIndex)::value + 1, k>;
-      c = c + Times(a[jIndex], Constant<V>(K::cos[Tk::m - 1]));
+      constexpr size_t j = decltype(jIndex)::value + 1;
+      using Tk = Term<M, j, k>;
+      c = c + Times(a[j - 1], Constant<V>(K::cos[Tk::m - 1]));
     });
     V t = Times(b[0], Constant<V>(K::negSin[k - 1]));
     Unroll<h - 1>([&](auto jIndex) __attribute__((always_inline)) {
@@ -151,8 +157,8 @@ template <size_t M, class V>
         t = t - term;
       }
     });
-    out.c[kIndex] = c;
-    out.t[kIndex] = t;
+    out.c[k - 1] = c;
+    out.t[k - 1] = t;
   });
   return out;
 }

@@ -239,8 +239,8 @@ VRKS_API StatusCode VRKS_CALL vrksVectorSlope_64f(Float64* pDst, int len, Float6
  *  One weight serves element n and its mirror len-1-n, so the result is exactly symmetric for symmetric input; the
  *  middle element of an odd length is copied unchanged (a NaN included). The cosines come from a rotation recurrence
  *  in double precision (it drifts by about 1e-6 at len 10^6) and the Bartlett weights from a running sum of 2/m.
- *  Bartlett sets both ends to +0; so do the Float32 Hann forms at len 3, while elsewhere the Hann ends are multiplied by
- *  +0 (a negative end gives -0, an infinite one NaN). Float32 products are rounded once.
+ *  Bartlett sets both ends to +0; so do the Float32 Hann forms at len 3, while elsewhere the Hann ends are
+ *  multiplied by +0 (a negative end gives -0, an infinite one NaN). Float32 products are rounded once.
  *
  *  Int16 forms: Bartlett and Hann use Q15 weights and round each product as (x·w + 16384) >> 15; Hamming multiplies by
  *  the double weight and truncates toward zero.

@@ -18,8 +18,8 @@ inline constexpr Float64 InverseTwoPi = 0.15915494309189535;
 inline constexpr Float64 Q15Unit = 3.0517578125e-05;
 
 /// The phase of the sample after `len` samples of a wave that starts at `start`, reduced to [0, 2π) and rounded to the
-/// caller's type P. A phase that leaves the range, or rounds up to 2π as a Float32 can, becomes 0, so that the next call
-/// accepts it.
+/// caller's type P. A phase that leaves the range, or rounds up to 2π as a Float32 can, becomes 0, so that the next
+/// call accepts it.
 template <class P>
 void AdvancePhase(P* phase, int len, Float64 rFreq, Float64 start) {
   const Float64 x = (Float64(len) * TwoPi) * rFreq + start;

@@ -69,7 +69,9 @@ void Uniform(T* dst, int len, const UniformLine& line, RandGenerator& state) {
 }
 
 template <class T>
-constexpr UInt32 UniformKind = std::same_as<T, UInt8> ? 35 : std::same_as<T, Int16> ? 36 : 37;
+constexpr UInt32 UniformKind = std::same_as<T, UInt8>   ? 35
+                               : std::same_as<T, Int16> ? 36
+                                                        : 37;
 constexpr int UniformStateBytes = 56;
 
 struct UniformState {
@@ -100,7 +102,8 @@ StatusCode UniformInit(RandUniformContext* state, T low, T high, UInt32 seed) {
 template <class T>
 StatusCode UniformInitAlloc(RandUniformContext** state, T low, T high, UInt32 seed) {
   if (state == nullptr) return StatusNullPointer;
-  return InitAllocState(state, UniformStateBytes, [&](void* block) { WriteState(block, MakeUniform(low, high, seed)); });
+  return InitAllocState(state, UniformStateBytes,
+                        [&](void* block) { WriteState(block, MakeUniform(low, high, seed)); });
 }
 
 template <class T>
@@ -164,7 +167,9 @@ T Normal(Float64 v) {
 }
 
 template <class T>
-constexpr UInt32 GaussKind = std::same_as<T, UInt8> ? 38 : std::same_as<T, Int16> ? 39 : 40;
+constexpr UInt32 GaussKind = std::same_as<T, UInt8>   ? 38
+                             : std::same_as<T, Int16> ? 39
+                                                      : 40;
 template <class T>
 constexpr int GaussStateBytes = std::same_as<T, Float32> ? 72 : 64;
 

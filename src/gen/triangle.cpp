@@ -24,10 +24,10 @@ struct TriangleSlopes {
   }
 
   Float64 magnitude, fallLength, riseLength, width;
-  Float64 fall, rise;               ///< The steps per sample.
-  Float64 topFactor, topOffset;     ///< Fold an overshoot of +A back onto the falling slope.
+  Float64 fall, rise;            ///< The steps per sample.
+  Float64 topFactor, topOffset;  ///< Fold an overshoot of +A back onto the falling slope.
   Float64 bottomFactor, bottomOffset;
-  Float64 riseShift, fallShift;     ///< A whole period, for a step that jumps over the other slope.
+  Float64 riseShift, fallShift;  ///< A whole period, for a step that jumps over the other slope.
 };
 
 /// A running value that moves by a step per sample and is folded back beyond ±A.
@@ -156,9 +156,8 @@ StatusCode TriangleInit(TriangleStateQ15* state, Int16 magn, Int16 rFreqQ15, Int
 StatusCode TriangleInitAlloc(TriangleStateQ15** state, Int16 magn, Int16 rFreqQ15, Int32 phaseQ15, Int32 asymQ15) {
   if (state == nullptr) return StatusNullPointer;
   if (StatusCode status = CheckTriangleQ15(magn, rFreqQ15, phaseQ15, asymQ15)) return status;
-  return InitAllocState(state, TriangleStateBytes, [&](void* block) {
-    WriteState(block, MakeTriangle(magn, rFreqQ15, phaseQ15, asymQ15, true));
-  });
+  return InitAllocState(state, TriangleStateBytes,
+                        [&](void* block) { WriteState(block, MakeTriangle(magn, rFreqQ15, phaseQ15, asymQ15, true)); });
 }
 
 StatusCode TriangleQ15Stream(Int16* dst, int len, TriangleStateQ15* state) {

@@ -45,9 +45,7 @@ inline constexpr int WeightBlock = 128;
 template <class Rule, class T, class Source>
 void ApplyWindow(const T* src, T* dst, int len, Source source) {
   using Weight = decltype(source.Next());
-  const auto product = [](T x, Weight w) {
-    return EachPart([w](auto part) { return Rule::Apply(part, w); }, x);
-  };
+  const auto product = [](T x, Weight w) { return EachPart([w](auto part) { return Rule::Apply(part, w); }, x); };
   const int half = len / 2;
   Weight weights[WeightBlock], reversed[WeightBlock];
   for (int start = 0; start < half; start += WeightBlock) {

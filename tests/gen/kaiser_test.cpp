@@ -92,8 +92,7 @@ TEST(Kaiser, LimitsTheShapeParameterByType) {
   // (len - 1)/2 = 38: alpha 1 reaches the Float32 limit, 1.01 passes it.
   EXPECT_EQ(vrksWinKaiser_32f_I(single.data(), 77, 1.0f), StatusOk);
   EXPECT_EQ(vrksWinKaiser_32f_I(single.data(), 77, -1.01f), StatusKaiserAlphaTooLarge);
-  EXPECT_EQ(vrksWinKaiser_32fc_I(reinterpret_cast<ComplexFloat32*>(dual.data()), 77, 1.01f),
-            StatusKaiserAlphaTooLarge);
+  EXPECT_EQ(vrksWinKaiser_32fc_I(reinterpret_cast<ComplexFloat32*>(dual.data()), 77, 1.01f), StatusKaiserAlphaTooLarge);
   EXPECT_EQ(vrksWinKaiser_64f_I(dual.data(), 77, 308.0 / 38), StatusOk);
   EXPECT_EQ(vrksWinKaiser_64f_I(dual.data(), 77, 8.11), StatusKaiserAlphaTooLarge);
   EXPECT_EQ(vrksWinKaiser_16s_I(ints.data(), 77, 8.0f), StatusOk);

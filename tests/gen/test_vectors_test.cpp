@@ -8,7 +8,7 @@ namespace {
 TEST(Jaehne, GivesTheWorkedValues) {
   std::vector<Float32> single(10);
   ASSERT_EQ(vrksVectorJaehne_32f(single.data(), 10, 1000), StatusOk);
-  const std::vector<Float64> expected = {0,        156.434, 587.785, 987.688,  587.785,
+  const std::vector<Float64> expected = {0,        156.434,  587.785, 987.688,  587.785,
                                          -707.107, -587.785, 987.688, -587.785, 156.434};
   for (int n = 0; n < 10; ++n) EXPECT_NEAR(single[n], expected[n], 5e-4) << n;
 
@@ -76,10 +76,22 @@ template <class T, class P>
 void ExpectLines(StatusCode (*line)(T*, int, P, P), int tolerance) {
   const long double top = std::numeric_limits<T>::max(), bottom = std::numeric_limits<T>::lowest();
   const long double span = top - bottom;
-  const std::vector<std::pair<long double, long double>> cases = {
-      {0, 1},          {0.5, 0},         {-0.5, 0},       {10.3, 0},         {-10.5, 0},          {3.25, 0.5},
-      {top, 1},        {bottom, -1},     {top + 1e3, 7},  {bottom - 1e3, -7}, {bottom, span / 37}, {top, -span / 37},
-      {0, span * 1e4}, {0, -span * 1e4}, {bottom / 2, 1}, {top / 3, -span / 1e3}};
+  const std::vector<std::pair<long double, long double>> cases = {{0, 1},
+                                                                  {0.5, 0},
+                                                                  {-0.5, 0},
+                                                                  {10.3, 0},
+                                                                  {-10.5, 0},
+                                                                  {3.25, 0.5},
+                                                                  {top, 1},
+                                                                  {bottom, -1},
+                                                                  {top + 1e3, 7},
+                                                                  {bottom - 1e3, -7},
+                                                                  {bottom, span / 37},
+                                                                  {top, -span / 37},
+                                                                  {0, span * 1e4},
+                                                                  {0, -span * 1e4},
+                                                                  {bottom / 2, 1},
+                                                                  {top / 3, -span / 1e3}};
   for (const auto& [offset, slope] : cases) {
     if (std::floating_point<T> && std::fabs(offset) + std::fabs(slope) > 1e30L) continue;
     constexpr int Len = 60;

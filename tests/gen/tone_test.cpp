@@ -98,9 +98,9 @@ TEST(ToneDirect, ChecksTheParametersBeforeTheDestination) {
   Float32 x[4];
   const auto call = [&](Float32* dst, int len, Float32 magn, Float32 f, Float32 phase, bool complex = false) {
     Float32 p = phase;
-    const StatusCode status =
-        complex ? vrksTone_Direct_32fc(reinterpret_cast<ComplexFloat32*>(dst), len, magn, f, &p, 0)
-                : vrksTone_Direct_32f(dst, len, magn, f, &p, 0);
+    const StatusCode status = complex
+                                  ? vrksTone_Direct_32fc(reinterpret_cast<ComplexFloat32*>(dst), len, magn, f, &p, 0)
+                                  : vrksTone_Direct_32f(dst, len, magn, f, &p, 0);
     EXPECT_EQ(std::memcmp(&p, &phase, sizeof p), 0) << "the phase changed on an error";
     return status;
   };

@@ -142,9 +142,9 @@ TEST(TriangleQ15, RefusesBadArguments) {
         std::tuple{1, 0, 0, -102944, StatusBadTriangleAsymmetry}, std::tuple{1, 16383, 205886, -102943, StatusOk}}) {
     EXPECT_EQ(vrksTriangleQ15_Direct_16s(x, 2, Int16(magn), Int16(freq), phase, asym), expected);
     UInt8 memory[136];
-    EXPECT_EQ(vrksTriangleInitQ15_16s(reinterpret_cast<TriangleStateQ15*>(memory), Int16(magn), Int16(freq), phase,
-                                      asym),
-              expected);
+    EXPECT_EQ(
+        vrksTriangleInitQ15_16s(reinterpret_cast<TriangleStateQ15*>(memory), Int16(magn), Int16(freq), phase, asym),
+        expected);
   }
   TriangleStateQ15* state = nullptr;
   FailAllocation(1);

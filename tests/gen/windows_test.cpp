@@ -139,9 +139,9 @@ TEST(Windows, GiveTheWorkedWeights) {
   EXPECT_EQ(WeightsOf(vrksWinHamming_64f_I, 5)[1], 0.54);
   EXPECT_EQ(WeightsOf(vrksWinHamming_64f_I, 5)[0], 0.08000000000000002);
   EXPECT_EQ(WeightsOf(vrksWinBartlett_64f_I, 11)[3], 0.6000000000000001);
-  EXPECT_EQ(WeightsOf(vrksWinBlackmanStd_64f_I, 5), (std::vector<Float64>{-1.3877787807814457e-17, 0.3399999999999999,
-                                                                          1, 0.3399999999999999,
-                                                                          -1.3877787807814457e-17}));
+  EXPECT_EQ(WeightsOf(vrksWinBlackmanStd_64f_I, 5),
+            (std::vector<Float64>{-1.3877787807814457e-17, 0.3399999999999999, 1, 0.3399999999999999,
+                                  -1.3877787807814457e-17}));
   EXPECT_EQ(WeightsOf(vrksWinBlackmanOpt_64f_I, 4), std::vector<Float64>(4, 0));
   EXPECT_EQ(WeightsOf(vrksWinBlackmanOpt_64f_I, 9),
             (std::vector<Float64>{-2.7755575615628914e-17, -2.2993471702930925e-17, 0.20710678118654738,

@@ -156,7 +156,8 @@ TEST(ToneQ15, RefusesBadArguments) {
         std::tuple{1, 16384, 0, StatusBadToneFreq}, std::tuple{1, 16383, -1, StatusBadTonePhase},
         std::tuple{1, 16383, 205887, StatusBadTonePhase}, std::tuple{1, 16383, 205886, StatusOk}}) {
     EXPECT_EQ(vrksToneQ15_Direct_16s(x, 2, Int16(magn), Int16(freq), phase), expected);
-    EXPECT_EQ(vrksToneInitQ15_16s(reinterpret_cast<ToneStateQ15*>(x), Int16(magn), Int16(freq), phase), expected);
+    UInt8 memory[48];
+    EXPECT_EQ(vrksToneInitQ15_16s(reinterpret_cast<ToneStateQ15*>(memory), Int16(magn), Int16(freq), phase), expected);
   }
   EXPECT_EQ(vrksToneQ15_Direct_16s(x, 0, 0, -1, -1), StatusBadLength);
   EXPECT_EQ(vrksToneQ15_Direct_16s(nullptr, 0, 0, -1, -1), StatusNullPointer);

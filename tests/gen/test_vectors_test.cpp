@@ -113,8 +113,8 @@ TEST(Ramp, RoundsAndSaturatesEachElement) {
   ExpectLines(vrksVectorRamp_8s, 0);
   ExpectLines(vrksVectorRamp_16u, 0);
   ExpectLines(vrksVectorRamp_16s, 0);
-  ExpectLines(vrksVectorRamp_32u, 1);  // Float32 parameters: the steps themselves are not exact.
-  ExpectLines(vrksVectorRamp_32s, 1);
+  ExpectLines(vrksVectorRamp_32u, 0);
+  ExpectLines(vrksVectorRamp_32s, 0);
   ExpectLines(vrksVectorRamp_32f, 0);
   ExpectLines(vrksVectorRamp_64f, 0);
 }

@@ -349,7 +349,8 @@ VRKS_API StatusCode VRKS_CALL vrksWinBlackmanQ15_16s_ISfs(Int16* pSrcDst, int le
 
 /** @name Kaiser windows
  *  pDst[n] = pSrc[n]·I0(alpha·sqrt(n·(len-1-n)))/I0(alpha·(len-1)/2), I0 the modified Bessel function of order 0 by a
- *  polynomial approximation (Float64 data: one with about 1e-9 relative error, the others: one with about 2e-7).
+ *  polynomial approximation: for Float64 data one within 6e-9 relative error except just above 4, where it is 5.5e-6
+ *  off; for the others one within 2e-7.
  *  The classical shape parameter is alpha·(len-1)/2; it may be at most 38 for Float32 data and 308 for the others
  *  (#StatusKaiserAlphaTooLarge; a NaN passes and makes every weight NaN). The Q15 forms take alpha = alphaQ15/32768.
  *  Pairs and the middle element as for the Hann window; Int16 products are rounded half away from zero and saturated.

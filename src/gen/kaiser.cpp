@@ -17,7 +17,7 @@ Float64 Horner(const Float64 (&coefficients)[N], Float64 x) {
 /// The modified Bessel function I0 by polynomials below a split point and, above it, by e^x/sqrt(x) times a polynomial
 /// in split/x. A NaN takes the upper branch.
 struct BesselI0 {
-  /// Relative error about 2e-7.
+  /// Within 2e-7 of I0, relatively.
   struct Coarse {
     static Float64 Of(Float64 x) {
       static constexpr Float64 Low[] = {0.0045813, 0.0360768, 0.2659732, 1.2067492, 3.0899424, 3.5156229};
@@ -32,7 +32,7 @@ struct BesselI0 {
     }
   };
 
-  /// Relative error about 1e-9.
+  /// Within 6e-9 of I0, relatively, but 5.5e-6 just above 4: its coefficient 0.00026 leaves a step there.
   struct Fine {
     static Float64 Of(Float64 x) {
       static constexpr Float64 Low[] = {0.0008267816, 0.0075942968, 0.0713758187, 0.4443189384,

@@ -1,5 +1,6 @@
 #include <numbers>
 
+#include "gen/gen.h"
 #include "support/support.h"
 
 namespace vrks::test {
@@ -251,6 +252,29 @@ TEST(Windows, LongInt16BartlettWeightsStayInRange) {
   std::vector<Int16> dst(Len, 32767);
   ASSERT_EQ(vrksWinBartlett_16s_I(dst.data(), Len), StatusOk);
   for (int n = 0; n < Len; ++n) ASSERT_NEAR(dst[n], 32767 * BartlettWeight(n, Len), 2) << n;
+}
+
+// What FIR design calls: the same bits as the exports.
+TEST(Windows, TheLentFormsAreTheExports) {
+  const std::vector<Float64> src = Noise<Float64>(101);
+  const auto expectSame = [&](auto lent, auto exported) {
+    std::vector<Float64> a(101), b = src;
+    lent(src.data(), a.data(), 101);
+    ASSERT_EQ(exported(b.data(), 101), StatusOk);
+    EXPECT_TRUE(SameBits(a, b));
+  };
+  expectSame([](auto... args) { gen::WinBartlett(args...); }, vrksWinBartlett_64f_I);
+  expectSame([](auto... args) { gen::WinHann(args...); }, vrksWinHann_64f_I);
+  expectSame([](auto... args) { gen::WinHamming(args...); }, vrksWinHamming_64f_I);
+  expectSame([](auto... args) { gen::WinBlackmanOpt(args...); }, vrksWinBlackmanOpt_64f_I);
+  expectSame([](auto... args) { gen::WinBlackman(args..., 0.3); }, Bind(vrksWinBlackman_64f_I, 0.3));
+
+  std::vector<Float64> lent(77), exported(77);
+  Float64 lentPhase = 1, exportedPhase = 1;
+  gen::Tone(lent.data(), 77, 1.0, 0.2, &lentPhase);
+  ASSERT_EQ(vrksTone_Direct_64f(exported.data(), 77, 1.0, 0.2, &exportedPhase, 2), StatusOk);
+  EXPECT_TRUE(SameBits(lent, exported));
+  EXPECT_EQ(lentPhase, exportedPhase);
 }
 
 }  // namespace

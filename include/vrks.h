@@ -16,6 +16,7 @@
 
 #include "vrks/arith.h"
 #include "vrks/frame.h"
+#include "vrks/gen.h"
 #include "vrks/math.h"
 #include "vrks/status.h"
 #include "vrks/types.h"

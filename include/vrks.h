@@ -17,6 +17,7 @@
 #include "vrks/arith.h"
 #include "vrks/frame.h"
 #include "vrks/math.h"
+#include "vrks/stats.h"
 #include "vrks/status.h"
 #include "vrks/types.h"
 

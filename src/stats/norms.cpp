@@ -1,0 +1,1 @@
+#include "vrks/stats.h"

@@ -267,12 +267,16 @@ VRKS_API StatusCode VRKS_CALL vrksNorm_L2Sqr_16s64s_Sfs(const Int16* pSrc, int l
 VRKS_API StatusCode VRKS_CALL vrksNormDiff_L2Sqr_16s64s_Sfs(const Int16* pSrc1, const Int16* pSrc2, int len, Int64* pNorm, int scaleFactor);
 /** @} */
 
+/** The measure of a zero-crossing call, over positions i = 1 ... len-1. */
+enum ZeroCrossingType {
+  ZeroCrossingProduct = 0, /**< The count of x[i-1]·x[i] < 0: a zero or a NaN never counts. */
+  ZeroCrossingSignBit = 1, /**< The count of differing sign bits: -0.0 and a NaN with its sign bit set are negative. */
+  ZeroCrossingSignDiff = 2 /**< Half the sum of |sgn(x[i]) - sgn(x[i-1])|, sgn being 0 for ±0 and NaN. */
+};
+
 /** @name Zero crossings
- *  *pMeasure = over i = 1 ... len-1, by zcType:
- *  - 0: the count of x[i-1]·x[i] < 0 (a zero or NaN never counts);
- *  - 1: the count of differing sign bits (zero is positive; -0.0 and a NaN with its sign bit set are negative);
- *  - 2: half the sum of |sgn(x[i]) - sgn(x[i-1])|, sgn being 0 for zero, -0.0 and NaN; the 16-bit form rounds the
- *    half down, the floating form can give a half.
+ *  *pMeasure = the #ZeroCrossingType measure zcType, as a float. For ZeroCrossingSignDiff the 16-bit form rounds the
+ *  half down and the floating form can give a half.
  *  A len below 2 other than 0, negative ones included, gives 0.
  *  @retval StatusNullPointer, StatusBadLength (len = 0), StatusBadCrossingType
  *  @{ */

@@ -25,29 +25,49 @@
  *  @{ */
 VRKS_API StatusCode VRKS_CALL vrksDotProd_16s64s(const Int16* pSrc1, const Int16* pSrc2, int len, Int64* pDp);
 VRKS_API StatusCode VRKS_CALL vrksDotProd_16s32f(const Int16* pSrc1, const Int16* pSrc2, int len, Float32* pDp);
-VRKS_API StatusCode VRKS_CALL vrksDotProd_16s32s_Sfs(const Int16* pSrc1, const Int16* pSrc2, int len, Int32* pDp, int scaleFactor);
-VRKS_API StatusCode VRKS_CALL vrksDotProd_16s_Sfs(const Int16* pSrc1, const Int16* pSrc2, int len, Int16* pDp, int scaleFactor);
-VRKS_API StatusCode VRKS_CALL vrksDotProd_16s16sc64sc(const Int16* pSrc1, const ComplexInt16* pSrc2, int len, ComplexInt64* pDp);
-VRKS_API StatusCode VRKS_CALL vrksDotProd_16s16sc32fc(const Int16* pSrc1, const ComplexInt16* pSrc2, int len, ComplexFloat32* pDp);
-VRKS_API StatusCode VRKS_CALL vrksDotProd_16s16sc32sc_Sfs(const Int16* pSrc1, const ComplexInt16* pSrc2, int len, ComplexInt32* pDp, int scaleFactor);
-VRKS_API StatusCode VRKS_CALL vrksDotProd_16s16sc_Sfs(const Int16* pSrc1, const ComplexInt16* pSrc2, int len, ComplexInt16* pDp, int scaleFactor);
-VRKS_API StatusCode VRKS_CALL vrksDotProd_16sc64sc(const ComplexInt16* pSrc1, const ComplexInt16* pSrc2, int len, ComplexInt64* pDp);
-VRKS_API StatusCode VRKS_CALL vrksDotProd_16sc32fc(const ComplexInt16* pSrc1, const ComplexInt16* pSrc2, int len, ComplexFloat32* pDp);
-VRKS_API StatusCode VRKS_CALL vrksDotProd_16sc32sc_Sfs(const ComplexInt16* pSrc1, const ComplexInt16* pSrc2, int len, ComplexInt32* pDp, int scaleFactor);
-VRKS_API StatusCode VRKS_CALL vrksDotProd_16sc_Sfs(const ComplexInt16* pSrc1, const ComplexInt16* pSrc2, int len, ComplexInt16* pDp, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksDotProd_16s32s_Sfs(const Int16* pSrc1, const Int16* pSrc2, int len, Int32* pDp,
+                                                     int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksDotProd_16s_Sfs(const Int16* pSrc1, const Int16* pSrc2, int len, Int16* pDp,
+                                                  int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksDotProd_16s16sc64sc(const Int16* pSrc1, const ComplexInt16* pSrc2, int len,
+                                                      ComplexInt64* pDp);
+VRKS_API StatusCode VRKS_CALL vrksDotProd_16s16sc32fc(const Int16* pSrc1, const ComplexInt16* pSrc2, int len,
+                                                      ComplexFloat32* pDp);
+VRKS_API StatusCode VRKS_CALL vrksDotProd_16s16sc32sc_Sfs(const Int16* pSrc1, const ComplexInt16* pSrc2, int len,
+                                                          ComplexInt32* pDp, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksDotProd_16s16sc_Sfs(const Int16* pSrc1, const ComplexInt16* pSrc2, int len,
+                                                      ComplexInt16* pDp, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksDotProd_16sc64sc(const ComplexInt16* pSrc1, const ComplexInt16* pSrc2, int len,
+                                                   ComplexInt64* pDp);
+VRKS_API StatusCode VRKS_CALL vrksDotProd_16sc32fc(const ComplexInt16* pSrc1, const ComplexInt16* pSrc2, int len,
+                                                   ComplexFloat32* pDp);
+VRKS_API StatusCode VRKS_CALL vrksDotProd_16sc32sc_Sfs(const ComplexInt16* pSrc1, const ComplexInt16* pSrc2, int len,
+                                                       ComplexInt32* pDp, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksDotProd_16sc_Sfs(const ComplexInt16* pSrc1, const ComplexInt16* pSrc2, int len,
+                                                   ComplexInt16* pDp, int scaleFactor);
 VRKS_API StatusCode VRKS_CALL vrksDotProd_32f(const Float32* pSrc1, const Float32* pSrc2, int len, Float32* pDp);
 VRKS_API StatusCode VRKS_CALL vrksDotProd_32f64f(const Float32* pSrc1, const Float32* pSrc2, int len, Float64* pDp);
-VRKS_API StatusCode VRKS_CALL vrksDotProd_32f32fc(const Float32* pSrc1, const ComplexFloat32* pSrc2, int len, ComplexFloat32* pDp);
-VRKS_API StatusCode VRKS_CALL vrksDotProd_32f32fc64fc(const Float32* pSrc1, const ComplexFloat32* pSrc2, int len, ComplexFloat64* pDp);
-VRKS_API StatusCode VRKS_CALL vrksDotProd_32fc(const ComplexFloat32* pSrc1, const ComplexFloat32* pSrc2, int len, ComplexFloat32* pDp);
-VRKS_API StatusCode VRKS_CALL vrksDotProd_32fc64fc(const ComplexFloat32* pSrc1, const ComplexFloat32* pSrc2, int len, ComplexFloat64* pDp);
+VRKS_API StatusCode VRKS_CALL vrksDotProd_32f32fc(const Float32* pSrc1, const ComplexFloat32* pSrc2, int len,
+                                                  ComplexFloat32* pDp);
+VRKS_API StatusCode VRKS_CALL vrksDotProd_32f32fc64fc(const Float32* pSrc1, const ComplexFloat32* pSrc2, int len,
+                                                      ComplexFloat64* pDp);
+VRKS_API StatusCode VRKS_CALL vrksDotProd_32fc(const ComplexFloat32* pSrc1, const ComplexFloat32* pSrc2, int len,
+                                               ComplexFloat32* pDp);
+VRKS_API StatusCode VRKS_CALL vrksDotProd_32fc64fc(const ComplexFloat32* pSrc1, const ComplexFloat32* pSrc2, int len,
+                                                   ComplexFloat64* pDp);
 VRKS_API StatusCode VRKS_CALL vrksDotProd_64f(const Float64* pSrc1, const Float64* pSrc2, int len, Float64* pDp);
-VRKS_API StatusCode VRKS_CALL vrksDotProd_64f64fc(const Float64* pSrc1, const ComplexFloat64* pSrc2, int len, ComplexFloat64* pDp);
-VRKS_API StatusCode VRKS_CALL vrksDotProd_64fc(const ComplexFloat64* pSrc1, const ComplexFloat64* pSrc2, int len, ComplexFloat64* pDp);
-VRKS_API StatusCode VRKS_CALL vrksDotProd_16s32s32s_Sfs(const Int16* pSrc1, const Int32* pSrc2, int len, Int32* pDp, int scaleFactor);
-VRKS_API StatusCode VRKS_CALL vrksDotProd_32s_Sfs(const Int32* pSrc1, const Int32* pSrc2, int len, Int32* pDp, int scaleFactor);
-VRKS_API StatusCode VRKS_CALL vrksDotProd_32s32sc_Sfs(const Int32* pSrc1, const ComplexInt32* pSrc2, int len, ComplexInt32* pDp, int scaleFactor);
-VRKS_API StatusCode VRKS_CALL vrksDotProd_32sc_Sfs(const ComplexInt32* pSrc1, const ComplexInt32* pSrc2, int len, ComplexInt32* pDp, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksDotProd_64f64fc(const Float64* pSrc1, const ComplexFloat64* pSrc2, int len,
+                                                  ComplexFloat64* pDp);
+VRKS_API StatusCode VRKS_CALL vrksDotProd_64fc(const ComplexFloat64* pSrc1, const ComplexFloat64* pSrc2, int len,
+                                               ComplexFloat64* pDp);
+VRKS_API StatusCode VRKS_CALL vrksDotProd_16s32s32s_Sfs(const Int16* pSrc1, const Int32* pSrc2, int len, Int32* pDp,
+                                                        int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksDotProd_32s_Sfs(const Int32* pSrc1, const Int32* pSrc2, int len, Int32* pDp,
+                                                  int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksDotProd_32s32sc_Sfs(const Int32* pSrc1, const ComplexInt32* pSrc2, int len,
+                                                      ComplexInt32* pDp, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksDotProd_32sc_Sfs(const ComplexInt32* pSrc1, const ComplexInt32* pSrc2, int len,
+                                                   ComplexInt32* pDp, int scaleFactor);
 /** @} */
 
 /** @name Extremes and their indices
@@ -87,19 +107,26 @@ VRKS_API StatusCode VRKS_CALL vrksMinAbsIndx_16s(const Int16* pSrc, int len, Int
 VRKS_API StatusCode VRKS_CALL vrksMinAbs_32s(const Int32* pSrc, int len, Int32* pMinAbs);
 VRKS_API StatusCode VRKS_CALL vrksMinAbsIndx_32s(const Int32* pSrc, int len, Int32* pMinAbs, int* pIndx);
 VRKS_API StatusCode VRKS_CALL vrksMinMax_8u(const UInt8* pSrc, int len, UInt8* pMin, UInt8* pMax);
-VRKS_API StatusCode VRKS_CALL vrksMinMaxIndx_8u(const UInt8* pSrc, int len, UInt8* pMin, int* pMinIndx, UInt8* pMax, int* pMaxIndx);
+VRKS_API StatusCode VRKS_CALL vrksMinMaxIndx_8u(const UInt8* pSrc, int len, UInt8* pMin, int* pMinIndx, UInt8* pMax,
+                                                int* pMaxIndx);
 VRKS_API StatusCode VRKS_CALL vrksMinMax_16s(const Int16* pSrc, int len, Int16* pMin, Int16* pMax);
-VRKS_API StatusCode VRKS_CALL vrksMinMaxIndx_16s(const Int16* pSrc, int len, Int16* pMin, int* pMinIndx, Int16* pMax, int* pMaxIndx);
+VRKS_API StatusCode VRKS_CALL vrksMinMaxIndx_16s(const Int16* pSrc, int len, Int16* pMin, int* pMinIndx, Int16* pMax,
+                                                 int* pMaxIndx);
 VRKS_API StatusCode VRKS_CALL vrksMinMax_16u(const UInt16* pSrc, int len, UInt16* pMin, UInt16* pMax);
-VRKS_API StatusCode VRKS_CALL vrksMinMaxIndx_16u(const UInt16* pSrc, int len, UInt16* pMin, int* pMinIndx, UInt16* pMax, int* pMaxIndx);
+VRKS_API StatusCode VRKS_CALL vrksMinMaxIndx_16u(const UInt16* pSrc, int len, UInt16* pMin, int* pMinIndx, UInt16* pMax,
+                                                 int* pMaxIndx);
 VRKS_API StatusCode VRKS_CALL vrksMinMax_32s(const Int32* pSrc, int len, Int32* pMin, Int32* pMax);
-VRKS_API StatusCode VRKS_CALL vrksMinMaxIndx_32s(const Int32* pSrc, int len, Int32* pMin, int* pMinIndx, Int32* pMax, int* pMaxIndx);
+VRKS_API StatusCode VRKS_CALL vrksMinMaxIndx_32s(const Int32* pSrc, int len, Int32* pMin, int* pMinIndx, Int32* pMax,
+                                                 int* pMaxIndx);
 VRKS_API StatusCode VRKS_CALL vrksMinMax_32u(const UInt32* pSrc, int len, UInt32* pMin, UInt32* pMax);
-VRKS_API StatusCode VRKS_CALL vrksMinMaxIndx_32u(const UInt32* pSrc, int len, UInt32* pMin, int* pMinIndx, UInt32* pMax, int* pMaxIndx);
+VRKS_API StatusCode VRKS_CALL vrksMinMaxIndx_32u(const UInt32* pSrc, int len, UInt32* pMin, int* pMinIndx, UInt32* pMax,
+                                                 int* pMaxIndx);
 VRKS_API StatusCode VRKS_CALL vrksMinMax_32f(const Float32* pSrc, int len, Float32* pMin, Float32* pMax);
-VRKS_API StatusCode VRKS_CALL vrksMinMaxIndx_32f(const Float32* pSrc, int len, Float32* pMin, int* pMinIndx, Float32* pMax, int* pMaxIndx);
+VRKS_API StatusCode VRKS_CALL vrksMinMaxIndx_32f(const Float32* pSrc, int len, Float32* pMin, int* pMinIndx,
+                                                 Float32* pMax, int* pMaxIndx);
 VRKS_API StatusCode VRKS_CALL vrksMinMax_64f(const Float64* pSrc, int len, Float64* pMin, Float64* pMax);
-VRKS_API StatusCode VRKS_CALL vrksMinMaxIndx_64f(const Float64* pSrc, int len, Float64* pMin, int* pMinIndx, Float64* pMax, int* pMaxIndx);
+VRKS_API StatusCode VRKS_CALL vrksMinMaxIndx_64f(const Float64* pSrc, int len, Float64* pMin, int* pMinIndx,
+                                                 Float64* pMax, int* pMaxIndx);
 /** @} */
 
 /** @name Element-wise maximum and minimum
@@ -159,7 +186,8 @@ VRKS_API StatusCode VRKS_CALL vrksMaxOrder_64f(const Float64* pSrc, int len, int
  *  @{ */
 VRKS_API StatusCode VRKS_CALL vrksSum_16s32s_Sfs(const Int16* pSrc, int len, Int32* pSum, int scaleFactor);
 VRKS_API StatusCode VRKS_CALL vrksSum_16s_Sfs(const Int16* pSrc, int len, Int16* pSum, int scaleFactor);
-VRKS_API StatusCode VRKS_CALL vrksSum_16sc32sc_Sfs(const ComplexInt16* pSrc, int len, ComplexInt32* pSum, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksSum_16sc32sc_Sfs(const ComplexInt16* pSrc, int len, ComplexInt32* pSum,
+                                                   int scaleFactor);
 VRKS_API StatusCode VRKS_CALL vrksSum_16sc_Sfs(const ComplexInt16* pSrc, int len, ComplexInt16* pSum, int scaleFactor);
 VRKS_API StatusCode VRKS_CALL vrksSum_32s_Sfs(const Int32* pSrc, int len, Int32* pSum, int scaleFactor);
 VRKS_API StatusCode VRKS_CALL vrksSum_32f(const Float32* pSrc, int len, Float32* pSum, int hint);
@@ -182,7 +210,8 @@ VRKS_API StatusCode VRKS_CALL vrksSum_64fc(const ComplexFloat64* pSrc, int len, 
  *  @retval StatusNullPointer, StatusBadLength
  *  @{ */
 VRKS_API StatusCode VRKS_CALL vrksMean_16s_Sfs(const Int16* pSrc, int len, Int16* pMean, int scaleFactor);
-VRKS_API StatusCode VRKS_CALL vrksMean_16sc_Sfs(const ComplexInt16* pSrc, int len, ComplexInt16* pMean, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksMean_16sc_Sfs(const ComplexInt16* pSrc, int len, ComplexInt16* pMean,
+                                                int scaleFactor);
 VRKS_API StatusCode VRKS_CALL vrksMean_32s_Sfs(const Int32* pSrc, int len, Int32* pMean, int scaleFactor);
 VRKS_API StatusCode VRKS_CALL vrksMean_32f(const Float32* pSrc, int len, Float32* pMean, int hint);
 VRKS_API StatusCode VRKS_CALL vrksMean_32fc(const ComplexFloat32* pSrc, int len, ComplexFloat32* pMean, int hint);
@@ -204,13 +233,16 @@ VRKS_API StatusCode VRKS_CALL vrksMean_64fc(const ComplexFloat64* pSrc, int len,
  *  @retval StatusNullPointer, StatusBadLength (len < 2)
  *  @{ */
 VRKS_API StatusCode VRKS_CALL vrksStdDev_32f(const Float32* pSrc, int len, Float32* pStdDev, int hint);
-VRKS_API StatusCode VRKS_CALL vrksMeanStdDev_32f(const Float32* pSrc, int len, Float32* pMean, Float32* pStdDev, int hint);
+VRKS_API StatusCode VRKS_CALL vrksMeanStdDev_32f(const Float32* pSrc, int len, Float32* pMean, Float32* pStdDev,
+                                                 int hint);
 VRKS_API StatusCode VRKS_CALL vrksStdDev_64f(const Float64* pSrc, int len, Float64* pStdDev);
 VRKS_API StatusCode VRKS_CALL vrksMeanStdDev_64f(const Float64* pSrc, int len, Float64* pMean, Float64* pStdDev);
 VRKS_API StatusCode VRKS_CALL vrksStdDev_16s32s_Sfs(const Int16* pSrc, int len, Int32* pStdDev, int scaleFactor);
-VRKS_API StatusCode VRKS_CALL vrksMeanStdDev_16s32s_Sfs(const Int16* pSrc, int len, Int32* pMean, Int32* pStdDev, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksMeanStdDev_16s32s_Sfs(const Int16* pSrc, int len, Int32* pMean, Int32* pStdDev,
+                                                        int scaleFactor);
 VRKS_API StatusCode VRKS_CALL vrksStdDev_16s_Sfs(const Int16* pSrc, int len, Int16* pStdDev, int scaleFactor);
-VRKS_API StatusCode VRKS_CALL vrksMeanStdDev_16s_Sfs(const Int16* pSrc, int len, Int16* pMean, Int16* pStdDev, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksMeanStdDev_16s_Sfs(const Int16* pSrc, int len, Int16* pMean, Int16* pStdDev,
+                                                     int scaleFactor);
 /** @} */
 
 /** @name Norms
@@ -228,43 +260,54 @@ VRKS_API StatusCode VRKS_CALL vrksMeanStdDev_16s_Sfs(const Int16* pSrc, int len,
 VRKS_API StatusCode VRKS_CALL vrksNorm_Inf_16s32f(const Int16* pSrc, int len, Float32* pNorm);
 VRKS_API StatusCode VRKS_CALL vrksNormDiff_Inf_16s32f(const Int16* pSrc1, const Int16* pSrc2, int len, Float32* pNorm);
 VRKS_API StatusCode VRKS_CALL vrksNorm_Inf_16s32s_Sfs(const Int16* pSrc, int len, Int32* pNorm, int scaleFactor);
-VRKS_API StatusCode VRKS_CALL vrksNormDiff_Inf_16s32s_Sfs(const Int16* pSrc1, const Int16* pSrc2, int len, Int32* pNorm, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksNormDiff_Inf_16s32s_Sfs(const Int16* pSrc1, const Int16* pSrc2, int len, Int32* pNorm,
+                                                          int scaleFactor);
 VRKS_API StatusCode VRKS_CALL vrksNorm_Inf_32f(const Float32* pSrc, int len, Float32* pNorm);
 VRKS_API StatusCode VRKS_CALL vrksNormDiff_Inf_32f(const Float32* pSrc1, const Float32* pSrc2, int len, Float32* pNorm);
 VRKS_API StatusCode VRKS_CALL vrksNorm_Inf_32fc32f(const ComplexFloat32* pSrc, int len, Float32* pNorm);
-VRKS_API StatusCode VRKS_CALL vrksNormDiff_Inf_32fc32f(const ComplexFloat32* pSrc1, const ComplexFloat32* pSrc2, int len, Float32* pNorm);
+VRKS_API StatusCode VRKS_CALL vrksNormDiff_Inf_32fc32f(const ComplexFloat32* pSrc1, const ComplexFloat32* pSrc2,
+                                                       int len, Float32* pNorm);
 VRKS_API StatusCode VRKS_CALL vrksNorm_Inf_64f(const Float64* pSrc, int len, Float64* pNorm);
 VRKS_API StatusCode VRKS_CALL vrksNormDiff_Inf_64f(const Float64* pSrc1, const Float64* pSrc2, int len, Float64* pNorm);
 VRKS_API StatusCode VRKS_CALL vrksNorm_Inf_64fc64f(const ComplexFloat64* pSrc, int len, Float64* pNorm);
-VRKS_API StatusCode VRKS_CALL vrksNormDiff_Inf_64fc64f(const ComplexFloat64* pSrc1, const ComplexFloat64* pSrc2, int len, Float64* pNorm);
+VRKS_API StatusCode VRKS_CALL vrksNormDiff_Inf_64fc64f(const ComplexFloat64* pSrc1, const ComplexFloat64* pSrc2,
+                                                       int len, Float64* pNorm);
 VRKS_API StatusCode VRKS_CALL vrksNorm_L1_16s32f(const Int16* pSrc, int len, Float32* pNorm);
 VRKS_API StatusCode VRKS_CALL vrksNormDiff_L1_16s32f(const Int16* pSrc1, const Int16* pSrc2, int len, Float32* pNorm);
 VRKS_API StatusCode VRKS_CALL vrksNorm_L1_16s32s_Sfs(const Int16* pSrc, int len, Int32* pNorm, int scaleFactor);
-VRKS_API StatusCode VRKS_CALL vrksNormDiff_L1_16s32s_Sfs(const Int16* pSrc1, const Int16* pSrc2, int len, Int32* pNorm, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksNormDiff_L1_16s32s_Sfs(const Int16* pSrc1, const Int16* pSrc2, int len, Int32* pNorm,
+                                                         int scaleFactor);
 VRKS_API StatusCode VRKS_CALL vrksNorm_L1_16s64s_Sfs(const Int16* pSrc, int len, Int64* pNorm, int scaleFactor);
-VRKS_API StatusCode VRKS_CALL vrksNormDiff_L1_16s64s_Sfs(const Int16* pSrc1, const Int16* pSrc2, int len, Int64* pNorm, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksNormDiff_L1_16s64s_Sfs(const Int16* pSrc1, const Int16* pSrc2, int len, Int64* pNorm,
+                                                         int scaleFactor);
 VRKS_API StatusCode VRKS_CALL vrksNorm_L1_32f(const Float32* pSrc, int len, Float32* pNorm);
 VRKS_API StatusCode VRKS_CALL vrksNormDiff_L1_32f(const Float32* pSrc1, const Float32* pSrc2, int len, Float32* pNorm);
 VRKS_API StatusCode VRKS_CALL vrksNorm_L1_32fc64f(const ComplexFloat32* pSrc, int len, Float64* pNorm);
-VRKS_API StatusCode VRKS_CALL vrksNormDiff_L1_32fc64f(const ComplexFloat32* pSrc1, const ComplexFloat32* pSrc2, int len, Float64* pNorm);
+VRKS_API StatusCode VRKS_CALL vrksNormDiff_L1_32fc64f(const ComplexFloat32* pSrc1, const ComplexFloat32* pSrc2, int len,
+                                                      Float64* pNorm);
 VRKS_API StatusCode VRKS_CALL vrksNorm_L1_64f(const Float64* pSrc, int len, Float64* pNorm);
 VRKS_API StatusCode VRKS_CALL vrksNormDiff_L1_64f(const Float64* pSrc1, const Float64* pSrc2, int len, Float64* pNorm);
 VRKS_API StatusCode VRKS_CALL vrksNorm_L1_64fc64f(const ComplexFloat64* pSrc, int len, Float64* pNorm);
-VRKS_API StatusCode VRKS_CALL vrksNormDiff_L1_64fc64f(const ComplexFloat64* pSrc1, const ComplexFloat64* pSrc2, int len, Float64* pNorm);
+VRKS_API StatusCode VRKS_CALL vrksNormDiff_L1_64fc64f(const ComplexFloat64* pSrc1, const ComplexFloat64* pSrc2, int len,
+                                                      Float64* pNorm);
 VRKS_API StatusCode VRKS_CALL vrksNorm_L2_16s32f(const Int16* pSrc, int len, Float32* pNorm);
 VRKS_API StatusCode VRKS_CALL vrksNormDiff_L2_16s32f(const Int16* pSrc1, const Int16* pSrc2, int len, Float32* pNorm);
 VRKS_API StatusCode VRKS_CALL vrksNorm_L2_16s32s_Sfs(const Int16* pSrc, int len, Int32* pNorm, int scaleFactor);
-VRKS_API StatusCode VRKS_CALL vrksNormDiff_L2_16s32s_Sfs(const Int16* pSrc1, const Int16* pSrc2, int len, Int32* pNorm, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksNormDiff_L2_16s32s_Sfs(const Int16* pSrc1, const Int16* pSrc2, int len, Int32* pNorm,
+                                                         int scaleFactor);
 VRKS_API StatusCode VRKS_CALL vrksNorm_L2_32f(const Float32* pSrc, int len, Float32* pNorm);
 VRKS_API StatusCode VRKS_CALL vrksNormDiff_L2_32f(const Float32* pSrc1, const Float32* pSrc2, int len, Float32* pNorm);
 VRKS_API StatusCode VRKS_CALL vrksNorm_L2_32fc64f(const ComplexFloat32* pSrc, int len, Float64* pNorm);
-VRKS_API StatusCode VRKS_CALL vrksNormDiff_L2_32fc64f(const ComplexFloat32* pSrc1, const ComplexFloat32* pSrc2, int len, Float64* pNorm);
+VRKS_API StatusCode VRKS_CALL vrksNormDiff_L2_32fc64f(const ComplexFloat32* pSrc1, const ComplexFloat32* pSrc2, int len,
+                                                      Float64* pNorm);
 VRKS_API StatusCode VRKS_CALL vrksNorm_L2_64f(const Float64* pSrc, int len, Float64* pNorm);
 VRKS_API StatusCode VRKS_CALL vrksNormDiff_L2_64f(const Float64* pSrc1, const Float64* pSrc2, int len, Float64* pNorm);
 VRKS_API StatusCode VRKS_CALL vrksNorm_L2_64fc64f(const ComplexFloat64* pSrc, int len, Float64* pNorm);
-VRKS_API StatusCode VRKS_CALL vrksNormDiff_L2_64fc64f(const ComplexFloat64* pSrc1, const ComplexFloat64* pSrc2, int len, Float64* pNorm);
+VRKS_API StatusCode VRKS_CALL vrksNormDiff_L2_64fc64f(const ComplexFloat64* pSrc1, const ComplexFloat64* pSrc2, int len,
+                                                      Float64* pNorm);
 VRKS_API StatusCode VRKS_CALL vrksNorm_L2Sqr_16s64s_Sfs(const Int16* pSrc, int len, Int64* pNorm, int scaleFactor);
-VRKS_API StatusCode VRKS_CALL vrksNormDiff_L2Sqr_16s64s_Sfs(const Int16* pSrc1, const Int16* pSrc2, int len, Int64* pNorm, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksNormDiff_L2Sqr_16s64s_Sfs(const Int16* pSrc1, const Int16* pSrc2, int len,
+                                                            Int64* pNorm, int scaleFactor);
 /** @} */
 
 /** The measure of a zero-crossing call, over positions i = 1 ... len-1. */
@@ -288,7 +331,8 @@ VRKS_API StatusCode VRKS_CALL vrksZeroCrossing_32f(const Float32* pSrc, int len,
  *  *pCount = the number of elements with lowerBound < x < upperBound (0 if lowerBound >= upperBound).
  *  @retval StatusNullPointer, StatusBadLength
  *  @{ */
-VRKS_API StatusCode VRKS_CALL vrksCountInRange_32s(const Int32* pSrc, int len, int* pCount, Int32 lowerBound, Int32 upperBound);
+VRKS_API StatusCode VRKS_CALL vrksCountInRange_32s(const Int32* pSrc, int len, int* pCount, Int32 lowerBound,
+                                                   Int32 upperBound);
 /** @} */
 
 /** @name Trellis decoding
@@ -310,10 +354,15 @@ VRKS_API StatusCode VRKS_CALL vrksCountInRange_32s(const Int32* pSrc, int len, i
  *  Distances, code words and metrics are read as unsigned 16-bit values and compared in 32 bits.
  *  @retval StatusNullPointer
  *  @{ */
-VRKS_API StatusCode VRKS_CALL vrksGetVarPointDV_16sc(const ComplexInt16* pReceived, ComplexInt16* pBase, ComplexInt16* pVariantPoints, const UInt8* pLabels, int numStates);
-VRKS_API StatusCode VRKS_CALL vrksBuildSymblTableDV4D_16sc(const ComplexInt16* pPreDistances, ComplexInt16* pSymbols, int numStates, int mask);
-VRKS_API StatusCode VRKS_CALL vrksCalcStatesDV_16sc(const UInt16* pPathMetrics, const UInt8* pNextStates, UInt16* pNewMetrics, const ComplexInt16* pSymbols, UInt32* pSurvivors, int numStates, int offset);
-VRKS_API StatusCode VRKS_CALL vrksUpdatePathMetricsDV_16u(UInt16* pNewMetrics, UInt16* pMin, UInt8* pMinIndx, UInt16* pPathMetrics, int numStates);
+VRKS_API StatusCode VRKS_CALL vrksGetVarPointDV_16sc(const ComplexInt16* pReceived, ComplexInt16* pBase,
+                                                     ComplexInt16* pVariantPoints, const UInt8* pLabels, int numStates);
+VRKS_API StatusCode VRKS_CALL vrksBuildSymblTableDV4D_16sc(const ComplexInt16* pPreDistances, ComplexInt16* pSymbols,
+                                                           int numStates, int mask);
+VRKS_API StatusCode VRKS_CALL vrksCalcStatesDV_16sc(const UInt16* pPathMetrics, const UInt8* pNextStates,
+                                                    UInt16* pNewMetrics, const ComplexInt16* pSymbols,
+                                                    UInt32* pSurvivors, int numStates, int offset);
+VRKS_API StatusCode VRKS_CALL vrksUpdatePathMetricsDV_16u(UInt16* pNewMetrics, UInt16* pMin, UInt8* pMinIndx,
+                                                          UInt16* pPathMetrics, int numStates);
 /** @} */
 
 /** @name Cauchy robust error
@@ -336,8 +385,10 @@ VRKS_API StatusCode VRKS_CALL vrksCauchyDD2_32f_I(Float32* pSrcDst, Float32* pD2
  *  not read.
  *  @retval StatusNullPointer, StatusBadLength
  *  @{ */
-VRKS_API StatusCode VRKS_CALL vrksUpdateLinear_16s32s_I(const Int16* pSrc, int len, Int32* pAccumulator, int srcShiftRight, Int16 alpha, int hint);
-VRKS_API StatusCode VRKS_CALL vrksUpdatePower_16s32s_I(const Int16* pSrc, int len, Int32* pAccumulator, int srcShiftRight, Int16 alpha, int hint);
+VRKS_API StatusCode VRKS_CALL vrksUpdateLinear_16s32s_I(const Int16* pSrc, int len, Int32* pAccumulator,
+                                                        int srcShiftRight, Int16 alpha, int hint);
+VRKS_API StatusCode VRKS_CALL vrksUpdatePower_16s32s_I(const Int16* pSrc, int len, Int32* pAccumulator,
+                                                       int srcShiftRight, Int16 alpha, int hint);
 /** @} */
 
 /** @name Pre-emphasis
@@ -357,7 +408,8 @@ VRKS_API StatusCode VRKS_CALL vrksPreemphasize_16s(Int16* pSrcDst, int len, Floa
  *  receives the last. The angle comes from a rational approximation of the arctangent within 2e-9.
  *  @retval StatusNullPointer, StatusBadLength (nothing is written, the delay point included)
  *  @{ */
-VRKS_API StatusCode VRKS_CALL vrksDemodulateFM_CToR_16s(const Int16* pSrcRe, const Int16* pSrcIm, Int16* pDst, int len, ComplexInt16* pDelayPoint);
+VRKS_API StatusCode VRKS_CALL vrksDemodulateFM_CToR_16s(const Int16* pSrcRe, const Int16* pSrcIm, Int16* pDst, int len,
+                                                        ComplexInt16* pDelayPoint);
 /** @} */
 
 #endif

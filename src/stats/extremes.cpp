@@ -60,7 +60,8 @@ template <class Rule, class T, class Length>
 StatusCode Every(const T* a, const T* b, T* dst, Length len) {
   if (AnyNull(a, b, dst)) return StatusNullPointer;
   if (len < 1) return StatusBadLength;
-  Transform(dst, size_t(len), [](T x, T y) { return Rule::Pick(x, y); }, a, b);
+  Transform(
+      dst, size_t(len), [](T x, T y) { return Rule::Pick(x, y); }, a, b);
   return StatusOk;
 }
 

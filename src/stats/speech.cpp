@@ -101,9 +101,9 @@ StatusCode Preemphasize(Int16* srcDst, int len, Float32 val) {
 /// atan(t) for 0 <= t <= 1 by a rational approximation with single-precision coefficients, within 2e-9.
 Float64 Arctangent(Float64 t) {
   const Float64 t2 = t * t;
-  const Float64 numerator = t * (1.0 + t2 * (1.1202340126037598 + t2 * (0.2805045545101166 + t2 * 0.008561189286410809)));
-  const Float64 denominator =
-      1.0 + t2 * (1.4535671472549438 + t2 * (0.5650309920310974 + t2 * 0.049017589539289474));
+  const Float64 numerator =
+      t * (1.0 + t2 * (1.1202340126037598 + t2 * (0.2805045545101166 + t2 * 0.008561189286410809)));
+  const Float64 denominator = 1.0 + t2 * (1.4535671472549438 + t2 * (0.5650309920310974 + t2 * 0.049017589539289474));
   return numerator / denominator;
 }
 

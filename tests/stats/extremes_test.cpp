@@ -21,7 +21,9 @@ std::vector<T> Awkward(int len, unsigned seed) {
 }
 
 template <std::integral T>
-Int64 SaturatedMagnitude(T x) { return std::min<Int64>(x < 0 ? -Int64(x) : Int64(x), Highest<T>); }
+Int64 SaturatedMagnitude(T x) {
+  return std::min<Int64>(x < 0 ? -Int64(x) : Int64(x), Highest<T>);
+}
 
 /// The sequential scan of the definition: the first element whose key is strictly better than all before it.
 template <class T, class Key>
@@ -68,7 +70,8 @@ void ExpectFinds(StatusCode (*value)(const T*, int, T*), StatusCode (*indexed)(c
 }
 
 template <class T>
-void ExpectFindsBoth(StatusCode (*both)(const T*, int, T*, T*), StatusCode (*indexed)(const T*, int, T*, int*, T*, int*)) {
+void ExpectFindsBoth(StatusCode (*both)(const T*, int, T*, T*),
+                     StatusCode (*indexed)(const T*, int, T*, int*, T*, int*)) {
   for (int len = 1; len <= 80; ++len) {
     const std::vector<T> data = Awkward<T>(len, len);
     const auto [min, minIndex] = Scan(data, false, Itself);
@@ -144,8 +147,8 @@ TEST(Extremes, WorkedValues) {
 }
 
 template <class T, class Length, class InPlaceLength>
-void ExpectEvery(StatusCode (*every)(const T*, const T*, T*, Length), StatusCode (*inPlace)(const T*, T*, InPlaceLength),
-                 bool greatest) {
+void ExpectEvery(StatusCode (*every)(const T*, const T*, T*, Length),
+                 StatusCode (*inPlace)(const T*, T*, InPlaceLength), bool greatest) {
   for (int len = 1; len <= 70; ++len) {
     const std::vector<T> a = Awkward<T>(len, len), b = Awkward<T>(len, len + 500);
     std::vector<T> expected(len), dst(len), srcDst = b;

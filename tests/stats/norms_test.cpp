@@ -82,7 +82,8 @@ std::vector<T> Data(int len, unsigned seed) {
 }
 
 template <class T, class R, class... S>
-void ExpectNorms(Kind kind, StatusCode (*norm)(const T*, int, R*, S...), StatusCode (*diff)(const T*, const T*, int, R*, S...)) {
+void ExpectNorms(Kind kind, StatusCode (*norm)(const T*, int, R*, S...),
+                 StatusCode (*diff)(const T*, const T*, int, R*, S...)) {
   std::vector<int> scaleFactors = {0};
   if constexpr (sizeof...(S) > 0) scaleFactors = {INT_MIN, -64, -63, -31, -16, -1, 0, 1, 2, 16, 40, 63, 64, INT_MAX};
   for (int len : {1, 2, 5, 16, 17, 1000, 70000}) {
@@ -91,8 +92,8 @@ void ExpectNorms(Kind kind, StatusCode (*norm)(const T*, int, R*, S...), StatusC
       const auto value = Value(Elements(a, difference ? &b : nullptr), kind);
       for (const int sf : scaleFactors) {
         R result;
-        const StatusCode status = difference ? diff(a.data(), b.data(), len, &result, S(sf)...)
-                                             : norm(a.data(), len, &result, S(sf)...);
+        const StatusCode status =
+            difference ? diff(a.data(), b.data(), len, &result, S(sf)...) : norm(a.data(), len, &result, S(sf)...);
         ASSERT_EQ(status, StatusOk);
         const int applied = std::clamp(sf, -100, 100);
         ASSERT_TRUE(SameBits(std::vector<R>{result}, std::vector<R>{Delivered<R>(value, kind, applied)}))

@@ -154,7 +154,8 @@ TEST(Sum, FloatingSumsKeepTheirOrder) {
     ASSERT_EQ(vrksMean_64f(d.data(), len, &g), StatusOk);
     EXPECT_EQ(g, EvenOdd(d, true) / n) << len;
     ASSERT_EQ(vrksMean_32fc(z.data(), len, &cf, 0), StatusOk);
-    EXPECT_EQ(cf, (ComplexFloat32{Float32(InOrder(re32.data(), 0, len) / n), Float32(InOrder(im32.data(), 0, len) / n)}));
+    EXPECT_EQ(cf,
+              (ComplexFloat32{Float32(InOrder(re32.data(), 0, len) / n), Float32(InOrder(im32.data(), 0, len) / n)}));
     ASSERT_EQ(vrksMean_64fc(w.data(), len, &cd), StatusOk);
     EXPECT_EQ(cd, (ComplexFloat64{InOrder(re64.data(), 0, len) * (1 / n), InOrder(im64.data(), 0, len) * (1 / n)}));
   }

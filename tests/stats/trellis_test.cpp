@@ -144,8 +144,8 @@ TEST(CalcStates, KeepsTheStrictlyBetterBranch) {
   ASSERT_EQ(vrksCalcStatesDV_16sc(metrics.data(), next.data(), fresh.data(), symbols.data(), survivors.data(), 0, 0),
             StatusOk);
   EXPECT_EQ(fresh[0], 99);
-  ExpectRefusesNulls(vrksCalcStatesDV_16sc, metrics.data(), next.data(), fresh.data(), symbols.data(),
-                     survivors.data(), 16, 0);
+  ExpectRefusesNulls(vrksCalcStatesDV_16sc, metrics.data(), next.data(), fresh.data(), symbols.data(), survivors.data(),
+                     16, 0);
 }
 
 TEST(UpdatePathMetrics, RenormalisesAndResets) {

@@ -13,7 +13,7 @@ namespace {
 template <class R, class Sum>
 R Deliver(Sum sum, int scaleFactor) {
   return EachPart(
-      [scaleFactor](auto part) {
+      [&](auto part) {
         using P = Part<R>;
         if constexpr (std::floating_point<P> || std::same_as<P, Int64>) {
           return P(part);

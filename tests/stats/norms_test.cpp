@@ -64,7 +64,7 @@ R Delivered(auto v, Kind kind, int sf) {
   } else {
     if (kind == Kind::L2) {
       const Float64 root = std::sqrt(Float64(v)) * std::ldexp(1.0, -sf);
-      return R(std::clamp<Float64>(std::trunc(root), 0, Highest<R>));
+      return R(std::min(std::trunc(root), 2147483647.0));  // Only Int32 results have an L2 form.
     }
     return R(std::min<long double>(truncl(std::ldexp(static_cast<long double>(v), -sf)), Highest<R>));
   }

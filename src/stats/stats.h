@@ -154,9 +154,16 @@ T Extreme(const T* src, size_t count) {
   T best = Key::Of(src[0]);
   size_t i = 1;
   if (count > N) {
-    V lanes = simd::Broadcast<V>(best);
-    for (; i + N <= count; i += N) lanes = Rule::Pick(Key::Of(simd::Load(src + i)), lanes);
-    for (size_t lane = 0; lane < N; ++lane) best = Rule::Pick(T(lanes[lane]), best);
+    // Four registers, so that four comparisons are in flight.
+    V lanes[4];
+    for (V& v : lanes) v = simd::Broadcast<V>(best);
+    for (; i + 4 * N <= count; i += 4 * N) {
+      for (size_t r = 0; r < 4; ++r) lanes[r] = Rule::Pick(Key::Of(simd::Load(src + i + r * N)), lanes[r]);
+    }
+    for (; i + N <= count; i += N) lanes[0] = Rule::Pick(Key::Of(simd::Load(src + i)), lanes[0]);
+    for (const V& v : lanes) {
+      for (size_t lane = 0; lane < N; ++lane) best = Rule::Pick(T(v[lane]), best);
+    }
   }
   for (; i < count; ++i) best = Rule::Pick(Key::Of(src[i]), best);
   if constexpr (std::floating_point<T>) {

@@ -44,7 +44,10 @@ const auto Itself = [](auto x) { return x; };
 template <class T>
 void ExpectFinds(StatusCode (*value)(const T*, int, T*), StatusCode (*indexed)(const T*, int, T*, int*), bool greatest,
                  bool magnitudes = false) {
-  for (int len = 1; len <= 80; ++len) {
+  std::vector<int> lengths;
+  for (int len = 1; len <= 80; ++len) lengths.push_back(len);
+  lengths.insert(lengths.end(), {127, 128, 129, 255, 256, 257, 1000});
+  for (int len : lengths) {
     for (unsigned seed = 0; seed < 4; ++seed) {
       const std::vector<T> data = Awkward<T>(len, 100 * len + seed);
       auto [best, index] = Scan(data, greatest, Itself);

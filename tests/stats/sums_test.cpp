@@ -11,19 +11,31 @@ T Clamped(long double x) {
   return T(std::clamp<long double>(x, Lowest<T>, Highest<T>));
 }
 
-/// Noise whose magnitudes spread over many binades, so that any other order of summation changes the last bits.
+/// Large values that cancel in pairs, placed at random, among small ones: the small ones that survive depend on the
+/// order of summation, so that another order changes even a single-precision result.
 template <class T>
-std::vector<T> Spread(int len, unsigned seed) {
+std::vector<T> Cancelling(int len, unsigned seed) {
   std::mt19937 bits(seed);
   std::vector<T> data = Noise<T>(len, seed);
-  for (auto& x : data) {
-    const int exponent = int(bits() % 40) - 20;
+  for (int i = 0; i + 1 < len; i += 4) {
+    const Float64 big = std::ldexp(Float64(bits() % 1000 + 1), 20 + int(bits() % 12));
     if constexpr (IsComplex<T>) {
-      x = {std::ldexp(x.re, exponent), std::ldexp(x.im, exponent)};
+      data[i] = {Part<T>(big), Part<T>(-big)};
+      data[i + 1] = {Part<T>(-big), Part<T>(big)};
     } else {
-      x = std::ldexp(x, exponent);
+      data[i] = T(big);
+      data[i + 1] = T(-big);
     }
   }
+  std::shuffle(data.begin(), data.end(), bits);
+  return data;
+}
+
+/// Noise about an offset, whose deviation the one-pass formula finds only after much cancellation.
+template <class T>
+std::vector<T> Offset(int len, unsigned seed) {
+  std::vector<T> data = Noise<T>(len, seed);
+  for (T& x : data) x += T(300000);
   return data;
 }
 
@@ -120,10 +132,10 @@ TEST(Sum, IntegerWorkedValues) {
 
 TEST(Sum, FloatingSumsKeepTheirOrder) {
   for (int len : Lengths) {
-    const std::vector<Float32> x = Spread<Float32>(len, len);
-    const std::vector<Float64> d = Spread<Float64>(len, len);
-    const std::vector<ComplexFloat32> z = Spread<ComplexFloat32>(len, len);
-    const std::vector<ComplexFloat64> w = Spread<ComplexFloat64>(len, len);
+    const std::vector<Float32> x = Cancelling<Float32>(len, len);
+    const std::vector<Float64> d = Cancelling<Float64>(len, len);
+    const std::vector<ComplexFloat32> z = Cancelling<ComplexFloat32>(len, len);
+    const std::vector<ComplexFloat64> w = Cancelling<ComplexFloat64>(len, len);
     const std::vector<Float64> wide = Doubles(x);
     Float32 f;
     for (int hint : {0, 1, 2, -7}) {
@@ -277,8 +289,8 @@ Float64 Deviation(std::pair<Float64, Float64> sq, size_t len) {
 
 TEST(StdDev, FollowsItsSummationOrders) {
   for (int len : {2, 3, 4, 5, 6, 7, 8, 9, 100, 1001}) {
-    const std::vector<Float32> x = Spread<Float32>(len, len);
-    const std::vector<Float64> d = Spread<Float64>(len, len), wide = Doubles(x);
+    const std::vector<Float32> x = Offset<Float32>(len, len);
+    const std::vector<Float64> d = Offset<Float64>(len, len), wide = Doubles(x);
     Float32 f, mf;
     Float64 g, mg;
     ASSERT_EQ(vrksStdDev_32f(x.data(), len, &f, 0), StatusOk);

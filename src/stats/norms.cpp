@@ -139,7 +139,8 @@ R Deliver16(E e, size_t count, int scaleFactor) {
   if constexpr (std::floating_point<R>) {
     return Kind::Root ? R(std::sqrt(Float64(exact))) : R(exact);
   } else if constexpr (Kind::Root) {
-    const Float64 scaled = std::sqrt(Float64(exact)) * std::ldexp(1.0, -std::clamp(scaleFactor, -2200, 2200));
+    // By ldexp, so that a zero root never meets an infinite factor.
+    const Float64 scaled = std::ldexp(std::sqrt(Float64(exact)), -std::clamp(scaleFactor, -2200, 2200));
     return scaled > 2147483647.0 ? Highest<Int32> : TruncateToInt32(scaled);
   } else {
     return ShiftTruncated<R>(exact, scaleFactor);

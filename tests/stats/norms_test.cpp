@@ -63,7 +63,7 @@ R Delivered(auto v, Kind kind, int sf) {
     return R(v);
   } else {
     if (kind == Kind::L2) {
-      const Float64 root = std::sqrt(Float64(v)) * std::ldexp(1.0, -sf);
+      const Float64 root = std::ldexp(std::sqrt(Float64(v)), -sf);
       return R(std::min(std::trunc(root), 2147483647.0));  // Only Int32 results have an L2 form.
     }
     return R(std::min<long double>(truncl(std::ldexp(static_cast<long double>(v), -sf)), Highest<R>));
@@ -158,6 +158,9 @@ TEST(Norm, WorkedValues) {
     ASSERT_EQ(vrksNorm_L2_16s32s_Sfs(threeFour, 2, &r, sf), StatusOk);
     EXPECT_EQ(r, expected);
   }
+  const Int16 zeros[] = {0, 0};
+  ASSERT_EQ(vrksNorm_L2_16s32s_Sfs(zeros, 2, &r, INT_MIN), StatusOk);
+  EXPECT_EQ(r, 0);
   for (const auto& [sf, expected] : {std::pair{-63, INT64_MAX}, {-62, Int64{1} << 62}, {64, 0}}) {
     ASSERT_EQ(vrksNorm_L1_16s64s_Sfs(&one, 1, &wide, sf), StatusOk);
     EXPECT_EQ(wide, expected);

@@ -1,5 +1,7 @@
 // Dot products and extremes, lent unchecked to the folders that filter, correlate and resample. Each gives exactly
-// what its export gives.
+// what its export gives: DotProduct of Int16 is vrksDotProd_16s64s; DotProduct of Float32 is the double sum that
+// vrksDotProd_32f rounds to single and vrksDotProd_32f64f stores; Maximum and Minimum are vrksMax_64f and vrksMin_64f.
+// Counts are at least 1 for the extremes and may be 0 for the dot products.
 #pragma once
 
 #include <concepts>

@@ -18,6 +18,7 @@
 #include "vrks/frame.h"
 #include "vrks/gen.h"
 #include "vrks/math.h"
+#include "vrks/stats.h"
 #include "vrks/status.h"
 #include "vrks/types.h"
 

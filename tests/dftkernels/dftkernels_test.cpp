@@ -387,5 +387,27 @@ TEST(DFTSmallKernels, ScaleEntersAtTheFirstStage) {
   ExpectScaleInFirstStage<Float64>();
 }
 
+/// The steps lent to other transforms run one transform per lane on vectors, with the bits of the kernels.
+TEST(DFTSmallSteps, RunOneTransformPerLane) {
+  using V = simd::Floats;
+  constexpr size_t lanes = simd::LaneCount<V>;
+  const auto x = Noise<ComplexFloat32>(5 * lanes);
+  std::array<Parts<V>, 5> y;
+  for (size_t lane = 0; lane < lanes; ++lane) {
+    for (size_t j = 0; j < 5; ++j) y[j].re[lane] = x[5 * lane + j].re, y[j].im[lane] = x[5 * lane + j].im;
+  }
+  const auto fivePoint = DFTOddPrimeStep<5, Inverse>(y, ScaleBy<Float32>{0.3f});
+  const auto fourPoint = DFTStep4<Forward>(y[0], y[1], y[2], y[3]);
+  for (size_t lane = 0; lane < lanes; ++lane) {
+    std::vector<ComplexFloat32> expected5(5), expected4(4), actual5(5), actual4(4);
+    DFTSmallScaled<5, Inverse, ComplexFloat32>(&x[5 * lane], expected5.data(), 0.3f);
+    DFTSmall<4, Forward, ComplexFloat32>(&x[5 * lane], expected4.data());
+    for (size_t k = 0; k < 5; ++k) actual5[k] = {fivePoint[k].re[lane], fivePoint[k].im[lane]};
+    for (size_t k = 0; k < 4; ++k) actual4[k] = {fourPoint[k].re[lane], fourPoint[k].im[lane]};
+    EXPECT_TRUE(SameBits(actual5, expected5)) << "lane " << lane;
+    EXPECT_TRUE(SameBits(actual4, expected4)) << "lane " << lane;
+  }
+}
+
 }  // namespace
 }  // namespace vrks::test

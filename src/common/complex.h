@@ -114,8 +114,10 @@ template <IsComplex C>
   return {Unfused(a.re, b.re) - Unfused(a.im, b.im), Unfused(a.re, b.im) + Unfused(a.im, b.re)};
 }
 
-template <IsComplex C>
-[[gnu::always_inline]] constexpr C operator*(C a, Part<C> factor) {
+// The factor's type is deduced, not named as Part<C>: otherwise, for C = int, Clang 14 rejects the declaration itself
+// before it weighs the constraint, and every int times a class type in this namespace fails to compile.
+template <IsComplex C, std::same_as<Part<C>> P>
+[[gnu::always_inline]] constexpr C operator*(C a, P factor) {
   return {Unfused(a.re, factor), Unfused(a.im, factor)};
 }
 

@@ -63,13 +63,16 @@ StatusCode WithHalfMode(int mode, Body body) {
   return StatusOk;
 }
 
-StatusCode HalfToFloats(const Float16* src, Float32* dst, int len) { return CheckedTransform(dst, len, HalfToFloat, src); }
+StatusCode HalfToFloats(const Float16* src, Float32* dst, int len) {
+  return CheckedTransform(dst, len, HalfToFloat, src);
+}
 
 template <class S>
 StatusCode ToHalves(const S* src, Float16* dst, int len, int mode) {
   if (StatusCode status = CheckVectors(len, src, dst)) return status;
   return WithHalfMode(mode, [&](auto nearest) {
-    Transform(dst, len, [](S x) { return FloatToHalf<decltype(nearest)::value>(Float32(x)); }, src);
+    Transform(
+        dst, len, [](S x) { return FloatToHalf<decltype(nearest)::value>(Float32(x)); }, src);
   });
 }
 
@@ -95,7 +98,8 @@ StatusCode HalfToInt16Scaled(const Float16* src, Int16* dst, int len, int mode, 
   if (StatusCode status = CheckVectors(len, src, dst)) return status;
   return WithHalfMode(mode, [&](auto nearest) {
     using Rounding = std::conditional_t<decltype(nearest)::value, HalfToEven, Floor>;
-    Transform(dst, len, [shift = -Int64{scaleFactor}](Float16 h) { return ScaleHalf<Rounding>(h, shift); }, src);
+    Transform(
+        dst, len, [shift = -Int64{scaleFactor}](Float16 h) { return ScaleHalf<Rounding>(h, shift); }, src);
   });
 }
 
@@ -103,7 +107,8 @@ StatusCode HalfToInt16Scaled(const Float16* src, Int16* dst, int len, int mode, 
 
 template <class T, class D>
 StatusCode ReadThreeBytes(const UInt8* src, D* dst, int len) {
-  return CheckedTransform(dst, len, [](T x) { return D(x.Value()); }, reinterpret_cast<const T*>(src));
+  return CheckedTransform(
+      dst, len, [](T x) { return D(x.Value()); }, reinterpret_cast<const T*>(src));
 }
 
 template <class T, class S>

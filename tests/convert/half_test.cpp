@@ -13,10 +13,10 @@ std::vector<Float16> Halves(std::vector<Float32> src, int mode) {
 
 TEST(HalfPrecision, RoundsFloatsByTheMode) {
   const Float32 nan = NaN<Float32>, inf = Infinity<Float32>;
-  const std::vector<Float32> src = {65504,  65519, 65520,         2049,      2051,      0x1p-24f, 1.5f * 0x1p-24f,
-                                    0x1p-25f, 3 * 0x1p-26f, nan, -nan, inf, -0.0f, 1e-40f, -1e10f};
-  EXPECT_EQ(Halves(src, 1), (std::vector<Float16>{0x7BFF, 0x7BFF, 0x7C00, 0x6800, 0x6802, 0x0001, 0x0002, 0x0000, 0x0001,
-                                                  0x7DFF, 0xFDFF, 0x7C00, 0x8000, 0x0000, 0xFC00}));
+  const std::vector<Float32> src = {65504,        65519, 65520, 2049, 2051,  0x1p-24f, 1.5f * 0x1p-24f, 0x1p-25f,
+                                    3 * 0x1p-26f, nan,   -nan,  inf,  -0.0f, 1e-40f,   -1e10f};
+  EXPECT_EQ(Halves(src, 1), (std::vector<Float16>{0x7BFF, 0x7BFF, 0x7C00, 0x6800, 0x6802, 0x0001, 0x0002, 0x0000,
+                                                  0x0001, 0x7DFF, 0xFDFF, 0x7C00, 0x8000, 0x0000, 0xFC00}));
   for (const int mode : {0, 3, -1}) {
     EXPECT_EQ(Halves(src, mode), (std::vector<Float16>{0x7BFF, 0x7BFF, 0x7BFF, 0x6800, 0x6801, 0x0001, 0x0001, 0x0000,
                                                        0x0000, 0x7DFF, 0xFDFF, 0x7C00, 0x8000, 0x0000, 0xFBFF}));
@@ -123,7 +123,8 @@ TEST(ThreeByteIntegers, WriteRoundedToEvenAndSaturated) {
     EXPECT_EQ(Written(vrksConvert_32f24s_Sfs, {3e38f, Infinity<Float32>, -1}, scaleFactor, true),
               (std::vector<Int32>{0, 0, 0}));
   }
-  EXPECT_EQ(Written(vrksConvert_32f24s_Sfs, {0x1p-117f, 0}, INT_MIN, true), Written(vrksConvert_32f24s_Sfs, {0x1p-117f, 0}, -127, true));
+  EXPECT_EQ(Written(vrksConvert_32f24s_Sfs, {0x1p-117f, 0}, INT_MIN, true),
+            Written(vrksConvert_32f24s_Sfs, {0x1p-117f, 0}, -127, true));
   EXPECT_EQ(Written(vrksConvert_32f24s_Sfs, {0x1p-117f}, -127, true), (std::vector<Int32>{1 << 10}));
   EXPECT_EQ(Written(vrksConvert_32f24u_Sfs, {-1.0f, 16777214.5f, 16777216.0f, 6.0f}, 0, false),
             (std::vector<Int32>{0, 16777214, 16777215, 6}));

@@ -35,25 +35,23 @@ constexpr auto MuLawToLinear = Tabulate<Int16>([](unsigned u) {
 
 /// The magnitude indices of one law that the G.711 conversion tables give for each of the other, up to 79; from 80 on
 /// (81 on for the second) an index maps to itself but for 80, which maps to 80 and 79 respectively.
-constexpr UInt8 ALawToMuLawIndex[80] = {
-    1,  3,  5,  7,  9,  11, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 32, 33,
-    33, 34, 34, 35, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 48, 49, 49, 50, 51, 52, 53, 54, 55,
-    56, 57, 58, 59, 60, 61, 62, 63, 64, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80};
-constexpr UInt8 MuLawToALawIndex[80] = {
-    0,  0,  1,  1,  2,  2,  3,  3,  4,  4,  5,  5,  6,  6,  7,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18,
-    19, 20, 21, 22, 23, 24, 26, 28, 30, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 45, 47, 48, 49, 50, 51,
-    52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78};
+constexpr UInt8 ALawToMuLawIndex[80] = {1,  3,  5,  7,  9,  11, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27,
+                                        28, 29, 30, 31, 32, 32, 33, 33, 34, 34, 35, 35, 36, 37, 38, 39, 40, 41, 42, 43,
+                                        44, 45, 46, 47, 48, 48, 49, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61,
+                                        62, 63, 64, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80};
+constexpr UInt8 MuLawToALawIndex[80] = {0,  0,  1,  1,  2,  2,  3,  3,  4,  4,  5,  5,  6,  6,  7,  7,  8,  9,  10, 11,
+                                        12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 28, 30, 32, 33, 34, 35,
+                                        36, 37, 38, 39, 40, 41, 42, 43, 45, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57,
+                                        58, 59, 60, 61, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78};
 
 constexpr UInt8 MapIndex(const UInt8 (&map)[80], unsigned index, UInt8 at80) {
   return index < 80 ? map[index] : index == 80 ? at80 : UInt8(index);
 }
 
-constexpr auto ALawToMuLawTable = Tabulate<UInt8>([](unsigned a) {
-  return UInt8((a & 0x80 ? 0xFF : 0x7F) ^ MapIndex(ALawToMuLawIndex, (a ^ 0x55) & 0x7F, 80));
-});
-constexpr auto MuLawToALawTable = Tabulate<UInt8>([](unsigned u) {
-  return UInt8((u & 0x80 ? 0xD5 : 0x55) ^ MapIndex(MuLawToALawIndex, (u ^ 0x7F) & 0x7F, 79));
-});
+constexpr auto ALawToMuLawTable = Tabulate<UInt8>(
+    [](unsigned a) { return UInt8((a & 0x80 ? 0xFF : 0x7F) ^ MapIndex(ALawToMuLawIndex, (a ^ 0x55) & 0x7F, 80)); });
+constexpr auto MuLawToALawTable = Tabulate<UInt8>(
+    [](unsigned u) { return UInt8((u & 0x80 ? 0xD5 : 0x55) ^ MapIndex(MuLawToALawIndex, (u ^ 0x7F) & 0x7F, 79)); });
 
 /// The segment is the bit length of the magnitude beyond five bits.
 constexpr UInt8 EncodeALaw(Int16 x) {
@@ -84,12 +82,14 @@ Int16 FloatToLinear(Float32 x) {
 
 template <const auto& Table>
 StatusCode Decode(const UInt8* src, std::remove_cvref_t<decltype(Table[0])>* dst, int len) {
-  return CheckedTransform(dst, len, [](UInt8 code) { return Table[code]; }, src);
+  return CheckedTransform(
+      dst, len, [](UInt8 code) { return Table[code]; }, src);
 }
 
 template <const auto& Table>
 StatusCode DecodeToFloat(const UInt8* src, Float32* dst, int len) {
-  return CheckedTransform(dst, len, [](UInt8 code) { return Float32(Table[code]) * 0x1p-15f; }, src);
+  return CheckedTransform(
+      dst, len, [](UInt8 code) { return Float32(Table[code]) * 0x1p-15f; }, src);
 }
 
 template <UInt8 Encode(Int16)>
@@ -98,7 +98,8 @@ StatusCode EncodeLinear(const Int16* src, UInt8* dst, int len) {
 }
 
 StatusCode FloatToALaw(const Float32* src, UInt8* dst, int len) {
-  return CheckedTransform(dst, len, [](Float32 x) { return EncodeALaw(FloatToLinear(x)); }, src);
+  return CheckedTransform(
+      dst, len, [](Float32 x) { return EncodeALaw(FloatToLinear(x)); }, src);
 }
 
 /// The sign comes from the input, so a small negative input that rounds to 0 is coded as negative.

@@ -19,8 +19,10 @@ TEST(G711, EncodesAndDecodesTheStatedValues) {
   EXPECT_EQ(Mapped(vrksMuLawToLin_8u16s, {0xFF, 0x7F, 0x80, 0x00}), (std::vector<Int16>{0, 0, 32124, -32124}));
   EXPECT_EQ(Mapped(vrksALawToLin_8u32f, {0xAA, 0x55}), (std::vector<Float32>{0.984375f, -8 * 0x1p-15f}));
   EXPECT_EQ(Mapped(vrksMuLawToLin_8u32f, {0x80}), (std::vector<Float32>{0.9803466796875f}));
-  EXPECT_EQ(Mapped(vrksALawToMuLaw_8u, {0xD5, 0x55, 0xAA, 0x2A, 0x05}), (std::vector<UInt8>{0xFE, 0x7E, 0x80, 0x00, 0x2F}));
-  EXPECT_EQ(Mapped(vrksMuLawToALaw_8u, {0xFF, 0x7F, 0x80, 0x00, 0x2F}), (std::vector<UInt8>{0xD5, 0x55, 0xAA, 0x2A, 0x1A}));
+  EXPECT_EQ(Mapped(vrksALawToMuLaw_8u, {0xD5, 0x55, 0xAA, 0x2A, 0x05}),
+            (std::vector<UInt8>{0xFE, 0x7E, 0x80, 0x00, 0x2F}));
+  EXPECT_EQ(Mapped(vrksMuLawToALaw_8u, {0xFF, 0x7F, 0x80, 0x00, 0x2F}),
+            (std::vector<UInt8>{0xD5, 0x55, 0xAA, 0x2A, 0x1A}));
   EXPECT_EQ(Mapped(vrksLinToMuLaw_32f8u, {1.5f, -0.0f, -1e-6f, NaN<Float32>, -1.5f, 100 * 0x1p-15f}),
             (std::vector<UInt8>{0x80, 0xFF, 0x7F, 0x7F, 0x00, 0xF2}));
   EXPECT_EQ(Mapped(vrksLinToALaw_32f8u, {-1e-6f, -1.5f, NaN<Float32>, 1.0f, 100 * 0x1p-15f}),

@@ -8,6 +8,7 @@
 #include "common/entry.h"
 #include "common/rounding.h"
 #include "common/scaling.h"
+#include "math/math.h"
 #include "vrks/convert.h"
 
 namespace vrks {
@@ -68,6 +69,12 @@ struct FloatMagnitude {
     const Float64 sum = Float64(SumOfSquares(re, im));
     return T(Root ? std::sqrt(sum) : sum);
   }
+};
+
+/// The exact root times 2^-scaleFactor, rounded to nearest even and saturated.
+struct Magnitude16Scaled {
+  Int16 operator()(Int16 re, Int16 im) const { return NearestRoot<Int16>(SumOfSquares(re, im), scaleFactor); }
+  int scaleFactor;
 };
 
 /// The double root of the double sum, rounded as the scale factor says.
@@ -143,6 +150,35 @@ struct ScaledPhase {
   }
   int scaleFactor;
 };
+
+/// Through the vector atan2, which keeps the signs of zeros, a block of parts at a time.
+StatusCode Phase32(const ComplexFloat32* src, Float32* dst, int len) {
+  if (StatusCode status = CheckVectors(len, src, dst)) return status;
+  constexpr int Block = 128;
+  Float32 re[Block], im[Block];
+  for (int first = 0; first < len; first += Block) {
+    const int count = std::min(Block, len - first);
+    for (int i = 0; i < count; ++i) {
+      re[i] = src[first + i].re;
+      im[i] = src[first + i].im;
+    }
+    VecAtan2(im, re, dst + first, count);
+  }
+  return StatusOk;
+}
+
+StatusCode CartToPolar32(const ComplexFloat32* src, Float32* magnitude, Float32* phase, int len) {
+  const StatusCode magnitudeStatus = Interleaved<FloatMagnitude<Float32, true>>(src, magnitude, len);
+  const StatusCode phaseStatus = Phase32(src, phase, len);
+  return magnitudeStatus != StatusOk ? magnitudeStatus : phaseStatus;
+}
+
+/// The phase only once the magnitude has succeeded.
+StatusCode CartToPolar16Scaled(const ComplexInt16* src, Int16* magnitude, Int16* phase, int len, int magnScaleFactor,
+                               int phaseScaleFactor) {
+  if (StatusCode status = InterleavedScaled<Magnitude16Scaled>(src, magnitude, len, magnScaleFactor)) return status;
+  return InterleavedScaled<ScaledPhase<Int16>>(src, phase, len, phaseScaleFactor);
+}
 
 template <class P>
 StatusCode CartToPolarSplit(const P* re, const P* im, P* magnitude, P* phase, int len) {
@@ -307,6 +343,8 @@ VRKS_ENTRY(vrksMagnitude_64f, Split<FloatMagnitude<Float64, true>>);
 VRKS_ENTRY(vrksMagnitude_64fc, Interleaved<FloatMagnitude<Float64, true>>);
 VRKS_ENTRY(vrksMagnitude_16s32f, Split<FloatMagnitude<Float32, true>>);
 VRKS_ENTRY(vrksMagnitude_16sc32f, Interleaved<FloatMagnitude<Float32, true>>);
+VRKS_ENTRY(vrksMagnitude_16s_Sfs, SplitScaled<Magnitude16Scaled>);
+VRKS_ENTRY(vrksMagnitude_16sc_Sfs, InterleavedScaled<Magnitude16Scaled>);
 VRKS_ENTRY(vrksMagnitude_32sc_Sfs, InterleavedScaled<Magnitude32Scaled>);
 VRKS_ENTRY(vrksMagSquared_32fc64f, Interleaved<FloatMagnitude<Float64, false>>);
 VRKS_ENTRY(vrksMagSquared_32sc32s_Sfs, MagSquared32Scaled);
@@ -320,6 +358,7 @@ VRKS_ENTRY(vrksPowerSpectr_16s_Sfs, PowerSpectrum16ScaledSplit);
 VRKS_ENTRY(vrksPowerSpectr_16sc_Sfs, PowerSpectrum16Scaled);
 
 VRKS_ENTRY(vrksPhase_32f, Split<FloatPhase<Float32>>);
+VRKS_ENTRY(vrksPhase_32fc, Phase32);
 VRKS_ENTRY(vrksPhase_64f, Split<FloatPhase<Float64>>);
 VRKS_ENTRY(vrksPhase_64fc, Interleaved<FloatPhase<Float64>>);
 VRKS_ENTRY(vrksPhase_16s32f, Split<FloatPhase<Float32>>);
@@ -329,7 +368,9 @@ VRKS_ENTRY(vrksPhase_16sc_Sfs, InterleavedScaled<ScaledPhase<Int16>>);
 VRKS_ENTRY(vrksPhase_32sc_Sfs, InterleavedScaled<ScaledPhase<Int32>>);
 VRKS_ENTRY(vrksCartToPolar_32f, CartToPolarSplit);
 VRKS_ENTRY(vrksCartToPolar_64f, CartToPolarSplit);
+VRKS_ENTRY(vrksCartToPolar_32fc, CartToPolar32);
 VRKS_ENTRY(vrksCartToPolar_64fc, CartToPolar64);
+VRKS_ENTRY(vrksCartToPolar_16sc_Sfs, CartToPolar16Scaled);
 
 VRKS_ENTRY(vrksPolarToCart_32f, PolarToCart32Split);
 VRKS_ENTRY(vrksPolarToCart_64f, PolarToCart64Split);

@@ -86,7 +86,31 @@ TEST(Magnitude, IntegerFormsRoundOrTruncateAsStated) {
   }
 }
 
+TEST(Magnitude, SixteenBitFormsRoundTheExactRoot) {
+  EXPECT_EQ(OfInterleaved(vrksMagnitude_16sc_Sfs, {{3, 0}, {5, 0}, {7, 0}}, 1), (std::vector<Int16>{2, 2, 4}));
+  EXPECT_EQ(OfSplit(vrksMagnitude_16s_Sfs, {-32768, 3}, {-32768, 4}, 0), (std::vector<Int16>{32767, 5}));
+  EXPECT_EQ(OfSplit(vrksMagnitude_16s_Sfs, {-32768, -32768}, {0, 1}, 16), (std::vector<Int16>{0, 1}));
+  EXPECT_EQ(OfSplit(vrksMagnitude_16s_Sfs, {1, 0}, {0, 0}, -15), (std::vector<Int16>{32767, 0}));
+  EXPECT_EQ(OfSplit(vrksMagnitude_16s_Sfs, {-32768, 1}, {-32768, 0}, 17), (std::vector<Int16>{0, 0}));
+  // Against the root in long double over noise and every scale factor that leaves results unsaturated.
+  const std::vector<ComplexInt16> z = Noise<ComplexInt16>(200);
+  for (int scaleFactor = -14; scaleFactor <= 16; ++scaleFactor) {
+    const std::vector<Int16> magnitude = OfInterleaved(vrksMagnitude_16sc_Sfs, z, scaleFactor);
+    for (size_t i = 0; i < z.size(); ++i) {
+      const long double exact =
+          sqrtl((long double)z[i].re * z[i].re + (long double)z[i].im * z[i].im) * ldexpl(1, -scaleFactor);
+      ASSERT_EQ(magnitude[i], Int16(std::min(nearbyintl(exact), 32767.0L))) << z[i] << " " << scaleFactor;
+    }
+  }
+}
+
 TEST(Phase, FloatFormsGiveAtan2WithZeroForZero) {
+  EXPECT_TRUE(SameBits(OfInterleaved(vrksPhase_32fc, {{-0.0f, 0.0f}, {-0.0f, -0.0f}, {0.0f, -0.0f}, {0.0f, 0.0f}}),
+                       {Float32(M_PI), -Float32(M_PI), -0.0f, 0.0f}));
+  // Blocks of 128 and a remainder.
+  const std::vector<ComplexFloat32> z = Noise<ComplexFloat32>(300);
+  const std::vector<Float32> phase = OfInterleaved(vrksPhase_32fc, z);
+  for (size_t i = 0; i < z.size(); ++i) ASSERT_NEAR(phase[i], std::atan2(z[i].im, z[i].re), 3e-7) << i;
   EXPECT_EQ(OfSplit(vrksPhase_32f, {-1, 0, -0.0f, 1}, {0, 0, 0, 1}),
             (std::vector<Float32>{Float32(M_PI), 0, 0, Float32(M_PI / 4)}));
   EXPECT_TRUE(SameBits(OfSplit(vrksPhase_64f, {-0.0, 0.0}, {-0.0, -0.0}), {0.0, 0.0}));
@@ -130,6 +154,21 @@ TEST(CartToPolar, WritesBothAndReportsTheMagnitudeStatus) {
   EXPECT_EQ(m[0], 2);
   EXPECT_EQ(p[0], M_PI / 2);
   EXPECT_EQ(vrksCartToPolar_64fc(z.data(), m.data(), nullptr, 1), StatusNullPointer);
+  const std::vector<ComplexFloat32> f = {{0, -2}};
+  std::vector<Float32> fm(1), fp(1);
+  ASSERT_EQ(vrksCartToPolar_32fc(f.data(), fm.data(), fp.data(), 1), StatusOk);
+  EXPECT_EQ(fm[0], 2);
+  EXPECT_EQ(fp[0], -Float32(M_PI / 2));
+  const std::vector<ComplexInt16> s = {{-1, 0}, {0, 0}};
+  std::vector<Int16> sm(2, 9), sp(2, 9);
+  ASSERT_EQ(vrksCartToPolar_16sc_Sfs(s.data(), sm.data(), sp.data(), 2, 0, -13), StatusOk);
+  EXPECT_EQ(sm, (std::vector<Int16>{1, 0}));
+  EXPECT_EQ(sp, (std::vector<Int16>{25736, 0}));
+  sp.assign(2, 9);
+  EXPECT_EQ(vrksCartToPolar_16sc_Sfs(s.data(), nullptr, sp.data(), 2, 0, 0), StatusNullPointer);
+  EXPECT_EQ(sp, (std::vector<Int16>{9, 9}));
+  EXPECT_EQ(vrksCartToPolar_16sc_Sfs(s.data(), sm.data(), nullptr, 2, 0, 0), StatusNullPointer);
+  EXPECT_EQ(vrksCartToPolar_16sc_Sfs(s.data(), sm.data(), sp.data(), 0, 0, 0), StatusBadLength);
   EXPECT_EQ(vrksCartToPolar_64f(nullptr, nullptr, m.data(), p.data(), 0), StatusNullPointer);
   EXPECT_EQ(vrksCartToPolar_64f(m.data(), m.data(), m.data(), p.data(), 0), StatusBadLength);
 }

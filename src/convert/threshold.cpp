@@ -66,9 +66,6 @@ C Rounded(Parts<Float64> z) {
   return {Part<C>(z.re), Part<C>(z.im)};
 }
 
-template <class T>
-constexpr bool IsFloatComplex = IsComplex<T>&& std::floating_point<Part<T>>;
-
 // Clamping to the level.
 
 /// ComplexInt16, exactly: each part c becomes ±sqrt(L²c²/|z|²), rounded up for LT and down for GT.
@@ -226,26 +223,24 @@ StatusCode AbsClampInPlace(T* vector, int len, T level) {
 
 // Inversion, with magnitudes below the level clamped.
 
+/// 1/x, with |x| clamped to at least the level; at level 0 a zero element is infinite and noted.
 template <class T>
-T Inverted(T x, Part<T> level, bool& zero) {
+T Inverted(FirstWarning& warning, T x, Part<T> level) {
   if constexpr (std::floating_point<T>) {
     if (level == 0) {
-      if (x != 0) return 1 / x;
-      zero = true;
-      return std::numeric_limits<T>::infinity();
+      if (warning.NoteIf(x == 0, StatusWarnInverseOfZero)) return std::numeric_limits<T>::infinity();
+      return 1 / x;
     }
     if (std::fabs(x) > level) return 1 / x;
     return x >= 0 ? 1 / level : -1 / level;
   } else {
-    const Measured m(x.re, x.im, level);
     const bool isZero = x.re == 0 && x.im == 0;
-    if (level == 0) {
-      if (!isZero) return Rounded<T>(m.Inverse());
-      zero = true;
+    if (level == 0 && warning.NoteIf(isZero, StatusWarnInverseOfZero)) {
       return T{std::numeric_limits<Part<T>>::infinity(), 0};
     }
     if (isZero) return {Part<T>(1 / Float64{level}), 0};
-    return Rounded<T>(m.m2 < m.l2 ? m.ClampedInverse(level) : m.Inverse());
+    const Measured m(x.re, x.im, level);
+    return Rounded<T>(level != 0 && m.m2 < m.l2 ? m.ClampedInverse(level) : m.Inverse());
   }
 }
 
@@ -253,9 +248,8 @@ template <class T>
 StatusCode Invert(const T* src, T* dst, int len, Part<T> level) {
   if (StatusCode status = CheckVectors(len, src, dst)) return status;
   if (NegativeLevel(level)) return StatusNegativeLevel;
-  bool zero = false;
-  for (int i = 0; i < len; ++i) dst[i] = Inverted(src[i], level, zero);
-  return zero ? StatusWarnInverseOfZero : StatusOk;
+  return CheckedTransformWithWarning(
+      dst, len, [level](FirstWarning& warning, T x) { return Inverted(warning, x, level); }, src);
 }
 
 template <class T>

@@ -97,7 +97,7 @@ StatusCode PackBits(const UInt32* src, const Int32* widths, int len, UInt8* dst,
   if (AnyNull(src, widths, dst, bitCount)) return StatusNullPointer;
   if (len < 1 || dstBitOffset < 0) return StatusBadLength;
   const int skip = dstBitOffset & 7;
-  UInt64 pending = dst[0] >> (8 - skip);
+  UInt64 pending = skip == 0 ? 0 : dst[0] >> (8 - skip);
   int pendingBits = skip;
   UInt32 total = 0;
   bool clamped = false;

@@ -28,9 +28,10 @@ void ScaleAndRound(const S* src, T* dst, size_t count, Float64 factor) {
       dst, count, [factor](S x) { return RoundSaturate<T, Rounding>(Float64(x) * factor); }, src);
 }
 
-/// The same for a factor of 0 or infinity, where a zero still gives 0 and an infinity saturates by its sign.
+/// The same for any factor: where it is 0 or infinite, a zero still gives 0 and an infinity saturates by its sign.
 template <class T, class Rounding, class S>
-void ScaleAndRoundGuarded(const S* src, T* dst, size_t count, Float64 factor) {
+void ScaleAndRoundAnyFactor(const S* src, T* dst, size_t count, Float64 factor) {
+  if (factor != 0 && !std::isinf(factor)) return ScaleAndRound<T, Rounding>(src, dst, count, factor);
   for (size_t i = 0; i < count; ++i) {
     const Float64 x = src[i];
     if (x == 0) {
@@ -121,20 +122,15 @@ StatusCode ConvertFloat32Narrow(const Float32* src, T* dst, int len, int mode, i
   return StatusOk;
 }
 
-StatusCode ConvertFloat32Int32(const Float32* src, Int32* dst, int len, int mode, int scaleFactor) {
+/// From Float32 with the factor in single precision, from Float64 in double.
+template <class S>
+StatusCode ConvertToInt32(const S* src, Int32* dst, int len, int mode, int scaleFactor) {
   if (StatusCode status = CheckVectors(len, src, dst)) return status;
   if (mode == RoundNearestEven) {
     ConvertNearest(src, dst, len, scaleFactor);
-    return StatusOk;
+  } else {
+    WithRoundMode(mode, [&]<class R>(R) { ScaleAndRoundAnyFactor<Int32, R>(src, dst, len, Factor<S>(scaleFactor)); });
   }
-  WithRoundMode(mode, [&]<class R>(R) {
-    const Float64 factor = Factor<Float32>(scaleFactor);
-    if (factor == 0 || std::isinf(factor)) {
-      ScaleAndRoundGuarded<Int32, R>(src, dst, len, factor);
-    } else {
-      ScaleAndRound<Int32, R>(src, dst, len, factor);
-    }
-  });
   return StatusOk;
 }
 
@@ -142,23 +138,6 @@ StatusCode ConvertFloat64Int16(const Float64* src, Int16* dst, int len, int mode
   if (StatusCode status = CheckVectors(len, src, dst)) return status;
   const Float64 factor = PowerOfTwo(-std::clamp(scaleFactor, -1008, 1022));
   WithRoundMode(mode, [&]<class R>(R) { ScaleAndRound<Int16, R>(src, dst, len, factor); });
-  return StatusOk;
-}
-
-StatusCode ConvertFloat64Int32(const Float64* src, Int32* dst, int len, int mode, int scaleFactor) {
-  if (StatusCode status = CheckVectors(len, src, dst)) return status;
-  if (mode == RoundNearestEven) {
-    ConvertNearest(src, dst, len, scaleFactor);
-    return StatusOk;
-  }
-  WithRoundMode(mode, [&]<class R>(R) {
-    const Float64 factor = Factor<Float64>(scaleFactor);
-    if (factor == 0 || std::isinf(factor)) {
-      ScaleAndRoundGuarded<Int32, R>(src, dst, len, factor);
-    } else {
-      ScaleAndRound<Int32, R>(src, dst, len, factor);
-    }
-  });
   return StatusOk;
 }
 
@@ -298,7 +277,7 @@ void ConvertNearest(const Float32* src, Int32* dst, size_t count, int scaleFacto
 
 void ConvertNearest(const Float64* src, Int32* dst, size_t count, int scaleFactor) {
   const Float64 factor = Factor<Float64>(scaleFactor);
-  if (factor == 0 || std::isinf(factor)) return ScaleAndRoundGuarded<Int32, HalfToEven>(src, dst, count, factor);
+  if (factor == 0 || std::isinf(factor)) return ScaleAndRoundAnyFactor<Int32, HalfToEven>(src, dst, count, factor);
   RunKernel(NearestInt32FromDouble{factor}, src, dst, count);
 }
 
@@ -338,9 +317,9 @@ VRKS_ENTRY(vrksConvert_32f8u_Sfs, ConvertFloat32Narrow);
 VRKS_ENTRY(vrksConvert_32f8s_Sfs, ConvertFloat32Narrow);
 VRKS_ENTRY(vrksConvert_32f16u_Sfs, ConvertFloat32Narrow);
 VRKS_ENTRY(vrksConvert_32f16s_Sfs, ConvertFloat32Narrow);
-VRKS_ENTRY(vrksConvert_32f32s_Sfs, ConvertFloat32Int32);
+VRKS_ENTRY(vrksConvert_32f32s_Sfs, ConvertToInt32);
 VRKS_ENTRY(vrksConvert_64f16s_Sfs, ConvertFloat64Int16);
-VRKS_ENTRY(vrksConvert_64f32s_Sfs, ConvertFloat64Int32);
+VRKS_ENTRY(vrksConvert_64f32s_Sfs, ConvertToInt32);
 VRKS_ENTRY(vrksConvert_64f64s_Sfs, ConvertFloat64Int64);
 
 VRKS_ENTRY(vrksConvert_8s16s, ConvertChecked);

@@ -47,24 +47,24 @@ void ScaleAndRoundAnyFactor(const S* src, T* dst, size_t count, Float64 factor) 
 // The nearest-even kernels. A float product is exact wherever the result is neither saturated nor 0, so it may stay
 // single. The processor's conversions round to nearest even and give INT32_MIN out of range and for a NaN.
 
-/// Float32 to an 8- or 16-bit type: NaNs cleared, then limited, converted and packed.
+/// Float32 to an 8- or 16-bit type: NaNs cleared, the top limited, then converted and packed with saturation, which
+/// also takes care of the bottom (the conversion gives INT32_MIN below -2^31).
 template <class T>
 struct NearestNarrow {
-  static constexpr size_t Registers = 4 / sizeof(T);
+  static constexpr size_t Registers = 4;
   static constexpr size_t Count = simd::Lanes<Float32> * Registers;
 
   void operator()(T* dst, const Float32* src) const {
     using simd::Floats, simd::Ints;
-    const Floats low = simd::Broadcast<Floats>(Float32(Lowest<T>));
     const Floats high = simd::Broadcast<Floats>(Float32(Highest<T>));
     Ints ints[Registers];
     for (size_t r = 0; r < Registers; ++r) {
-      Floats y = simd::Load(src + r * simd::Lanes<Float32>) * factor;
-      y = Floats(Ints(y) & Ints(y == y));
-      ints[r] = simd::RoundToInts(simd::Min(simd::Max(y, low), high));
+      const Floats y = simd::Load(src + r * simd::Lanes<Float32>) * factor;
+      ints[r] = simd::RoundToInts(simd::Min(Floats(Ints(y) & Ints(y == y)), high));
     }
-    if constexpr (Registers == 2) {
+    if constexpr (sizeof(T) == 2) {
       simd::Store(dst, simd::PackSaturated<T>(ints[0], ints[1]));
+      simd::Store(dst + Count / 2, simd::PackSaturated<T>(ints[2], ints[3]));
     } else {
       simd::Store(dst, simd::PackSaturated<T>(simd::PackSaturated<Int16>(ints[0], ints[1]),
                                               simd::PackSaturated<Int16>(ints[2], ints[3])));

@@ -52,10 +52,13 @@ TEST(ComparisonSort, OrdersEqualElementsAsItsStepsDo) {
 template <class T>
 void ExpectSortsNoise(StatusCode (*ascend)(T*, int), StatusCode (*descend)(T*, int),
                       StatusCode (*ascendIndex)(T*, int*, int), StatusCode (*descendIndex)(T*, int*, int)) {
-  for (const int len : {1, 9, 10, 11, 127, 128, 1000, 5003}) {
-    std::vector<T> noise = Noise<T>(len, len);
-    // Many repeats, to exercise the runs of elements equal to the pivot.
-    for (int i = 0; i < len; i += 3) noise[i] = noise[i / 7];
+  for (const int len : {1, 9, 10, 11, 127, 128, 1000, 5003, -5003, -4000, -3000}) {
+    std::vector<T> noise = Noise<T>(std::abs(len), std::abs(len));
+    // Many repeats, to exercise the runs of elements equal to the pivot; then sorted, reversed and constant arrays.
+    for (size_t i = 0; i < noise.size(); i += 3) noise[i] = noise[i / 7];
+    if (len == -5003) std::sort(noise.begin(), noise.end());
+    if (len == -4000) std::sort(noise.rbegin(), noise.rend());
+    if (len == -3000) std::fill(noise.begin(), noise.end(), noise[0]);
     std::vector<T> ascending = noise;
     std::sort(ascending.begin(), ascending.end());
     const std::vector<T> descending(ascending.rbegin(), ascending.rend());
@@ -64,8 +67,8 @@ void ExpectSortsNoise(StatusCode (*ascend)(T*, int), StatusCode (*descend)(T*, i
     for (const auto& [sort, expected] : {std::pair{ascendIndex, ascending}, std::pair{descendIndex, descending}}) {
       const auto [values, index] = SortedIndex(sort, noise);
       ASSERT_EQ(values, expected) << len;
-      std::vector<bool> seen(len);
-      for (int k = 0; k < len; ++k) {
+      std::vector<bool> seen(noise.size());
+      for (int k = 0; k < Length(noise); ++k) {
         ASSERT_EQ(noise[index[k]], values[k]);
         seen[index[k]] = true;
       }

@@ -15,6 +15,7 @@
 #define VRKS_H
 
 #include "vrks/arith.h"
+#include "vrks/convert.h"
 #include "vrks/frame.h"
 #include "vrks/gen.h"
 #include "vrks/math.h"

@@ -1,0 +1,381 @@
+// Magnitudes, power spectra, phases and the polar form of complex data, from interleaved or split parts.
+#include <algorithm>
+#include <cmath>
+
+#include "common/checks.h"
+#include "common/complex.h"
+#include "common/elementwise.h"
+#include "common/entry.h"
+#include "common/rounding.h"
+#include "common/scaling.h"
+#include "math/math.h"
+#include "vrks/convert.h"
+
+namespace vrks {
+namespace {
+
+// How an element is read: interleaved, or from two arrays of parts. An export is a reader times an element rule.
+
+/// dst[i] = rule(re, im) over an interleaved source.
+template <class C, class T, class Rule>
+StatusCode OverInterleaved(const C* src, T* dst, int len, Rule rule) {
+  return CheckedTransform(
+      dst, len, [rule](C z) { return rule(z.re, z.im); }, src);
+}
+
+/// dst[i] = rule(re[i], im[i]).
+template <class P, class T, class Rule>
+StatusCode OverSplit(const P* re, const P* im, T* dst, int len, Rule rule) {
+  return CheckedTransform(dst, len, rule, re, im);
+}
+
+template <class Rule, class C, class T>
+StatusCode Interleaved(const C* src, T* dst, int len) {
+  return OverInterleaved(src, dst, len, Rule{});
+}
+
+template <class Rule, class P, class T>
+StatusCode Split(const P* re, const P* im, T* dst, int len) {
+  return OverSplit(re, im, dst, len, Rule{});
+}
+
+template <class Rule, class C, class T>
+StatusCode InterleavedScaled(const C* src, T* dst, int len, int scaleFactor) {
+  return OverInterleaved(src, dst, len, Rule{scaleFactor});
+}
+
+template <class Rule, class P, class T>
+StatusCode SplitScaled(const P* re, const P* im, T* dst, int len, int scaleFactor) {
+  return OverSplit(re, im, dst, len, Rule{scaleFactor});
+}
+
+/// re² + im², exact for integers (at most 2^31 for 16-bit parts, 2^63 for 32-bit ones), in double for floats.
+template <class P>
+auto SumOfSquares(P re, P im) {
+  if constexpr (std::floating_point<P>) {
+    return Float64(re) * re + Float64(im) * im;
+  } else if constexpr (sizeof(P) == 2) {
+    return UInt32(re * re) + UInt32(im * im);
+  } else {
+    return UInt64(Int64{re} * re) + UInt64(Int64{im} * im);
+  }
+}
+
+/// The root or the sum itself in double, rounded once to T.
+template <class T, bool Root>
+struct FloatMagnitude {
+  template <class P>
+  T operator()(P re, P im) const {
+    const Float64 sum = Float64(SumOfSquares(re, im));
+    return T(Root ? std::sqrt(sum) : sum);
+  }
+};
+
+/// The exact root times 2^-scaleFactor, rounded to nearest even and saturated.
+struct Magnitude16Scaled {
+  Int16 operator()(Int16 re, Int16 im) const { return NearestRoot<Int16>(SumOfSquares(re, im), scaleFactor); }
+  int scaleFactor;
+};
+
+/// The double root of the double sum, rounded as the scale factor says.
+struct Magnitude32Scaled {
+  Int32 operator()(Int32 re, Int32 im) const {
+    const Float64 v = std::sqrt(Float64(re) * re + Float64(im) * im);
+    if (scaleFactor >= 33) return 0;
+    if (scaleFactor <= -31) return re == 0 && im == 0 ? 0 : Highest<Int32>;
+    if (scaleFactor <= 0) return TruncateToInt32(std::min(v * PowerOfTwo(-scaleFactor) + 0.5, 2147483647.0));
+    const Float64 t = v * PowerOfTwo(-scaleFactor) + 0.5;
+    const Int32 r = TruncateToInt32(t);
+    return r % 2 != 0 && t == r ? r - 1 : r;
+  }
+  int scaleFactor;
+};
+
+/// The exact sum shifted right, dropping the bits shifted out, or left, and saturated to T.
+template <class T>
+struct TruncatedSquares {
+  template <class P>
+  T operator()(P re, P im) const {
+    const UInt64 s = SumOfSquares(re, im);
+    constexpr UInt64 High = Highest<T>;
+    if (scaleFactor >= 64) return 0;
+    if (scaleFactor >= 0) return T(std::min(s >> scaleFactor, High));
+    const int n = -std::max(scaleFactor, -62);
+    if (s == 0) return 0;
+    return s > (High >> n) ? T(High) : T(s << n);
+  }
+  int scaleFactor;
+};
+
+StatusCode MagSquared32Scaled(const ComplexInt32* src, Int32* dst, int len, int scaleFactor) {
+  // Beyond 63 the whole destination is cleared.
+  return OverInterleaved(src, dst, len, TruncatedSquares<Int32>{std::min(scaleFactor, 64)});
+}
+
+StatusCode PowerSpectrum16Scaled(const ComplexInt16* src, Int16* dst, int len, int scaleFactor) {
+  return OverInterleaved(src, dst, len, TruncatedSquares<Int16>{scaleFactor});
+}
+
+StatusCode PowerSpectrum16ScaledSplit(const Int16* re, const Int16* im, Int16* dst, int len, int scaleFactor) {
+  return OverSplit(re, im, dst, len, TruncatedSquares<Int16>{scaleFactor});
+}
+
+// Phases.
+
+/// atan2(im, re) in double, rounded to T; +0 where both parts are zero, whatever their signs.
+template <class T>
+struct FloatPhase {
+  template <class P>
+  T operator()(P re, P im) const {
+    if (re == 0 && im == 0) return 0;
+    return T(std::atan2(Float64(im), Float64(re)));
+  }
+};
+
+/// The phase times 2^-scaleFactor, rounded half away from zero. From scale factor 2 on every result is 0. A real part
+/// of 0 gives way to a tiny positive one, so that a zero element has phase 0. Below -64 nothing changes any more but
+/// the factor would overflow, so the scale factor is limited there.
+template <class T>
+struct ScaledPhase {
+  template <class P>
+  T operator()(P re, P im) const {
+    if (scaleFactor >= 2) return 0;
+    const int s = std::max(scaleFactor, -64);
+    constexpr bool Wide = sizeof(T) == 4;
+    const Float64 tiny = Wide && s <= -20 ? 1e-30 : Float64(Float32(1.0000000036274937e-15));
+    const Float64 v = std::atan2(Float64(im), re == 0 ? tiny : Float64(re)) * PowerOfTwo(-s);
+    Float64 biased = v >= 0 ? v + 0.5 : v - 0.5;
+    if (s <= (Wide ? -20 : -14)) biased = std::clamp<Float64>(biased, Lowest<T>, Highest<T>);
+    return T(TruncateToInt32(biased));
+  }
+  int scaleFactor;
+};
+
+/// Through the vector atan2, which keeps the signs of zeros, a block of parts at a time.
+StatusCode Phase32(const ComplexFloat32* src, Float32* dst, int len) {
+  if (StatusCode status = CheckVectors(len, src, dst)) return status;
+  constexpr int Block = 128;
+  Float32 re[Block], im[Block];
+  for (int first = 0; first < len; first += Block) {
+    const int count = std::min(Block, len - first);
+    for (int i = 0; i < count; ++i) {
+      re[i] = src[first + i].re;
+      im[i] = src[first + i].im;
+    }
+    VecAtan2(im, re, dst + first, count);
+  }
+  return StatusOk;
+}
+
+StatusCode CartToPolar32(const ComplexFloat32* src, Float32* magnitude, Float32* phase, int len) {
+  const StatusCode magnitudeStatus = Interleaved<FloatMagnitude<Float32, true>>(src, magnitude, len);
+  const StatusCode phaseStatus = Phase32(src, phase, len);
+  return magnitudeStatus != StatusOk ? magnitudeStatus : phaseStatus;
+}
+
+/// The phase only once the magnitude has succeeded.
+StatusCode CartToPolar16Scaled(const ComplexInt16* src, Int16* magnitude, Int16* phase, int len, int magnScaleFactor,
+                               int phaseScaleFactor) {
+  if (StatusCode status = InterleavedScaled<Magnitude16Scaled>(src, magnitude, len, magnScaleFactor)) return status;
+  return InterleavedScaled<ScaledPhase<Int16>>(src, phase, len, phaseScaleFactor);
+}
+
+template <class P>
+StatusCode CartToPolarSplit(const P* re, const P* im, P* magnitude, P* phase, int len) {
+  // Both run, so a null magnitude array still lets the phases be written.
+  const StatusCode magnitudeStatus = Split<FloatMagnitude<P, true>>(re, im, magnitude, len);
+  const StatusCode phaseStatus = Split<FloatPhase<P>>(re, im, phase, len);
+  return magnitudeStatus != StatusOk ? magnitudeStatus : phaseStatus;
+}
+
+StatusCode CartToPolar64(const ComplexFloat64* src, Float64* magnitude, Float64* phase, int len) {
+  const StatusCode magnitudeStatus = Interleaved<FloatMagnitude<Float64, true>>(src, magnitude, len);
+  const StatusCode phaseStatus = Interleaved<FloatPhase<Float64>>(src, phase, len);
+  return magnitudeStatus != StatusOk ? magnitudeStatus : phaseStatus;
+}
+
+// Polar to Cartesian.
+
+/// The odd polynomial of degree 9 that stands for the sine on [-π/2, π/2].
+Float64 SinePolynomial(Float64 x) {
+  const Float64 x2 = x * x;
+  return x + x * x2 *
+                 (-0.16666665094466732 +
+                  x2 * (0.008333215738643764 + x2 * (-0.00019820663968799938 + x2 * 2.630033909762885e-06)));
+}
+
+template <class P>
+struct SineCosine {
+  P sine, cosine;
+};
+
+/// The sine and cosine that the pairs of elements take, through a reduction by whole multiples of π. Where the integer
+/// quotient cannot hold the multiple, the standard functions stand in.
+SineCosine<Float32> PairSineCosine(Float64 p) {
+  constexpr Float64 Pi = 3.141592653589793, HalfPi = 1.5707963267948966, InversePi = 0.3183098861837907;
+  if (!(std::fabs(p) < 0x1p31 * Pi)) return {Float32(std::sin(p)), Float32(std::cos(p))};
+  const Int32 k = TruncateToInt32(p * InversePi);
+  Float64 r = p - k * Pi;
+  const Float64 s = std::signbit(p) ? -1 : 1;
+  Float64 c = 1;
+  if (std::fabs(r) > HalfPi) {
+    r = s * Pi - r;
+    c = -1;
+  }
+  Float32 sine = Float32(SinePolynomial(r)), cosine = Float32(SinePolynomial(std::fabs(s * HalfPi - r)));
+  if (k % 2 != 0) {
+    sine = -sine;
+    cosine = -cosine;
+  }
+  return {sine, Float32(cosine * c)};
+}
+
+SineCosine<Float64> StandardSineCosine(Float64 p) { return {std::sin(p), std::cos(p)}; }
+
+/// Calls write(i, sine, cosine) for each phase: pairs by the polynomial, a last odd element by the standard functions.
+template <class Write>
+void ForEachSineCosine(size_t count, auto phaseAt, Write write) {
+  const size_t pairs = count - count % 2;
+  for (size_t i = 0; i < pairs; ++i) {
+    const auto [sine, cosine] = PairSineCosine(phaseAt(i));
+    write(i, Float64(sine), Float64(cosine));
+  }
+  if (pairs != count) {
+    const auto [sine, cosine] = StandardSineCosine(phaseAt(pairs));
+    write(pairs, sine, cosine);
+  }
+}
+
+template <class Store>
+void PolarFloat32(const Float32* magnitude, const Float32* phase, size_t count, Store store) {
+  ForEachSineCosine(
+      count, [phase](size_t i) { return Float64(phase[i]); },
+      [&](size_t i, Float64 sine, Float64 cosine) {
+        // A pair's values are floats, so their products with a float magnitude are exact before the rounding.
+        const Float64 m = magnitude[i];
+        store(i, Float32(cosine * m), Float32(sine * m));
+      });
+}
+
+StatusCode PolarToCart32Split(const Float32* magnitude, const Float32* phase, Float32* re, Float32* im, int len) {
+  if (StatusCode status = CheckVectors(len, magnitude, phase, re, im)) return status;
+  PolarFloat32(magnitude, phase, len, [re, im](size_t i, Float32 x, Float32 y) {
+    re[i] = x;
+    im[i] = y;
+  });
+  return StatusOk;
+}
+
+StatusCode PolarToCart32(const Float32* magnitude, const Float32* phase, ComplexFloat32* dst, int len) {
+  if (StatusCode status = CheckVectors(len, magnitude, phase, dst)) return status;
+  PolarFloat32(magnitude, phase, len, [dst](size_t i, Float32 x, Float32 y) { dst[i] = {x, y}; });
+  return StatusOk;
+}
+
+StatusCode PolarToCart64Split(const Float64* magnitude, const Float64* phase, Float64* re, Float64* im, int len) {
+  if (StatusCode status = CheckVectors(len, magnitude, phase, re, im)) return status;
+  for (int i = 0; i < len; ++i) {
+    re[i] = std::cos(phase[i]) * magnitude[i];
+    im[i] = std::sin(phase[i]) * magnitude[i];
+  }
+  return StatusOk;
+}
+
+StatusCode PolarToCart64(const Float64* magnitude, const Float64* phase, ComplexFloat64* dst, int len) {
+  if (StatusCode status = CheckVectors(len, magnitude, phase, dst)) return status;
+  for (int i = 0; i < len; ++i) dst[i] = {std::cos(phase[i]) * magnitude[i], std::sin(phase[i]) * magnitude[i]};
+  return StatusOk;
+}
+
+/// A product truncated toward zero and saturated.
+template <class T>
+T TruncateSaturated(Float64 x) {
+  return T(TruncateToInt32(std::clamp<Float64>(x, Lowest<T>, Highest<T>)));
+}
+
+StatusCode PolarToCart16Fixed(const Int16* magnitude, const Int16* phase, int phaseFixedPoint, ComplexInt16* dst,
+                              int len) {
+  if (StatusCode status = CheckVectors(len, magnitude, phase, dst)) return status;
+  if (UInt32(phaseFixedPoint) > 15) return StatusBadLength;
+  const Float64 factor = PowerOfTwo(-phaseFixedPoint);
+  ForEachSineCosine(
+      len, [phase, factor](size_t i) { return phase[i] * factor; },
+      [&](size_t i, Float64 sine, Float64 cosine) {
+        const Float64 m = magnitude[i];
+        dst[i] = {TruncateSaturated<Int16>(m * cosine), TruncateSaturated<Int16>(m * sine)};
+      });
+  return StatusOk;
+}
+
+StatusCode PolarToCart32Fixed(const Int32* magnitude, const Int32* phase, int phaseFixedPoint, ComplexInt32* dst,
+                              int len) {
+  if (StatusCode status = CheckVectors(len, magnitude, phase, dst)) return status;
+  if (UInt32(phaseFixedPoint) > 31) return StatusBadLength;
+  const Float64 factor = PowerOfTwo(-phaseFixedPoint);
+  for (int i = 0; i < len; ++i) {
+    const Float64 p = phase[i] * factor, m = magnitude[i];
+    dst[i] = {TruncateSaturated<Int32>(m * std::cos(p)), TruncateSaturated<Int32>(m * std::sin(p))};
+  }
+  return StatusOk;
+}
+
+StatusCode PolarToCart16Scaled(const Int16* magnitude, const Int16* phase, ComplexInt16* dst, int len,
+                               int magnScaleFactor, int phaseScaleFactor) {
+  if (StatusCode status = CheckVectors(len, magnitude, phase, dst)) return status;
+  const Float64 magnitudeFactor = PowerOfTwo(-std::clamp(magnScaleFactor, -31, 31));
+  const Float64 phaseFactor = PowerOfTwo(-std::clamp(phaseScaleFactor, -31, 31));
+  const auto rounded = [](Float64 v) {
+    return Int16(TruncateToInt32(v > 0 ? std::min(v + 0.5, 32767.0) : std::max(v - 0.5, -32768.0)));
+  };
+  for (int i = 0; i < len; ++i) {
+    const Float64 m = magnitude[i] * magnitudeFactor, p = phase[i] * phaseFactor;
+    dst[i] = {rounded(std::cos(p) * m), rounded(std::sin(p) * m)};
+  }
+  return StatusOk;
+}
+
+}  // namespace
+}  // namespace vrks
+
+VRKS_ENTRY(vrksMagnitude_32f, Split<FloatMagnitude<Float32, true>>);
+VRKS_ENTRY(vrksMagnitude_32fc, Interleaved<FloatMagnitude<Float32, true>>);
+VRKS_ENTRY(vrksMagnitude_64f, Split<FloatMagnitude<Float64, true>>);
+VRKS_ENTRY(vrksMagnitude_64fc, Interleaved<FloatMagnitude<Float64, true>>);
+VRKS_ENTRY(vrksMagnitude_16s32f, Split<FloatMagnitude<Float32, true>>);
+VRKS_ENTRY(vrksMagnitude_16sc32f, Interleaved<FloatMagnitude<Float32, true>>);
+VRKS_ENTRY(vrksMagnitude_16s_Sfs, SplitScaled<Magnitude16Scaled>);
+VRKS_ENTRY(vrksMagnitude_16sc_Sfs, InterleavedScaled<Magnitude16Scaled>);
+VRKS_ENTRY(vrksMagnitude_32sc_Sfs, InterleavedScaled<Magnitude32Scaled>);
+VRKS_ENTRY(vrksMagSquared_32fc64f, Interleaved<FloatMagnitude<Float64, false>>);
+VRKS_ENTRY(vrksMagSquared_32sc32s_Sfs, MagSquared32Scaled);
+VRKS_ENTRY(vrksPowerSpectr_32f, Split<FloatMagnitude<Float32, false>>);
+VRKS_ENTRY(vrksPowerSpectr_32fc, Interleaved<FloatMagnitude<Float32, false>>);
+VRKS_ENTRY(vrksPowerSpectr_64f, Split<FloatMagnitude<Float64, false>>);
+VRKS_ENTRY(vrksPowerSpectr_64fc, Interleaved<FloatMagnitude<Float64, false>>);
+VRKS_ENTRY(vrksPowerSpectr_16s32f, Split<FloatMagnitude<Float32, false>>);
+VRKS_ENTRY(vrksPowerSpectr_16sc32f, Interleaved<FloatMagnitude<Float32, false>>);
+VRKS_ENTRY(vrksPowerSpectr_16s_Sfs, PowerSpectrum16ScaledSplit);
+VRKS_ENTRY(vrksPowerSpectr_16sc_Sfs, PowerSpectrum16Scaled);
+
+VRKS_ENTRY(vrksPhase_32f, Split<FloatPhase<Float32>>);
+VRKS_ENTRY(vrksPhase_32fc, Phase32);
+VRKS_ENTRY(vrksPhase_64f, Split<FloatPhase<Float64>>);
+VRKS_ENTRY(vrksPhase_64fc, Interleaved<FloatPhase<Float64>>);
+VRKS_ENTRY(vrksPhase_16s32f, Split<FloatPhase<Float32>>);
+VRKS_ENTRY(vrksPhase_16sc32f, Interleaved<FloatPhase<Float32>>);
+VRKS_ENTRY(vrksPhase_16s_Sfs, SplitScaled<ScaledPhase<Int16>>);
+VRKS_ENTRY(vrksPhase_16sc_Sfs, InterleavedScaled<ScaledPhase<Int16>>);
+VRKS_ENTRY(vrksPhase_32sc_Sfs, InterleavedScaled<ScaledPhase<Int32>>);
+VRKS_ENTRY(vrksCartToPolar_32f, CartToPolarSplit);
+VRKS_ENTRY(vrksCartToPolar_64f, CartToPolarSplit);
+VRKS_ENTRY(vrksCartToPolar_32fc, CartToPolar32);
+VRKS_ENTRY(vrksCartToPolar_64fc, CartToPolar64);
+VRKS_ENTRY(vrksCartToPolar_16sc_Sfs, CartToPolar16Scaled);
+
+VRKS_ENTRY(vrksPolarToCart_32f, PolarToCart32Split);
+VRKS_ENTRY(vrksPolarToCart_64f, PolarToCart64Split);
+VRKS_ENTRY(vrksPolarToCart_32fc, PolarToCart32);
+VRKS_ENTRY(vrksPolarToCart_64fc, PolarToCart64);
+VRKS_ENTRY(vrksPolarToCart_16sc_Sfs, PolarToCart16Scaled);
+VRKS_ENTRY(vrksPolarToCart_16sc, PolarToCart16Fixed);
+VRKS_ENTRY(vrksPolarToCart_32sc, PolarToCart32Fixed);

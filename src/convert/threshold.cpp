@@ -1,0 +1,362 @@
+// The threshold family: elements beyond a level are clamped, replaced by a value, or inverted.
+//
+// Each rule is written as its condition reads, so that a comparison with a NaN (always false) gives the stated result:
+// the forms with a destination and the in-place forms state some conditions the other way round, and differ there.
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+#include "common/checks.h"
+#include "common/complex.h"
+#include "common/elementwise.h"
+#include "common/entry.h"
+#include "vrks/convert.h"
+
+namespace vrks {
+namespace {
+
+/// A complex element and a level in double, with their squares. Where a square of ComplexFloat64 parts or level would
+/// leave the normal range, all three are first scaled by 2^-shift, shift being the exponent of the larger part.
+struct Measured {
+  Measured(Float64 real, Float64 imag, Float64 level) : re(real), im(imag), m2(re * re + im * im), l2(level * level) {
+    const bool finite = std::isfinite(re) && std::isfinite(im) && std::isfinite(level);
+    if (!finite || (re == 0 && im == 0) || (Normal(m2) && (level == 0 || Normal(l2)))) return;
+    shift = std::ilogb(std::max(std::fabs(re), std::fabs(im)));
+    re = std::ldexp(re, -shift);
+    im = std::ldexp(im, -shift);
+    m2 = re * re + im * im;
+    const Float64 scaledLevel = std::ldexp(level, -shift);
+    l2 = scaledLevel * scaledLevel;
+  }
+
+  static bool Normal(Float64 x) { return x >= DBL_MIN && x <= DBL_MAX; }
+
+  /// The element brought to magnitude `level` with its phase kept.
+  Parts<Float64> ToLevel(Float64 level) const {
+    if (shift == 0) {
+      const Float64 s = std::sqrt(l2 / m2);
+      return {re * s, im * s};
+    }
+    const Float64 magnitude = std::sqrt(m2);
+    return {re / magnitude * level, im / magnitude * level};
+  }
+
+  /// 1/z.
+  Parts<Float64> Inverse() const {
+    const Float64 inverse = 1 / m2;
+    return {std::ldexp(re * inverse, -shift), -std::ldexp(im * inverse, -shift)};
+  }
+
+  /// conj(z)/(|z|·level): the inverse with its magnitude brought to 1/level.
+  Parts<Float64> ClampedInverse(Float64 level) const {
+    if (shift == 0) {
+      const Float64 d = std::sqrt(m2) * level;
+      return {re / d, -im / d};
+    }
+    const Float64 magnitude = std::sqrt(m2);
+    return {re / magnitude / level, -(im / magnitude) / level};
+  }
+
+  Float64 re, im, m2, l2;
+  int shift = 0;
+};
+
+template <class C>
+C Rounded(Parts<Float64> z) {
+  return {Part<C>(z.re), Part<C>(z.im)};
+}
+
+// Clamping to the level.
+
+/// ComplexInt16, exactly: each part c becomes ±sqrt(L²c²/|z|²), rounded up for LT and down for GT.
+template <bool Less>
+ComplexInt16 ClampInt16(ComplexInt16 z, Int16 level) {
+  const Int64 m2 = Int64{z.re} * z.re + Int64{z.im} * z.im, l2 = Int64{level} * level;
+  if (!(Less ? m2 < l2 : m2 > l2)) return z;
+  if (Less && m2 == 0) return {level, 0};
+  const auto part = [&](Int16 c) {
+    const Int64 p = l2 * c * c, q = p / m2;
+    Int64 t = Int64(std::sqrt(Float64(q)));
+    if ((t + 1) * (t + 1) <= q) ++t;
+    const Int64 r = Less && !(q * m2 == p && t * t == q) ? t + 1 : t;
+    return Int16(c < 0 ? -r : r);
+  };
+  return {part(z.re), part(z.im)};
+}
+
+template <bool Less, bool InPlace, class T>
+T Clamped(T x, Part<T> level) {
+  if constexpr (std::integral<T>) {
+    return Less ? std::max(x, level) : std::min(x, level);
+  } else if constexpr (std::floating_point<T>) {
+    if constexpr (InPlace) return Less ? (x < level ? level : x) : (x > level ? level : x);
+    return Less ? (x > level ? x : level) : (x < level ? x : level);
+  } else if constexpr (std::same_as<T, ComplexInt16>) {
+    return ClampInt16<Less>(x, level);
+  } else {
+    const Measured m(x.re, x.im, level);
+    const bool replace = InPlace ? (Less ? m.m2 < m.l2 : m.m2 > m.l2) : !(Less ? m.m2 >= m.l2 : m.m2 <= m.l2);
+    if (!replace) return x;
+    if (Less && x.re == 0 && x.im == 0) return {level, InPlace ? x.im : Part<T>{0}};
+    return Rounded<T>(m.ToLevel(level));
+  }
+}
+
+/// A level below 0 is refused where it stands for a magnitude.
+template <class T>
+bool NegativeLevel(T level) {
+  return level < 0;
+}
+
+template <bool Less, bool InPlace, class T>
+StatusCode Clamp(const T* src, T* dst, int len, Part<T> level) {
+  if (StatusCode status = CheckVectors(len, src, dst)) return status;
+  if (IsComplex<T> && NegativeLevel(level)) return StatusNegativeLevel;
+  Transform(
+      dst, len, [level](T x) { return Clamped<Less, InPlace>(x, level); }, src);
+  return StatusOk;
+}
+
+template <bool Less, class T>
+StatusCode ClampInPlace(T* vector, int len, Part<T> level) {
+  return Clamp<Less, true, T>(vector, vector, len, level);
+}
+
+template <bool InPlace, class T>
+StatusCode ClampRelOp(const T* src, T* dst, int len, Part<T> level, int relOp) {
+  if (StatusCode status = CheckVectors(len, src, dst)) return status;
+  if (relOp == ThresholdLess) return Clamp<true, InPlace, T>(src, dst, len, level);
+  if (relOp == ThresholdGreater) return Clamp<false, InPlace, T>(src, dst, len, level);
+  return StatusBadArgument;
+}
+
+template <class T>
+StatusCode ClampRelOpInPlace(T* vector, int len, Part<T> level, int relOp) {
+  return ClampRelOp<true, T>(vector, vector, len, level, relOp);
+}
+
+// Replacement by a value.
+
+template <bool Less, bool InPlace, class T>
+T Replaced(T x, Part<T> level, T value) {
+  if constexpr (std::same_as<T, ComplexInt16>) {
+    const UInt32 m2 = UInt32(x.re * x.re) + UInt32(x.im * x.im), l2 = UInt32(level * level);
+    return (Less ? m2 < l2 : m2 > l2) ? value : x;
+  } else if constexpr (IsComplex<T>) {
+    const Measured m(x.re, x.im, level);
+    if constexpr (InPlace) return (Less ? m.m2 < m.l2 : m.m2 > m.l2) ? value : x;
+    return (Less ? m.m2 >= m.l2 : m.m2 <= m.l2) ? x : value;
+  } else if constexpr (std::floating_point<T> && !InPlace) {
+    return (Less ? x >= level : x <= level) ? x : value;
+  } else {
+    return (Less ? x < level : x > level) ? value : x;
+  }
+}
+
+template <bool Less, bool InPlace, class T>
+StatusCode Replace(const T* src, T* dst, int len, Part<T> level, T value) {
+  if (StatusCode status = CheckVectors(len, src, dst)) return status;
+  if (IsComplex<T> && NegativeLevel(level)) return StatusNegativeLevel;
+  Transform(
+      dst, len, [level, value](T x) { return Replaced<Less, InPlace>(x, level, value); }, src);
+  return StatusOk;
+}
+
+template <bool Less, class T>
+StatusCode ReplaceInPlace(T* vector, int len, Part<T> level, T value) {
+  return Replace<Less, true, T>(vector, vector, len, level, value);
+}
+
+template <bool InPlace, class T>
+StatusCode ReplaceBoth(const T* src, T* dst, int len, T levelLT, T valueLT, T levelGT, T valueGT) {
+  if (StatusCode status = CheckVectors(len, src, dst)) return status;
+  if (levelGT < levelLT) return StatusLevelsOutOfOrder;
+  Transform(
+      dst, len,
+      [=](T x) {
+        if (std::integral<T> || InPlace) return x < levelLT ? valueLT : x > levelGT ? valueGT : x;
+        // A NaN fails the first test, and then the second: it becomes valueGT.
+        if (x >= levelLT) return x <= levelGT ? x : valueGT;
+        return x <= levelGT ? valueLT : valueGT;
+      },
+      src);
+  return StatusOk;
+}
+
+template <class T>
+StatusCode ReplaceBothInPlace(T* vector, int len, T levelLT, T valueLT, T levelGT, T valueGT) {
+  return ReplaceBoth<true, T>(vector, vector, len, levelLT, valueLT, levelGT, valueGT);
+}
+
+// Thresholds on magnitudes: the replacement keeps the element's sign.
+
+template <bool Less, class T>
+T AbsClamped(T x, T level) {
+  if constexpr (std::integral<T>) {
+    const Int64 v = x, l = level;
+    const bool replace = Less ? -l < v && v < l : v > l || v < -l;
+    return replace ? T(v >= 0 ? l : -l) : x;
+  } else if constexpr (Less) {
+    return std::fabs(x) < level ? (x < 0 ? -level : level) : x;
+  } else if constexpr (std::same_as<T, Float32>) {
+    const T y = x < level ? x : level;
+    return y > -level ? y : -level;
+  } else {
+    const T y = x < -level ? -level : x;
+    return y > level ? level : y;
+  }
+}
+
+template <bool Less, class T>
+StatusCode AbsClamp(const T* src, T* dst, int len, T level) {
+  if (StatusCode status = CheckVectors(len, src, dst)) return status;
+  if (NegativeLevel(level)) return StatusNegativeLevel;
+  Transform(
+      dst, len, [level](T x) { return AbsClamped<Less>(x, level); }, src);
+  return StatusOk;
+}
+
+template <bool Less, class T>
+StatusCode AbsClampInPlace(T* vector, int len, T level) {
+  return AbsClamp<Less, T>(vector, vector, len, level);
+}
+
+// Inversion, with magnitudes below the level clamped.
+
+/// 1/x, with |x| clamped to at least the level; at level 0 a zero element is infinite and noted.
+template <class T>
+T Inverted(FirstWarning& warning, T x, Part<T> level) {
+  if constexpr (std::floating_point<T>) {
+    if (level == 0) {
+      if (warning.NoteIf(x == 0, StatusWarnInverseOfZero)) return std::numeric_limits<T>::infinity();
+      return 1 / x;
+    }
+    if (std::fabs(x) > level) return 1 / x;
+    return x >= 0 ? 1 / level : -1 / level;
+  } else {
+    const bool isZero = x.re == 0 && x.im == 0;
+    if (level == 0 && warning.NoteIf(isZero, StatusWarnInverseOfZero)) {
+      return T{std::numeric_limits<Part<T>>::infinity(), 0};
+    }
+    if (isZero) return {Part<T>(1 / Float64{level}), 0};
+    const Measured m(x.re, x.im, level);
+    return Rounded<T>(level != 0 && m.m2 < m.l2 ? m.ClampedInverse(level) : m.Inverse());
+  }
+}
+
+template <class T>
+StatusCode Invert(const T* src, T* dst, int len, Part<T> level) {
+  if (StatusCode status = CheckVectors(len, src, dst)) return status;
+  if (NegativeLevel(level)) return StatusNegativeLevel;
+  return CheckedTransformWithWarning(
+      dst, len, [level](FirstWarning& warning, T x) { return Inverted(warning, x, level); }, src);
+}
+
+template <class T>
+StatusCode InvertInPlace(T* vector, int len, Part<T> level) {
+  return Invert<T>(vector, vector, len, level);
+}
+
+}  // namespace
+}  // namespace vrks
+
+VRKS_ENTRY(vrksThreshold_16s, ClampRelOp<false>);
+VRKS_ENTRY(vrksThreshold_16s_I, ClampRelOpInPlace);
+VRKS_ENTRY(vrksThreshold_16sc, ClampRelOp<false>);
+VRKS_ENTRY(vrksThreshold_16sc_I, ClampRelOpInPlace);
+VRKS_ENTRY(vrksThreshold_32f, ClampRelOp<false>);
+VRKS_ENTRY(vrksThreshold_32f_I, ClampRelOpInPlace);
+VRKS_ENTRY(vrksThreshold_32fc, ClampRelOp<false>);
+VRKS_ENTRY(vrksThreshold_32fc_I, ClampRelOpInPlace);
+VRKS_ENTRY(vrksThreshold_64f, ClampRelOp<false>);
+VRKS_ENTRY(vrksThreshold_64f_I, ClampRelOpInPlace);
+VRKS_ENTRY(vrksThreshold_64fc, ClampRelOp<false>);
+VRKS_ENTRY(vrksThreshold_64fc_I, ClampRelOpInPlace);
+
+VRKS_ENTRY(vrksThreshold_LT_16s, Clamp<true, false>);
+VRKS_ENTRY(vrksThreshold_LT_16s_I, ClampInPlace<true>);
+VRKS_ENTRY(vrksThreshold_LT_16sc, Clamp<true, false>);
+VRKS_ENTRY(vrksThreshold_LT_16sc_I, ClampInPlace<true>);
+VRKS_ENTRY(vrksThreshold_LT_32f, Clamp<true, false>);
+VRKS_ENTRY(vrksThreshold_LT_32f_I, ClampInPlace<true>);
+VRKS_ENTRY(vrksThreshold_LT_32fc, Clamp<true, false>);
+VRKS_ENTRY(vrksThreshold_LT_32fc_I, ClampInPlace<true>);
+VRKS_ENTRY(vrksThreshold_LT_64f, Clamp<true, false>);
+VRKS_ENTRY(vrksThreshold_LT_64f_I, ClampInPlace<true>);
+VRKS_ENTRY(vrksThreshold_LT_64fc, Clamp<true, false>);
+VRKS_ENTRY(vrksThreshold_LT_64fc_I, ClampInPlace<true>);
+VRKS_ENTRY(vrksThreshold_LT_32s, Clamp<true, false>);
+VRKS_ENTRY(vrksThreshold_LT_32s_I, ClampInPlace<true>);
+VRKS_ENTRY(vrksThreshold_GT_16s, Clamp<false, false>);
+VRKS_ENTRY(vrksThreshold_GT_16s_I, ClampInPlace<false>);
+VRKS_ENTRY(vrksThreshold_GT_16sc, Clamp<false, false>);
+VRKS_ENTRY(vrksThreshold_GT_16sc_I, ClampInPlace<false>);
+VRKS_ENTRY(vrksThreshold_GT_32f, Clamp<false, false>);
+VRKS_ENTRY(vrksThreshold_GT_32f_I, ClampInPlace<false>);
+VRKS_ENTRY(vrksThreshold_GT_32fc, Clamp<false, false>);
+VRKS_ENTRY(vrksThreshold_GT_32fc_I, ClampInPlace<false>);
+VRKS_ENTRY(vrksThreshold_GT_64f, Clamp<false, false>);
+VRKS_ENTRY(vrksThreshold_GT_64f_I, ClampInPlace<false>);
+VRKS_ENTRY(vrksThreshold_GT_64fc, Clamp<false, false>);
+VRKS_ENTRY(vrksThreshold_GT_64fc_I, ClampInPlace<false>);
+VRKS_ENTRY(vrksThreshold_GT_32s, Clamp<false, false>);
+VRKS_ENTRY(vrksThreshold_GT_32s_I, ClampInPlace<false>);
+
+VRKS_ENTRY(vrksThreshold_LTVal_16s, Replace<true, false>);
+VRKS_ENTRY(vrksThreshold_LTVal_16s_I, ReplaceInPlace<true>);
+VRKS_ENTRY(vrksThreshold_LTVal_16sc, Replace<true, false>);
+VRKS_ENTRY(vrksThreshold_LTVal_16sc_I, ReplaceInPlace<true>);
+VRKS_ENTRY(vrksThreshold_LTVal_32f, Replace<true, false>);
+VRKS_ENTRY(vrksThreshold_LTVal_32f_I, ReplaceInPlace<true>);
+VRKS_ENTRY(vrksThreshold_LTVal_32fc, Replace<true, false>);
+VRKS_ENTRY(vrksThreshold_LTVal_32fc_I, ReplaceInPlace<true>);
+VRKS_ENTRY(vrksThreshold_LTVal_64f, Replace<true, false>);
+VRKS_ENTRY(vrksThreshold_LTVal_64f_I, ReplaceInPlace<true>);
+VRKS_ENTRY(vrksThreshold_LTVal_64fc, Replace<true, false>);
+VRKS_ENTRY(vrksThreshold_LTVal_64fc_I, ReplaceInPlace<true>);
+VRKS_ENTRY(vrksThreshold_GTVal_16s, Replace<false, false>);
+VRKS_ENTRY(vrksThreshold_GTVal_16s_I, ReplaceInPlace<false>);
+VRKS_ENTRY(vrksThreshold_GTVal_16sc, Replace<false, false>);
+VRKS_ENTRY(vrksThreshold_GTVal_16sc_I, ReplaceInPlace<false>);
+VRKS_ENTRY(vrksThreshold_GTVal_32f, Replace<false, false>);
+VRKS_ENTRY(vrksThreshold_GTVal_32f_I, ReplaceInPlace<false>);
+VRKS_ENTRY(vrksThreshold_GTVal_32fc, Replace<false, false>);
+VRKS_ENTRY(vrksThreshold_GTVal_32fc_I, ReplaceInPlace<false>);
+VRKS_ENTRY(vrksThreshold_GTVal_64f, Replace<false, false>);
+VRKS_ENTRY(vrksThreshold_GTVal_64f_I, ReplaceInPlace<false>);
+VRKS_ENTRY(vrksThreshold_GTVal_64fc, Replace<false, false>);
+VRKS_ENTRY(vrksThreshold_GTVal_64fc_I, ReplaceInPlace<false>);
+VRKS_ENTRY(vrksThreshold_LTValGTVal_16s, ReplaceBoth<false>);
+VRKS_ENTRY(vrksThreshold_LTValGTVal_16s_I, ReplaceBothInPlace);
+VRKS_ENTRY(vrksThreshold_LTValGTVal_32f, ReplaceBoth<false>);
+VRKS_ENTRY(vrksThreshold_LTValGTVal_32f_I, ReplaceBothInPlace);
+VRKS_ENTRY(vrksThreshold_LTValGTVal_32s, ReplaceBoth<false>);
+VRKS_ENTRY(vrksThreshold_LTValGTVal_32s_I, ReplaceBothInPlace);
+VRKS_ENTRY(vrksThreshold_LTValGTVal_64f, ReplaceBoth<false>);
+VRKS_ENTRY(vrksThreshold_LTValGTVal_64f_I, ReplaceBothInPlace);
+
+VRKS_ENTRY(vrksThreshold_LTAbs_16s, AbsClamp<true>);
+VRKS_ENTRY(vrksThreshold_LTAbs_16s_I, AbsClampInPlace<true>);
+VRKS_ENTRY(vrksThreshold_GTAbs_16s, AbsClamp<false>);
+VRKS_ENTRY(vrksThreshold_GTAbs_16s_I, AbsClampInPlace<false>);
+VRKS_ENTRY(vrksThreshold_LTAbs_32f, AbsClamp<true>);
+VRKS_ENTRY(vrksThreshold_LTAbs_32f_I, AbsClampInPlace<true>);
+VRKS_ENTRY(vrksThreshold_GTAbs_32f, AbsClamp<false>);
+VRKS_ENTRY(vrksThreshold_GTAbs_32f_I, AbsClampInPlace<false>);
+VRKS_ENTRY(vrksThreshold_LTAbs_32s, AbsClamp<true>);
+VRKS_ENTRY(vrksThreshold_LTAbs_32s_I, AbsClampInPlace<true>);
+VRKS_ENTRY(vrksThreshold_GTAbs_32s, AbsClamp<false>);
+VRKS_ENTRY(vrksThreshold_GTAbs_32s_I, AbsClampInPlace<false>);
+VRKS_ENTRY(vrksThreshold_LTAbs_64f, AbsClamp<true>);
+VRKS_ENTRY(vrksThreshold_LTAbs_64f_I, AbsClampInPlace<true>);
+VRKS_ENTRY(vrksThreshold_GTAbs_64f, AbsClamp<false>);
+VRKS_ENTRY(vrksThreshold_GTAbs_64f_I, AbsClampInPlace<false>);
+
+VRKS_ENTRY(vrksThreshold_LTInv_32f, Invert);
+VRKS_ENTRY(vrksThreshold_LTInv_32f_I, InvertInPlace);
+VRKS_ENTRY(vrksThreshold_LTInv_32fc, Invert);
+VRKS_ENTRY(vrksThreshold_LTInv_32fc_I, InvertInPlace);
+VRKS_ENTRY(vrksThreshold_LTInv_64f, Invert);
+VRKS_ENTRY(vrksThreshold_LTInv_64f_I, InvertInPlace);
+VRKS_ENTRY(vrksThreshold_LTInv_64fc, Invert);
+VRKS_ENTRY(vrksThreshold_LTInv_64fc_I, InvertInPlace);

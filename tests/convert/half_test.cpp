@@ -1,0 +1,147 @@
+#include <bit>
+
+#include "support/support.h"
+
+namespace vrks::test {
+namespace {
+
+std::vector<Float16> Halves(std::vector<Float32> src, int mode) {
+  std::vector<Float16> dst(src.size());
+  EXPECT_EQ(vrksConvert_32f16f(src.data(), dst.data(), Length(src), mode), StatusOk);
+  return dst;
+}
+
+TEST(HalfPrecision, RoundsFloatsByTheMode) {
+  const Float32 nan = NaN<Float32>, inf = Infinity<Float32>;
+  const std::vector<Float32> src = {65504,        65519, 65520, 2049, 2051,  0x1p-24f, 1.5f * 0x1p-24f, 0x1p-25f,
+                                    3 * 0x1p-26f, nan,   -nan,  inf,  -0.0f, 1e-40f,   -1e10f};
+  EXPECT_EQ(Halves(src, 1), (std::vector<Float16>{0x7BFF, 0x7BFF, 0x7C00, 0x6800, 0x6802, 0x0001, 0x0002, 0x0000,
+                                                  0x0001, 0x7DFF, 0xFDFF, 0x7C00, 0x8000, 0x0000, 0xFC00}));
+  for (const int mode : {0, 3, -1}) {
+    EXPECT_EQ(Halves(src, mode), (std::vector<Float16>{0x7BFF, 0x7BFF, 0x7BFF, 0x6800, 0x6801, 0x0001, 0x0001, 0x0000,
+                                                       0x0000, 0x7DFF, 0xFDFF, 0x7C00, 0x8000, 0x0000, 0xFBFF}));
+  }
+  // Every half survives the trip through Float32 and back, in both modes.
+  std::vector<Float16> all(0x10000);
+  for (UInt32 h = 0; h < 0x10000; ++h) all[h] = Float16(h);
+  std::vector<Float32> widened(all.size());
+  ASSERT_EQ(vrksConvert_16f32f(all.data(), widened.data(), Length(all)), StatusOk);
+  for (const int mode : {0, 1}) {
+    const std::vector<Float16> back = Halves(widened, mode);
+    for (UInt32 h = 0; h < 0x10000; ++h) {
+      const bool isNaN = (h & 0x7C00) == 0x7C00 && (h & 0x3FF);
+      ASSERT_EQ(back[h], isNaN ? (h & 0x8000) | 0x7DFF : h) << std::hex << h;
+    }
+  }
+}
+
+TEST(HalfPrecision, WidensExactly) {
+  const std::vector<Float16> src = {0x0001, 0x8000, 0x7BFF, 0xFC00, 0x3C00, 0x03FF, 0x7E01};
+  std::vector<Float32> dst(src.size());
+  ASSERT_EQ(vrksConvert_16f32f(src.data(), dst.data(), Length(src)), StatusOk);
+  EXPECT_TRUE(SameBits(std::vector<Float32>(dst.begin(), dst.end() - 1),
+                       {0x1p-24f, -0.0f, 65504, -Infinity<Float32>, 1, 1023 * 0x1p-24f}));
+  EXPECT_EQ(std::bit_cast<UInt32>(dst.back()), 0x7FC02000u);
+}
+
+TEST(HalfPrecision, ConvertsIntegers) {
+  const std::vector<Int16> src = {32767, -32768, 0, 2049};
+  std::vector<Float16> dst(4);
+  ASSERT_EQ(vrksConvert_16s16f(src.data(), dst.data(), 4, 1), StatusOk);
+  EXPECT_EQ(dst, (std::vector<Float16>{0x7800, 0xF800, 0x0000, 0x6800}));
+  ASSERT_EQ(vrksConvert_16s16f(src.data(), dst.data(), 4, 0), StatusOk);
+  EXPECT_EQ(dst, (std::vector<Float16>{0x77FF, 0xF800, 0x0000, 0x6800}));
+
+  const auto scaled = [](std::vector<Float16> h, int mode, int scaleFactor) {
+    std::vector<Int16> out(h.size());
+    EXPECT_EQ(vrksConvert_16f16s_Sfs(h.data(), out.data(), Length(h), mode, scaleFactor), StatusOk);
+    return out;
+  };
+  const std::vector<Float16> values = {0x3800, 0x3E00, 0x4100, 0x7BFF, 0x7E00, 0xFC00, 0xBE00, 0x0001};
+  EXPECT_EQ(scaled(values, 1, 0), (std::vector<Int16>{0, 2, 2, 32767, 0, -32768, -2, 0}));
+  EXPECT_EQ(scaled(values, 0, 0), (std::vector<Int16>{0, 1, 2, 32767, 0, -32768, -1, 0}));
+  EXPECT_EQ(scaled({0x3800, 0x0001, 0x8001}, 1, -1), (std::vector<Int16>{1, 0, 0}));
+  EXPECT_EQ(scaled({0x0001, 0x8001, 0x0000}, 1, -24), (std::vector<Int16>{1, -1, 0}));
+  EXPECT_EQ(scaled({0x7BFF, 0xFBFF, 0x0001}, 0, 40), (std::vector<Int16>{0, 0, 0}));
+  EXPECT_EQ(scaled({0x0001, 0x8001, 0x0000}, 0, -40), (std::vector<Int16>{32767, -32768, 0}));
+  EXPECT_EQ(scaled({0x7BFF, 0x0001}, 1, INT_MIN), (std::vector<Int16>{32767, 32767}));
+  EXPECT_EQ(scaled({0x7BFF, 0x0001}, 1, INT_MAX), (std::vector<Int16>{0, 0}));
+}
+
+TEST(HalfPrecision, RefusesModeTwoAfterTheOtherChecks) {
+  Float32 f = 1;
+  Float16 h = 7;
+  Int16 s = 9;
+  for (const int mode : {0, 1}) EXPECT_EQ(vrksConvert_32f16f(&f, &h, 1, mode), StatusOk);
+  EXPECT_EQ(vrksConvert_32f16f(&f, &h, 1, 2), StatusBadRoundMode);
+  EXPECT_EQ(vrksConvert_16s16f(&s, &h, 1, 2), StatusBadRoundMode);
+  h = 0x3C00;
+  EXPECT_EQ(vrksConvert_16f16s_Sfs(&h, &s, 1, 2, 0), StatusBadRoundMode);
+  EXPECT_EQ(s, 9);
+  EXPECT_EQ(vrksConvert_16f16s_Sfs(&h, &s, 0, 2, 0), StatusBadLength);
+  EXPECT_EQ(vrksConvert_16f16s_Sfs(nullptr, &s, 0, 2, 0), StatusNullPointer);
+  ExpectRefusesNulls(vrksConvert_16f32f, &h, &f, 1);
+}
+
+TEST(ThreeByteIntegers, ReadLittleEndian) {
+  const std::vector<UInt8> bytes = {0x56, 0x34, 0x12, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x80};
+  std::vector<Int32> s(3);
+  ASSERT_EQ(vrksConvert_24s32s(bytes.data(), s.data(), 3), StatusOk);
+  EXPECT_EQ(s, (std::vector<Int32>{0x123456, -1, -8388608}));
+  std::vector<UInt32> u(3);
+  ASSERT_EQ(vrksConvert_24u32u(bytes.data(), u.data(), 3), StatusOk);
+  EXPECT_EQ(u, (std::vector<UInt32>{0x123456, 16777215, 0x800000}));
+  std::vector<Float32> f(3);
+  ASSERT_EQ(vrksConvert_24s32f(bytes.data(), f.data(), 3), StatusOk);
+  EXPECT_EQ(f, (std::vector<Float32>{0x123456, -1, -8388608}));
+  ASSERT_EQ(vrksConvert_24u32f(bytes.data(), f.data(), 3), StatusOk);
+  EXPECT_EQ(f, (std::vector<Float32>{0x123456, 16777215, 0x800000}));
+  ExpectRefusesNulls(vrksConvert_24s32s, bytes.data(), s.data(), 1);
+  EXPECT_EQ(vrksConvert_24u32f(bytes.data(), f.data(), 0), StatusBadLength);
+}
+
+/// The written elements as numbers.
+template <class S>
+std::vector<Int32> Written(StatusCode (*convert)(const S*, UInt8*, int, int), std::vector<S> src, int scaleFactor,
+                           bool isSigned) {
+  std::vector<UInt8> bytes(3 * src.size());
+  EXPECT_EQ(convert(src.data(), bytes.data(), Length(src), scaleFactor), StatusOk);
+  std::vector<Int32> values(src.size());
+  for (size_t i = 0; i < src.size(); ++i) {
+    const Int32 v = bytes[3 * i] | bytes[3 * i + 1] << 8 | bytes[3 * i + 2] << 16;
+    values[i] = isSigned && v >= 0x800000 ? v - 0x1000000 : v;
+  }
+  return values;
+}
+
+TEST(ThreeByteIntegers, WriteRoundedToEvenAndSaturated) {
+  const std::vector<Float32> floats = {2.5f, 3.5f, -2.5f, 8388606.5f, 8388608.0f, -8388609.0f, NaN<Float32>};
+  EXPECT_EQ(Written(vrksConvert_32f24s_Sfs, floats, 0, true),
+            (std::vector<Int32>{2, 4, -2, 8388606, 8388607, -8388608, 0}));
+  EXPECT_EQ(Written(vrksConvert_32f24s_Sfs, {3e38f}, 126, true), (std::vector<Int32>{4}));
+  for (const int scaleFactor : {127, 200, INT_MAX}) {
+    EXPECT_EQ(Written(vrksConvert_32f24s_Sfs, {3e38f, Infinity<Float32>, -1}, scaleFactor, true),
+              (std::vector<Int32>{0, 0, 0}));
+  }
+  EXPECT_EQ(Written(vrksConvert_32f24s_Sfs, {0x1p-117f, 0}, INT_MIN, true),
+            Written(vrksConvert_32f24s_Sfs, {0x1p-117f, 0}, -127, true));
+  EXPECT_EQ(Written(vrksConvert_32f24s_Sfs, {0x1p-117f}, -127, true), (std::vector<Int32>{1 << 10}));
+  EXPECT_EQ(Written(vrksConvert_32f24u_Sfs, {-1.0f, 16777214.5f, 16777216.0f, 6.0f}, 0, false),
+            (std::vector<Int32>{0, 16777214, 16777215, 6}));
+  EXPECT_EQ(Written(vrksConvert_32f24u_Sfs, {6.0f}, 2, false), (std::vector<Int32>{2}));
+
+  EXPECT_EQ(Written(vrksConvert_32s24s_Sfs, {5, 7, -5, INT32_MIN}, 1, true), (std::vector<Int32>{2, 4, -2, -8388608}));
+  EXPECT_EQ(Written(vrksConvert_32s24s_Sfs, {INT32_MAX, INT32_MIN, 1 << 30}, 40, true), (std::vector<Int32>{1, -1, 0}));
+  EXPECT_EQ(Written(vrksConvert_32s24s_Sfs, {1, -1, 0}, INT_MIN, true), (std::vector<Int32>{8388607, -8388608, 0}));
+  EXPECT_EQ(Written(vrksConvert_32s24s_Sfs, {9000000, -9000000}, 0, true), (std::vector<Int32>{8388607, -8388608}));
+  EXPECT_EQ(Written(vrksConvert_32u24u_Sfs, {UINT32_MAX, 5, 3}, 1, false), (std::vector<Int32>{16777215, 2, 2}));
+  EXPECT_EQ(Written(vrksConvert_32u24u_Sfs, {UINT32_MAX}, 40, false), (std::vector<Int32>{2}));
+  EXPECT_EQ(Written(vrksConvert_32u24u_Sfs, {3, 0}, -2, false), (std::vector<Int32>{12, 0}));
+  Int32 x = 0;
+  UInt8 b[3];
+  ExpectRefusesNulls(vrksConvert_32s24s_Sfs, &x, b, 1, 0);
+  EXPECT_EQ(vrksConvert_32s24s_Sfs(&x, b, 0, 0), StatusBadLength);
+}
+
+}  // namespace
+}  // namespace vrks::test

@@ -1,0 +1,254 @@
+#include <cmath>
+
+#include "support/support.h"
+
+namespace vrks::test {
+namespace {
+
+template <class C, class T, class... A>
+std::vector<T> OfInterleaved(StatusCode (*f)(const C*, T*, int, A...), std::vector<C> src, A... args) {
+  std::vector<T> dst(src.size());
+  EXPECT_EQ(f(src.data(), dst.data(), Length(src), args...), StatusOk);
+  return dst;
+}
+
+template <class P, class T, class... A>
+std::vector<T> OfSplit(StatusCode (*f)(const P*, const P*, T*, int, A...), std::vector<P> re, std::vector<P> im,
+                       A... args) {
+  std::vector<T> dst(re.size());
+  EXPECT_EQ(f(re.data(), im.data(), dst.data(), Length(re), args...), StatusOk);
+  return dst;
+}
+
+TEST(Magnitude, RoundsOnceFromDouble) {
+  const std::vector<ComplexFloat32> z = Noise<ComplexFloat32>(101);
+  const std::vector<Float32> magnitude = OfInterleaved(vrksMagnitude_32fc, z);
+  const std::vector<Float32> power = OfInterleaved(vrksPowerSpectr_32fc, z);
+  const std::vector<Float64> squared = OfInterleaved(vrksMagSquared_32fc64f, z);
+  for (size_t i = 0; i < z.size(); ++i) {
+    const Float64 sum = Float64(z[i].re) * z[i].re + Float64(z[i].im) * z[i].im;
+    ASSERT_EQ(magnitude[i], Float32(std::sqrt(sum)));
+    ASSERT_EQ(power[i], Float32(sum));
+    ASSERT_EQ(squared[i], sum);
+  }
+  EXPECT_EQ(OfSplit(vrksMagnitude_64f, {1e200, 3}, {0, 4}), (std::vector<Float64>{Infinity<Float64>, 5}));
+  EXPECT_TRUE(std::isnan(OfSplit(vrksMagnitude_32f, {Infinity<Float32>}, {NaN<Float32>})[0]));
+  EXPECT_TRUE(SameBits(OfSplit(vrksPowerSpectr_64f, {-0.0, 3}, {-0.0, 4}), {0.0, 25}));
+  EXPECT_EQ(OfInterleaved(vrksMagnitude_64fc, {{3, 4}}), std::vector<Float64>{5});
+  EXPECT_EQ(OfInterleaved(vrksPowerSpectr_64fc, {{3, 4}}), std::vector<Float64>{25});
+  EXPECT_EQ(OfSplit(vrksPowerSpectr_32f, {3}, {4}), std::vector<Float32>{25});
+  EXPECT_EQ(OfSplit(vrksMagnitude_16s32f, {-32768}, {-32768}), std::vector<Float32>{Float32(std::sqrt(0x1p31))});
+  EXPECT_EQ(OfInterleaved(vrksMagnitude_16sc32f, {{3, -4}}), std::vector<Float32>{5});
+  EXPECT_EQ(OfSplit(vrksPowerSpectr_16s32f, {-32768}, {-32768}), std::vector<Float32>{0x1p31f});
+  EXPECT_EQ(OfInterleaved(vrksPowerSpectr_16sc32f, {{32767, 1}}), std::vector<Float32>{Float32(32767 * 32767 + 1)});
+}
+
+TEST(Magnitude, IntegerFormsRoundOrTruncateAsStated) {
+  using C32 = ComplexInt32;
+  EXPECT_EQ(OfInterleaved(vrksMagnitude_32sc_Sfs, {{3, 0}, {5, 0}, {7, 0}}, 1), (std::vector<Int32>{2, 2, 4}));
+  EXPECT_EQ(OfInterleaved(vrksMagnitude_32sc_Sfs, {{INT32_MIN, INT32_MIN}, {3, 4}}, 0),
+            (std::vector<Int32>{INT32_MAX, 5}));
+  EXPECT_EQ(OfInterleaved(vrksMagnitude_32sc_Sfs, {{INT32_MIN, INT32_MIN}}, 33), std::vector<Int32>{0});
+  EXPECT_EQ(OfInterleaved(vrksMagnitude_32sc_Sfs, {{INT32_MIN, INT32_MIN}}, 32), std::vector<Int32>{1});
+  EXPECT_EQ(OfInterleaved(vrksMagnitude_32sc_Sfs, {{3, 4}, {1, 0}}, -3), (std::vector<Int32>{40, 8}));
+  EXPECT_EQ(OfInterleaved(vrksMagnitude_32sc_Sfs, {{1, 0}, {0, 0}}, -31), (std::vector<Int32>{INT32_MAX, 0}));
+  EXPECT_EQ(OfInterleaved(vrksMagnitude_32sc_Sfs, {{1, 0}, {0, 0}}, INT_MIN), (std::vector<Int32>{INT32_MAX, 0}));
+
+  EXPECT_EQ(OfInterleaved(vrksMagSquared_32sc32s_Sfs, {C32{3, 0}}, 1), std::vector<Int32>{4});
+  EXPECT_EQ(OfInterleaved(vrksMagSquared_32sc32s_Sfs, {C32{INT32_MIN, INT32_MIN}}, 63), std::vector<Int32>{1});
+  EXPECT_EQ(OfInterleaved(vrksMagSquared_32sc32s_Sfs, {C32{INT32_MIN, INT32_MIN}, C32{1, 0}}, 64),
+            (std::vector<Int32>{0, 0}));
+  EXPECT_EQ(OfInterleaved(vrksMagSquared_32sc32s_Sfs, {C32{INT32_MIN, 0}, C32{1, 1}}, 0),
+            (std::vector<Int32>{INT32_MAX, 2}));
+  EXPECT_EQ(OfInterleaved(vrksMagSquared_32sc32s_Sfs, {C32{1, 1}, C32{0, 0}}, -30), (std::vector<Int32>{INT32_MAX, 0}));
+  EXPECT_EQ(OfInterleaved(vrksMagSquared_32sc32s_Sfs, {C32{1, 0}, C32{0, 0}}, -30), (std::vector<Int32>{1 << 30, 0}));
+  EXPECT_EQ(OfInterleaved(vrksMagSquared_32sc32s_Sfs, {C32{1, 0}}, INT_MIN), std::vector<Int32>{INT32_MAX});
+
+  EXPECT_EQ(OfSplit(vrksPowerSpectr_16s_Sfs, {1, 1, 1, 3}, {0, 0, 0, 0}, 1), (std::vector<Int16>{0, 0, 0, 4}));
+  EXPECT_EQ(OfSplit(vrksPowerSpectr_16s_Sfs, {1, 0}, {0, 0}, -14), (std::vector<Int16>{16384, 0}));
+  EXPECT_EQ(OfSplit(vrksPowerSpectr_16s_Sfs, {1, 0}, {0, 0}, -15), (std::vector<Int16>{32767, 0}));
+  EXPECT_EQ(OfSplit(vrksPowerSpectr_16s_Sfs, {-32768}, {-32768}, 31), std::vector<Int16>{1});
+  EXPECT_EQ(OfSplit(vrksPowerSpectr_16s_Sfs, {-32768}, {-32768}, 32), std::vector<Int16>{0});
+  EXPECT_EQ(OfInterleaved(vrksPowerSpectr_16sc_Sfs, {{-32768, -32768}, {100, 100}}, 0),
+            (std::vector<Int16>{32767, 20000}));
+  EXPECT_EQ(OfInterleaved(vrksPowerSpectr_16sc_Sfs, {{1, 0}}, INT_MIN), std::vector<Int16>{32767});
+  // The results do not depend on the alignment of the arrays.
+  std::vector<Int16> parts = Noise<Int16>(41);
+  for (Int16& p : parts) p = Int16(p / 256);
+  const std::vector<Int16> aligned =
+      OfSplit(vrksPowerSpectr_16s_Sfs, std::vector<Int16>(parts.begin(), parts.begin() + 20),
+              std::vector<Int16>(parts.begin() + 20, parts.begin() + 40), 2);
+  std::vector<Int16> shifted(21);
+  ASSERT_EQ(vrksPowerSpectr_16s_Sfs(parts.data() + 1, parts.data() + 21, shifted.data() + 1, 20, 2), StatusOk);
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_EQ(shifted[i + 1], std::min((parts[i + 1] * parts[i + 1] + parts[i + 21] * parts[i + 21]) >> 2, 32767));
+    EXPECT_EQ(aligned[i], std::min((parts[i] * parts[i] + parts[i + 20] * parts[i + 20]) >> 2, 32767));
+  }
+}
+
+TEST(Magnitude, SixteenBitFormsRoundTheExactRoot) {
+  EXPECT_EQ(OfInterleaved(vrksMagnitude_16sc_Sfs, {{3, 0}, {5, 0}, {7, 0}}, 1), (std::vector<Int16>{2, 2, 4}));
+  EXPECT_EQ(OfSplit(vrksMagnitude_16s_Sfs, {-32768, 3}, {-32768, 4}, 0), (std::vector<Int16>{32767, 5}));
+  EXPECT_EQ(OfSplit(vrksMagnitude_16s_Sfs, {-32768, -32768}, {0, 1}, 16), (std::vector<Int16>{0, 1}));
+  EXPECT_EQ(OfSplit(vrksMagnitude_16s_Sfs, {1, 0}, {0, 0}, -15), (std::vector<Int16>{32767, 0}));
+  EXPECT_EQ(OfSplit(vrksMagnitude_16s_Sfs, {-32768, 1}, {-32768, 0}, 17), (std::vector<Int16>{0, 0}));
+  // Against the root in long double over noise and every scale factor that leaves results unsaturated.
+  const std::vector<ComplexInt16> z = Noise<ComplexInt16>(200);
+  for (int scaleFactor = -14; scaleFactor <= 16; ++scaleFactor) {
+    const std::vector<Int16> magnitude = OfInterleaved(vrksMagnitude_16sc_Sfs, z, scaleFactor);
+    for (size_t i = 0; i < z.size(); ++i) {
+      const long double exact =
+          sqrtl((long double)z[i].re * z[i].re + (long double)z[i].im * z[i].im) * ldexpl(1, -scaleFactor);
+      ASSERT_EQ(magnitude[i], Int16(std::min(nearbyintl(exact), 32767.0L))) << z[i] << " " << scaleFactor;
+    }
+  }
+}
+
+TEST(Phase, FloatFormsGiveAtan2WithZeroForZero) {
+  EXPECT_TRUE(SameBits(OfInterleaved(vrksPhase_32fc, {{-0.0f, 0.0f}, {-0.0f, -0.0f}, {0.0f, -0.0f}, {0.0f, 0.0f}}),
+                       {Float32(M_PI), -Float32(M_PI), -0.0f, 0.0f}));
+  // Blocks of 128 and a remainder.
+  const std::vector<ComplexFloat32> z = Noise<ComplexFloat32>(300);
+  const std::vector<Float32> phase = OfInterleaved(vrksPhase_32fc, z);
+  for (size_t i = 0; i < z.size(); ++i) ASSERT_NEAR(phase[i], std::atan2(z[i].im, z[i].re), 3e-7) << i;
+  EXPECT_EQ(OfSplit(vrksPhase_32f, {-1, 0, -0.0f, 1}, {0, 0, 0, 1}),
+            (std::vector<Float32>{Float32(M_PI), 0, 0, Float32(M_PI / 4)}));
+  EXPECT_TRUE(SameBits(OfSplit(vrksPhase_64f, {-0.0, 0.0}, {-0.0, -0.0}), {0.0, 0.0}));
+  EXPECT_EQ(OfInterleaved(vrksPhase_64fc, {{-1, -1}}), std::vector<Float64>{std::atan2(-1.0, -1.0)});
+  EXPECT_EQ(OfSplit(vrksPhase_16s32f, {-3}, {4}), std::vector<Float32>{Float32(std::atan2(4.0, -3.0))});
+  EXPECT_EQ(OfInterleaved(vrksPhase_16sc32f, {{0, -5}}), std::vector<Float32>{Float32(-M_PI / 2)});
+  EXPECT_TRUE(std::isnan(OfSplit(vrksPhase_32f, {NaN<Float32>}, {1})[0]));
+}
+
+TEST(Phase, IntegerFormsRoundHalfAwayAndSaturate) {
+  EXPECT_EQ(OfSplit(vrksPhase_16s_Sfs, {-1, 0, 0}, {0, 1, 0}, 0), (std::vector<Int16>{3, 2, 0}));
+  EXPECT_EQ(OfSplit(vrksPhase_16s_Sfs, {-1}, {0}, 1), std::vector<Int16>{2});
+  EXPECT_EQ(OfSplit(vrksPhase_16s_Sfs, {-1, 1}, {0, 1}, 2), (std::vector<Int16>{0, 0}));
+  EXPECT_EQ(OfSplit(vrksPhase_16s_Sfs, {-1}, {0}, -13), std::vector<Int16>{25736});
+  EXPECT_EQ(OfSplit(vrksPhase_16s_Sfs, {-1, 1, -1}, {0, 1, -1}, -14), (std::vector<Int16>{32767, 12868, -32768}));
+  EXPECT_EQ(OfInterleaved(vrksPhase_16sc_Sfs, {{-1, 0}, {1, -1}}, -3), (std::vector<Int16>{25, -6}));
+  EXPECT_EQ(OfInterleaved(vrksPhase_32sc_Sfs, {{-1, 0}}, -30), std::vector<Int32>{INT32_MAX});
+  EXPECT_EQ(OfInterleaved(vrksPhase_32sc_Sfs, {{1, -1}, {0, -1}}, -20), (std::vector<Int32>{-823550, -1647099}));
+  // A zero phase stays 0 at every scale factor, and any other saturates.
+  for (const int scaleFactor : {-1023, -1024, -5000, INT_MIN}) {
+    EXPECT_EQ(OfInterleaved(vrksPhase_16sc_Sfs, {{1, 0}, {0, 0}, {0, 1}, {-1, -1}}, scaleFactor),
+              (std::vector<Int16>{0, 0, 32767, -32768}));
+    EXPECT_EQ(OfInterleaved(vrksPhase_32sc_Sfs, {{1, 0}, {0, 0}, {0, -1}}, scaleFactor),
+              (std::vector<Int32>{0, 0, INT32_MIN}));
+    EXPECT_EQ(OfSplit(vrksPhase_16s_Sfs, {5, 0}, {0, 0}, scaleFactor), (std::vector<Int16>{0, 0}));
+  }
+}
+
+TEST(CartToPolar, WritesBothAndReportsTheMagnitudeStatus) {
+  const std::vector<Float32> re = {3, -1}, im = {4, 0};
+  std::vector<Float32> magnitude(2), phase(2, -7);
+  ASSERT_EQ(vrksCartToPolar_32f(re.data(), im.data(), magnitude.data(), phase.data(), 2), StatusOk);
+  EXPECT_EQ(magnitude, (std::vector<Float32>{5, 1}));
+  EXPECT_EQ(phase, (std::vector<Float32>{Float32(std::atan2(4.0, 3.0)), Float32(M_PI)}));
+  phase.assign(2, -7);
+  EXPECT_EQ(vrksCartToPolar_32f(re.data(), im.data(), nullptr, phase.data(), 2), StatusNullPointer);
+  EXPECT_EQ(phase[0], Float32(std::atan2(4.0, 3.0)));
+  const std::vector<ComplexFloat64> z = {{0, 2}};
+  std::vector<Float64> m(1), p(1);
+  ASSERT_EQ(vrksCartToPolar_64fc(z.data(), m.data(), p.data(), 1), StatusOk);
+  EXPECT_EQ(m[0], 2);
+  EXPECT_EQ(p[0], M_PI / 2);
+  EXPECT_EQ(vrksCartToPolar_64fc(z.data(), m.data(), nullptr, 1), StatusNullPointer);
+  const std::vector<ComplexFloat32> f = {{0, -2}};
+  std::vector<Float32> fm(1), fp(1);
+  ASSERT_EQ(vrksCartToPolar_32fc(f.data(), fm.data(), fp.data(), 1), StatusOk);
+  EXPECT_EQ(fm[0], 2);
+  EXPECT_EQ(fp[0], -Float32(M_PI / 2));
+  const std::vector<ComplexInt16> s = {{-1, 0}, {0, 0}};
+  std::vector<Int16> sm(2, 9), sp(2, 9);
+  ASSERT_EQ(vrksCartToPolar_16sc_Sfs(s.data(), sm.data(), sp.data(), 2, 0, -13), StatusOk);
+  EXPECT_EQ(sm, (std::vector<Int16>{1, 0}));
+  EXPECT_EQ(sp, (std::vector<Int16>{25736, 0}));
+  sp.assign(2, 9);
+  EXPECT_EQ(vrksCartToPolar_16sc_Sfs(s.data(), nullptr, sp.data(), 2, 0, 0), StatusNullPointer);
+  EXPECT_EQ(sp, (std::vector<Int16>{9, 9}));
+  EXPECT_EQ(vrksCartToPolar_16sc_Sfs(s.data(), sm.data(), nullptr, 2, 0, 0), StatusNullPointer);
+  EXPECT_EQ(vrksCartToPolar_16sc_Sfs(s.data(), sm.data(), sp.data(), 0, 0, 0), StatusBadLength);
+  EXPECT_EQ(vrksCartToPolar_64f(nullptr, nullptr, m.data(), p.data(), 0), StatusNullPointer);
+  EXPECT_EQ(vrksCartToPolar_64f(m.data(), m.data(), m.data(), p.data(), 0), StatusBadLength);
+}
+
+TEST(PolarToCart, PairsUseThePolynomial) {
+  // Elements 0 and 1 go by the pair polynomial, element 2 by the standard functions.
+  std::vector<Float32> magnitude = {2, 3, 4, 1}, phase = {0, 2, 4, -0.5f};
+  std::vector<Float32> re(3), im(3);
+  ASSERT_EQ(vrksPolarToCart_32f(magnitude.data(), phase.data(), re.data(), im.data(), 3), StatusOk);
+  EXPECT_EQ(re[0], 2);
+  EXPECT_EQ(im[0], 0);
+  EXPECT_EQ(re[2], Float32(std::cos(4.0) * 4));
+  EXPECT_EQ(im[2], Float32(std::sin(4.0) * 4));
+  EXPECT_NEAR(re[1], 3 * std::cos(2.0), 2e-7);
+  EXPECT_NEAR(im[1], 3 * std::sin(2.0), 2e-7);
+  // The polynomial over many phases, against the standard functions.
+  std::vector<Float32> phases = Noise<Float32>(2000);
+  for (size_t i = 0; i < phases.size(); ++i) phases[i] *= Float32(i % 3 == 0 ? 100 : 4);
+  phases[6] = 0x1p31f * 3.1415927f;
+  phases[8] = Infinity<Float32>;
+  const std::vector<Float32> ones(phases.size(), 1);
+  std::vector<ComplexFloat32> z(phases.size());
+  ASSERT_EQ(vrksPolarToCart_32fc(ones.data(), phases.data(), z.data(), Length(phases)), StatusOk);
+  for (size_t i = 0; i < phases.size(); ++i) {
+    if (i == 8) {
+      EXPECT_TRUE(std::isnan(z[i].re) && std::isnan(z[i].im));
+      continue;
+    }
+    ASSERT_NEAR(z[i].re, std::cos(Float64(phases[i])), 1e-7) << phases[i];
+    ASSERT_NEAR(z[i].im, std::sin(Float64(phases[i])), 1e-7) << phases[i];
+  }
+  std::vector<ComplexFloat64> w(2);
+  const std::vector<Float64> m64 = {2, 1}, p64 = {1, -3};
+  ASSERT_EQ(vrksPolarToCart_64fc(m64.data(), p64.data(), w.data(), 2), StatusOk);
+  EXPECT_EQ(w[1], (ComplexFloat64{std::cos(-3.0), std::sin(-3.0)}));
+  std::vector<Float64> x(2), y(2);
+  ASSERT_EQ(vrksPolarToCart_64f(m64.data(), p64.data(), x.data(), y.data(), 2), StatusOk);
+  EXPECT_EQ(x[0], 2 * std::cos(1.0));
+  EXPECT_EQ(y[0], 2 * std::sin(1.0));
+  ExpectRefusesNulls(vrksPolarToCart_32f, magnitude.data(), phase.data(), re.data(), im.data(), 1);
+}
+
+TEST(PolarToCart, FixedPointFormsTruncateAndSaturate) {
+  using S = ComplexInt16;
+  const auto fixed16 = [](std::vector<Int16> magnitude, std::vector<Int16> phase, int fractionBits) {
+    std::vector<S> out(magnitude.size());
+    EXPECT_EQ(vrksPolarToCart_16sc(magnitude.data(), phase.data(), fractionBits, out.data(), Length(magnitude)),
+              StatusOk);
+    return out;
+  };
+  EXPECT_EQ(fixed16({100, 3, 3}, {0, 1, 1}, 0), (std::vector<S>{{100, 0}, {1, 2}, {1, 2}}));
+  EXPECT_EQ(fixed16({-32768, -32768}, {25736, 25736}, 13), (std::vector<S>{{32767, 0}, {32767, 0}}));
+  EXPECT_EQ(fixed16({-32768}, {25736}, 13), (std::vector<S>{{32767, 0}}));
+  Int16 m = 1, p = 0;
+  S out{};
+  EXPECT_EQ(vrksPolarToCart_16sc(&m, &p, 16, &out, 1), StatusBadLength);
+  EXPECT_EQ(vrksPolarToCart_16sc(&m, &p, -1, &out, 1), StatusBadLength);
+  EXPECT_EQ(vrksPolarToCart_16sc(&m, &p, 16, nullptr, 1), StatusNullPointer);
+
+  const std::vector<Int32> m32 = {INT32_MIN, 1000, 1000}, p32 = {1686629713, 1 << 30, INT32_MIN};
+  std::vector<ComplexInt32> z(3);
+  ASSERT_EQ(vrksPolarToCart_32sc(m32.data(), p32.data(), 29, z.data(), 3), StatusOk);
+  EXPECT_EQ(z[0], (ComplexInt32{INT32_MAX, 0}));
+  EXPECT_EQ(z[1], (ComplexInt32{Int32(1000 * std::cos(2.0)), Int32(1000 * std::sin(2.0))}));
+  ASSERT_EQ(vrksPolarToCart_32sc(m32.data(), p32.data(), 31, z.data(), 3), StatusOk);
+  EXPECT_EQ(z[1], (ComplexInt32{Int32(1000 * std::cos(0.5)), Int32(1000 * std::sin(0.5))}));
+  EXPECT_EQ(z[2], (ComplexInt32{Int32(1000 * std::cos(-1.0)), Int32(1000 * std::sin(-1.0))}));
+  EXPECT_EQ(vrksPolarToCart_32sc(m32.data(), p32.data(), 32, z.data(), 1), StatusBadLength);
+
+  const auto scaled = [](std::vector<Int16> magnitude, std::vector<Int16> phase, int ms, int ps) {
+    std::vector<S> result(magnitude.size());
+    EXPECT_EQ(vrksPolarToCart_16sc_Sfs(magnitude.data(), phase.data(), result.data(), Length(magnitude), ms, ps),
+              StatusOk);
+    return result;
+  };
+  EXPECT_EQ(scaled({1, -1}, {0, 0}, -31, 0), (std::vector<S>{{32767, 0}, {-32768, 0}}));
+  EXPECT_EQ(scaled({1, -1}, {0, 0}, INT_MIN, 0), (std::vector<S>{{32767, 0}, {-32768, 0}}));
+  EXPECT_EQ(scaled({30000, 5}, {3, 3}, 40, 40), scaled({30000, 5}, {3, 3}, 31, 31));
+  EXPECT_EQ(scaled({5, 5}, {1, 3}, 1, 0), (std::vector<S>{{1, 2}, {-2, 0}}));
+}
+
+}  // namespace
+}  // namespace vrks::test

@@ -1,0 +1,249 @@
+#include <cmath>
+
+#include "support/support.h"
+
+namespace vrks::test {
+namespace {
+
+/// The form with a destination, and the _I form on a copy.
+template <class T, class... A>
+std::pair<std::vector<T>, std::vector<T>> BothForms(StatusCode (*withDst)(const T*, T*, int, A...),
+                                                    StatusCode (*inPlace)(T*, int, A...), std::vector<T> src,
+                                                    std::type_identity_t<A>... args) {
+  std::vector<T> dst(src.size());
+  EXPECT_EQ(withDst(src.data(), dst.data(), Length(src), args...), StatusOk);
+  EXPECT_EQ(inPlace(src.data(), Length(src), args...), StatusOk);
+  return {dst, src};
+}
+
+TEST(Threshold, ClampsRealElements) {
+  EXPECT_EQ(BothForms(vrksThreshold_16s, vrksThreshold_16s_I, {1, 5, 9}, 5, ThresholdLess).first,
+            (std::vector<Int16>{5, 5, 9}));
+  EXPECT_EQ(BothForms(vrksThreshold_16s, vrksThreshold_16s_I, {1, 5, 9}, 5, ThresholdGreater).second,
+            (std::vector<Int16>{1, 5, 5}));
+  EXPECT_EQ(BothForms(vrksThreshold_LT_32s, vrksThreshold_LT_32s_I, {INT32_MIN, 3}, -7).first,
+            (std::vector<Int32>{-7, 3}));
+  EXPECT_EQ(BothForms(vrksThreshold_GT_32s, vrksThreshold_GT_32s_I, {INT32_MAX, 3}, -7).second,
+            (std::vector<Int32>{-7, -7}));
+  // NaNs and zeros of the other sign: replaced by the form with a destination, kept by the _I form.
+  const auto [lt, ltInPlace] = BothForms(vrksThreshold_LT_32f, vrksThreshold_LT_32f_I, {NaN<Float32>, 0.5f, 2}, 1.0f);
+  EXPECT_EQ(lt, (std::vector<Float32>{1, 1, 2}));
+  EXPECT_TRUE(std::isnan(ltInPlace[0]));
+  const auto [zero, zeroInPlace] = BothForms(vrksThreshold_LT_32f, vrksThreshold_LT_32f_I, {-0.0f}, 0.0f);
+  EXPECT_TRUE(SameBits(zero, {0.0f}));
+  EXPECT_TRUE(SameBits(zeroInPlace, {-0.0f}));
+  const auto [gt, gtInPlace] = BothForms(vrksThreshold_64f, vrksThreshold_64f_I, {NaN<Float64>, 3, -1}, 2.0, 4);
+  EXPECT_EQ(gt, (std::vector<Float64>{2, 2, -1}));
+  EXPECT_TRUE(std::isnan(gtInPlace[0]));
+  EXPECT_EQ(gtInPlace[1], 2);
+}
+
+TEST(Threshold, ClampsComplexElementsKeepingTheirPhase) {
+  using S = ComplexInt16;
+  EXPECT_EQ(BothForms(vrksThreshold_LT_16sc, vrksThreshold_LT_16sc_I, {{3, 4}, {1, 1}, {0, 0}, {30, -40}}, 10).first,
+            (std::vector<S>{{6, 8}, {8, 8}, {10, 0}, {30, -40}}));
+  EXPECT_EQ(BothForms(vrksThreshold_LT_16sc, vrksThreshold_LT_16sc_I, {{-1, 2}}, 3).second, (std::vector<S>{{-2, 3}}));
+  EXPECT_EQ(BothForms(vrksThreshold_16sc, vrksThreshold_16sc_I, {{6, 8}, {1, 1}}, 5, ThresholdGreater).first,
+            (std::vector<S>{{3, 4}, {1, 1}}));
+  EXPECT_EQ(
+      BothForms(vrksThreshold_GT_16sc, vrksThreshold_GT_16sc_I, {{10, 10}, {0, -50}, {-32768, -32768}}, 10).second,
+      (std::vector<S>{{7, 7}, {0, -10}, {-7, -7}}));
+  EXPECT_EQ(BothForms(vrksThreshold_GT_16sc, vrksThreshold_GT_16sc_I, {{1, -1}, {0, 0}}, 0).first,
+            (std::vector<S>{{0, 0}, {0, 0}}));
+  // The exact rule against a brute-force search over every element with parts up to 12 in magnitude.
+  for (const Int16 level : {Int16{0}, Int16{5}, Int16{13}}) {
+    std::vector<S> all;
+    for (int re = -12; re <= 12; ++re)
+      for (int im = -12; im <= 12; ++im) all.push_back({Int16(re), Int16(im)});
+    for (const bool less : {true, false}) {
+      std::vector<S> out(all.size());
+      ASSERT_EQ((less ? vrksThreshold_LT_16sc : vrksThreshold_GT_16sc)(all.data(), out.data(), Length(all), level),
+                StatusOk);
+      for (size_t i = 0; i < all.size(); ++i) {
+        const long double m2 = all[i].re * all[i].re + all[i].im * all[i].im, l2 = level * level;
+        if (less ? !(m2 < l2) : !(m2 > l2)) {
+          ASSERT_EQ(out[i], all[i]);
+          continue;
+        }
+        if (m2 == 0) {
+          ASSERT_EQ(out[i], (S{level, 0}));
+          continue;
+        }
+        for (const auto& [part, c] : {std::pair{out[i].re, all[i].re}, std::pair{out[i].im, all[i].im}}) {
+          const long double exact = level * std::fabs((long double)c) / sqrtl(m2);
+          ASSERT_EQ(std::abs(part), less ? ceill(exact) : floorl(exact)) << all[i] << " level " << level;
+          ASSERT_TRUE(c >= 0 ? part >= 0 : part <= 0);
+        }
+      }
+    }
+  }
+
+  using C = ComplexFloat32;
+  EXPECT_EQ(BothForms(vrksThreshold_LT_32fc, vrksThreshold_LT_32fc_I, {{1.5f, 2}, {0, 0}}, 5.0f).first,
+            (std::vector<C>{{3, 4}, {5, 0}}));
+  const auto [gt, gtInPlace] =
+      BothForms(vrksThreshold_GT_32fc, vrksThreshold_GT_32fc_I, {{3, 4}, {1, 0}, {NaN<Float32>, 0}}, 1.0f);
+  EXPECT_EQ(gt[0], (C{0.6f, 0.8f}));
+  EXPECT_EQ(gt[1], (C{1, 0}));
+  EXPECT_TRUE(std::isnan(gt[2].re) && std::isnan(gt[2].im));
+  EXPECT_TRUE(std::isnan(gtInPlace[2].re) && gtInPlace[2].im == 0);
+  // The in-place LT form leaves the sign of a zero imaginary part.
+  EXPECT_TRUE(
+      SameBits(BothForms(vrksThreshold_32fc, vrksThreshold_32fc_I, {{0, -0.0f}}, 2.0f, 0).second, {{2, -0.0f}}));
+
+  // Squares beyond the range of a double are handled by scaling.
+  using D = ComplexFloat64;
+  for (const Float64 scale : {0x1p600, 0x1p-600}) {
+    const auto [big, bigInPlace] =
+        BothForms(vrksThreshold_GT_64fc, vrksThreshold_GT_64fc_I, {{30 * scale, 40 * scale}}, 10 * scale);
+    EXPECT_NEAR(big[0].re / scale, 6, 1e-14);
+    EXPECT_NEAR(big[0].im / scale, 8, 1e-14);
+    EXPECT_EQ(bigInPlace, big);
+    const auto [small, smallInPlace] = BothForms(vrksThreshold_64fc, vrksThreshold_64fc_I,
+                                                 {{3 * scale, 4 * scale}, {6 * scale, 8 * scale}}, 10 * scale, 0);
+    EXPECT_NEAR(small[0].re / scale, 6, 1e-14);
+    EXPECT_NEAR(small[0].im / scale, 8, 1e-14);
+    EXPECT_EQ(small[1], (D{6 * scale, 8 * scale}));
+  }
+}
+
+TEST(Threshold, ReplacesByAValue) {
+  const auto [gt, gtInPlace] =
+      BothForms(vrksThreshold_GTVal_64f, vrksThreshold_GTVal_64f_I, {1, 2, 3, NaN<Float64>}, 2.0, 9.0);
+  EXPECT_EQ(gt, (std::vector<Float64>{1, 2, 9, 9}));
+  EXPECT_EQ(std::vector<Float64>(gtInPlace.begin(), gtInPlace.end() - 1), (std::vector<Float64>{1, 2, 9}));
+  EXPECT_TRUE(std::isnan(gtInPlace.back()));
+  EXPECT_EQ(BothForms(vrksThreshold_LTVal_16s, vrksThreshold_LTVal_16s_I, {1, 2, 3}, 2, -5).second,
+            (std::vector<Int16>{-5, 2, 3}));
+  const auto [lt32, lt32InPlace] =
+      BothForms(vrksThreshold_LTVal_32f, vrksThreshold_LTVal_32f_I, {1, NaN<Float32>}, 2.0f, 7.0f);
+  EXPECT_EQ(lt32, (std::vector<Float32>{7, 7}));
+  EXPECT_TRUE(std::isnan(lt32InPlace[1]));
+  EXPECT_EQ(BothForms(vrksThreshold_GTVal_16s, vrksThreshold_GTVal_16s_I, {1, 2, 3}, 2, 0).first,
+            (std::vector<Int16>{1, 2, 0}));
+
+  using S = ComplexInt16;
+  EXPECT_EQ(BothForms(vrksThreshold_LTVal_16sc, vrksThreshold_LTVal_16sc_I, {{3, 4}, {3, 3}}, 5, S{1, 1}).first,
+            (std::vector<S>{{3, 4}, {1, 1}}));
+  EXPECT_EQ(
+      BothForms(vrksThreshold_GTVal_16sc, vrksThreshold_GTVal_16sc_I, {{3, 4}, {-32768, -32768}}, 4, S{1, 1}).second,
+      (std::vector<S>{{1, 1}, {1, 1}}));
+  using C = ComplexFloat32;
+  const auto [c, cInPlace] =
+      BothForms(vrksThreshold_GTVal_32fc, vrksThreshold_GTVal_32fc_I, {{3, 4}, {NaN<Float32>, 0}}, 5.0f, C{1, 2});
+  EXPECT_EQ(c, (std::vector<C>{{3, 4}, {1, 2}}));
+  EXPECT_TRUE(std::isnan(cInPlace[1].re));
+  using D = ComplexFloat64;
+  EXPECT_EQ(
+      BothForms(vrksThreshold_LTVal_64fc, vrksThreshold_LTVal_64fc_I, {{0x1p-600, 0}, {1, 0}}, 0x1p-599, D{7, 7}).first,
+      (std::vector<D>{{7, 7}, {1, 0}}));
+  EXPECT_EQ(
+      BothForms(vrksThreshold_GTVal_64fc, vrksThreshold_GTVal_64fc_I, {{0x1p600, 0}, {1, 0}}, 0x1p599, D{7, 7}).first,
+      (std::vector<D>{{7, 7}, {1, 0}}));
+  EXPECT_EQ(BothForms(vrksThreshold_LTVal_32fc, vrksThreshold_LTVal_32fc_I, {{0, 0}}, 0.0f, C{7, 7}).second,
+            (std::vector<C>{{0, 0}}));
+
+  EXPECT_EQ(BothForms(vrksThreshold_LTValGTVal_16s, vrksThreshold_LTValGTVal_16s_I, {2, 3, 4}, 3, -1, 3, 7).first,
+            (std::vector<Int16>{-1, 3, 7}));
+  EXPECT_EQ(BothForms(vrksThreshold_LTValGTVal_32s, vrksThreshold_LTValGTVal_32s_I, {2, 3, 4}, 3, -1, 3, 7).second,
+            (std::vector<Int32>{-1, 3, 7}));
+  const auto [both, bothInPlace] = BothForms(vrksThreshold_LTValGTVal_32f, vrksThreshold_LTValGTVal_32f_I,
+                                             {NaN<Float32>, 0, 5, 10}, 1.0f, -1.0f, 9.0f, 99.0f);
+  EXPECT_EQ(both, (std::vector<Float32>{99, -1, 5, 99}));
+  EXPECT_TRUE(std::isnan(bothInPlace[0]));
+  EXPECT_EQ(
+      BothForms(vrksThreshold_LTValGTVal_64f, vrksThreshold_LTValGTVal_64f_I, {0, 5, 10}, 1.0, -1.0, 9.0, 99.0).first,
+      (std::vector<Float64>{-1, 5, 99}));
+  Int16 x = 0;
+  EXPECT_EQ(vrksThreshold_LTValGTVal_16s(&x, &x, 1, 5, 0, 3, 0), StatusLevelsOutOfOrder);
+  EXPECT_EQ(vrksThreshold_LTValGTVal_64f_I(reinterpret_cast<Float64*>(&x), 0, 5, 0, 3, 0), StatusBadLength);
+}
+
+TEST(Threshold, ClampsMagnitudesKeepingTheSign) {
+  EXPECT_EQ(BothForms(vrksThreshold_GTAbs_16s, vrksThreshold_GTAbs_16s_I, {-32768, 50, 150}, 100).first,
+            (std::vector<Int16>{-100, 50, 100}));
+  EXPECT_EQ(BothForms(vrksThreshold_LTAbs_32s, vrksThreshold_LTAbs_32s_I, {0, -3, 10, -10, 20}, 10).second,
+            (std::vector<Int32>{10, -10, 10, -10, 20}));
+  EXPECT_EQ(BothForms(vrksThreshold_LTAbs_16s, vrksThreshold_LTAbs_16s_I, {0, -3, 7}, 0).first,
+            (std::vector<Int16>{0, -3, 7}));
+  EXPECT_EQ(BothForms(vrksThreshold_GTAbs_32s, vrksThreshold_GTAbs_32s_I, {INT32_MIN, INT32_MAX}, INT32_MAX).first,
+            (std::vector<Int32>{-INT32_MAX, INT32_MAX}));
+  const auto [f, fInPlace] = BothForms(vrksThreshold_GTAbs_32f, vrksThreshold_GTAbs_32f_I, {3, -3, 0.0f}, 0.0f);
+  EXPECT_TRUE(SameBits(f, {-0.0f, -0.0f, -0.0f}));
+  EXPECT_EQ(f, fInPlace);
+  const auto [d, dInPlace] = BothForms(vrksThreshold_GTAbs_64f, vrksThreshold_GTAbs_64f_I, {3, -3, 0.0, -0.0}, 0.0);
+  EXPECT_TRUE(SameBits(d, {0.0, -0.0, 0.0, -0.0}));
+  EXPECT_EQ(BothForms(vrksThreshold_GTAbs_32f, vrksThreshold_GTAbs_32f_I, {NaN<Float32>}, 1.0f).first,
+            std::vector<Float32>{1});
+  EXPECT_TRUE(std::isnan(BothForms(vrksThreshold_GTAbs_64f, vrksThreshold_GTAbs_64f_I, {NaN<Float64>}, 1.0).first[0]));
+  const auto [l, lInPlace] =
+      BothForms(vrksThreshold_LTAbs_64f, vrksThreshold_LTAbs_64f_I, {0.5, -0.5, -0.0, NaN<Float64>, 2}, 1.0);
+  EXPECT_EQ(l[0], 1);
+  EXPECT_EQ(l[1], -1);
+  EXPECT_EQ(l[2], 1);
+  EXPECT_TRUE(std::isnan(l[3]));
+  EXPECT_EQ(l[4], 2);
+  EXPECT_TRUE(SameBits(l, lInPlace));
+  EXPECT_EQ(BothForms(vrksThreshold_LTAbs_32f, vrksThreshold_LTAbs_32f_I, {-0.25f}, 1.0f).second,
+            std::vector<Float32>{-1});
+}
+
+TEST(Threshold, InvertsWithClampedMagnitudes) {
+  std::vector<Float32> src = {2, 0, -0.0f, -4}, dst(4);
+  EXPECT_EQ(vrksThreshold_LTInv_32f(src.data(), dst.data(), 4, 0.0f), StatusWarnInverseOfZero);
+  EXPECT_EQ(dst, (std::vector<Float32>{0.5f, Infinity<Float32>, Infinity<Float32>, -0.25f}));
+  EXPECT_EQ(vrksThreshold_LTInv_32f_I(src.data(), 4, -0.0f), StatusWarnInverseOfZero);
+  EXPECT_EQ(src, dst);
+  src = {0.25f, -0.25f, 4, 0.5f, NaN<Float32>};
+  dst.resize(5);
+  EXPECT_EQ(vrksThreshold_LTInv_32f(src.data(), dst.data(), 5, 0.5f), StatusOk);
+  EXPECT_EQ(dst, (std::vector<Float32>{2, -2, 0.25f, 2, -2}));
+  std::vector<Float64> d = {3, 0.1};
+  EXPECT_EQ(vrksThreshold_LTInv_64f_I(d.data(), 2, 1.0), StatusOk);
+  EXPECT_EQ(d, (std::vector<Float64>{1.0 / 3, 1}));
+
+  using C = ComplexFloat32;
+  std::vector<C> z = {{0, 0}, {1, 1}}, w(2);
+  EXPECT_EQ(vrksThreshold_LTInv_32fc(z.data(), w.data(), 2, 0.0f), StatusWarnInverseOfZero);
+  EXPECT_EQ(w, (std::vector<C>{{Infinity<Float32>, 0}, {0.5f, -0.5f}}));
+  z = {{0, 0}, {0, 1}, {0, 4}};
+  EXPECT_EQ(vrksThreshold_LTInv_32fc_I(z.data(), 3, 2.0f), StatusOk);
+  EXPECT_TRUE(SameBits(z, {{0.5f, 0.0f}, {0, -0.5f}, {0, -0.25f}}));
+  using D = ComplexFloat64;
+  for (const Float64 scale : {0x1p600, 0x1p-600}) {
+    std::vector<D> v = {{3 * scale, 4 * scale}, {0.3 * scale, 0.4 * scale}}, u(2);
+    EXPECT_EQ(vrksThreshold_LTInv_64fc(v.data(), u.data(), 2, scale), StatusOk);
+    EXPECT_NEAR(u[0].re * scale, 0.12, 1e-15);
+    EXPECT_NEAR(u[0].im * scale, -0.16, 1e-15);
+    EXPECT_NEAR(u[1].re * scale, 0.6, 1e-15);
+    EXPECT_NEAR(u[1].im * scale, -0.8, 1e-15);
+    EXPECT_EQ(vrksThreshold_LTInv_64fc_I(v.data(), 2, 0.0), StatusOk);
+    EXPECT_NEAR(v[1].re * scale, 1.2, 1e-15);
+  }
+}
+
+TEST(Threshold, ChecksInOrder) {
+  Int16 s = 0;
+  ComplexInt16 c{};
+  Float32 f = 0;
+  ComplexFloat64 z{};
+  EXPECT_EQ(vrksThreshold_16s(nullptr, &s, 1, 0, 1), StatusNullPointer);
+  EXPECT_EQ(vrksThreshold_16s(&s, &s, 0, 0, 1), StatusBadLength);
+  EXPECT_EQ(vrksThreshold_16s(&s, &s, 1, 0, 1), StatusBadArgument);
+  EXPECT_EQ(vrksThreshold_16s_I(&s, 1, -3, 4), StatusOk);
+  EXPECT_EQ(vrksThreshold_16sc(&c, &c, 1, -1, 7), StatusBadArgument);
+  EXPECT_EQ(vrksThreshold_16sc_I(&c, 1, -1, 0), StatusNegativeLevel);
+  EXPECT_EQ(vrksThreshold_LT_16sc(&c, &c, 1, -1), StatusNegativeLevel);
+  EXPECT_EQ(vrksThreshold_GTVal_16sc_I(&c, 1, -1, c), StatusNegativeLevel);
+  EXPECT_EQ(vrksThreshold_LTAbs_32f(&f, &f, 1, -1.0f), StatusNegativeLevel);
+  EXPECT_EQ(vrksThreshold_LTInv_64fc_I(&z, 1, -1.0), StatusNegativeLevel);
+  EXPECT_EQ(vrksThreshold_LTInv_64fc_I(&z, 0, -1.0), StatusBadLength);
+  EXPECT_EQ(vrksThreshold_LT_32f(&f, &f, 1, -1.0f), StatusOk);
+  EXPECT_EQ(vrksThreshold_GTAbs_32f_I(&f, 1, NaN<Float32>), StatusOk);
+  ExpectRefusesNulls(vrksThreshold_LTValGTVal_32f, &f, &f, 1, 0.0f, 0.0f, 0.0f, 0.0f);
+  ExpectRefusesNulls(vrksThreshold_LTInv_32fc, reinterpret_cast<ComplexFloat32*>(&z),
+                     reinterpret_cast<ComplexFloat32*>(&z), 1, 0.0f);
+}
+
+}  // namespace
+}  // namespace vrks::test

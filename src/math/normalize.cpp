@@ -1,0 +1,77 @@
+// Normalisation, (x - vSub) / vDiv: floats by a reciprocal formed once, integers by one single-precision factor that
+// also carries the scale factor, with truncation.
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+#include "common/checks.h"
+#include "common/complex.h"
+#include "common/elementwise.h"
+#include "common/entry.h"
+#include "common/rounding.h"
+#include "vrks/math.h"
+
+namespace vrks {
+namespace {
+
+/// (x - sub)·r in double precision; for doubles a difference that overflows is taken in halves.
+template <class T>
+T Normalized(T x, T sub, Float64 r) {
+  const Float64 difference = Float64(x) - Float64(sub);
+  if constexpr (std::is_same_v<T, Float64>) {
+    if (std::isinf(difference) && std::isfinite(x) && std::isfinite(sub)) return ((x / 2 - sub / 2) * r) * 2;
+  }
+  return T(difference * r);
+}
+
+template <class C, class P>
+StatusCode FloatNormalize(const C* src, C* dst, int len, C vSub, P vDiv) {
+  if (StatusCode status = CheckVectors(len, src, dst)) return status;
+  // A NaN divisor passes: the test is whether the smallest normal number exceeds |vDiv|.
+  if (std::numeric_limits<P>::min() > std::fabs(vDiv)) return StatusZeroDivisor;
+  const Float64 r = 1 / Float64(vDiv);
+  Transform(
+      dst, len, [=](C x) { return EachPart([r](P a, P b) { return Normalized(a, b, r); }, x, vSub); }, src);
+  return StatusOk;
+}
+
+/// 2^-scaleFactor / vDiv, rounded to single precision. The power is made in the exponent field of 1.0, exact from
+/// -127 to 126 and 0 at 127; beyond, the scale factor acts as ±127.
+Float64 IntegerFactor(int vDiv, int scaleFactor) {
+  const Int32 s = std::clamp(scaleFactor, -127, 127);
+  const Float32 power = std::bit_cast<Float32>(UInt32(0x3F80'0000 - s * (1 << 23)));
+  return Float32(Float64(power) / Float64(vDiv));
+}
+
+Int16 Truncated(Float64 p) { return p > 32767 ? Int16{32767} : p < -32768 ? Int16{-32768} : Int16(TruncateToInt32(p)); }
+
+template <class T>
+StatusCode IntegerNormalize(const T* src, T* dst, int len, T vSub, int vDiv, int scaleFactor) {
+  if (StatusCode status = CheckVectors(len, src, dst)) return status;
+  if (vDiv == 0) return StatusZeroDivisor;
+  const Float64 f = IntegerFactor(vDiv, scaleFactor);
+  if constexpr (IsComplex<T>) {
+    // The imaginary product is rounded to single precision before it is truncated, the real one not.
+    Transform(
+        dst, len,
+        [=](T x) {
+          return T{Truncated(Float64(Int32(x.re) - vSub.re) * f),
+                   Truncated(Float32(Float64(Int32(x.im) - vSub.im) * f))};
+        },
+        src);
+  } else {
+    Transform(
+        dst, len, [=](T x) { return Truncated(Float64(Int32(x) - vSub) * f); }, src);
+  }
+  return StatusOk;
+}
+
+}  // namespace
+}  // namespace vrks
+
+VRKS_ENTRY(vrksNormalize_16s_Sfs, IntegerNormalize);
+VRKS_ENTRY(vrksNormalize_16sc_Sfs, IntegerNormalize);
+VRKS_ENTRY(vrksNormalize_32f, FloatNormalize);
+VRKS_ENTRY(vrksNormalize_32fc, FloatNormalize);
+VRKS_ENTRY(vrksNormalize_64f, FloatNormalize);
+VRKS_ENTRY(vrksNormalize_64fc, FloatNormalize);

@@ -23,9 +23,9 @@ StatusCode RealRoot(const T* src, T* dst, int len) {
       dst, len,
       [&invalid](T* out, const T* in) {
         const V x = simd::Load(in);
-        const auto bad = !(x >= 0);
-        invalid |= bad;
-        simd::Store(out, bad ? simd::Broadcast<V>(DefaultNaN<T>) : simd::Sqrt(x));
+        const auto good = x >= V{};  // false for a NaN
+        invalid |= ~good;
+        simd::Store(out, good ? simd::Sqrt(x) : simd::Broadcast<V>(DefaultNaN<T>));
       },
       src);
   return simd::Any(invalid) ? StatusWarnSqrtNegative : StatusOk;

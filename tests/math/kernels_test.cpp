@@ -18,7 +18,7 @@ long double UlpError(T actual, long double exact) {
 }
 
 /// Doubles of every magnitude from 2^lowest to 2^highest, both signs.
-std::vector<Float64> Spread(int lowest, int highest, int count, unsigned seed) {
+std::vector<Float64> Spread(Float64 lowest, Float64 highest, int count, unsigned seed) {
   std::mt19937_64 random(seed);
   std::uniform_real_distribution<Float64> exponent(lowest, highest);
   std::vector<Float64> values(count);

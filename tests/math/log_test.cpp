@@ -28,9 +28,9 @@ TEST(Ln, FloatClassesAndTheFirstWarning) {
   EXPECT_EQ(std::get<0>(status({-Infinity<Float32>})), StatusWarnLogOfNegative);
   EXPECT_EQ(std::get<0>(status({std::bit_cast<Float32>(0xFFC0'0000u)})), StatusWarnLogOfNegative);
 
-  std::vector<Float64> wide = {0x1p-1074, 0.0, 1, -2};
-  EXPECT_EQ(vrksLn_64f_I(wide.data(), 4), StatusWarnLogOfZero);
-  EXPECT_TRUE(SameBits(wide, {-744.4400719213812, -Infinity<Float64>, 0.0, DefaultNaN<Float64>}));
+  std::vector<Float64> wide = {0x1p-1074, 0.0, 1, -2, std::bit_cast<Float64>(0x7FF8'0000'0000'0042u)};
+  EXPECT_EQ(vrksLn_64f_I(wide.data(), 5), StatusWarnLogOfZero);
+  EXPECT_TRUE(SameBits(wide, {-744.4400719213812, -Infinity<Float64>, 0.0, DefaultNaN<Float64>, PositiveNaN64}));
 }
 
 TEST(Ln, DoubleToSingleSeriesIsAlmostAlwaysCorrectlyRounded) {

@@ -8,6 +8,7 @@
 #include "common/elementwise.h"
 #include "common/entry.h"
 #include "common/rounding.h"
+#include "common/simd.h"
 #include "math/grouped_scan.h"
 #include "vrks/math.h"
 
@@ -71,6 +72,38 @@ struct DoubleExp {
       const Float64 y = Wide ? ((1 - lo[i]) + hi[i]) + q[i] : ((hi[i] + 1) - lo[i]) + q[i];
       result[i] = TimesPowerOfTwo(y, k[i]);
     }
+  }
+
+  /// The group of x[3], x[2], x[1], x[0] on vectors of two: the same operations in the same association.
+  bool Four(const Float64* x, Float64* result) const requires(!Wide) {
+    Float64 unused;
+    if (Special(x[0], unused) || Special(x[1], unused) || Special(x[2], unused) || Special(x[3], unused)) return false;
+    using V = simd::Vector<Float64, 2>;
+    using I = simd::Vector<Int64, 2>;
+    const V shift = {RoundingShift, RoundingShift}, toInteger = {6755399441055744.0, 6755399441055744.0};
+    V k[2], hi[2], lo[2], r[2], g[2], d[2];
+    for (int h = 0; h < 2; ++h) {
+      const V v = simd::LoadAs<V>(x + 2 * h);
+      const V signedShift = v < 0 ? -shift : shift;
+      k[h] = (v * InverseLn2 + signedShift) - signedShift;
+      hi[h] = v - k[h] * LnHigh;
+      lo[h] = k[h] * LnLow;
+      r[h] = hi[h] - lo[h];
+      const V t = r[h] * r[h];
+      g[h] = r[h] - t * ((((P5 * t + P4) * t + P3) * t + P2) * t + P1);
+      d[h] = 2 - g[h];
+    }
+    // Lanes hold (x[0], x[1]) and (x[2], x[3]); a product of two does not depend on their order.
+    const Float64 d12 = d[1][0] * d[1][1], d34 = d[0][0] * d[0][1];
+    const Float64 inverse = 1 / (d34 * d12);
+    const V u[2] = {simd::Broadcast<V>(d12 * inverse), simd::Broadcast<V>(inverse * d34)};
+    for (int h = 0; h < 2; ++h) {
+      const V q = ((r[h] * simd::SwapPairs(d[h])) * g[h]) * u[h];
+      const V y = ((hi[h] + 1) - lo[h]) + q;
+      const I exponent = (std::bit_cast<I>(k[h] + toInteger) - std::bit_cast<I>(toInteger)) << 52;
+      simd::Store(result + 2 * h, std::bit_cast<V>(std::bit_cast<I>(y) + exponent));
+    }
+    return true;
   }
 
   template <class S>

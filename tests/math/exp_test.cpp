@@ -93,6 +93,20 @@ TEST(Exp, GroupsFormFromTheEndAroundSpecialElements) {
   EXPECT_TRUE(SameBits(inPlace, dst));
 }
 
+TEST(Exp, AGroupGivesTheSameBitsWhereverItsMembersLie) {
+  // Four neighbours, and the same four spread around special elements, in the same order.
+  std::mt19937_64 random(22);
+  std::uniform_real_distribution<Float64> uniform(-700, 700);
+  for (int i = 0; i < 2000; ++i) {
+    const std::vector<Float64> x = {uniform(random), uniform(random) / 500, uniform(random), uniform(random) / 50};
+    const std::vector<Float64> spread = {0.5, x[0], 800, x[1], x[2], -Infinity<Float64>, x[3]};
+    std::vector<Float64> together(4), apart(7);
+    vrksExp_64f(x.data(), together.data(), 4);
+    vrksExp_64f(spread.data(), apart.data(), 7);
+    ASSERT_TRUE(SameBits({apart[1], apart[3], apart[4], apart[6]}, together)) << i;
+  }
+}
+
 TEST(Exp, SingleBoundsAndWorkedValues) {
   const std::vector<Float32> src = {
       88.72283935546875f, 88.72283172607422f, -87.3365478515625f, -87.33654022216797f, 1e-40f, -0.0f, 1.0f, 2.0f};

@@ -13,7 +13,7 @@
  *  library's exp in double precision (so 32f results are rounded once more). From length 4 on, 64f and 32f64f give
  *  +0.0 for x <= -708.39599609375 and +inf for x >= 709.7822265625, 32f gives +0.0 below -87.33654 and +inf from
  *  88.72283935546875; a quiet NaN becomes the default NaN of its sign, and ±0 and 32f subnormals give exactly 1.
- *  Grouped results lie within about 1.3 units in the last place (64f), 1.7 (32f64f) and 0.57 (32f).
+ *  Grouped results lie within about 1.5 units in the last place (64f), 1.7 (32f64f) and 0.57 (32f).
  *
  *  Integer forms: e^x·2^-scaleFactor rounded half up and saturated; never negative. Every scale factor is accepted.
  *  64s at scale factor 1 halves the rounded e^x (1 gives 2), at -1 doubles it (1 gives 6).

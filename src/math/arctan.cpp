@@ -6,6 +6,7 @@
 #include "common/checks.h"
 #include "common/entry.h"
 #include "common/rounding.h"
+#include "common/simd.h"
 #include "math/grouped_scan.h"
 #include "vrks/math.h"
 
@@ -37,6 +38,13 @@ struct ArctanCoefficients<Float64> {
 template <size_t K>
 Float64 Horner(const Float64 (&c)[K], Float64 z) {
   Float64 sum = c[0];
+  for (size_t i = 1; i < K; ++i) sum = sum * z + c[i];
+  return sum;
+}
+
+template <size_t K, class V>
+V HornerOf(const Float64 (&c)[K], V z) {
+  V sum = c[0] + V{};
   for (size_t i = 1; i < K; ++i) sum = sum * z + c[i];
   return sum;
 }
@@ -89,6 +97,40 @@ struct Arctan {
     for (int i = 0; i < 4; ++i) {
       result[i] = T(members[i]->reciprocal ? members[i]->sign * HalfPi - arctan[i] : arctan[i]);
     }
+  }
+
+  /// The group of x[3], x[2], x[1], x[0] on vectors of two, in the same association.
+  bool Four(const T* x, T* result) const {
+    if (!(std::isfinite(x[0]) && std::isfinite(x[1]) && std::isfinite(x[2]) && std::isfinite(x[3]))) return false;
+    using V = simd::Vector<Float64, 2>;
+    V t[2], n[2], d[2], sign[2];
+    decltype(V{} < V{}) reciprocal[2];
+    for (int h = 0; h < 2; ++h) {
+      const V v = {Float64(x[2 * h]), Float64(x[2 * h + 1])};
+      const V magnitude = std::bit_cast<V>(std::bit_cast<simd::Vector<UInt64, 2>>(v) & 0x7FFF'FFFF'FFFF'FFFF);
+      reciprocal[h] = !(magnitude < 1.0);
+      t[h] = reciprocal[h] ? 1 / v : v;
+      const V z = t[h] * t[h];
+      n[h] = HornerOf(ArctanCoefficients<T>::N, z);
+      d[h] = HornerOf(ArctanCoefficients<T>::D, z);
+      sign[h] = v < 0 ? V{-HalfPi, -HalfPi} : V{HalfPi, HalfPi};  // read for |x| >= 1 only
+    }
+    // Lanes hold (member 4, member 3) and (member 2, member 1).
+    const Float64 d12 = d[1][1] * d[1][0], d3 = d[0][1], d4 = d[0][0];
+    const Float64 r = 1 / ((d3 * d12) * d4);
+    const V r34 = simd::Broadcast<V>(r * (d3 * d4)), r12 = simd::Broadcast<V>(d12 * r);
+    const V other[2] = {simd::SwapPairs(d[0]), simd::SwapPairs(d[1])};
+    const V low = t[0] - (((n[0] * t[0]) * other[0]) * r12);
+    // Member 1 takes (D2·t1)·N1, member 2 (N2·t2)·D1.
+    const V first = (other[1] * t[1]) * n[1], second = (n[1] * t[1]) * other[1];
+    const V high = t[1] - V{second[0], first[1]} * r34;
+    const V arctan[2] = {low, high};
+    for (int h = 0; h < 2; ++h) {
+      const V y = reciprocal[h] ? sign[h] - arctan[h] : arctan[h];
+      result[2 * h] = T(y[0]);
+      result[2 * h + 1] = T(y[1]);
+    }
+    return true;
   }
 
   T Single(T x) const { return T(std::atan(Float64(x))); }

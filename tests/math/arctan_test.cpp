@@ -79,6 +79,26 @@ TEST(Arctan, LeftoversTakeTheCLibrary) {
 }
 
 template <class T>
+void ExpectGroupsAlike(StatusCode (*arctan)(const T*, T*, int)) {
+  // Four neighbours, and the same four spread around special elements, in the same order.
+  std::mt19937_64 random(43);
+  for (int i = 0; i < 2000; ++i) {
+    std::vector<T> x(4);
+    for (T& v : x) v = T(std::exp2(Float64(random() % 2000) / 100 - 10) * (random() % 2 ? -1 : 1));
+    const std::vector<T> spread = {T(0.5), x[0], Infinity<T>, x[1], x[2], NaN<T>, x[3]};
+    std::vector<T> together(4), apart(7);
+    arctan(x.data(), together.data(), 4);
+    arctan(spread.data(), apart.data(), 7);
+    ASSERT_TRUE(SameBits({apart[1], apart[3], apart[4], apart[6]}, together)) << i;
+  }
+}
+
+TEST(Arctan, AGroupGivesTheSameBitsWhereverItsMembersLie) {
+  ExpectGroupsAlike(vrksArctan_32f);
+  ExpectGroupsAlike(vrksArctan_64f);
+}
+
+template <class T>
 void ExpectAccurate(long double limit, int len) {
   std::mt19937_64 random(41);
   std::vector<T> src(len);

@@ -1,7 +1,7 @@
 #include <bit>
 
 #include "arith/arith.h"
-#include "arith/forms.h"
+#include "arith/division.h"
 #include "common/entry.h"
 #include "vrks/arith.h"
 
@@ -37,14 +37,6 @@ StatusCode MulLow(const Int32* a, const Int32* b, Int32* dst, int len, int scale
     apply([](Int64 p) { return p > 0 ? Int64{Highest<Int32>} : p < 0 ? Int64{Lowest<Int32>} : 0; });
   }
   return StatusOk;
-}
-
-/// x · val · 2^-scaleFactor for Int64 x, exactly rounded and saturated. The scale factor may be any Int64.
-void MulCInt64(Int64 val, Int64* srcDst, UInt32 len, Int64 scaleFactor) {
-  WithScaling<Int64, Int128>(scaleFactor, [&](auto scale) {
-    Transform(
-        srcDst, len, [scale](Int64 v, Int64 x) { return scale(Int128(v) * Int128(x)); }, Constant{val}, srcDst);
-  });
 }
 
 StatusCode MulCInt64Checked(Int64 val, Int64* srcDst, UInt32 len, int scaleFactor) {
@@ -105,6 +97,13 @@ static void MulCFloat(const T* src, T val, T* dst, size_t count) {
   } else {
     CombineUnchecked<Product>(Constant{val}, src, dst, count);
   }
+}
+
+void MulCInt64(Int64 val, Int64* srcDst, UInt32 len, Int64 scaleFactor) {
+  WithScaling<Int64, Int128>(scaleFactor, [&](auto scale) {
+    Transform(
+        srcDst, len, [scale](Int64 v, Int64 x) { return scale(Int128(v) * Int128(x)); }, Constant{val}, srcDst);
+  });
 }
 
 void MulC(const Float32* src, Float32 val, Float32* dst, size_t count) { MulCFloat(src, val, dst, count); }

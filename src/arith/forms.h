@@ -120,6 +120,26 @@ template <class D, class V>
   }
 }
 
+/// The Float32 complex product on whole registers: parts widened to double as they are loaded, multiplied and summed
+/// there, and rounded once to single precision as they are stored. Loads every operand before it stores.
+struct ComplexFloat32Product {
+  static constexpr size_t Step = simd::Lanes<Float64> / 2;  // complex elements per register of doubles
+
+  [[gnu::always_inline]] void operator()(ComplexFloat32* dst, const ComplexFloat32* a, const ComplexFloat32* b) const {
+    using simd::Doubles;
+    // (-1, 1) in each pair, which turns (ai bi, ar bi) into the terms of (re, im).
+    const Doubles sign = simd::Shuffle(Doubles{} - 1, Doubles{} + 1, [](size_t i, size_t n) { return i + i % 2 * n; });
+    Doubles products[4];
+    for (size_t k = 0; k < 4; ++k) {
+      const Doubles x = simd::LoadDoubles(AsParts(a + k * Step)), y = simd::LoadDoubles(AsParts(b + k * Step));
+      const Doubles yr = simd::Shuffle(y, y, [](size_t i, size_t) { return i & ~size_t{1}; });
+      const Doubles yi = simd::Shuffle(y, y, [](size_t i, size_t) { return i | 1; });
+      products[k] = x * yr + simd::SwapPairs(x) * yi * sign;
+    }
+    for (size_t k = 0; k < 4; ++k) simd::StoreDoubles(AsParts(dst + k * Step), products[k]);
+  }
+};
+
 /// dst[i] = Op(a[i], b[i]), each source a pointer or a Constant, stored through the scaling rule if a scale factor is
 /// given. No checks.
 template <class Op, class Rounding = HalfToEven, class D, class SA, class SB, class... Scaling>
@@ -127,7 +147,9 @@ void CombineUnchecked(SA a, SB b, D* dst, size_t count, Scaling... scaleFactor) 
   using A = ElementOf<SA>;
   using B = ElementOf<SB>;
   using W = typename Op::template Holding<A, B>;
-  if constexpr (sizeof...(Scaling) == 0) {
+  if constexpr (std::same_as<Op, Product> && std::same_as<D, ComplexFloat32> && IsComplex<A> && IsComplex<B>) {
+    TransformBlocks<4 * ComplexFloat32Product::Step>(dst, count, ComplexFloat32Product{}, a, b);
+  } else if constexpr (sizeof...(Scaling) == 0) {
     Transform(
         dst, count, [](A x, B y) { return Stored<D>(Op::template Apply<W>(x, y)); }, a, b);
   } else {

@@ -159,8 +159,8 @@ StatusCode DivCComplexInt16(const ComplexInt16* src, ComplexInt16 val, ComplexIn
       dst, size_t(len),
       [=](ComplexInt16 x) -> ComplexInt16 {
         const Float64 xr = x.re, xi = x.im;
-        return {part(wr * xr - wi * xi, x.re * val.re + x.im * val.im),
-                part(wi * xr + wr * xi, x.im * val.re - x.re * val.im)};
+        return {part(Unfused(wr, xr) - Unfused(wi, xi), x.re * val.re + x.im * val.im),
+                part(Unfused(wi, xr) + Unfused(wr, xi), x.im * val.re - x.re * val.im)};
       },
       src);
   return StatusOk;

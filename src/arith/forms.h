@@ -91,7 +91,7 @@ struct Product {
     } else if constexpr (IsComplex<B>) {
       return PartsTo<W>(y) * W(x);
     } else {
-      return W(x) * W(y);
+      return Unfused(W(x), W(y));
     }
   }
 

@@ -110,6 +110,17 @@ struct Product {
   }
 };
 
+/// The product with the conjugate of the second operand.
+struct ConjugateProduct {
+  template <class A, class B>
+  using Holding = Product::Holding<A, B>;
+
+  template <class W, class A, class B>
+  [[gnu::always_inline]] static auto Apply(A x, B y) {
+    return Product::Apply<W>(x, Conj(PartsTo<Part<A>>(y)));
+  }
+};
+
 /// The stored form of an exact value: saturated if D is an integer type, else rounded to D.
 template <class D, class V>
 [[gnu::always_inline]] inline D Stored(V exact) {
@@ -122,13 +133,15 @@ template <class D, class V>
 
 /// The Float32 complex product on whole registers: parts widened to double as they are loaded, multiplied and summed
 /// there, and rounded once to single precision as they are stored. Loads every operand before it stores.
+template <bool Conjugated>
 struct ComplexFloat32Product {
   static constexpr size_t Step = simd::Lanes<Float64> / 2;  // complex elements per register of doubles
 
   [[gnu::always_inline]] void operator()(ComplexFloat32* dst, const ComplexFloat32* a, const ComplexFloat32* b) const {
     using simd::Doubles;
-    // (-1, 1) in each pair, which turns (ai bi, ar bi) into the terms of (re, im).
-    const Doubles sign = simd::Shuffle(Doubles{} - 1, Doubles{} + 1, [](size_t i, size_t n) { return i + i % 2 * n; });
+    // (-1, 1) in each pair, which turns (ai bi, ar bi) into the terms of (re, im); (1, -1) for the conjugate of b.
+    const Doubles sign = simd::Shuffle(Doubles{} + (Conjugated ? 1 : -1), Doubles{} - (Conjugated ? 1 : -1),
+                                       [](size_t i, size_t n) { return i + i % 2 * n; });
     Doubles products[4];
     for (size_t k = 0; k < 4; ++k) {
       const Doubles x = simd::LoadDoubles(AsParts(a + k * Step)), y = simd::LoadDoubles(AsParts(b + k * Step));
@@ -147,8 +160,10 @@ void CombineUnchecked(SA a, SB b, D* dst, size_t count, Scaling... scaleFactor) 
   using A = ElementOf<SA>;
   using B = ElementOf<SB>;
   using W = typename Op::template Holding<A, B>;
-  if constexpr (std::same_as<Op, Product> && std::same_as<D, ComplexFloat32> && IsComplex<A> && IsComplex<B>) {
-    TransformBlocks<4 * ComplexFloat32Product::Step>(dst, count, ComplexFloat32Product{}, a, b);
+  constexpr bool Conjugated = std::same_as<Op, ConjugateProduct>;
+  if constexpr ((std::same_as<Op, Product> || Conjugated) && std::same_as<D, ComplexFloat32> && IsComplex<A> &&
+                IsComplex<B>) {
+    TransformBlocks<4 * ComplexFloat32Product<Conjugated>::Step>(dst, count, ComplexFloat32Product<Conjugated>{}, a, b);
   } else if constexpr (sizeof...(Scaling) == 0) {
     Transform(
         dst, count, [](A x, B y) { return Stored<D>(Op::template Apply<W>(x, y)); }, a, b);

@@ -104,6 +104,18 @@ TEST(FloatArithmetic, ComplexFloat32ProductsRoundOnce) {
     ASSERT_TRUE(SameBits(actual, expected)) << len;
     Mul(x.data(), y.data(), actual.data(), size_t(len));
     ASSERT_TRUE(SameBits(actual, expected)) << len;
+
+    // The same pairs after a real bin, with the second operand conjugated.
+    std::vector<Float32> packed = {0.5F}, conjugated = {3};
+    for (int i = 0; i < len; ++i) {
+      packed.insert(packed.end(), {x[i].re, x[i].im});
+      conjugated.insert(conjugated.end(), {y[i].re, y[i].im});
+      expected[i] = {Float32(Float64{x[i].re} * y[i].re + Float64{x[i].im} * y[i].im),
+                     Float32(Float64{x[i].im} * y[i].re - Float64{x[i].re} * y[i].im)};
+    }
+    ASSERT_EQ(vrksMulPackConj_32f_I(packed.data(), conjugated.data(), Length(packed)), StatusOk);
+    ASSERT_EQ(conjugated[0], 1.5F);
+    ASSERT_EQ(std::memcmp(&conjugated[1], expected.data(), expected.size() * sizeof(ComplexFloat32)), 0) << len;
   }
 }
 

@@ -44,10 +44,6 @@ Int32 BiasedRound(Float64 q, Int32 offset) {
   return n - offset - Int32((n & 1) != 0 && compared == n);
 }
 
-/// The Int16 offset: 32768, and 0 for unsigned types.
-template <class T>
-inline constexpr Int32 OffsetOf = std::is_signed_v<T> ? 32768 : 0;
-
 /// 2^-scaleFactor in single precision: 0 from 150 on and infinite from -128 down.
 inline Float32 SinglePowerOfTwo(int scaleFactor) { return std::ldexp(1.0F, -std::clamp(scaleFactor, -200, 200)); }
 
@@ -93,8 +89,5 @@ auto QuotientOf() {
     return [](T d, T a) { return FloatQuotient(d, a); };
   }
 }
-
-/// x · val · 2^-scaleFactor for Int64 x, exactly rounded and saturated, for any scale factor.
-void MulCInt64(Int64 val, Int64* srcDst, UInt32 len, Int64 scaleFactor);
 
 }  // namespace vrks

@@ -52,8 +52,8 @@ template <class S>
 using ElementOf = typename detail::ElementOf<S>::Type;
 
 // The operations. Each has Holding<A, B>, the type in which the parts of operands A and B are combined, and
-// Apply<W>(x, y) for x of A and y of B. Integer parts are held exactly; floats in their own type unless a Part says
-// otherwise. The second operand is the left one, as the exports' order of sources has it.
+// Apply<W>(x, y) for x of A and y of B. Integer parts are held exactly; floats in their own type unless the operation
+// says otherwise. The second operand is the left one, as the exports' order of sources has it.
 
 struct Sum {
   template <class A, class B>
@@ -215,5 +215,9 @@ template <class Op, class T, class... Scaling>
 StatusCode CombineCRev(T val, T* srcDst, int len, Scaling... scaleFactor) {
   return CombineCRev<Op>(srcDst, val, srcDst, len, scaleFactor...);
 }
+
+/// x · val · 2^-scaleFactor for Int64 x, exactly rounded and saturated, for any scale factor. The Int64 division
+/// ends in it too.
+void MulCInt64(Int64 val, Int64* srcDst, UInt32 len, Int64 scaleFactor);
 
 }  // namespace vrks

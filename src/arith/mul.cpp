@@ -1,12 +1,24 @@
 #include <bit>
 
 #include "arith/arith.h"
-#include "arith/division.h"
+#include "arith/forms.h"
 #include "common/entry.h"
 #include "vrks/arith.h"
 
 namespace vrks {
 namespace {
+
+/// The real float products by a constant, with the shortcuts that callers rely on.
+template <std::floating_point T>
+void MulCFloat(const T* src, T val, T* dst, size_t count) {
+  if (val == 1) {
+    Copy(src, dst, count);
+  } else if (val == 0) {
+    Zero(dst, count);
+  } else {
+    CombineUnchecked<Product>(Constant{val}, src, dst, count);
+  }
+}
 
 template <std::floating_point T>
 StatusCode CheckedMulC(const T* src, T val, T* dst, int len) {
@@ -87,17 +99,6 @@ StatusCode MulCToInt16Low(const Float32* src, Float32 val, Int16* dst, int len) 
 }
 
 }  // namespace
-
-template <std::floating_point T>
-static void MulCFloat(const T* src, T val, T* dst, size_t count) {
-  if (val == 1) {
-    Copy(src, dst, count);
-  } else if (val == 0) {
-    Zero(dst, count);
-  } else {
-    CombineUnchecked<Product>(Constant{val}, src, dst, count);
-  }
-}
 
 void MulCInt64(Int64 val, Int64* srcDst, UInt32 len, Int64 scaleFactor) {
   WithScaling<Int64, Int128>(scaleFactor, [&](auto scale) {

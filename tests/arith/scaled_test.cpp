@@ -204,6 +204,50 @@ TEST(ScaledArithmetic, ProductsFollowTheRule) {
                                                              ProductOf<ComplexInt32, ComplexInt32>, "MulC_32sc_I");
 }
 
+TEST(ScaledArithmetic, EveryOtherPlacementIsWiredToItsOperation) {
+  using C16 = ComplexInt16;
+  using C32 = ComplexInt32;
+  const auto reversed = [](auto difference) { return [difference](auto x, auto y) { return difference(y, x); }; };
+  ExpectRule<UInt8, UInt8, UInt8>(IN_PLACE(vrksSub_8u_ISfs), DifferenceOf<UInt8>, "Sub_8u_I");
+  ExpectRule<Int16, Int16, Int16>(VECTORS(vrksSub_16s_Sfs), DifferenceOf<Int16>, "Sub_16s");
+  ExpectRule<Int32, Int32, Int32>(IN_PLACE(vrksSub_32s_ISfs), DifferenceOf<Int32>, "Sub_32s_I");
+  ExpectRule<C16, C16, C16>(VECTORS(vrksSub_16sc_Sfs), DifferenceOf<C16>, "Sub_16sc");
+  ExpectRule<C32, C32, C32>(IN_PLACE(vrksSub_32sc_ISfs), DifferenceOf<C32>, "Sub_32sc_I");
+  ExpectRule<UInt8, UInt8, UInt8>(IN_PLACE(vrksMul_8u_ISfs), ProductOf<UInt8, UInt8>, "Mul_8u_I");
+  ExpectRule<UInt16, UInt16, UInt16>(VECTORS(vrksMul_16u_Sfs), ProductOf<UInt16, UInt16>, "Mul_16u");
+  ExpectRule<Int32, Int32, Int32>(IN_PLACE(vrksMul_32s_ISfs), ProductOf<Int32, Int32>, "Mul_32s_I");
+  ExpectRule<C16, C16, C16>(IN_PLACE(vrksMul_16sc_ISfs), ProductOf<C16, C16>, "Mul_16sc_I");
+  ExpectRule<C32, C32, C32>(VECTORS(vrksMul_32sc_Sfs), ProductOf<C32, C32>, "Mul_32sc");
+
+  ExpectRule<Int32, Int32, Int32, true>(CONSTANT_IN_PLACE(vrksAddC_32s_ISfs), SumOf<Int32>, "AddC_32s_I");
+  ExpectRule<C16, C16, C16, true>(CONSTANT_IN_PLACE(vrksAddC_16sc_ISfs), SumOf<C16>, "AddC_16sc_I");
+  ExpectRule<C32, C32, C32, true>(CONSTANT(vrksAddC_32sc_Sfs), SumOf<C32>, "AddC_32sc");
+  ExpectRule<UInt8, UInt8, UInt8, true>(CONSTANT_IN_PLACE(vrksSubC_8u_ISfs), DifferenceOf<UInt8>, "SubC_8u_I");
+  ExpectRule<Int16, Int16, Int16, true>(CONSTANT(vrksSubC_16s_Sfs), DifferenceOf<Int16>, "SubC_16s");
+  ExpectRule<UInt16, UInt16, UInt16, true>(CONSTANT_IN_PLACE(vrksSubC_16u_ISfs), DifferenceOf<UInt16>, "SubC_16u_I");
+  ExpectRule<Int32, Int32, Int32, true>(CONSTANT_IN_PLACE(vrksSubC_32s_ISfs), DifferenceOf<Int32>, "SubC_32s_I");
+  ExpectRule<C16, C16, C16, true>(CONSTANT_IN_PLACE(vrksSubC_16sc_ISfs), DifferenceOf<C16>, "SubC_16sc_I");
+  ExpectRule<C32, C32, C32, true>(CONSTANT(vrksSubC_32sc_Sfs), DifferenceOf<C32>, "SubC_32sc");
+  ExpectRule<UInt8, UInt8, UInt8, true>(CONSTANT_IN_PLACE(vrksSubCRev_8u_ISfs), reversed(DifferenceOf<UInt8>),
+                                        "SubCRev_8u_I");
+  ExpectRule<Int16, Int16, Int16, true>(CONSTANT_IN_PLACE(vrksSubCRev_16s_ISfs), reversed(DifferenceOf<Int16>),
+                                        "SubCRev_16s_I");
+  ExpectRule<UInt16, UInt16, UInt16, true>(CONSTANT(vrksSubCRev_16u_Sfs), reversed(DifferenceOf<UInt16>),
+                                           "SubCRev_16u");
+  ExpectRule<Int32, Int32, Int32, true>(CONSTANT(vrksSubCRev_32s_Sfs), reversed(DifferenceOf<Int32>), "SubCRev_32s");
+  ExpectRule<C16, C16, C16, true>(CONSTANT_IN_PLACE(vrksSubCRev_16sc_ISfs), reversed(DifferenceOf<C16>),
+                                  "SubCRev_16sc_I");
+  ExpectRule<C32, C32, C32, true>(CONSTANT_IN_PLACE(vrksSubCRev_32sc_ISfs), reversed(DifferenceOf<C32>),
+                                  "SubCRev_32sc_I");
+  ExpectRule<UInt8, UInt8, UInt8, true>(CONSTANT(vrksMulC_8u_Sfs), ProductOf<UInt8, UInt8>, "MulC_8u");
+  ExpectRule<Int16, Int16, Int16, true>(CONSTANT_IN_PLACE(vrksMulC_16s_ISfs), ProductOf<Int16, Int16>, "MulC_16s_I");
+  ExpectRule<UInt16, UInt16, UInt16, true>(CONSTANT_IN_PLACE(vrksMulC_16u_ISfs), ProductOf<UInt16, UInt16>,
+                                           "MulC_16u_I");
+  ExpectRule<Int32, Int32, Int32, true>(CONSTANT(vrksMulC_32s_Sfs), ProductOf<Int32, Int32>, "MulC_32s");
+  ExpectRule<C16, C16, C16, true>(CONSTANT_IN_PLACE(vrksMulC_16sc_ISfs), ProductOf<C16, C16>, "MulC_16sc_I");
+  ExpectRule<C32, C32, C32, true>(CONSTANT(vrksMulC_32sc_Sfs), ProductOf<C32, C32>, "MulC_32sc");
+}
+
 /// The accumulator of element i: 3 - x[i] saturated, so that the sum differs from the product.
 template <class D>
 D Accumulator(Int64 x) {

@@ -135,21 +135,26 @@ template <class D, class V>
 /// there, and rounded once to single precision as they are stored. Loads every operand before it stores.
 template <bool Conjugated>
 struct ComplexFloat32Product {
-  static constexpr size_t Step = simd::Lanes<Float64> / 2;  // complex elements per register of doubles
+  static constexpr size_t Step = simd::Lanes<Float32>;  // complex elements per two registers of floats
+  static constexpr size_t Blocks = 2;
 
   [[gnu::always_inline]] void operator()(ComplexFloat32* dst, const ComplexFloat32* a, const ComplexFloat32* b) const {
-    using simd::Doubles;
-    // (-1, 1) in each pair, which turns (ai bi, ar bi) into the terms of (re, im); (1, -1) for the conjugate of b.
-    const Doubles sign = simd::Shuffle(Doubles{} + (Conjugated ? 1 : -1), Doubles{} - (Conjugated ? 1 : -1),
-                                       [](size_t i, size_t n) { return i + i % 2 * n; });
-    Doubles products[4];
-    for (size_t k = 0; k < 4; ++k) {
-      const Doubles x = simd::LoadDoubles(AsParts(a + k * Step)), y = simd::LoadDoubles(AsParts(b + k * Step));
-      const Doubles yr = simd::Shuffle(y, y, [](size_t i, size_t) { return i & ~size_t{1}; });
-      const Doubles yi = simd::Shuffle(y, y, [](size_t i, size_t) { return i | 1; });
-      products[k] = x * yr + simd::SwapPairs(x) * yi * sign;
+    using simd::Floats;
+    Floats out[2 * Blocks];
+    for (size_t k = 0; k < Blocks; ++k) {
+      const Float32* x = AsParts(a + k * Step);
+      const Float32* y = AsParts(b + k * Step);
+      const Floats x0 = simd::Load(x), x1 = simd::Load(x + Step), y0 = simd::Load(y), y1 = simd::Load(y + Step);
+      const auto xr = simd::ToDoubles(simd::Evens(x0, x1)), xi = simd::ToDoubles(simd::Odds(x0, x1));
+      const auto yr = simd::ToDoubles(simd::Evens(y0, y1));
+      auto yi = simd::ToDoubles(simd::Odds(y0, y1));
+      if constexpr (Conjugated) yi = {-yi.low, -yi.high};
+      const Floats re = simd::ToFloats(xr.low * yr.low - xi.low * yi.low, xr.high * yr.high - xi.high * yi.high);
+      const Floats im = simd::ToFloats(xr.low * yi.low + xi.low * yr.low, xr.high * yi.high + xi.high * yr.high);
+      out[2 * k] = simd::InterleaveLow(re, im);
+      out[2 * k + 1] = simd::InterleaveHigh(re, im);
     }
-    for (size_t k = 0; k < 4; ++k) simd::StoreDoubles(AsParts(dst + k * Step), products[k]);
+    for (size_t k = 0; k < 2 * Blocks; ++k) simd::Store(AsParts(dst) + k * Step, out[k]);
   }
 };
 
@@ -163,7 +168,8 @@ void CombineUnchecked(SA a, SB b, D* dst, size_t count, Scaling... scaleFactor) 
   constexpr bool Conjugated = std::same_as<Op, ConjugateProduct>;
   if constexpr ((std::same_as<Op, Product> || Conjugated) && std::same_as<D, ComplexFloat32> && IsComplex<A> &&
                 IsComplex<B>) {
-    TransformBlocks<4 * ComplexFloat32Product<Conjugated>::Step>(dst, count, ComplexFloat32Product<Conjugated>{}, a, b);
+    TransformBlocks<ComplexFloat32Product<Conjugated>::Blocks * ComplexFloat32Product<Conjugated>::Step>(
+        dst, count, ComplexFloat32Product<Conjugated>{}, a, b);
   } else if constexpr (sizeof...(Scaling) == 0) {
     Transform(
         dst, count, [](A x, B y) { return Stored<D>(Op::template Apply<W>(x, y)); }, a, b);

@@ -131,8 +131,9 @@ template <class D, class V>
   }
 }
 
-/// The Float32 complex product on whole registers: parts widened to double as they are loaded, multiplied and summed
-/// there, and rounded once to single precision as they are stored. Loads every operand before it stores.
+/// The Float32 complex product, or the product with the conjugate of b, on whole registers: real and imaginary parts
+/// are separated, widened to double, multiplied and summed there, and rounded once to single precision. Loads every
+/// operand before it stores.
 template <bool Conjugated>
 struct ComplexFloat32Product {
   static constexpr size_t Step = simd::Lanes<Float32>;  // complex elements per two registers of floats

@@ -22,7 +22,12 @@ template <class T>
 template <class W, class A, class D>
 [[gnu::always_inline]] inline auto Accumulated(A x, A y, D acc) {
   if constexpr (std::same_as<Part<A>, Float64>) {
-    const D sum = x * y + acc;
+    D sum{};
+    if constexpr (IsComplex<D>) {
+      sum = x * y + acc;  // whose products are unfused
+    } else {
+      sum = Unfused(x, y) + acc;
+    }
     if constexpr (IsComplex<D>) {
       if (std::isfinite(sum.re) && std::isfinite(sum.im)) [[likely]]
         return sum;
@@ -74,8 +79,8 @@ StatusCode CheckedAddProductC(const Float32* src, Float32 val, Float32* srcDst, 
 
 void AddProductC(const Float32* src, Float32 val, Float32* srcDst, size_t count) {
   Transform(
-      srcDst, count, [](Float32 x, Float32 v, Float32 acc) { return Float32(Float64{x} * v + acc); }, src,
-      Constant{val}, srcDst);
+      srcDst, count, [](Float32 x, Float32 v, Float32 acc) { return Float32(Unfused(Float64{x}, Float64{v}) + acc); },
+      src, Constant{val}, srcDst);
 }
 
 }  // namespace vrks

@@ -44,11 +44,50 @@ Int32 BiasedRound(Float64 q, Int32 offset) {
   return n - offset - Int32((n & 1) != 0 && compared == n);
 }
 
-/// The Int16 offset: 32768, and 0 for unsigned types.
-template <class T>
-inline constexpr Int32 OffsetOf = std::is_signed_v<T> ? 32768 : 0;
-
 /// 2^-scaleFactor in single precision: 0 from 150 on and infinite from -128 down.
 inline Float32 SinglePowerOfTwo(int scaleFactor) { return std::ldexp(1.0F, -std::clamp(scaleFactor, -200, 200)); }
+
+/// a / d for floats: a zero divisor of either sign gives ±∞ by the dividend's sign, or the default NaN.
+template <std::floating_point T>
+T FloatQuotient(T d, T a) {
+  if (d == 0)
+    return a > 0 ? std::numeric_limits<T>::infinity() : a < 0 ? -std::numeric_limits<T>::infinity() : DefaultNaN<T>;
+  return a / d;
+}
+
+/// (a · conj d) / |d|², written once for double precision and for the extended range.
+template <class N>
+Parts<N> ComplexQuotient(Parts<N> d, Parts<N> a) {
+  const N r = N(1.0) / (Unfused(d.re, d.re) + Unfused(d.im, d.im));
+  return {(Unfused(d.re, a.re) + Unfused(d.im, a.im)) * r, (Unfused(d.re, a.im) - Unfused(d.im, a.re)) * r};
+}
+
+/// Whether a part is too large or too small for the quotient to stay in the range of a double.
+inline bool OutOfRange(Float64 part) {
+  const Float64 m = std::fabs(part);
+  return m != 0 && (m < 0x1p-250 || m > 0x1p250);
+}
+
+template <IsComplex T>
+T ComplexFloatQuotient(T d, T a) {
+  if (IsZeroDivisor(d)) return {DefaultNaN<Part<T>>, DefaultNaN<Part<T>>};
+  if constexpr (std::same_as<T, ComplexFloat64>) {
+    if (OutOfRange(d.re) || OutOfRange(d.im) || OutOfRange(a.re) || OutOfRange(a.im)) [[unlikely]] {
+      const Parts<ExtendedFloat> q = ComplexQuotient<ExtendedFloat>({d.re, d.im}, {a.re, a.im});
+      return {Float64(q.re), Float64(q.im)};
+    }
+  }
+  const Parts<Float64> q = ComplexQuotient<Float64>({d.re, d.im}, {a.re, a.im});
+  return {Part<T>(q.re), Part<T>(q.im)};
+}
+
+template <class T>
+auto QuotientOf() {
+  if constexpr (IsComplex<T>) {
+    return [](T d, T a) { return ComplexFloatQuotient(d, a); };
+  } else {
+    return [](T d, T a) { return FloatQuotient(d, a); };
+  }
+}
 
 }  // namespace vrks

@@ -52,8 +52,8 @@ template <class S>
 using ElementOf = typename detail::ElementOf<S>::Type;
 
 // The operations. Each has Holding<A, B>, the type in which the parts of operands A and B are combined, and
-// Apply<W>(x, y) for x of A and y of B. Integer parts are held exactly; floats in their own type unless a Part says
-// otherwise. The second operand is the left one, as the exports' order of sources has it.
+// Apply<W>(x, y) for x of A and y of B. Integer parts are held exactly; floats in their own type unless the operation
+// says otherwise. The second operand is the left one, as the exports' order of sources has it.
 
 struct Sum {
   template <class A, class B>
@@ -91,7 +91,7 @@ struct Product {
     } else if constexpr (IsComplex<B>) {
       return PartsTo<W>(y) * W(x);
     } else {
-      return W(x) * W(y);
+      return Unfused(W(x), W(y));
     }
   }
 
@@ -110,6 +110,17 @@ struct Product {
   }
 };
 
+/// The product with the conjugate of the second operand.
+struct ConjugateProduct {
+  template <class A, class B>
+  using Holding = Product::Holding<A, B>;
+
+  template <class W, class A, class B>
+  [[gnu::always_inline]] static auto Apply(A x, B y) {
+    return Product::Apply<W>(x, Conj(PartsTo<Part<A>>(y)));
+  }
+};
+
 /// The stored form of an exact value: saturated if D is an integer type, else rounded to D.
 template <class D, class V>
 [[gnu::always_inline]] inline D Stored(V exact) {
@@ -120,6 +131,34 @@ template <class D, class V>
   }
 }
 
+/// The Float32 complex product, or the product with the conjugate of b, on whole registers: real and imaginary parts
+/// are separated, widened to double, multiplied and summed there, and rounded once to single precision. Loads every
+/// operand before it stores.
+template <bool Conjugated>
+struct ComplexFloat32Product {
+  static constexpr size_t Step = simd::Lanes<Float32>;  // complex elements per two registers of floats
+  static constexpr size_t Blocks = 2;
+
+  [[gnu::always_inline]] void operator()(ComplexFloat32* dst, const ComplexFloat32* a, const ComplexFloat32* b) const {
+    using simd::Floats;
+    Floats out[2 * Blocks];
+    for (size_t k = 0; k < Blocks; ++k) {
+      const Float32* x = AsParts(a + k * Step);
+      const Float32* y = AsParts(b + k * Step);
+      const Floats x0 = simd::Load(x), x1 = simd::Load(x + Step), y0 = simd::Load(y), y1 = simd::Load(y + Step);
+      const auto xr = simd::ToDoubles(simd::Evens(x0, x1)), xi = simd::ToDoubles(simd::Odds(x0, x1));
+      const auto yr = simd::ToDoubles(simd::Evens(y0, y1));
+      auto yi = simd::ToDoubles(simd::Odds(y0, y1));
+      if constexpr (Conjugated) yi = {-yi.low, -yi.high};
+      const Floats re = simd::ToFloats(xr.low * yr.low - xi.low * yi.low, xr.high * yr.high - xi.high * yi.high);
+      const Floats im = simd::ToFloats(xr.low * yi.low + xi.low * yr.low, xr.high * yi.high + xi.high * yr.high);
+      out[2 * k] = simd::InterleaveLow(re, im);
+      out[2 * k + 1] = simd::InterleaveHigh(re, im);
+    }
+    for (size_t k = 0; k < 2 * Blocks; ++k) simd::Store(AsParts(dst) + k * Step, out[k]);
+  }
+};
+
 /// dst[i] = Op(a[i], b[i]), each source a pointer or a Constant, stored through the scaling rule if a scale factor is
 /// given. No checks.
 template <class Op, class Rounding = HalfToEven, class D, class SA, class SB, class... Scaling>
@@ -127,7 +166,12 @@ void CombineUnchecked(SA a, SB b, D* dst, size_t count, Scaling... scaleFactor) 
   using A = ElementOf<SA>;
   using B = ElementOf<SB>;
   using W = typename Op::template Holding<A, B>;
-  if constexpr (sizeof...(Scaling) == 0) {
+  constexpr bool Conjugated = std::same_as<Op, ConjugateProduct>;
+  if constexpr ((std::same_as<Op, Product> || Conjugated) && std::same_as<D, ComplexFloat32> && IsComplex<A> &&
+                IsComplex<B>) {
+    TransformBlocks<ComplexFloat32Product<Conjugated>::Blocks * ComplexFloat32Product<Conjugated>::Step>(
+        dst, count, ComplexFloat32Product<Conjugated>{}, a, b);
+  } else if constexpr (sizeof...(Scaling) == 0) {
     Transform(
         dst, count, [](A x, B y) { return Stored<D>(Op::template Apply<W>(x, y)); }, a, b);
   } else {
@@ -178,5 +222,9 @@ template <class Op, class T, class... Scaling>
 StatusCode CombineCRev(T val, T* srcDst, int len, Scaling... scaleFactor) {
   return CombineCRev<Op>(srcDst, val, srcDst, len, scaleFactor...);
 }
+
+/// x · val · 2^-scaleFactor for Int64 x, exactly rounded and saturated, for any scale factor. The Int64 division
+/// ends in it too.
+void MulCInt64(Int64 val, Int64* srcDst, UInt32 len, Int64 scaleFactor);
 
 }  // namespace vrks

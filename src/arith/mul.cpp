@@ -8,6 +8,18 @@
 namespace vrks {
 namespace {
 
+/// The real float products by a constant, with the shortcuts that callers rely on.
+template <std::floating_point T>
+void MulCFloat(const T* src, T val, T* dst, size_t count) {
+  if (val == 1) {
+    Copy(src, dst, count);
+  } else if (val == 0) {
+    Zero(dst, count);
+  } else {
+    CombineUnchecked<Product>(Constant{val}, src, dst, count);
+  }
+}
+
 template <std::floating_point T>
 StatusCode CheckedMulC(const T* src, T val, T* dst, int len) {
   if (StatusCode status = CheckVectors(len, src, dst)) return status;
@@ -37,14 +49,6 @@ StatusCode MulLow(const Int32* a, const Int32* b, Int32* dst, int len, int scale
     apply([](Int64 p) { return p > 0 ? Int64{Highest<Int32>} : p < 0 ? Int64{Lowest<Int32>} : 0; });
   }
   return StatusOk;
-}
-
-/// x · val · 2^-scaleFactor for Int64 x, exactly rounded and saturated. The scale factor may be any Int64.
-void MulCInt64(Int64 val, Int64* srcDst, UInt32 len, Int64 scaleFactor) {
-  WithScaling<Int64, Int128>(scaleFactor, [&](auto scale) {
-    Transform(
-        srcDst, len, [scale](Int64 v, Int64 x) { return scale(Int128(v) * Int128(x)); }, Constant{val}, srcDst);
-  });
 }
 
 StatusCode MulCInt64Checked(Int64 val, Int64* srcDst, UInt32 len, int scaleFactor) {
@@ -96,15 +100,11 @@ StatusCode MulCToInt16Low(const Float32* src, Float32 val, Int16* dst, int len) 
 
 }  // namespace
 
-template <std::floating_point T>
-static void MulCFloat(const T* src, T val, T* dst, size_t count) {
-  if (val == 1) {
-    Copy(src, dst, count);
-  } else if (val == 0) {
-    Zero(dst, count);
-  } else {
-    CombineUnchecked<Product>(Constant{val}, src, dst, count);
-  }
+void MulCInt64(Int64 val, Int64* srcDst, UInt32 len, Int64 scaleFactor) {
+  WithScaling<Int64, Int128>(scaleFactor, [&](auto scale) {
+    Transform(
+        srcDst, len, [scale](Int64 v, Int64 x) { return scale(Int128(v) * Int128(x)); }, Constant{val}, srcDst);
+  });
 }
 
 void MulC(const Float32* src, Float32 val, Float32* dst, size_t count) { MulCFloat(src, val, dst, count); }

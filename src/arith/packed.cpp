@@ -16,17 +16,6 @@ struct Bins {
 Bins Pack(size_t len) { return len % 2 == 0 ? Bins{len - 1, 1, (len - 2) / 2} : Bins{len, 1, (len - 1) / 2}; }
 Bins Perm(size_t len) { return len % 2 == 0 ? Bins{1, 2, (len - 2) / 2} : Pack(len); }
 
-/// The product with the conjugate of the second operand.
-struct ConjugateProduct {
-  template <class A, class B>
-  using Holding = Product::Holding<A, B>;
-
-  template <class W, class A, class B>
-  [[gnu::always_inline]] static auto Apply(A x, B y) {
-    return Product::Apply<W>(x, Conj(PartsTo<Part<A>>(y)));
-  }
-};
-
 template <class T>
 const Complex<T>* PairsOf(const T* values, Bins bins) {
   return reinterpret_cast<const Complex<T>*>(values + bins.firstPair);

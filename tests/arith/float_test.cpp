@@ -104,6 +104,18 @@ TEST(FloatArithmetic, ComplexFloat32ProductsRoundOnce) {
     ASSERT_TRUE(SameBits(actual, expected)) << len;
     Mul(x.data(), y.data(), actual.data(), size_t(len));
     ASSERT_TRUE(SameBits(actual, expected)) << len;
+
+    // The same pairs after a real bin, with the second operand conjugated.
+    std::vector<Float32> packed = {0.5F}, conjugated = {3};
+    for (int i = 0; i < len; ++i) {
+      packed.insert(packed.end(), {x[i].re, x[i].im});
+      conjugated.insert(conjugated.end(), {y[i].re, y[i].im});
+      expected[i] = {Float32(Float64{x[i].re} * y[i].re + Float64{x[i].im} * y[i].im),
+                     Float32(Float64{x[i].im} * y[i].re - Float64{x[i].re} * y[i].im)};
+    }
+    ASSERT_EQ(vrksMulPackConj_32f_I(packed.data(), conjugated.data(), Length(packed)), StatusOk);
+    ASSERT_EQ(conjugated[0], 1.5F);
+    ASSERT_EQ(std::memcmp(&conjugated[1], expected.data(), expected.size() * sizeof(ComplexFloat32)), 0) << len;
   }
 }
 
@@ -142,6 +154,30 @@ TEST(FloatArithmetic, PackedProductsFindTheirBins) {
   std::vector<Float64> t = s;
   ASSERT_EQ(vrksMulPack_64f_I(s.data(), t.data(), 4), StatusOk);
   EXPECT_TRUE(SameBits(t, {9, 0, Inf64, 25}));
+}
+
+/// a = (2, 3, 1, 4) and b = (5, 1, 2, 3): Pack multiplies 2·5 and 4·3 and (3 + i)(1 + 2i) = 1 + 7i; Perm multiplies
+/// 2·5 and 3·1 and (1 + 4i)(2 + 3i) = -10 + 11i.
+const std::vector<Float64> PackProducts = {10, 1, 7, 12}, PermProducts = {10, 3, -10, 11};
+
+template <class T, class Out, class In>
+void ExpectPacked(Out out, In in, const std::vector<Float64>& expected, const char* name) {
+  std::vector<T> a = {2, 3, 1, 4}, b = {5, 1, 2, 3}, d(4);
+  ASSERT_EQ(out(a.data(), b.data(), d.data(), 4), StatusOk) << name;
+  EXPECT_EQ(d, std::vector<T>(expected.begin(), expected.end())) << name;
+  ASSERT_EQ(in(a.data(), b.data(), 4), StatusOk) << name;
+  EXPECT_EQ(b, std::vector<T>(expected.begin(), expected.end())) << name << " in place";
+}
+
+TEST(FloatArithmetic, EveryPackedFormFindsItsLayout) {
+  ExpectPacked<Float32>(vrksMulPack_32f, vrksMulPack_32f_I, PackProducts, "MulPack_32f");
+  ExpectPacked<Float32>(vrksMulPerm_32f, vrksMulPerm_32f_I, PermProducts, "MulPerm_32f");
+  ExpectPacked<Float64>(vrksMulPack_64f, vrksMulPack_64f_I, PackProducts, "MulPack_64f");
+  ExpectPacked<Float64>(vrksMulPerm_64f, vrksMulPerm_64f_I, PermProducts, "MulPerm_64f");
+  // At scale factor 0 the Int16 products are the same.
+  const auto unscaled = [](auto f) { return [f](auto... args) { return f(args..., 0); }; };
+  ExpectPacked<Int16>(unscaled(vrksMulPack_16s_Sfs), unscaled(vrksMulPack_16s_ISfs), PackProducts, "MulPack_16s");
+  ExpectPacked<Int16>(unscaled(vrksMulPerm_16s_Sfs), unscaled(vrksMulPerm_16s_ISfs), PermProducts, "MulPerm_16s");
 }
 
 TEST(FloatArithmetic, MulPackConjConjugatesTheInPlaceOperand) {
@@ -225,6 +261,103 @@ TEST(FloatArithmetic, DivCRevDividesTheConstant) {
   ASSERT_EQ(vrksDivCRev_32f(x.data(), -3.0F, x.data(), 2), StatusWarnZeroDivisor);
   EXPECT_TRUE(SameBits(x, {-Inf32, -0.75F}));
 }
+
+/// Every float export on values whose results are exact, against the same operation written here.
+template <class T>
+struct Wiring {
+  using P = Part<T>;
+  static T Of(P re, P im) {
+    if constexpr (IsComplex<T>)
+      return T{re, im};
+    else
+      return re;
+  }
+  static T Add(T a, T b) {
+    return EachPart([](P p, P q) { return P(p + q); }, a, b);
+  }
+  static T Sub(T a, T b) {
+    return EachPart([](P p, P q) { return P(p - q); }, a, b);
+  }
+  static T Mul(T a, T b) {
+    if constexpr (IsComplex<T>)
+      return T{a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
+    else
+      return a * b;
+  }
+  static T Div(T a, T d) {  // |d|² is a power of two
+    if constexpr (IsComplex<T>) {
+      const P n = d.re * d.re + d.im * d.im;
+      return T{(a.re * d.re + a.im * d.im) / n, (a.im * d.re - a.re * d.im) / n};
+    } else {
+      return a / d;
+    }
+  }
+
+  const std::vector<T> x = {Of(2, 1), Of(-4, 3), Of(8, -2), Of(0.5, 6), Of(3, 0)};
+  const std::vector<T> y = {Of(1, -1), Of(3, 2), Of(-2, 4), Of(6, 0.25), Of(-1, 5)};
+  const std::vector<T> divisors = {Of(2, 0), Of(-4, 4), Of(-0.5, 0), Of(2, -2), Of(8, 0)};
+  const T c = Of(1.5, -2), d = IsComplex<T> ? Of(0, 2) : Of(4, 0);
+  std::vector<T> out = std::vector<T>(5);
+
+  template <class F>
+  void Expect(const char* name, F expected, StatusCode status) {
+    ASSERT_EQ(status, StatusOk) << name;
+    for (size_t i = 0; i < x.size(); ++i) EXPECT_EQ(out[i], expected(i)) << name << " element " << i;
+  }
+  /// out = y, then the in-place form.
+  std::vector<T>& Y() { return out = y; }
+  std::vector<T>& X() { return out = x; }
+};
+
+#define VRKS_EXPECT_WIRING(T, s)                                                                                      \
+  {                                                                                                                   \
+    Wiring<T> w;                                                                                                      \
+    using W = Wiring<T>;                                                                                              \
+    const auto& x = w.x;                                                                                              \
+    const auto& y = w.y;                                                                                              \
+    const auto& dv = w.divisors;                                                                                      \
+    const int n = Length(x);                                                                                          \
+    w.Expect(                                                                                                         \
+        "Add_" #s, [&](size_t i) { return W::Add(y[i], x[i]); }, vrksAdd_##s(x.data(), y.data(), w.out.data(), n));   \
+    w.Expect(                                                                                                         \
+        "Add_" #s "_I", [&](size_t i) { return W::Add(y[i], x[i]); }, vrksAdd_##s##_I(x.data(), w.Y().data(), n));    \
+    w.Expect(                                                                                                         \
+        "Sub_" #s, [&](size_t i) { return W::Sub(y[i], x[i]); }, vrksSub_##s(x.data(), y.data(), w.out.data(), n));   \
+    w.Expect(                                                                                                         \
+        "Sub_" #s "_I", [&](size_t i) { return W::Sub(y[i], x[i]); }, vrksSub_##s##_I(x.data(), w.Y().data(), n));    \
+    w.Expect(                                                                                                         \
+        "Mul_" #s, [&](size_t i) { return W::Mul(x[i], y[i]); }, vrksMul_##s(x.data(), y.data(), w.out.data(), n));   \
+    w.Expect(                                                                                                         \
+        "Mul_" #s "_I", [&](size_t i) { return W::Mul(x[i], y[i]); }, vrksMul_##s##_I(x.data(), w.Y().data(), n));    \
+    w.Expect(                                                                                                         \
+        "Div_" #s, [&](size_t i) { return W::Div(y[i], dv[i]); }, vrksDiv_##s(dv.data(), y.data(), w.out.data(), n)); \
+    w.Expect(                                                                                                         \
+        "Div_" #s "_I", [&](size_t i) { return W::Div(y[i], dv[i]); }, vrksDiv_##s##_I(dv.data(), w.Y().data(), n));  \
+    w.Expect(                                                                                                         \
+        "AddC_" #s, [&](size_t i) { return W::Add(x[i], w.c); }, vrksAddC_##s(x.data(), w.c, w.out.data(), n));       \
+    w.Expect(                                                                                                         \
+        "AddC_" #s "_I", [&](size_t i) { return W::Add(x[i], w.c); }, vrksAddC_##s##_I(w.c, w.X().data(), n));        \
+    w.Expect(                                                                                                         \
+        "SubC_" #s, [&](size_t i) { return W::Sub(x[i], w.c); }, vrksSubC_##s(x.data(), w.c, w.out.data(), n));       \
+    w.Expect(                                                                                                         \
+        "SubC_" #s "_I", [&](size_t i) { return W::Sub(x[i], w.c); }, vrksSubC_##s##_I(w.c, w.X().data(), n));        \
+    w.Expect(                                                                                                         \
+        "SubCRev_" #s, [&](size_t i) { return W::Sub(w.c, x[i]); }, vrksSubCRev_##s(x.data(), w.c, w.out.data(), n)); \
+    w.Expect(                                                                                                         \
+        "SubCRev_" #s "_I", [&](size_t i) { return W::Sub(w.c, x[i]); }, vrksSubCRev_##s##_I(w.c, w.X().data(), n));  \
+    w.Expect(                                                                                                         \
+        "MulC_" #s, [&](size_t i) { return W::Mul(x[i], w.c); }, vrksMulC_##s(x.data(), w.c, w.out.data(), n));       \
+    w.Expect(                                                                                                         \
+        "MulC_" #s "_I", [&](size_t i) { return W::Mul(x[i], w.c); }, vrksMulC_##s##_I(w.c, w.X().data(), n));        \
+    w.Expect(                                                                                                         \
+        "DivC_" #s, [&](size_t i) { return W::Div(x[i], w.d); }, vrksDivC_##s(x.data(), w.d, w.out.data(), n));       \
+    w.Expect(                                                                                                         \
+        "DivC_" #s "_I", [&](size_t i) { return W::Div(x[i], w.d); }, vrksDivC_##s##_I(w.d, w.X().data(), n));        \
+  }
+
+TEST(FloatArithmetic, EveryFormIsWiredToItsOperation){VRKS_EXPECT_WIRING(Float32, 32f) VRKS_EXPECT_WIRING(Float64, 64f)
+                                                          VRKS_EXPECT_WIRING(ComplexFloat32, 32fc)
+                                                              VRKS_EXPECT_WIRING(ComplexFloat64, 64fc)}
 
 TEST(FloatArithmetic, RefusesNullsAndEmptyVectors) {
   Float32 f = 1;

@@ -1,0 +1,59 @@
+// The peer of the float sums is VOLK's SSE kernel for unaligned arrays, called directly.
+#define LV_HAVE_SSE
+#include <volk/volk_32f_x2_add_32f.h>
+
+#include <algorithm>
+
+#include "harness.h"
+
+namespace vrks::bench {
+namespace {
+
+/// The rule at a positive scale factor, written plainly: round half to even, then saturate.
+Int16 ScaledPlainly(Int32 exact, int scaleFactor) {
+  const Int32 floor = exact >> scaleFactor;
+  const Int32 rest = exact - (floor << scaleFactor), half = Int32{1} << (scaleFactor - 1);
+  const Int32 rounded = floor + (rest > half || (rest == half && (floor & 1)));
+  return Int16(std::clamp(rounded, -32768, 32767));
+}
+
+}  // namespace
+
+void AddCases() {
+  const Float32* a = Array<Float32>(Len, 1);
+  const Float32* b = Array<Float32>(Len, 2);
+  Float32* c = Array<Float32>();
+  Compare("Add_32f", Timed([=] { vrksAdd_32f(a, b, c, Len); }),  //
+          "volk_32f_x2_add_32f_u_sse", Timed([=] { volk_32f_x2_add_32f_u_sse(c, a, b, Opaque(Len)); }));
+  Compare("Add_32f_I", Timed([=] { vrksAdd_32f_I(a, c, Len); }),  //
+          "volk_32f_x2_add_32f_u_sse", Timed([=] { volk_32f_x2_add_32f_u_sse(c, c, a, Opaque(Len)); }));
+
+  const Int16* x = Array<Int16>(Len, 3);
+  const Int16* y = Array<Int16>(Len, 4);
+  Int16* z = Array<Int16>();
+  constexpr int ScaleFactor = 3;
+  Compare("Add_16s_Sfs, scale factor 3", Timed([=] { vrksAdd_16s_Sfs(x, y, z, Len, ScaleFactor); }),  //
+          "scalar loop", Timed([=] {
+            const int n = Opaque(Len), sf = Opaque(ScaleFactor);
+            for (int i = 0; i < n; ++i) z[i] = ScaledPlainly(Int32{x[i]} + y[i], sf);
+          }));
+  Compare("Mul_16s_Sfs, scale factor 3", Timed([=] { vrksMul_16s_Sfs(x, y, z, Len, ScaleFactor); }),  //
+          "scalar loop", Timed([=] {
+            const int n = Opaque(Len), sf = Opaque(ScaleFactor);
+            for (int i = 0; i < n; ++i) z[i] = ScaledPlainly(Int32{x[i]} * y[i], sf);
+          }));
+
+  const ComplexFloat32* p = Array<ComplexFloat32>(Len, 5);
+  const ComplexFloat32* q = Array<ComplexFloat32>(Len, 6);
+  ComplexFloat32* r = Array<ComplexFloat32>();
+  Compare("Mul_32fc", Timed([=] { vrksMul_32fc(p, q, r, Len); }),  //
+          "scalar loop in double", Timed([=] {
+            const int n = Opaque(Len);
+            for (int i = 0; i < n; ++i) {
+              const Float64 ar = p[i].re, ai = p[i].im, br = q[i].re, bi = q[i].im;
+              r[i] = {Float32(ar * br - ai * bi), Float32(ar * bi + ai * br)};
+            }
+          }));
+}
+
+}  // namespace vrks::bench

@@ -1,0 +1,320 @@
+// Worked values of the integer forms that the rule alone does not pin down: 64-bit data, rounding modes, the low
+// product, the packed products, the conversions into Int16, the unscaled saturating forms, and the checks.
+#include "support/support.h"
+
+namespace vrks::test {
+namespace {
+
+constexpr Int64 Min64 = INT64_MIN, Max64 = INT64_MAX;
+
+TEST(ScaledCases, SumsOfInt64VectorsUseAllSixtyFiveBits) {
+  struct Case {
+    Int64 a, b;
+    int scaleFactor;
+    Int64 expected;
+  };
+  const Case cases[] = {{Max64, 0, 1, Int64{1} << 62},
+                        {Max64, Max64, 1, Max64},
+                        {Min64, Min64, 1, Min64},
+                        {Min64, 0, 1, -(Int64{1} << 62)},
+                        {6, 0, 2, 2},
+                        {10, -4, 2, 2},
+                        {-6, 0, 2, -2},
+                        {2, 0, 2, 0},
+                        {3 * (Int64{1} << 61), 0, 62, 2},
+                        {Min64, Min64, 63, -2},
+                        {Min64, Min64, 64, 0},
+                        {Max64, Max64, 64, 0},
+                        {Max64, 1, -1, Max64},
+                        {Min64, -1, -1, Min64},
+                        {-1, 0, -63, Min64},
+                        {1, 0, INT_MIN, Max64},
+                        {5, 6, 0, 11}};
+  for (const auto& [a, b, scaleFactor, expected] : cases) {
+    Int64 sum = 0;
+    ASSERT_EQ(vrksAdd_64s_Sfs(&a, &b, &sum, 1, scaleFactor), StatusOk);
+    EXPECT_EQ(sum, expected) << a << " + " << b << " at " << scaleFactor;
+  }
+}
+
+TEST(ScaledCases, Int64ConstantSumsRoundByTheirMode) {
+  struct Case {
+    Int64 x, val;
+    int scaleFactor;
+    Int64 towardZero, nearestEven, halfAway;
+  };
+  const Case cases[] = {{5, 0, 1, 2, 2, 3},
+                        {-5, 0, 1, -2, -2, -3},
+                        {7, 0, 1, 3, 4, 4},
+                        {-57, 37, 2, -5, -5, -5},
+                        {46, -36, 3, 1, 1, 1},
+                        {Min64, Min64, 65, 0, 0, -1},
+                        {Max64, Max64, 64, 0, 1, 1},
+                        {Max64, Max64, 66, 0, 0, 0},
+                        {1, 0, -62, Int64{1} << 62, Int64{1} << 62, Int64{1} << 62},
+                        {18, -17, -62, Int64{1} << 62, Int64{1} << 62, Int64{1} << 62},
+                        {2, 0, -62, Max64, Max64, Max64},
+                        {-3, 0, -62, Min64, Min64, Min64},
+                        {Max64, 1, 0, Max64, Max64, Max64}};
+  for (const auto& c : cases) {
+    const Int64 expected[] = {c.towardZero, c.nearestEven, c.halfAway, c.halfAway};
+    for (int mode = 0; mode <= 3; ++mode) {
+      Int64 sum = 0;
+      ASSERT_EQ(vrksAddC_64s_Sfs(&c.x, c.val, &sum, 1, c.scaleFactor, mode), StatusOk);
+      EXPECT_EQ(sum, expected[mode]) << c.x << " + " << c.val << " at " << c.scaleFactor << ", mode " << mode;
+    }
+  }
+}
+
+TEST(ScaledCases, UInt64ConstantSumsReadAnUnknownModeAsHalfAway) {
+  constexpr UInt64 Max = UINT64_MAX;
+  struct Case {
+    UInt64 x, val;
+    int scaleFactor, mode;
+    UInt64 expected;
+  };
+  const Case cases[] = {{Max, 1, -1, 1, Max},
+                        {Max, Max, 65, 0, 0},
+                        {Max, Max, 65, 1, 1},
+                        {Max, Max, 65, 2, 1},
+                        {1, 0, -63, 1, UInt64{1} << 63},
+                        {3, 0, -63, 1, Max},
+                        {5, 0, 1, 3, 3},
+                        {5, 0, 1, 1000, 3},
+                        {5, 0, 1, -1, 3},
+                        {5, 0, 1, 0, 2},
+                        {Max, 2, 0, 1, Max},
+                        {4, 0, INT_MIN, 7, Max}};
+  for (const auto& [x, val, scaleFactor, mode, expected] : cases) {
+    UInt64 sum = 7;
+    ASSERT_EQ(vrksAddC_64u_Sfs(&x, val, &sum, 1, scaleFactor, mode), StatusOk);
+    EXPECT_EQ(sum, expected) << x << " + " << val << " at " << scaleFactor << ", mode " << mode;
+  }
+}
+
+TEST(ScaledCases, Int64ProductsAreExactTo128Bits) {
+  struct Case {
+    Int64 x, val;
+    int scaleFactor;
+    Int64 expected;
+  };
+  const Case cases[] = {{3, 1, 1, 2},
+                        {0, 1, -100, 0},
+                        {-1, 1, -100, Min64},
+                        {Min64, -1, 0, Max64},
+                        {7, -1, 0, -7},
+                        {Min64, Min64, 126, 1},
+                        {Min64, Min64, 127, 0},
+                        {20, Int64{1} << 62, 65, 2},
+                        {4041, 22824479180536441, 65, 3}};  // 5 · 2^64 + 1
+  for (const auto& [x, val, scaleFactor, expected] : cases) {
+    Int64 y = x;
+    ASSERT_EQ(vrksMulC_64s_ISfs(val, &y, 1, scaleFactor), StatusOk);
+    EXPECT_EQ(y, expected) << x << " * " << val << " at " << scaleFactor;
+  }
+}
+
+TEST(ScaledCases, Int64TimesFloat64IsExact) {
+  std::vector<Int64> x = {3, 5, -3};
+  ASSERT_EQ(vrksMulC_64f64s_ISfs(0.5, x.data(), 3, 0), StatusOk);
+  EXPECT_EQ(x, (std::vector<Int64>{2, 2, -2}));
+  x = {3, -7, Max64};
+  ASSERT_EQ(vrksMulC_64f64s_ISfs(0x1p-1074, x.data(), 3, -1074), StatusOk);
+  EXPECT_EQ(x, (std::vector<Int64>{3, -7, Max64}));
+  x = {9, 1};
+  ASSERT_EQ(vrksMulC_64f64s_ISfs(-0.0, x.data(), 2, INT_MIN), StatusOk);
+  EXPECT_EQ(x, (std::vector<Int64>{0, 0}));
+  // sf - E formed in 64 bits: 3 is 3 · 2^0, and 2147483647 is still a scale factor that clears everything.
+  x = {9};
+  ASSERT_EQ(vrksMulC_64f64s_ISfs(3.0, x.data(), 1, INT_MAX), StatusOk);
+  EXPECT_EQ(x[0], 0);
+  x = {9};
+  ASSERT_EQ(vrksMulC_64f64s_ISfs(0x1p-1074, x.data(), 1, INT_MIN), StatusOk);
+  EXPECT_EQ(x[0], Max64);
+  // An infinity splits as 2^52 · 2^972: any nonzero element saturates at scale factor 0.
+  x = {1, -1, 0};
+  ASSERT_EQ(vrksMulC_64f64s_ISfs(Infinity<Float64>, x.data(), 3, 0), StatusOk);
+  EXPECT_EQ(x, (std::vector<Int64>{Max64, Min64, 0}));
+}
+
+TEST(ScaledCases, Int64DivisionGoesThroughARoundedReciprocal) {
+  struct Case {
+    Int64 x, val;
+    int scaleFactor;
+    Int64 expected;
+  };
+  const Case cases[] = {
+      {9, 3, 0, 3},          {9, 6, 0, 1},       {15, 6, 0, 2},          {10, 4, 0, 2},   {7, -1, 0, -7},
+      {Min64, -1, 0, Max64}, {9, 3, INT_MAX, 0}, {9, 3, INT_MIN, Max64}, {-9, 3, -1, -6}, {100, Min64, -63, -100},
+      {Max64, Max64, 0, 1},  {1, 3, -2, 1}};
+  for (const auto& [x, val, scaleFactor, expected] : cases) {
+    Int64 y = x;
+    ASSERT_EQ(vrksDivC_64s_ISfs(val, &y, 1, scaleFactor), StatusOk);
+    EXPECT_EQ(y, expected) << x << " / " << val << " at " << scaleFactor;
+  }
+  std::vector<Int64> y = {5, 0, -5};
+  EXPECT_EQ(vrksDivC_64s_ISfs(0, y.data(), 3, 7), StatusWarnZeroDivisor);
+  EXPECT_EQ(y, (std::vector<Int64>{Max64, 0, Min64}));
+  y = {0};
+  EXPECT_EQ(vrksDivC_64s_ISfs(0, y.data(), 1, 0), StatusWarnZeroDivisor);
+}
+
+TEST(ScaledCases, UnsignedCountsRefuseOnlyZero) {
+  Int64 x = 0;
+  UInt64 u = 0;
+  EXPECT_EQ(vrksAddC_64s_Sfs(&x, 0, &x, 0, 0, 0), StatusBadLength);
+  EXPECT_EQ(vrksAddC_64s_Sfs(nullptr, 0, &x, 0, 0, 0), StatusNullPointer);
+  EXPECT_EQ(vrksAddC_64u_Sfs(&u, 0, nullptr, 1, 0, 0), StatusNullPointer);
+  EXPECT_EQ(vrksMulC_64s_ISfs(1, &x, 0, 0), StatusBadLength);
+  EXPECT_EQ(vrksMulC_64f64s_ISfs(1, nullptr, 0, 0), StatusNullPointer);
+  EXPECT_EQ(vrksDivC_64s_ISfs(0, &x, 0, 0), StatusBadLength);
+  EXPECT_EQ(vrksDivC_64s_ISfs(0, nullptr, 1, 0), StatusNullPointer);
+}
+
+TEST(ScaledCases, TheLowProductKeepsTheLowBits) {
+  struct Case {
+    Int32 a, b;
+    int scaleFactor;
+    UInt32 expected;
+  };
+  const Case cases[] = {{65536, 65536, 0, 0},
+                        {65536, 65536, 1, 0x80000000},
+                        {-1, 1, 1, 0xFFFFFFFF},
+                        {-1, 1, 62, 0xFFFFFFFF},
+                        {-1, 1, 63, 0},
+                        {3, 5, -30, 0xC0000000},
+                        {-3, 5, -32, 0x80000000},
+                        {3, 5, INT_MIN, 0x7FFFFFFF},
+                        {0, 5, -40, 0},
+                        {INT_MIN, INT_MIN, 32, 0x40000000},
+                        {7, 3, 1, 10}};
+  for (const auto& [a, b, scaleFactor, expected] : cases) {
+    Int32 p = 0;
+    ASSERT_EQ(vrksMul_Low_32s_Sfs(&a, &b, &p, 1, scaleFactor), StatusOk);
+    EXPECT_EQ(UInt32(p), expected) << a << " * " << b << " at " << scaleFactor;
+  }
+}
+
+TEST(ScaledCases, Int32AccumulationClearsFromScaleFactor63) {
+  const Int32 a = INT_MIN;
+  struct Case {
+    Int32 acc;
+    int scaleFactor;
+    Int32 expected;
+  };
+  for (const auto& [acc, scaleFactor, expected] :
+       {Case{1, 62, 1}, Case{1, 63, 0}, Case{1, 0, INT_MAX}, Case{-1, -40, INT_MAX}, Case{0, 1000, 0}}) {
+    Int32 sum = acc;
+    ASSERT_EQ(vrksAddProduct_32s_Sfs(&a, &a, &sum, 1, scaleFactor), StatusOk);
+    EXPECT_EQ(sum, expected) << acc << " at " << scaleFactor;
+  }
+  // Other sums follow the rule: the accumulator is scaled with the product.
+  const Int16 three = 3, one = 1, two = 2, low = -32768;
+  for (const auto& [x, y, acc, scaleFactor, expected] :
+       {std::tuple{three, one, 0, 1, 2}, std::tuple{one, one, 1, 1, 1}, std::tuple{two, one, 1, 1, 2},
+        std::tuple{low, low, 0, 31, 0}, std::tuple{low, low, 1, 31, 1}, std::tuple{low, low, 1, 32, 0}}) {
+    Int16 sum = Int16(acc);
+    ASSERT_EQ(vrksAddProduct_16s_Sfs(&x, &y, &sum, 1, scaleFactor), StatusOk);
+    EXPECT_EQ(sum, expected) << x << " * " << y << " + " << acc << " at " << scaleFactor;
+  }
+}
+
+TEST(ScaledCases, PackedInt16ProductsRoundDown) {
+  // Perm of 4: real bins 0 and 1, then one pair.
+  const auto perm = [](std::vector<Int16> a, std::vector<Int16> b, int scaleFactor) {
+    std::vector<Int16> d(a.size());
+    EXPECT_EQ(vrksMulPerm_16s_Sfs(a.data(), b.data(), d.data(), Length(d), scaleFactor), StatusOk);
+    return d;
+  };
+  EXPECT_EQ(perm({3, -3, 0, 0}, {1, 1, 0, 0}, 1), (std::vector<Int16>{1, -2, 0, 0}));
+  EXPECT_EQ(perm({1, -1, 0, 0}, {1, 1, 0, 0}, 1), (std::vector<Int16>{0, -1, 0, 0}));
+  EXPECT_EQ(perm({0, 0, -32768, 32767}, {0, 0, -32768, -32768}, 15), (std::vector<Int16>{0, 0, 32767, 1}));
+  EXPECT_EQ(perm({32767, -1, 0, 0}, {1, 1, 0, 0}, -20), (std::vector<Int16>{32767, -32768, 0, 0}));
+  EXPECT_EQ(perm({1, -1, 0, 3}, {1, 1, 0, 5}, 40), (std::vector<Int16>{0, -1, -1, 0}));
+  EXPECT_EQ(perm({1, -1, 0, 1}, {1, 1, 0, 1}, INT_MIN), (std::vector<Int16>{32767, -32768, -32768, 0}));
+  for (const auto& [scaleFactor, im] : {std::pair{16, 32767}, std::pair{17, 16384}, std::pair{31, 1}}) {
+    std::vector<Int16> x = {1, -32768, -32768, 1};
+    ASSERT_EQ(vrksMulPack_16s_ISfs(x.data(), x.data(), 4, scaleFactor), StatusOk);
+    EXPECT_EQ(x[1], 0) << scaleFactor;
+    EXPECT_EQ(x[2], im) << scaleFactor;
+  }
+}
+
+TEST(ScaledCases, Float32IntoInt16RoundsHalfAwayWithItsOwnBias) {
+  const auto convert = [](std::vector<Float32> x, Float32 val, int scaleFactor) {
+    std::vector<Int16> d(x.size());
+    EXPECT_EQ(vrksMulC_32f16s_Sfs(x.data(), val, d.data(), Length(d), scaleFactor), StatusOk);
+    return d;
+  };
+  EXPECT_EQ(convert({0.5F, 1.5F, 2.5F, -0.5F, 1.5F - 0x1p-23F, -(1.5F - 0x1p-23F), 2.4999998F, 40000, NaN<Float32>,
+                     -1e10F, 0},
+                    1, 0),
+            (std::vector<Int16>{1, 2, 3, -1, 2, -2, 2, 32767, 32767, -32768, 0}));
+  EXPECT_EQ(convert({5}, 1, 1), (std::vector<Int16>{3}));
+  // A factor beyond single precision stays in double, so that zeros stay zeros.
+  EXPECT_EQ(convert({0, 1, -1}, 1, -128), (std::vector<Int16>{0, 32767, -32768}));
+  EXPECT_EQ(convert({0x1p-140F}, 1, -140), (std::vector<Int16>{1}));
+  EXPECT_EQ(convert({0x1p-140F, 0}, 1, INT_MIN), (std::vector<Int16>{32767, 0}));
+  EXPECT_EQ(convert({3}, 1, INT_MAX), (std::vector<Int16>{0}));
+
+  const std::vector<Float32> x = {1e10F, -1e10F, Infinity<Float32>, NaN<Float32>, 2.5F, 1.5F - 0x1p-23F};
+  std::vector<Int16> d(x.size());
+  ASSERT_EQ(vrksMulC_Low_32f16s(x.data(), 1, d.data(), Length(d)), StatusOk);
+  EXPECT_EQ(d, (std::vector<Int16>{32767, -32768, 32767, -32768, 3, 2}));
+}
+
+TEST(ScaledCases, UnscaledFormsSaturateOrAreExact) {
+  const auto one = [](auto f, auto a, auto b, auto expected) {
+    decltype(expected) d{};
+    EXPECT_EQ(f(&a, &b, &d, 1), StatusOk);
+    EXPECT_EQ(d, expected) << +a << ", " << +b;
+  };
+  one(vrksAdd_16s, Int16{32767}, Int16{1}, Int16{32767});
+  one(vrksAdd_16s, Int16{-32768}, Int16{-1}, Int16{-32768});
+  one(vrksAdd_16u, UInt16{65535}, UInt16{1}, UInt16{65535});
+  one(vrksAdd_32u, UInt32{UINT32_MAX}, UInt32{UINT32_MAX}, UInt32{UINT32_MAX});
+  one(vrksAdd_8u16u, UInt8{255}, UInt8{255}, UInt16{510});
+  one(vrksAdd_16s32f, Int16{-32768}, Int16{-32768}, Float32{-65536});
+  one(vrksSub_16s, Int16{1}, Int16{-32768}, Int16{-32768});
+  one(vrksSub_16s32f, Int16{-32768}, Int16{32767}, Float32{65535});
+  one(vrksSub_16s32f, Int16{32767}, Int16{-32768}, Float32{-65535});
+  one(vrksMul_16s, Int16{-32768}, Int16{-32768}, Int16{32767});
+  one(vrksMul_8u16u, UInt8{255}, UInt8{255}, UInt16{65025});
+  one(vrksMul_16s32f, Int16{32767}, Int16{32767}, Float32{0x1p30F - 0x1p16F});
+
+  Int32 wide[] = {INT_MAX, INT_MIN};
+  const Int16 add[] = {1, -1};
+  ASSERT_EQ(vrksAdd_16s32s_I(add, wide, 2), StatusOk);
+  EXPECT_EQ(wide[0], INT_MAX);
+  EXPECT_EQ(wide[1], INT_MIN);
+  std::vector<Int16> x = {32767, -32768, 5};
+  ASSERT_EQ(vrksAddC_16s_I(-1, x.data(), 3), StatusOk);
+  EXPECT_EQ(x, (std::vector<Int16>{32766, -32768, 4}));
+  ASSERT_EQ(vrksSubC_16s_I(-2, x.data(), 3), StatusOk);
+  EXPECT_EQ(x, (std::vector<Int16>{32767, -32766, 6}));
+  ASSERT_EQ(vrksMulC_16s_I(-2, x.data(), 3), StatusOk);
+  EXPECT_EQ(x, (std::vector<Int16>{-32768, 32767, -12}));
+  const std::vector<Float32> reals = {2, -1};
+  std::vector<ComplexFloat32> z = {{1, 3}, {0.5F, -0.0F}};
+  ASSERT_EQ(vrksMul_32f32fc_I(reals.data(), z.data(), 2), StatusOk);
+  EXPECT_EQ(z, (std::vector<ComplexFloat32>{{2, 6}, {-0.5F, 0}}));
+}
+
+TEST(ScaledCases, ComplexSumsTestTheLengthFirst) {
+  EXPECT_EQ(vrksAdd_16sc_Sfs(nullptr, nullptr, nullptr, 0, 0), StatusBadLength);
+  EXPECT_EQ(vrksSub_32sc_ISfs(nullptr, nullptr, 0, 0), StatusBadLength);
+  EXPECT_EQ(vrksAdd_16s_Sfs(nullptr, nullptr, nullptr, 0, 0), StatusNullPointer);
+  EXPECT_EQ(vrksAddC_16sc_Sfs(nullptr, {}, nullptr, 0, 0), StatusNullPointer);
+  ComplexInt16 z{};
+  EXPECT_EQ(vrksAdd_16sc_ISfs(&z, &z, 1 << 30, 0), StatusBadLength);
+  EXPECT_EQ(vrksAdd_16sc_ISfs(&z, nullptr, 1 << 30, 0), StatusNullPointer);
+  Int16 x = 0;
+  ExpectRefusesNulls(vrksMul_16s_Sfs, &x, &x, &x, 1, 0);
+  ExpectRefusesNulls(vrksSubCRev_16u_Sfs, reinterpret_cast<UInt16*>(&x), UInt16{0}, reinterpret_cast<UInt16*>(&x), 1,
+                     0);
+  EXPECT_EQ(vrksMulC_16u_Sfs(reinterpret_cast<UInt16*>(&x), 0, nullptr, 1, 40), StatusNullPointer);
+  EXPECT_EQ(vrksAdd_16u_ISfs(reinterpret_cast<UInt16*>(&x), reinterpret_cast<UInt16*>(&x), 0, 18), StatusBadLength);
+}
+
+}  // namespace
+}  // namespace vrks::test

@@ -1,0 +1,111 @@
+// Absolute values, bitwise logic and shifts.
+#include <bit>
+
+#include "support/support.h"
+
+namespace vrks::test {
+namespace {
+
+TEST(AbsoluteValue, SaturatesTheMostNegativeInteger) {
+  std::vector<Int16> x = {-32768, -32767, -1, 0, 32767};
+  std::vector<Int16> y(5);
+  ASSERT_EQ(vrksAbs_16s(x.data(), y.data(), 5), StatusOk);
+  EXPECT_EQ(y, (std::vector<Int16>{32767, 32767, 1, 0, 32767}));
+  std::vector<Int32> z = {INT_MIN, -5, INT_MAX};
+  ASSERT_EQ(vrksAbs_32s_I(z.data(), 3), StatusOk);
+  EXPECT_EQ(z, (std::vector<Int32>{INT_MAX, 5, INT_MAX}));
+}
+
+TEST(AbsoluteValue, ClearsTheSignAndQuietsSignallingNaNs) {
+  const std::vector<UInt32> x = {0x80000000, 0xFF800000, 0x80000001, 0xFFC01234, 0x7F800001, 0xFF812345, 0xC0400000};
+  const std::vector<UInt32> y = {0x00000000, 0x7F800000, 0x00000001, 0x7FC01234, 0x7FC00001, 0x7FC12345, 0x40400000};
+  std::vector<Float32> f(x.size());
+  for (size_t i = 0; i < x.size(); ++i) f[i] = std::bit_cast<Float32>(x[i]);
+  ASSERT_EQ(vrksAbs_32f_I(f.data(), Length(f)), StatusOk);
+  for (size_t i = 0; i < x.size(); ++i) EXPECT_EQ(std::bit_cast<UInt32>(f[i]), y[i]) << i;
+
+  std::vector<Float64> d = {std::bit_cast<Float64>(0xFFF0000000000001), -0.0, -2.5};
+  std::vector<Float64> e(3);
+  ASSERT_EQ(vrksAbs_64f(d.data(), e.data(), 3), StatusOk);
+  EXPECT_EQ(std::bit_cast<UInt64>(e[0]), 0x7FF8000000000001U);
+  EXPECT_TRUE(SameBits(std::vector(e.begin() + 1, e.end()), {0.0, 2.5}));
+
+  Float64 one = -1;
+  EXPECT_EQ(vrksAbs_64f_I(&one, 0), StatusBadLength);
+  EXPECT_EQ(one, -1);
+  const Int16 s = -1;
+  EXPECT_EQ(vrksAbs_16s(&s, nullptr, 1), StatusNullPointer);
+}
+
+TEST(Logic, CombinesBitsInTheElementWidth) {
+  const std::vector<UInt8> a = {0x0F, 0xF0, 0xAA}, b = {0xFF, 0x3C, 0x55};
+  std::vector<UInt8> d(3);
+  ASSERT_EQ(vrksAnd_8u(a.data(), b.data(), d.data(), 3), StatusOk);
+  EXPECT_EQ(d, (std::vector<UInt8>{0x0F, 0x30, 0x00}));
+  ASSERT_EQ(vrksOr_8u(a.data(), b.data(), d.data(), 3), StatusOk);
+  EXPECT_EQ(d, (std::vector<UInt8>{0xFF, 0xFC, 0xFF}));
+  ASSERT_EQ(vrksXorC_8u(a.data(), 0xFF, d.data(), 3), StatusOk);
+  EXPECT_EQ(d, (std::vector<UInt8>{0xF0, 0x0F, 0x55}));
+  ASSERT_EQ(vrksNot_8u(a.data(), d.data(), 3), StatusOk);
+  EXPECT_EQ(d, (std::vector<UInt8>{0xF0, 0x0F, 0x55}));
+
+  std::vector<UInt16> w = {0x1234, 0xFFFF};
+  ASSERT_EQ(vrksAndC_16u_I(0x0FF0, w.data(), 2), StatusOk);
+  EXPECT_EQ(w, (std::vector<UInt16>{0x0230, 0x0FF0}));
+  ASSERT_EQ(vrksOrC_16u(w.data(), 0x8001, w.data(), 2), StatusOk);
+  EXPECT_EQ(w, (std::vector<UInt16>{0x8231, 0x8FF1}));
+  std::vector<UInt32> u = {0, 0xDEADBEEF};
+  ASSERT_EQ(vrksNot_32u_I(u.data(), 2), StatusOk);
+  EXPECT_EQ(u, (std::vector<UInt32>{0xFFFFFFFF, 0x21524110}));
+  ASSERT_EQ(vrksXor_32u_I(u.data(), u.data(), 2), StatusOk);
+  EXPECT_EQ(u, (std::vector<UInt32>{0, 0}));
+
+  EXPECT_EQ(vrksAndC_16u(nullptr, 0, w.data(), 2), StatusNullPointer);
+  EXPECT_EQ(vrksOr_32u_I(u.data(), u.data(), 0), StatusBadLength);
+}
+
+TEST(Shifts, CountsOfTheWidthOrMoreShiftEverythingOut) {
+  const auto shift = [](auto f, auto x, int count) {
+    decltype(x) y{};
+    EXPECT_EQ(f(&x, count, &y, 1), StatusOk);
+    return y;
+  };
+  EXPECT_EQ(shift(vrksLShiftC_8u, UInt8{0x81}, 1), 0x02);
+  EXPECT_EQ(shift(vrksLShiftC_8u, UInt8{0x81}, 8), 0);
+  EXPECT_EQ(shift(vrksLShiftC_8u, UInt8{0x81}, 100), 0);
+  EXPECT_EQ(shift(vrksLShiftC_16s, Int16{-1}, 15), -32768);
+  EXPECT_EQ(shift(vrksLShiftC_16s, Int16{-1}, 16), 0);
+  EXPECT_EQ(shift(vrksLShiftC_32s, Int32{3}, 31), INT_MIN);
+  EXPECT_EQ(shift(vrksLShiftC_16u, UInt16{0x8001}, 0), 0x8001);
+  EXPECT_EQ(shift(vrksRShiftC_16s, Int16{-32768}, 15), -1);
+  EXPECT_EQ(shift(vrksRShiftC_16s, Int16{-32768}, 16), -1);
+  EXPECT_EQ(shift(vrksRShiftC_16s, Int16{-32768}, 1000), -1);
+  EXPECT_EQ(shift(vrksRShiftC_16s, Int16{32767}, 16), 0);
+  EXPECT_EQ(shift(vrksRShiftC_16u, UInt16{0x8000}, 15), 1);
+  EXPECT_EQ(shift(vrksRShiftC_16u, UInt16{0x8000}, 16), 0);
+  EXPECT_EQ(shift(vrksRShiftC_8u, UInt8{0x80}, 7), 1);
+  EXPECT_EQ(shift(vrksRShiftC_32s, Int32{-5}, 1), -3);
+  EXPECT_EQ(shift(vrksRShiftC_32s, Int32{-1}, 31), -1);
+  EXPECT_EQ(shift(vrksRShiftC_32s, Int32{-7}, 32), -1);
+  EXPECT_EQ(shift(vrksRShiftC_32s, Int32{INT_MAX}, INT_MAX), 0);
+
+  std::vector<Int32> x = {1, -2, 3, -4, 5, 6, 7, 8, 9};
+  ASSERT_EQ(vrksRShiftC_32s_I(16, x.data(), 9), StatusOk);
+  EXPECT_EQ(x, (std::vector<Int32>{0, -1, 0, -1, 0, 0, 0, 0, 0}));
+  std::vector<UInt16> u = {7};
+  ASSERT_EQ(vrksLShiftC_16u_I(0, u.data(), 1), StatusOk);
+  EXPECT_EQ(u[0], 7);
+}
+
+TEST(Shifts, CheckPointersLengthThenCount) {
+  UInt8 x = 1;
+  EXPECT_EQ(vrksLShiftC_8u(&x, -1, &x, 1), StatusNegativeShift);
+  EXPECT_EQ(vrksRShiftC_8u_I(-1, &x, 1), StatusNegativeShift);
+  EXPECT_EQ(x, 1);
+  EXPECT_EQ(vrksLShiftC_8u(nullptr, -1, &x, 1), StatusNullPointer);
+  EXPECT_EQ(vrksRShiftC_8u(&x, 20, &x, 0), StatusBadLength);
+  EXPECT_EQ(vrksLShiftC_8u(&x, 20, nullptr, 0), StatusNullPointer);
+}
+
+}  // namespace
+}  // namespace vrks::test

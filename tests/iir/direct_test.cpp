@@ -1,0 +1,195 @@
+// The stateless 16-bit forms.
+#include "common/scaling.h"
+#include "support/support.h"
+
+namespace vrks::test {
+namespace {
+
+/// The single-sample recurrence with 64-bit integers, reduced to 32 bits where the library wraps.
+Int32 Wrap(Int64 x) { return Int32(UInt32(UInt64(x))); }
+
+TEST(IIRDirect, FirstOrderQ14WorkedValue) {
+  const Int16 taps[] = {16384, 0, 14, -8192};  // 1.0, 0 and -0.5 in Q14
+  const Int16 x[] = {1000, 0, 0, 0};
+  const std::vector<Int16> expected = {1000, 500, 250, 125};
+  Int32 blockDelay[1] = {0}, singleDelay[1] = {0};
+  std::vector<Int16> y(4), z(4);
+  ASSERT_EQ(vrksIIR_Direct_16s(x, y.data(), 4, taps, 1, blockDelay), StatusOk);
+  EXPECT_EQ(y, expected);
+  for (int i = 0; i < 4; ++i) ASSERT_EQ(vrksIIROne_Direct_16s(x[i], &z[i], taps, 1, singleDelay), StatusOk);
+  EXPECT_EQ(z, expected);
+  EXPECT_EQ(blockDelay[0], singleDelay[0]);
+  EXPECT_EQ(blockDelay[0], 62 * 16384 + 8192);  // 62.5 in units of 2^-14
+
+  std::vector<Int16> w = {1000, 0, 0, 0};
+  Int32 inPlaceDelay[1] = {0};
+  ASSERT_EQ(vrksIIR_Direct_16s_I(w.data(), 4, taps, 1, inPlaceDelay), StatusOk);
+  EXPECT_EQ(w, expected);
+  Int16 sample = 1000;
+  inPlaceDelay[0] = 0;
+  ASSERT_EQ(vrksIIROne_Direct_16s_I(&sample, taps, 1, inPlaceDelay), StatusOk);
+  EXPECT_EQ(sample, 1000);
+}
+
+TEST(IIRDirect, BlockAndSingleSampleFormsContinueEachOther) {
+  // Second-order sections in Q12 whose words stay within 24 bits, so the block forms lose nothing.
+  const Int16 taps[] = {2048, 1024, 512, 12, -2048, 1024, 4096, -4096, 0, 12, 1024, 0};
+  const Int16 order2[] = {2048, 1024, 512, 12, -2048, 1024};
+  const std::vector<Int16> x = {300, -200, 100, 50, 0, -77, 12, 9, 1000, -1000};
+  for (const bool biquad : {true, false}) {
+    Int32 blockDelay[4] = {}, singleDelay[4] = {};
+    std::vector<Int16> y(10), z(10);
+    for (int i = 0; i < 10; i += 5) {
+      if (biquad) {
+        ASSERT_EQ(vrksIIR_BiQuadDirect_16s(x.data() + i, y.data() + i, 5, taps, 2, blockDelay), StatusOk);
+      } else {
+        ASSERT_EQ(vrksIIR_Direct_16s(x.data() + i, y.data() + i, 5, order2, 2, blockDelay), StatusOk);
+      }
+      for (int j = i; j < i + 5; ++j) {
+        ASSERT_EQ(biquad ? vrksIIROne_BiQuadDirect_16s(x[j], &z[j], taps, 2, singleDelay)
+                         : vrksIIROne_Direct_16s(x[j], &z[j], order2, 2, singleDelay),
+                  StatusOk);
+      }
+      // The block form continues from the single-sample form's words, and the reverse.
+      std::swap(blockDelay, singleDelay);
+    }
+    for (int i = 0; i < 10; ++i) EXPECT_NEAR(y[i], z[i], 1) << i;
+  }
+}
+
+TEST(IIRDirect, SingleSampleFormsWrapAndRoundHalfToEven) {
+  struct Case {
+    Int16 b0, sh;
+    Int32 d0;
+    Int16 x;
+    Int16 expected;
+  };
+  const Case cases[] = {
+      {3, 1, 0, 1, 2},           {5, 1, 0, 1, 2},
+      {-3, 1, 0, 1, -2},         {-5, 1, 0, 1, -2},
+      {7, 2, 0, 1, 2},           {6, 2, 0, 1, 2},
+      {2, 2, 0, 1, 0},           {1, 0, 5, 9, 14},
+      {1, 40, 1 << 30, 9, 0},    {32767, 0, INT32_MAX, 32767, Saturate<Int16>(Wrap(Int64{32767} * 32767 + INT32_MAX))},
+      {1, 31, INT32_MIN, 0, -1}, {1, 31, INT32_MAX - 1, 1, -1},  // the bias wraps
+  };
+  for (const Case& c : cases) {
+    const Int16 taps[] = {c.b0, 0, c.sh, 0};
+    Int32 delay[1] = {c.d0};
+    Int16 y = 0;
+    ASSERT_EQ(vrksIIROne_Direct_16s(c.x, &y, taps, 1, delay), StatusOk);
+    EXPECT_EQ(y, c.expected) << c.b0 << " " << c.sh << " " << c.d0;
+  }
+  // The feedback product and the delay update wrap too.
+  const Int16 taps[] = {1, 32767, 0, -32768};
+  Int32 delay[1] = {INT32_MAX};
+  Int16 y = 0;
+  ASSERT_EQ(vrksIIROne_Direct_16s(32767, &y, taps, 1, delay), StatusOk);
+  const Int32 v = Wrap(Int64{32767} + INT32_MAX);
+  EXPECT_EQ(y, Saturate<Int16>(v));
+  EXPECT_EQ(delay[0], Wrap(Int64{32767} * 32767 + Int64{32768} * v));
+}
+
+TEST(IIRDirect, BlockFormsRoundTheWordsBack) {
+  // sh = 1: y = 0.5, then d1 = b2·x - a2·y is ±0.25 + b2/2, which is a half in units of 2^-1.
+  struct Case {
+    Int16 b2, a2;
+    Int32 arbitraryWord, biquadWord;
+  };
+  const Case cases[] = {{0, 1, -1, 0}, {0, -1, 1, 0}, {2, -1, 3, 2}, {2, 1, 2, 2}, {4, -1, 5, 4}};
+  for (const Case& c : cases) {
+    const Int16 taps[] = {1, 0, c.b2, 1, 0, c.a2};
+    const Int16 x = 1;
+    Int16 y = 0;
+    Int32 arbitrary[2] = {}, biquad[2] = {};
+    ASSERT_EQ(vrksIIR_Direct_16s(&x, &y, 1, taps, 2, arbitrary), StatusOk);
+    EXPECT_EQ(arbitrary[1], c.arbitraryWord) << c.b2 << " " << c.a2;
+    ASSERT_EQ(vrksIIR_BiQuadDirect_16s(&x, &y, 1, taps, 1, biquad), StatusOk);
+    EXPECT_EQ(biquad[1], c.biquadWord) << c.b2 << " " << c.a2;
+    EXPECT_EQ(y, 0);  // 0.5 to even
+  }
+  // A value whose word would be 2^31 saturates, and so does one beyond any shift.
+  const Int16 zero[] = {0, 0, 0, 0, 0, 0};
+  Int32 words[2] = {0, INT32_MAX};
+  Int16 x = 0, y = 5;
+  ASSERT_EQ(vrksIIR_Direct_16s(&x, &y, 1, zero, 2, words), StatusOk);
+  EXPECT_EQ(words[0], INT32_MAX);  // Float32(2^31 - 1) is 2^31
+  EXPECT_EQ(y, 0);
+  for (const Int16 sh : {Int16(40), Int16(200), Int16(32767)}) {
+    const Int16 shifted[] = {32767, 32767, sh, 32767};
+    Int32 d[1] = {123456};
+    ASSERT_EQ(vrksIIR_Direct_16s(&x, &y, 1, shifted, 1, d), StatusOk);
+    EXPECT_EQ(y, 0);
+    EXPECT_EQ(d[0], 0);
+  }
+}
+
+TEST(IIRDirect, IntegerTapsWithoutShiftNeedNoRounding) {
+  const Int16 taps[] = {2, 1, 0, 0, -1, 0};
+  const std::vector<Int16> x = {3, -1, 4, 1, -5, 9};
+  std::vector<Int16> y(6), z(6);
+  Int32 blockDelay[2] = {}, singleDelay[2] = {};
+  ASSERT_EQ(vrksIIR_BiQuadDirect_16s(x.data(), y.data(), 6, taps, 1, blockDelay), StatusOk);
+  for (int i = 0; i < 6; ++i) ASSERT_EQ(vrksIIROne_BiQuadDirect_16s(x[i], &z[i], taps, 1, singleDelay), StatusOk);
+  EXPECT_EQ(y, z);
+  EXPECT_EQ(std::vector<Int32>(blockDelay, blockDelay + 2), std::vector<Int32>(singleDelay, singleDelay + 2));
+  // y = 2x + x1 + y1
+  EXPECT_EQ(z, (std::vector<Int16>{6, 7, 14, 20, 11, 24}));
+}
+
+TEST(IIRDirect, RefuseBadArguments) {
+  Int16 x = 1, y = 9;
+  Int32 delay[4] = {1, 2, 3, 4};
+  const Int16 taps[] = {1, 0, 0, 1, 0, 0, 1, 0, 0, -1, 0, 0};
+  EXPECT_EQ(vrksIIR_Direct_16s(nullptr, nullptr, 0, nullptr, 0, nullptr), StatusIIROrderBelowOne);
+  EXPECT_EQ(vrksIIR_BiQuadDirect_16s(nullptr, nullptr, 0, nullptr, 0, nullptr), StatusIIROrderBelowOne);
+  EXPECT_EQ(vrksIIROne_Direct_16s(0, nullptr, nullptr, 0, nullptr), StatusIIROrderBelowOne);
+  EXPECT_EQ(vrksIIROne_BiQuadDirect_16s(0, nullptr, nullptr, -1, nullptr), StatusIIROrderBelowOne);
+  EXPECT_EQ(vrksIIROne_Direct_16s_I(nullptr, taps, 0, delay), StatusNullPointer);
+  EXPECT_EQ(vrksIIROne_BiQuadDirect_16s_I(nullptr, taps, 0, delay), StatusNullPointer);
+  ExpectRefusesNulls(vrksIIR_Direct_16s, &x, &y, 1, taps, 1, delay);
+  ExpectRefusesNulls(vrksIIR_BiQuadDirect_16s, &x, &y, 1, taps, 1, delay);
+  ExpectRefusesNulls(vrksIIROne_Direct_16s, x, &y, taps, 1, delay);
+  ExpectRefusesNulls(vrksIIROne_BiQuadDirect_16s, x, &y, taps, 1, delay);
+  EXPECT_EQ(vrksIIR_Direct_16s(&x, &y, 0, taps, 1, delay), StatusBadLength);
+  EXPECT_EQ(vrksIIR_BiQuadDirect_16s_I(&x, -2, taps, 1, delay), StatusBadLength);
+  // A negative shift: before the length for arbitrary order, after it for cascades.
+  const Int16 negative[] = {1, 0, -1, 0};
+  EXPECT_EQ(vrksIIR_Direct_16s(&x, &y, 0, negative, 1, delay), StatusNegativeTapsScale);
+  EXPECT_EQ(vrksIIROne_Direct_16s(x, &y, negative, 1, delay), StatusNegativeTapsScale);
+  // Sizes beyond 2^31 - 1 bytes, refused before any tap is read.
+  EXPECT_EQ(vrksIIR_Direct_16s(&x, &y, 1, taps, 1 << 30, delay), StatusNoMemory);
+  EXPECT_EQ(vrksIIR_BiQuadDirect_16s(&x, &y, 1, taps, 1 << 28, delay), StatusNoMemory);
+  EXPECT_EQ(y, 9);
+  EXPECT_EQ(std::vector<Int32>(delay, delay + 4), (std::vector<Int32>{1, 2, 3, 4}));
+
+  // A negative shift in section 1 of 2: the block form changes nothing, the single-sample form advances section 0.
+  EXPECT_EQ(vrksIIR_BiQuadDirect_16s(&x, &y, 1, taps, 2, delay), StatusNegativeTapsScale);
+  EXPECT_EQ(std::vector<Int32>(delay, delay + 4), (std::vector<Int32>{1, 2, 3, 4}));
+  EXPECT_EQ(vrksIIROne_BiQuadDirect_16s(x, &y, taps, 2, delay), StatusNegativeTapsScale);
+  EXPECT_EQ(y, 9);
+  // Section 0 (1, 0, 0, sh 1): v = x + d0 = 2, y = 1; d0 = 0·x + d1 - 0 = 2, d1 = 0.
+  EXPECT_EQ(std::vector<Int32>(delay, delay + 4), (std::vector<Int32>{2, 0, 3, 4}));
+}
+
+TEST(IIRDirect, LargeOrdersUseATemporaryBlock) {
+  const int order = 300;
+  std::vector<Int16> taps(2 * order + 2, 0);
+  taps[0] = 1 << 12;
+  taps[order + 1] = 12;
+  taps[2 * order + 1] = -(1 << 11);  // y(n) = x(n) + 0.5·y(n - order)
+  std::vector<Int32> delay(order);
+  std::vector<Int16> x(2 * order + 1, 0), y(2 * order + 1);
+  x[0] = 1000;
+  EXPECT_EQ(ExpectSurvivesFailedAllocations([&] {
+              std::fill(delay.begin(), delay.end(), 0);
+              return vrksIIR_Direct_16s(x.data(), y.data(), Length(x), taps.data(), order, delay.data());
+            }),
+            1);
+  EXPECT_EQ(y[0], 1000);
+  EXPECT_EQ(y[order], 500);
+  EXPECT_EQ(y[2 * order], 250);
+  EXPECT_EQ(y[1], 0);
+}
+
+}  // namespace
+}  // namespace vrks::test

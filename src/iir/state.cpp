@@ -95,6 +95,19 @@ StatusCode Free(IIRState* state) {
   });
 }
 
+/// The delay line out: bit for bit, or II30's history rounded half to even and saturated.
+template <class K, class D>
+void StoreDelay(IIRState* state, D* delay) {
+  const Int64 count = Layout<K>::ExchangedCount(state->count);
+  if constexpr (IsII30<K>) {
+    const Float64* history = Layout<K>::History(state);
+    for (Int64 i = 0; i < count; ++i) delay[i] = RoundSaturate<Int32, HalfToEven>(history[i]);
+  } else {
+    static_assert(sizeof(D) == sizeof(typename K::Tap));
+    std::memcpy(delay, Layout<K>::Delay(state), size_t(count) * sizeof(D));
+  }
+}
+
 template <class... Kinds>
 struct GetDlyLine {
   template <class D>
@@ -103,15 +116,7 @@ struct GetDlyLine {
     // Only read.
     IIRState* state = const_cast<IIRState*>(constState);
     return WithKind<Kinds...>(state->kind, [&](auto kind) {
-      using K = decltype(kind);
-      const Int64 count = Layout<K>::ExchangedCount(state->count);
-      if constexpr (IsII30<K>) {
-        const Float64* history = Layout<K>::History(state);
-        for (Int64 i = 0; i < count; ++i) delay[i] = RoundSaturate<Int32, HalfToEven>(history[i]);
-      } else {
-        static_assert(sizeof(D) == sizeof(typename K::Tap));
-        std::memcpy(delay, Layout<K>::Delay(state), size_t(count) * sizeof(D));
-      }
+      StoreDelay<decltype(kind)>(state, delay);
       return StatusOk;
     });
   }

@@ -49,8 +49,9 @@ std::vector<long double> MappedDenominator(bool highPass, long double rFreq, lon
   for (int i = 0; i < n; ++i) {
     const long double theta = (2 * i + 1) * pi / (2 * n) + pi / 2;
     const C p = type == 0 ? std::polar(1.0L, theta) : C(std::cos(theta) * std::sinh(a), std::sin(theta) * std::cosh(a));
-    const C s = highPass ? w / p : w * p;
-    const C z = (1.0L + s) / (1.0L - s);
+    // Complex operands only: a real one would meet the library's own complex operators first.
+    const C s = highPass ? C(w) / p : C(w) * p;
+    const C z = (C(1) + s) / (C(1) - s);
     d.push_back(0);
     for (size_t j = d.size() - 1; j > 0; --j) d[j] -= z * d[j - 1];
   }
@@ -65,8 +66,8 @@ long double Magnitude(const std::vector<Float64>& taps, int n, long double f) {
   const C z = std::polar(1.0L, -2 * std::numbers::pi_v<long double> * f);
   C num = 0, den = 0, power = 1;
   for (int k = 0; k <= n; ++k, power *= z) {
-    num += static_cast<long double>(taps[k]) * power;
-    den += static_cast<long double>(taps[n + 1 + k]) * power;
+    num += C(static_cast<long double>(taps[k])) * power;
+    den += C(static_cast<long double>(taps[n + 1 + k])) * power;
   }
   return std::abs(num / den);
 }

@@ -11,16 +11,17 @@
  *  Their delay line holds these d values (N of them, or d0, d1 per section), not past samples. Two kinds run in direct
  *  form I, whose delay line holds x(n-2), x(n-1), y(n-2), y(n-1) per section.
  *
- *  Arithmetic is in double precision throughout. States with Float32 (ComplexFloat32) taps keep their delay values in
- *  Float32, rounded where they are stored: for arbitrary orders of 2 and more, once per pair of samples, counted from
- * the start of each call, so the split of a signal into calls can change the last bits. Outputs are rounded once. */
+ *  Arithmetic is in double precision throughout. States with Float32 (ComplexFloat32) taps keep their delay values
+ *  in Float32, rounded where they are stored: for arbitrary orders of 2 and more once per pair of samples, counted
+ *  from the start of each call, so the split of a signal into calls can change the last bits. Outputs are rounded
+ *  once. */
 #ifndef VRKS_IIR_H
 #define VRKS_IIR_H
 
 #include "status.h"
 
-/** A filter's set-up and history, built by an Init or InitAlloc call. It contains the addresses of nothing, but holds
- *  its regions in its own block: it works only where it was built. */
+/** A filter's set-up and history, built by an Init or InitAlloc call in one block. Use it only where it was built:
+ *  moving its bytes elsewhere is not supported. One state must not be used by two calls at once. */
 typedef struct IIRState IIRState;
 
 /** @name Size and set-up
@@ -39,8 +40,8 @@ typedef struct IIRState IIRState;
  *  v·2^-tapsFactor (the factor limited to -96..126), rounded to Float32; those ending in 16s32f or 16sc32fc make the
  *  same kind from Float32 taps. The two names of a size query for such a kind are the same operation.
  *
- *  Surprises: a cascade section with b0 == 0 is refused (#StatusZeroDivisor), except by BiQuad_DF1_32f, which also
- * keeps taps bit for bit when a0 is 1. When a later section is refused, the earlier sections are already stored.
+ *  Surprises: a cascade section with b0 == 0 is refused (#StatusZeroDivisor), except by BiQuad_DF1_32f, which
+ *  also keeps taps bit for bit when a0 is 1. When a later section is refused, the earlier ones are already stored.
  *  64f_BiQuad_DF1_32s takes its initial history as Int32 values, 4 per section.
  *
  *  Errors, in this order: #StatusNullPointer (ppState, pTaps, pBuf), #StatusIIROrderBelowOne (count below 1),
@@ -220,7 +221,7 @@ VRKS_API StatusCode VRKS_CALL vrksIIRInitAlloc64f_BiQuad_DF1_32s(IIRState** ppSt
 /** @} */
 
 /** @name Release and inspection
- *  The family ending of these calls names the kinds they accept: _32f the float arbitrary, BiQuad and BiQuad_DF1
+ *  The family ending of these calls names the kinds they accept: _32f the arbitrary, BiQuad and BiQuad_DF1
  *  kinds of Float32, _32fc, _64f, _64fc, 32f_16s, 32fc_16sc, 32s_16s, 32sc_16sc, 64f_16s, 64f_32f, 64f_32s (Free and
  *  SetTaps also BiQuad_DF1_32s), 64fc_16sc, 64fc_32fc and 64fc_32sc each the arbitrary and BiQuad kinds of that
  *  name, and 64f_DF1_32s the history of 64f_BiQuad_DF1_32s. Any other state gives #StatusWrongContextKind.
@@ -231,8 +232,8 @@ VRKS_API StatusCode VRKS_CALL vrksIIRInitAlloc64f_BiQuad_DF1_32s(IIRState** ppSt
  *  64f_DF1_32s exchanges the DF1 history as Int32, rounded half to even and saturated on the way out. SetTaps
  *  replaces the taps, normalised as by Init, for the structure and count that the state has, and keeps the delay line.
  *
- *  Errors: #StatusNullPointer, #StatusWrongContextKind, #StatusZeroDivisor (from SetTaps: arbitrary-order taps then
- * stay unchanged; cascade taps are replaced up to the refused section).
+ *  Errors: #StatusNullPointer, #StatusWrongContextKind, #StatusZeroDivisor (from SetTaps: arbitrary-order taps
+ *  then stay unchanged; cascade taps are replaced up to the refused section).
  *  @{ */
 VRKS_API StatusCode VRKS_CALL vrksIIRFree_32f(IIRState* pState);
 VRKS_API StatusCode VRKS_CALL vrksIIRGetDlyLine_32f(const IIRState* pState, Float32* pDlyLine);

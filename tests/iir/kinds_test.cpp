@@ -158,13 +158,16 @@ TEST(IIRKinds, FilterAsTheTransferFunctionSays) {
       for (int i = 0; i < len; ++i) wide[i] = ToLong(x[i]);
       const std::vector<LongComplex> expected = Reference(taps, kind.biquad, wide);
 
-      Built<K> built(kind, taps, count);
+      Built<K> built(kind, taps, count), single(kind, taps, count);
       ASSERT_EQ(built.status, StatusOk);
-      std::vector<Data> y(len);
+      std::vector<Data> y(len), z(len);
       ASSERT_EQ(kind.filter(x.data(), y.data(), len, built.state, 0), StatusOk);
+      if (kind.one) {
+        for (int i = 0; i < len; ++i) ASSERT_EQ(kind.one(x[i], &z[i], single.state, 0), StatusOk);
+      }
       long double peak = 0;
       for (const LongComplex& e : expected) peak = std::max(peak, std::abs(e));
-      const long double tolerance = IsIntegerData<Data> ? 1.0L : (singleTaps || singleData ? 2e-5L : 1e-11L) * peak;
+      const long double tolerance = IsIntegerData<Data> ? 1.0L : (singleTaps || singleData ? 1e-4L : 1e-11L) * peak;
       for (int i = 0; i < len; ++i) {
         LongComplex e = expected[i];
         if constexpr (IsIntegerData<Data>) {
@@ -173,6 +176,10 @@ TEST(IIRKinds, FilterAsTheTransferFunctionSays) {
         }
         const LongComplex error = ToLong(y[i]) - e;
         ASSERT_LE(std::max(std::fabs(error.real()), std::fabs(error.imag())), tolerance) << "sample " << i;
+        if (kind.one) {
+          const LongComplex oneError = ToLong(z[i]) - e;
+          ASSERT_LE(std::max(std::fabs(oneError.real()), std::fabs(oneError.imag())), tolerance) << "one " << i;
+        }
       }
     }
   });

@@ -1,6 +1,7 @@
 // The filter loops: TDF-II of arbitrary order, the TDF-II biquad cascade and the DF1 cascade, each taking a load policy
 // (sample to double precision) and a store policy (double precision to sample). Taps are stored in Float32 or Float64
 // (complex or not); arithmetic is always in double precision, and a Float32 delay value is rounded where it is stored.
+// Products go through Times: the vectoriser would otherwise fuse some of them into the sums where the target has FMA.
 #pragma once
 
 #include <algorithm>
@@ -14,6 +15,16 @@ namespace vrks::iir {
 /// The double-precision type of the arithmetic on taps of type Tap.
 template <class Tap>
 using WideOf = WithPart<Tap, Float64>;
+
+/// a·b, rounded before it is added: real or complex.
+template <class W>
+[[gnu::always_inline]] inline W Times(W a, W b) {
+  if constexpr (IsComplex<W>) {
+    return a * b;
+  } else {
+    return Unfused(a, b);
+  }
+}
 
 template <class Tap>
 [[gnu::always_inline]] inline WideOf<Tap> Widen(Tap x) {
@@ -86,11 +97,11 @@ using StoreR2 = StoreScaled<AddHalfAndTruncate>;
 template <class Tap>
 [[gnu::always_inline]] inline WideOf<Tap> ArbitraryStep(const Tap* taps, Tap* delay, int order, WideOf<Tap> x) {
   const Tap* a = taps + order;
-  const WideOf<Tap> y = Widen(taps[0]) * x + Widen(delay[0]);
+  const WideOf<Tap> y = Times(Widen(taps[0]), x) + Widen(delay[0]);
   for (int k = 0; k < order - 1; ++k) {
-    delay[k] = Stored<Tap>(Widen(taps[k + 1]) * x - Widen(a[k + 1]) * y + Widen(delay[k + 1]));
+    delay[k] = Stored<Tap>(Times(Widen(taps[k + 1]), x) - Times(Widen(a[k + 1]), y) + Widen(delay[k + 1]));
   }
-  WideOf<Tap> last = Widen(taps[order]) * x - Widen(a[order]) * y;
+  WideOf<Tap> last = Times(Widen(taps[order]), x) - Times(Widen(a[order]), y);
   if (order > 1) last = last + Widen(delay[order]);
   delay[order - 1] = Stored<Tap>(last);
   return y;
@@ -102,13 +113,13 @@ inline void ArbitraryPair(const Tap* taps, Tap* delay, int order, WideOf<Tap> x0
                           WideOf<Tap>& y1) {
   const Tap* a = taps + order;
   const WideOf<Tap> b0 = Widen(taps[0]);
-  y0 = b0 * x0 + Widen(delay[0]);
-  y1 = b0 * x1 + (Widen(taps[1]) * x0 - Widen(a[1]) * y0 + Widen(delay[1]));
+  y0 = Times(b0, x0) + Widen(delay[0]);
+  y1 = Times(b0, x1) + (Times(Widen(taps[1]), x0) - Times(Widen(a[1]), y0) + Widen(delay[1]));
   for (int k = 0; k < order - 1; ++k) {
-    delay[k] = Stored<Tap>(Widen(taps[k + 1]) * x1 - Widen(a[k + 1]) * y1 + Widen(taps[k + 2]) * x0 -
-                           Widen(a[k + 2]) * y0 + Widen(delay[k + 2]));
+    delay[k] = Stored<Tap>(Times(Widen(taps[k + 1]), x1) - Times(Widen(a[k + 1]), y1) + Times(Widen(taps[k + 2]), x0) -
+                           Times(Widen(a[k + 2]), y0) + Widen(delay[k + 2]));
   }
-  delay[order - 1] = Stored<Tap>(Widen(taps[order]) * x1 - Widen(a[order]) * y1);
+  delay[order - 1] = Stored<Tap>(Times(Widen(taps[order]), x1) - Times(Widen(a[order]), y1));
 }
 
 /// Orders 1 to 4 with taps and delay values in registers.
@@ -125,25 +136,26 @@ void ArbitrarySmall(const Tap* taps, Tap* delay, const Src* src, Dst* dst, int l
   if constexpr (N == 1) {
     for (; i < len; ++i) {
       const W x = load(src[i]);
-      const W y = b[0] * x + d[0];
-      d[0] = Kept<Tap>(b[1] * x - a[1] * y);
+      const W y = Times(b[0], x) + d[0];
+      d[0] = Kept<Tap>(Times(b[1], x) - Times(a[1], y));
       store(dst + i, y);
     }
   } else {
     for (; i + 1 < len; i += 2) {
       const W x0 = load(src[i]), x1 = load(src[i + 1]);
-      const W y0 = b[0] * x0 + d[0];
-      const W y1 = b[0] * x1 + (b[1] * x0 - a[1] * y0 + d[1]);
+      const W y0 = Times(b[0], x0) + d[0];
+      const W y1 = Times(b[0], x1) + (Times(b[1], x0) - Times(a[1], y0) + d[1]);
       for (int k = 0; k < N - 1; ++k)
-        d[k] = Kept<Tap>(b[k + 1] * x1 - a[k + 1] * y1 + b[k + 2] * x0 - a[k + 2] * y0 + d[k + 2]);
-      d[N - 1] = Kept<Tap>(b[N] * x1 - a[N] * y1);
+        d[k] =
+            Kept<Tap>(Times(b[k + 1], x1) - Times(a[k + 1], y1) + Times(b[k + 2], x0) - Times(a[k + 2], y0) + d[k + 2]);
+      d[N - 1] = Kept<Tap>(Times(b[N], x1) - Times(a[N], y1));
       store(dst + i, y0);
       store(dst + i + 1, y1);
     }
     if (i < len) {
       const W x = load(src[i]);
-      const W y = b[0] * x + d[0];
-      for (int k = 0; k < N; ++k) d[k] = Kept<Tap>(b[k + 1] * x - a[k + 1] * y + d[k + 1]);
+      const W y = Times(b[0], x) + d[0];
+      for (int k = 0; k < N; ++k) d[k] = Kept<Tap>(Times(b[k + 1], x) - Times(a[k + 1], y) + d[k + 1]);
       store(dst + i, y);
     }
   }
@@ -178,9 +190,9 @@ template <class Tap, class Record>
   for (int s = 0; s < numBq; ++s, taps += 5, delay += 2) {
     const WideOf<Tap> b0 = Widen(taps[0]), b1 = Widen(taps[1]), b2 = Widen(taps[2]);
     const WideOf<Tap> a1 = Widen(taps[3]), a2 = Widen(taps[4]);
-    const WideOf<Tap> y = b0 * x + Widen(delay[0]);
-    delay[0] = Stored<Tap>(b1 * x - a1 * y + Widen(delay[1]));
-    delay[1] = Stored<Tap>(b2 * x - a2 * y);
+    const WideOf<Tap> y = Times(b0, x) + Widen(delay[0]);
+    delay[0] = Stored<Tap>(Times(b1, x) - Times(a1, y) + Widen(delay[1]));
+    delay[1] = Stored<Tap>(Times(b2, x) - Times(a2, y));
     record(s, x, y);
     x = y;
   }
@@ -206,9 +218,9 @@ void BiQuadGroup(const Tap* taps, Tap* delay, WideOf<Tap>* signal, int len) {
   for (int i = 0; i < len; ++i) {
     W x = signal[i];
     for (int s = 0; s < G; ++s) {
-      const W y = b0[s] * x + d0[s];
-      d0[s] = Kept<Tap>(b1[s] * x - a1[s] * y + d1[s]);
-      d1[s] = Kept<Tap>(b2[s] * x - a2[s] * y);
+      const W y = Times(b0[s], x) + d0[s];
+      d0[s] = Kept<Tap>(Times(b1[s], x) - Times(a1[s], y) + d1[s]);
+      d1[s] = Kept<Tap>(Times(b2[s], x) - Times(a2[s], y));
       x = y;
     }
     signal[i] = x;
@@ -250,7 +262,7 @@ inline void DF1Section(const Float32* taps, Float32* history, const Float32* src
   Float64 x2 = history[0], x1 = history[1], y2 = history[2], y1 = history[3];
   for (int i = 0; i < len; ++i) {
     const Float64 x = src[i];
-    const Float64 y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+    const Float64 y = Times(b0, x) + Times(b1, x1) + Times(b2, x2) - Times(a1, y1) - Times(a2, y2);
     dst[i] = Float32(y);
     x2 = x1;
     x1 = x;
@@ -275,8 +287,8 @@ void DF1FromHistory(const Float64* taps, Float64* work, Float64* history, int nu
   for (int s = 0; s < numBq; ++s) {
     const Float64* t = taps + 5 * s;
     const Float64* h = history + 4 * s;
-    work[2 * s] = t[1] * h[1] + t[2] * h[0] - t[3] * h[3] - t[4] * h[2];
-    work[2 * s + 1] = t[2] * h[1] - t[4] * h[3];
+    work[2 * s] = Times(t[1], h[1]) + Times(t[2], h[0]) - Times(t[3], h[3]) - Times(t[4], h[2]);
+    work[2 * s + 1] = Times(t[2], h[1]) - Times(t[4], h[3]);
   }
   const auto last = [&](int i, int slot) {
     store(dst + i, BiQuadStep(taps, work, numBq, Float64(src[i]), [&](int s, Float64 x, Float64 y) {

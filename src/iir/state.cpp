@@ -100,8 +100,7 @@ template <class K, class D>
 void StoreDelay(IIRState* state, D* delay) {
   const Int64 count = Layout<K>::ExchangedCount(state->count);
   if constexpr (IsII30<K>) {
-    const Float64* history = Layout<K>::History(state);
-    for (Int64 i = 0; i < count; ++i) delay[i] = RoundSaturate<Int32, HalfToEven>(history[i]);
+    ConvertNearest(Layout<K>::History(state), delay, size_t(count), 0);
   } else {
     static_assert(sizeof(D) == sizeof(typename K::Tap));
     std::memcpy(delay, Layout<K>::Delay(state), size_t(count) * sizeof(D));

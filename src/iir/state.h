@@ -7,6 +7,7 @@
 #include "common/complex.h"
 #include "common/memory.h"
 #include "common/rounding.h"
+#include "convert/convert.h"
 #include "vrks/iir.h"
 
 /// The header at the start of the block. The regions behind it are found from the kind and the count, so the header
@@ -191,7 +192,11 @@ StatusCode NormaliseTaps(IIRState* state, Source taps) {
 
 /// II30's history from Int32 values, exactly, or zeros.
 inline void LoadHistory(Float64* history, const Int32* given, Int64 count) {
-  for (Int64 i = 0; i < count; ++i) history[i] = given ? Float64(given[i]) : 0.0;
+  if (given) {
+    Convert(given, history, size_t(count));
+  } else {
+    Zero(history, size_t(count));
+  }
 }
 
 /// The delay line from the caller's elements, bit for bit, or zeros. The spare element stays as it is.

@@ -27,20 +27,15 @@ constexpr UInt32 KindWord(int number) {
   return 0x49490000u | UInt32(0x30 + number / 10) << 8 | UInt32(0x30 + number % 10);
 }
 
-/// One kind of state. `Tap` is the stored taps' type, `Data` the samples', `Given` the type of the taps that the caller
-/// passes (Int32 for the integer-taps kinds), `Exchanged` the type of the delay elements that Init, GetDlyLine and
-/// SetDlyLine take.
-template <int Number, Structure S, class TapT, class DataT, class ExchangedT = TapT, class GivenT = TapT>
+/// One kind of state. `Tap` is the stored taps' type, `Data` the samples', `Exchanged` the type of the delay elements
+/// that Init, GetDlyLine and SetDlyLine take.
+template <int Number, Structure S, class TapT, class DataT, class ExchangedT = TapT>
 struct Kind {
   static constexpr UInt32 Word = KindWord(Number);
   static constexpr Structure structure = S;
   using Tap = TapT;
   using Data = DataT;
   using Exchanged = ExchangedT;
-  using Given = GivenT;
-  /// The same arithmetic in double precision.
-  using Wide = WithPart<Tap, Float64>;
-  static constexpr bool SingleTaps = std::is_same_v<Part<Tap>, Float32>;
 };
 
 using II01 = Kind<1, Structure::Arbitrary, Float32, Float32>;
@@ -51,10 +46,10 @@ using II05 = Kind<5, Structure::Arbitrary, Float32, Int16>;
 using II06 = Kind<6, Structure::BiQuad, Float32, Int16>;
 using II07 = Kind<7, Structure::Arbitrary, ComplexFloat32, ComplexInt16>;
 using II08 = Kind<8, Structure::BiQuad, ComplexFloat32, ComplexInt16>;
-using II09 = Kind<9, Structure::Arbitrary, Float32, Int16, Int32, Int32>;
-using II10 = Kind<10, Structure::BiQuad, Float32, Int16, Int32, Int32>;
-using II11 = Kind<11, Structure::Arbitrary, ComplexFloat32, ComplexInt16, ComplexInt32, ComplexInt32>;
-using II12 = Kind<12, Structure::BiQuad, ComplexFloat32, ComplexInt16, ComplexInt32, ComplexInt32>;
+using II09 = Kind<9, Structure::Arbitrary, Float32, Int16, Int32>;
+using II10 = Kind<10, Structure::BiQuad, Float32, Int16, Int32>;
+using II11 = Kind<11, Structure::Arbitrary, ComplexFloat32, ComplexInt16, ComplexInt32>;
+using II12 = Kind<12, Structure::BiQuad, ComplexFloat32, ComplexInt16, ComplexInt32>;
 using II13 = Kind<13, Structure::Arbitrary, Float64, Float64>;
 using II14 = Kind<14, Structure::BiQuad, Float64, Float64>;
 using II15 = Kind<15, Structure::Arbitrary, ComplexFloat64, ComplexFloat64>;

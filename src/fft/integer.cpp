@@ -78,7 +78,8 @@ inline void FixedRealForward(const Spec16& spec, const Int16* src, Int16* dst, i
   x[0] = {x[0].re + x[0].im, x[0].re - x[0].im};
   Finish(spec, x, m);
   const Int64 shift = Int64(spec.shiftForward) + sf + Int64(s);
-  for (size_t k = 0; k < m; ++k) dst[2 * k] = StoreRoundedUp(x[k].re, shift), dst[2 * k + 1] = StoreRoundedUp(x[k].im, shift);
+  for (size_t k = 0; k < m; ++k)
+    dst[2 * k] = StoreRoundedUp(x[k].re, shift), dst[2 * k + 1] = StoreRoundedUp(x[k].im, shift);
 }
 
 /// The inverse real transform from Perm order (or CCS, whose R(N/2) is `nyquist`).
@@ -86,7 +87,7 @@ inline void FixedRealInverse(const Spec16& spec, const Int16* src, Int16 nyquist
   const size_t n = size_t{1} << spec.order, m = n / 2, s = Headroom(spec.order) + 1;
   Fixed x[128];
   for (size_t k = 0; k < m; ++k) x[k] = {Int64{src[2 * k]} << s, Int64{src[2 * k + 1]} << s};
-  const Int64 y0 = x[0].re, yp = Int64{nyquist} << s;
+  const Int64 y0 = Int64{src[0]} << s, yp = Int64{nyquist} << s;
   x[0] = {y0 + yp, y0 - yp};
   if (m > 1) {
     FixedRealPreInverse(x, m, spec.realTwiddlesQ14.Get());
@@ -95,7 +96,8 @@ inline void FixedRealInverse(const Spec16& spec, const Int16* src, Int16 nyquist
   Finish(spec, x, m);
   BitRevInplace(x, m, spec.bitRevPairs.Get());
   const Int64 shift = Int64(spec.shiftInverse) + sf + Int64(s);
-  for (size_t k = 0; k < m; ++k) dst[2 * k] = StoreRoundedUp(x[k].re, shift), dst[2 * k + 1] = StoreRoundedUp(x[k].im, shift);
+  for (size_t k = 0; k < m; ++k)
+    dst[2 * k] = StoreRoundedUp(x[k].re, shift), dst[2 * k + 1] = StoreRoundedUp(x[k].im, shift);
 }
 
 // The transforms. Each checks the context before the data, limits the scale factor and takes its work buffer.
@@ -125,8 +127,14 @@ StatusCode IntCToC(const T* src, T* dst, const Context* context, int sf, UInt8* 
   if constexpr (K::sixteen) {
     if (header.floatPath == 0) {
       FixedComplex<Dir>(
-          header, [&](size_t i, size_t s) { return Fixed{Int64{src[i].re} << s, Int64{src[i].im} << s}; },
-          [&](size_t i, Int16 re, Int16 im) { dst[i] = {re, im}; }, sf);
+          header,
+          [&](size_t i, size_t s) {
+            return Fixed{Int64{src[i].re} << s, Int64{src[i].im} << s};
+          },
+          [&](size_t i, Int16 re, Int16 im) {
+            dst[i] = {re, im};
+          },
+          sf);
       return StatusOk;
     }
   }
@@ -162,7 +170,10 @@ StatusCode IntSplit(const T* srcRe, const T* srcIm, T* dstRe, T* dstIm, const Co
   if constexpr (K::sixteen) {
     if (header.floatPath == 0) {
       FixedComplex<Dir>(
-          header, [&](size_t i, size_t s) { return Fixed{Int64{srcRe[i]} << s, Int64{srcIm[i]} << s}; },
+          header,
+          [&](size_t i, size_t s) {
+            return Fixed{Int64{srcRe[i]} << s, Int64{srcIm[i]} << s};
+          },
           [&](size_t i, Int16 re, Int16 im) { dstRe[i] = re, dstIm[i] = im; }, sf);
       return StatusOk;
     }

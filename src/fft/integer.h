@@ -157,8 +157,9 @@ StatusCode IntInit(typename K::Header** out, int order, int flag, int hint, UInt
           FillTwiddleQ14(order, sine, order, reinterpret_cast<Int16*>(at));
         }
         const Int64 n = Int64{1} << order;
-        header.workBytes =
-            Int32(K::shape == Shape::Interleaved ? 8 * n : K::shape == Shape::Split ? 12 * n : 4 * n + 8);
+        header.workBytes = Int32(K::shape == Shape::Interleaved ? 8 * n
+                                 : K::shape == Shape::Split     ? 12 * n
+                                                                : 4 * n + 8);
       } else {
         header.floatPath = 1;
         if (StatusCode status = BuildInner<K>(header, order, flag, scratch)) return status;

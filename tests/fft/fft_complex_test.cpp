@@ -12,7 +12,6 @@ struct Kinds<Float32> {
   using C = ComplexFloat32;
   using Context = FFTContext_C_32fc;
   using SplitContext = FFTContext_C_32f;
-  static constexpr int limit = 27;
   static constexpr auto getSize = vrksFFTGetSize_C_32fc;
   static constexpr auto init = vrksFFTInit_C_32fc;
   static constexpr auto fwd = vrksFFTFwd_CToC_32fc;
@@ -23,7 +22,6 @@ struct Kinds<Float32> {
   static constexpr auto fwdSplit = vrksFFTFwd_CToC_32f;
   static constexpr auto invSplit = vrksFFTInv_CToC_32f;
   static constexpr auto fwdSplitI = vrksFFTFwd_CToC_32f_I;
-  static constexpr auto bufSize = vrksFFTGetBufSize_C_32fc;
 };
 
 template <>
@@ -31,7 +29,6 @@ struct Kinds<Float64> {
   using C = ComplexFloat64;
   using Context = FFTContext_C_64fc;
   using SplitContext = FFTContext_C_64f;
-  static constexpr int limit = 26;
   static constexpr auto getSize = vrksFFTGetSize_C_64fc;
   static constexpr auto init = vrksFFTInit_C_64fc;
   static constexpr auto fwd = vrksFFTFwd_CToC_64fc;
@@ -42,7 +39,6 @@ struct Kinds<Float64> {
   static constexpr auto fwdSplit = vrksFFTFwd_CToC_64f;
   static constexpr auto invSplit = vrksFFTInv_CToC_64f;
   static constexpr auto fwdSplitI = vrksFFTFwd_CToC_64f_I;
-  static constexpr auto bufSize = vrksFFTGetBufSize_C_64fc;
 };
 
 template <class C>

@@ -58,10 +58,10 @@ void FixedComplex(const Spec16& spec, In load, Out store, int sf) {
   const size_t n = size_t{1} << spec.order, s = Headroom(spec.order);
   Fixed x[256];
   for (size_t i = 0; i < n; ++i) x[i] = load(i, s);
-  FixedRadix4(x, n, Dir::swap ? -1 : 1, spec.twiddlesQ14 ? spec.twiddlesQ14.Get() : nullptr);
+  FixedRadix4(x, n, Swaps<Dir> ? -1 : 1, spec.twiddlesQ14 ? spec.twiddlesQ14.Get() : nullptr);
   Finish(spec, x, n);
   BitRevInplace(x, n, spec.bitRevPairs.Get());
-  const Int64 shift = Int64(Dir::swap ? spec.shiftInverse : spec.shiftForward) + sf + Int64(s);
+  const Int64 shift = Int64(Swaps<Dir> ? spec.shiftInverse : spec.shiftForward) + sf + Int64(s);
   for (size_t i = 0; i < n; ++i) store(i, StoreRoundedUp(x[i].re, shift), StoreRoundedUp(x[i].im, shift));
 }
 

@@ -3,22 +3,21 @@
 // back: the access policies do the exchange as they load and store, so every kernel is written once, forward.
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <utility>
 
 #include "common/complex.h"
 #include "common/memory.h"
 #include "common/simd.h"
+#include "dftkernels/dftkernels.h"
 #include "fft/tables.h"
 
 namespace vrks::fft {
 
-struct Forward {
-  static constexpr bool swap = false;
-};
-struct Inverse {
-  static constexpr bool swap = true;
-};
+/// Whether a direction exchanges the parts on load and store.
+template <class Dir>
+inline constexpr bool Swaps = std::same_as<Dir, Inverse>;
 
 template <class P>
 using Vec = simd::Vector<P>;
@@ -34,10 +33,10 @@ struct Interleaved {
   [[gnu::always_inline]] void Get(size_t j, P& re, P& im) const {
     re = data[2 * j];
     im = data[2 * j + 1];
-    if constexpr (Dir::swap) std::swap(re, im);
+    if constexpr (Swaps<Dir>) std::swap(re, im);
   }
   [[gnu::always_inline]] void Put(size_t j, P re, P im) const {
-    if constexpr (Dir::swap) std::swap(re, im);
+    if constexpr (Swaps<Dir>) std::swap(re, im);
     data[2 * j] = re;
     data[2 * j + 1] = im;
   }
@@ -48,12 +47,12 @@ struct Interleaved {
     const V a = simd::LoadAs<V>(data + 2 * j), b = simd::LoadAs<V>(data + 2 * j + n);
     re = simd::Evens(a, b);
     im = simd::Odds(a, b);
-    if constexpr (Dir::swap) std::swap(re, im);
+    if constexpr (Swaps<Dir>) std::swap(re, im);
   }
   template <simd::IsVector V>
   [[gnu::always_inline]] void Put(size_t j, V re, V im) const {
     constexpr size_t n = simd::LaneCount<V>;
-    if constexpr (Dir::swap) std::swap(re, im);
+    if constexpr (Swaps<Dir>) std::swap(re, im);
     simd::Store(data + 2 * j, simd::InterleaveLow(re, im));
     simd::Store(data + 2 * j + n, simd::InterleaveHigh(re, im));
   }
@@ -69,10 +68,10 @@ struct Split {
   [[gnu::always_inline]] void Get(size_t j, P& r, P& i) const {
     r = re[j];
     i = im[j];
-    if constexpr (Dir::swap) std::swap(r, i);
+    if constexpr (Swaps<Dir>) std::swap(r, i);
   }
   [[gnu::always_inline]] void Put(size_t j, P r, P i) const {
-    if constexpr (Dir::swap) std::swap(r, i);
+    if constexpr (Swaps<Dir>) std::swap(r, i);
     re[j] = r;
     im[j] = i;
   }
@@ -80,11 +79,11 @@ struct Split {
   [[gnu::always_inline]] void Get(size_t j, V& r, V& i) const {
     r = simd::LoadAs<V>(re + j);
     i = simd::LoadAs<V>(im + j);
-    if constexpr (Dir::swap) std::swap(r, i);
+    if constexpr (Swaps<Dir>) std::swap(r, i);
   }
   template <simd::IsVector V>
   [[gnu::always_inline]] void Put(size_t j, V r, V i) const {
-    if constexpr (Dir::swap) std::swap(r, i);
+    if constexpr (Swaps<Dir>) std::swap(r, i);
     simd::Store(re + j, r);
     simd::Store(im + j, i);
   }

@@ -1,6 +1,7 @@
 // The complex and real transforms of the float kinds, unchecked, and the spectrum layouts of real signals.
 #pragma once
 
+#include <array>
 #include <cstddef>
 
 #include "fft/context.h"
@@ -9,50 +10,7 @@
 
 namespace vrks::fft {
 
-/// A complex transform of interleaved data; `buffer` is the aligned work buffer (only the four-step orders read it).
-template <class Dir, class P>
-void TransformComplex(const Spec<P>& spec, const Complex<P>* src, Complex<P>* dst, P* buffer) {
-  const int p = spec.order;
-  const bool scaled = spec.Scaled(Dir::swap);
-  const Interleaved<P, Dir> out{AsParts(dst)};
-  if (p <= 5) {
-    Short<P>(Interleaved<P, Dir>{const_cast<P*>(AsParts(src))}, out, p, scaled, spec.scale);
-    return;
-  }
-  const size_t n = size_t{1} << p;
-  if (src == dst) {
-    BitRevInplace(dst, n, spec.bitRevPairs.Get());
-  } else {
-    BitRevCopy(src, dst, n, spec.bitRevPairs.Get());
-  }
-  Kernels(spec, out, p, buffer, scaled, spec.scale);
-}
-
-/// A complex transform of split data. Either array may be in place while the other is not.
-template <class Dir, class P>
-void TransformSplit(const Spec<P>& spec, const P* srcRe, const P* srcIm, P* dstRe, P* dstIm, P* buffer) {
-  const int p = spec.order;
-  const bool scaled = spec.Scaled(Dir::swap);
-  const Split<P, Dir> out{dstRe, dstIm};
-  if (p <= 5) {
-    Short<P>(Split<P, Dir>{const_cast<P*>(srcRe), const_cast<P*>(srcIm)}, out, p, scaled, spec.scale);
-    return;
-  }
-  const size_t n = size_t{1} << p;
-  for (int part = 0; part < 2; ++part) {
-    const P* src = part ? srcIm : srcRe;
-    P* dst = part ? dstIm : dstRe;
-    if (src == dst) {
-      BitRevInplace(dst, n, spec.bitRevPairs.Get());
-    } else {
-      BitRevCopy(src, dst, n, spec.bitRevPairs.Get());
-    }
-  }
-  Kernels(spec, out, p, buffer, scaled, spec.scale);
-}
-
-// Real transforms. N reals are N/2 complex points z[n] = x[2n] + i·x[2n+1]; the half-length spectrum Z is separated
-// into X[k] = E[k] + w^k·O[k] with E[k] = (Z[k] + conj Z[M-k])/2 and O[k] = (Z[k] - conj Z[M-k])/(2i).
+// The orders up to 5, through one indirect call: the small kernels of 1 to 16 points, and the 32-point transforms.
 
 /// Real data read as complex points with zero imaginary parts, for the short real transforms.
 template <class P>
@@ -108,6 +66,113 @@ void ShortRealInverse(const P* src, P* dst, int p, bool scaled, P scale) {
   Short<P>(Interleaved<P, Inverse>{spectrum}, Interleaved<P, Inverse>{signal}, p, scaled, scale);
   for (size_t i = 0; i < n; ++i) dst[i] = signal[2 * i];
 }
+
+template <class Dir, class C>
+void Order5(const C* src, C* dst) {
+  using P = Part<C>;
+  Short<P>(Interleaved<P, Dir>{const_cast<P*>(AsParts(src))}, Interleaved<P, Dir>{AsParts(dst)}, 5, false, P(1));
+}
+template <class Dir, class C>
+void Order5Scaled(const C* src, C* dst, Part<C> scale) {
+  using P = Part<C>;
+  Short<P>(Interleaved<P, Dir>{const_cast<P*>(AsParts(src))}, Interleaved<P, Dir>{AsParts(dst)}, 5, true, scale);
+}
+template <class Dir, std::floating_point P>
+void Order5(const P* srcRe, const P* srcIm, P* dstRe, P* dstIm) {
+  Short<P>(Split<P, Dir>{const_cast<P*>(srcRe), const_cast<P*>(srcIm)}, Split<P, Dir>{dstRe, dstIm}, 5, false, P(1));
+}
+template <class Dir, std::floating_point P>
+void Order5Scaled(const P* srcRe, const P* srcIm, P* dstRe, P* dstIm, P scale) {
+  Short<P>(Split<P, Dir>{const_cast<P*>(srcRe), const_cast<P*>(srcIm)}, Split<P, Dir>{dstRe, dstIm}, 5, true, scale);
+}
+template <class Dir, class P>
+void RealOrder5(const P* src, P* dst) {
+  if constexpr (Swaps<Dir>) {
+    ShortRealInverse(src, dst, 5, false, P(1));
+  } else {
+    ShortRealForward(src, dst, 5, false, P(1));
+  }
+}
+template <class Dir, class P>
+void RealOrder5Scaled(const P* src, P* dst, P scale) {
+  if constexpr (Swaps<Dir>) {
+    ShortRealInverse(src, dst, 5, true, scale);
+  } else {
+    ShortRealForward(src, dst, 5, true, scale);
+  }
+}
+
+/// Entry i transforms 2^i points; E is a complex type (interleaved) or a real one (split).
+template <class Dir, class E>
+struct OrderKernels {
+  static constexpr std::array<DFTSmallKernel<E>, 6> plain{&DFTSmall<1, Forward, E>, &DFTSmall<2, Forward, E>,
+                                                          &DFTSmall<4, Dir, E>,     &DFTSmall<8, Dir, E>,
+                                                          &DFTSmall<16, Dir, E>,    &Order5<Dir, E>};
+  static constexpr std::array<DFTSmallScaledKernel<E>, 6> scaled{
+      &DFTSmallScaled<1, Forward, E>, &DFTSmallScaled<2, Forward, E>, &DFTSmallScaled<4, Dir, E>,
+      &DFTSmallScaled<8, Dir, E>,     &DFTSmallScaled<16, Dir, E>,    &Order5Scaled<Dir, E>};
+};
+
+/// Entry i transforms 2^i reals into Perm order (forward) or from it (inverse).
+template <class Dir, class P>
+struct RealOrderKernels {
+  static constexpr std::array<DFTSmallRealKernel<P>, 6> plain{&CopyOne<P>,
+                                                              &DFTSmallReal<2, Forward, P>,
+                                                              &DFTSmallReal<4, Dir, P>,
+                                                              &DFTSmallReal<8, Dir, P>,
+                                                              &DFTSmallReal<16, Dir, P>,
+                                                              &RealOrder5<Dir, P>};
+  static constexpr std::array<DFTSmallRealScaledKernel<P>, 6> scaled{
+      &DFTSmallRealScaled<1, Forward, P>, &DFTSmallRealScaled<2, Forward, P>, &DFTSmallRealScaled<4, Dir, P>,
+      &DFTSmallRealScaled<8, Dir, P>,     &DFTSmallRealScaled<16, Dir, P>,    &RealOrder5Scaled<Dir, P>};
+};
+
+/// A complex transform of interleaved data; `buffer` is the aligned work buffer (only the four-step orders read it).
+template <class Dir, class P>
+void TransformComplex(const Spec<P>& spec, const Complex<P>* src, Complex<P>* dst, P* buffer) {
+  const int p = spec.order;
+  const bool scaled = spec.Scaled(Swaps<Dir>);
+  const Interleaved<P, Dir> out{AsParts(dst)};
+  if (p <= 5) {
+    using Kernels = OrderKernels<Dir, Complex<P>>;
+    scaled ? Kernels::scaled[p](src, dst, spec.scale) : Kernels::plain[p](src, dst);
+    return;
+  }
+  const size_t n = size_t{1} << p;
+  if (src == dst) {
+    BitRevInplace(dst, n, spec.bitRevPairs.Get());
+  } else {
+    BitRevCopy(src, dst, n, spec.bitRevPairs.Get());
+  }
+  Kernels(spec, out, p, buffer, scaled, spec.scale);
+}
+
+/// A complex transform of split data. Either array may be in place while the other is not.
+template <class Dir, class P>
+void TransformSplit(const Spec<P>& spec, const P* srcRe, const P* srcIm, P* dstRe, P* dstIm, P* buffer) {
+  const int p = spec.order;
+  const bool scaled = spec.Scaled(Swaps<Dir>);
+  const Split<P, Dir> out{dstRe, dstIm};
+  if (p <= 5) {
+    using Kernels = OrderKernels<Dir, P>;
+    scaled ? Kernels::scaled[p](srcRe, srcIm, dstRe, dstIm, spec.scale) : Kernels::plain[p](srcRe, srcIm, dstRe, dstIm);
+    return;
+  }
+  const size_t n = size_t{1} << p;
+  for (int part = 0; part < 2; ++part) {
+    const P* src = part ? srcIm : srcRe;
+    P* dst = part ? dstIm : dstRe;
+    if (src == dst) {
+      BitRevInplace(dst, n, spec.bitRevPairs.Get());
+    } else {
+      BitRevCopy(src, dst, n, spec.bitRevPairs.Get());
+    }
+  }
+  Kernels(spec, out, p, buffer, scaled, spec.scale);
+}
+
+// Real transforms. N reals are N/2 complex points z[n] = x[2n] + i·x[2n+1]; the half-length spectrum Z is separated
+// into X[k] = E[k] + w^k·O[k] with E[k] = (Z[k] + conj Z[M-k])/2 and O[k] = (Z[k] - conj Z[M-k])/(2i).
 
 /// The twiddle w_N^k of a real table of order p, for 1 <= k < N/4.
 template <class P>
@@ -168,10 +233,13 @@ void RealPreInverse(const P* src, P* dst, size_t m, const P* table, int p) {
 template <class Dir, class P>
 void HalfLength(const Spec<P>& spec, const P* src, P* dst, P* buffer) {
   const int q = spec.order - 1;
-  const bool scaled = spec.Scaled(Dir::swap);
+  const bool scaled = spec.Scaled(Swaps<Dir>);
   const Interleaved<P, Dir> out{dst};
   if (q == 5) {
-    Short<P>(Interleaved<P, Dir>{const_cast<P*>(src)}, out, 5, scaled, spec.scale);
+    using Kernels = OrderKernels<Dir, Complex<P>>;
+    const auto* from = reinterpret_cast<const Complex<P>*>(src);
+    auto* to = reinterpret_cast<Complex<P>*>(dst);
+    scaled ? Kernels::scaled[5](from, to, spec.scale) : Kernels::plain[5](from, to);
     return;
   }
   const size_t m = size_t{1} << q;
@@ -189,7 +257,8 @@ template <class P>
 void RealForward(const Spec<P>& spec, const P* src, P* dst, P* buffer) {
   const int p = spec.order;
   if (p <= 5) {
-    ShortRealForward(src, dst, p, spec.Scaled(false), spec.scale);
+    using Kernels = RealOrderKernels<Forward, P>;
+    spec.Scaled(false) ? Kernels::scaled[p](src, dst, spec.scale) : Kernels::plain[p](src, dst);
     return;
   }
   HalfLength<Forward>(spec, src, dst, buffer);
@@ -212,7 +281,8 @@ void RealInverseFrom(const Spec<P>& spec, P dc, P nyquist, const P* src, P* dst,
 template <class P>
 void RealInverse(const Spec<P>& spec, const P* src, P* dst, P* buffer) {
   if (spec.order <= 5) {
-    ShortRealInverse(src, dst, spec.order, spec.Scaled(true), spec.scale);
+    using Kernels = RealOrderKernels<Inverse, P>;
+    spec.Scaled(true) ? Kernels::scaled[spec.order](src, dst, spec.scale) : Kernels::plain[spec.order](src, dst);
     return;
   }
   RealInverseFrom(spec, src[0], src[1], src, dst, buffer);

@@ -288,12 +288,13 @@ void RealInverse(const Spec<P>& spec, const P* src, P* dst, P* buffer) {
   RealInverseFrom(spec, src[0], src[1], src, dst, buffer);
 }
 
-// The three layouts of a real spectrum, rearranged in place. n is the signal length, a power of two.
+// The three layouts of a real spectrum of n values, n >= 1, rearranged in place; for an odd n (the DFT's lengths)
+// there is no R(N/2), Pack and Perm are the same, and CCS holds n + 1 values.
 
 /// Perm (R0, R(N/2), R1, I1, ...) to Pack (R0, R1, I1, ..., R(N/2)).
 template <class T>
 void PermToPack(T* x, size_t n) {
-  if (n <= 2) return;
+  if (n <= 2 || n % 2 == 1) return;
   const T nyquist = x[1];
   for (size_t i = 1; i + 1 < n; ++i) x[i] = x[i + 1];
   x[n - 1] = nyquist;
@@ -302,6 +303,10 @@ void PermToPack(T* x, size_t n) {
 /// Pack to Perm, from `src` (which may be `dst`) into `dst`.
 template <class T>
 void PackToPerm(const T* src, T* dst, size_t n) {
+  if (n % 2 == 1) {
+    Copy(src, dst, n);
+    return;
+  }
   dst[0] = src[0];
   if (n <= 1) return;
   const T nyquist = src[n - 1];
@@ -309,10 +314,11 @@ void PackToPerm(const T* src, T* dst, size_t n) {
   dst[1] = nyquist;
 }
 
-/// Perm to CCS (R0, 0, R1, I1, ..., R(N/2), 0); the array holds n + 2 values.
+/// Perm to CCS (R0, 0, R1, I1, ..., R(N/2), 0); the array holds n + 2 values (n + 1 for an odd n).
 template <class T>
 void PermToCCS(T* x, size_t n) {
-  if (n == 1) {
+  if (n % 2 == 1) {
+    for (size_t i = n; i >= 2; --i) x[i] = x[i - 1];
     x[1] = 0;
     return;
   }
@@ -321,10 +327,14 @@ void PermToCCS(T* x, size_t n) {
   x[1] = 0;
 }
 
-/// CCS to Perm, from `src` (which may be `dst`) into `dst`; positions 1 and N+1 of the CCS array are not read.
+/// CCS to Perm, from `src` (which may be `dst`) into `dst`; the places of I0 and I(N/2) are not read.
 template <class T>
 void CCSToPerm(const T* src, T* dst, size_t n) {
   dst[0] = src[0];
+  if (n % 2 == 1) {
+    for (size_t i = 1; i < n; ++i) dst[i] = src[i + 1];
+    return;
+  }
   if (n > 1) dst[1] = src[n];
   for (size_t i = 2; i < n; ++i) dst[i] = src[i];
 }

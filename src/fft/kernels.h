@@ -28,6 +28,7 @@ inline constexpr size_t Width = simd::Lanes<P>;
 /// Interleaved complex data: point j at data[2j], data[2j + 1].
 template <class P, class Dir>
 struct Interleaved {
+  using Direction = Dir;
   P* data;
 
   [[gnu::always_inline]] void Get(size_t j, P& re, P& im) const {
@@ -218,9 +219,73 @@ void Radix4Pass(A a, size_t n, size_t span, const P* w, P scale) {
   }
 }
 
+/// The first pass on interleaved data without scaling, in 16-byte registers: two points per register in single
+/// precision, one in double. The parts are exchanged on load and store for the inverse.
+template <class P, class Dir>
+void FirstPassInterleaved(P* data, size_t n, bool radix2) {
+  using V = simd::Vector<P, 16 / sizeof(P)>;
+  const auto load = [](const P* at) {
+    const V v = simd::LoadAs<V>(at);
+    if constexpr (Swaps<Dir>) return simd::SwapPairs(v);
+    return v;
+  };
+  const auto store = [](P* at, V v) {
+    if constexpr (Swaps<Dir>) v = simd::SwapPairs(v);
+    simd::Store(at, v);
+  };
+  if constexpr (sizeof(P) == 4) {
+    // (re, im) of two points per register; -i·v is (v.im, -v.re).
+    const V flip{1, 1, 1, -1};
+    if (radix2) {
+      for (size_t g = 0; g < 2 * n; g += 8) {
+        const V a = load(data + g), b = load(data + g + 4);
+        const V p = simd::Shuffle(a, b, [](size_t i, size_t) { return i < 2 ? i : i + 2; });
+        const V q = simd::Shuffle(a, b, [](size_t i, size_t) { return i < 2 ? i + 2 : i + 4; });
+        const V sum = p + q, difference = p - q;
+        store(data + g, simd::Shuffle(sum, difference, [](size_t i, size_t) { return i < 2 ? i : i + 2; }));
+        store(data + g + 4, simd::Shuffle(sum, difference, [](size_t i, size_t) { return i < 2 ? i + 2 : i + 4; }));
+      }
+      return;
+    }
+    for (size_t g = 0; g < 2 * n; g += 8) {
+      const V a = load(data + g), b = load(data + g + 4);                                              // a0 a1, a2 a3
+      const V p = simd::Shuffle(a, b, [](size_t i, size_t) { return i < 2 ? i : i + 2; });             // a0 a2
+      const V q = simd::Shuffle(a, b, [](size_t i, size_t) { return i < 2 ? i + 2 : i + 4; });         // a1 a3
+      const V sum = p + q, difference = p - q;                                                         // s u, t v
+      const V e = simd::Shuffle(sum, difference, [](size_t i, size_t) { return i < 2 ? i : i + 2; });  // s t
+      const V f = simd::Shuffle(sum, difference, [](size_t i, size_t) { return i < 2 ? i + 2 : 9 - i; });
+      const V rotated = f * flip;  // u, (v.im, -v.re)
+      store(data + g, e + rotated);
+      store(data + g + 4, e - rotated);
+    }
+  } else {
+    const V flip{1, -1};
+    if (radix2) {
+      for (size_t g = 0; g < 2 * n; g += 4) {
+        const V a = load(data + g), b = load(data + g + 2);
+        store(data + g, a + b);
+        store(data + g + 2, a - b);
+      }
+      return;
+    }
+    for (size_t g = 0; g < 2 * n; g += 8) {
+      const V a0 = load(data + g), a1 = load(data + g + 2), a2 = load(data + g + 4), a3 = load(data + g + 6);
+      const V s = a0 + a1, t = a0 - a1, u = a2 + a3, v = a2 - a3;
+      const V rotated = simd::SwapPairs(v) * flip;
+      store(data + g, s + u);
+      store(data + g + 2, t + rotated);
+      store(data + g + 4, s - u);
+      store(data + g + 6, t - rotated);
+    }
+  }
+}
+
 /// The first pass: radix 4 without factors (even orders) or radix 2 (odd orders), over groups of 4 or 2 points.
 template <bool scaled, class A, class P>
 void FirstPass(A a, size_t n, bool radix2, P scale) {
+  if constexpr (!scaled && requires { a.data; }) {
+    if (n >= 4) return FirstPassInterleaved<P, typename A::Direction>(a.data, n, radix2);
+  }
   if (radix2) {
     for (size_t g = 0; g < n; g += 2) {
       P r0, i0, r1, i1;

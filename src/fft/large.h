@@ -10,6 +10,64 @@
 
 namespace vrks::fft {
 
+/// C transforms side by side, one per lane: point j of all of them is C real parts, then C imaginary parts.
+template <class P, size_t C>
+struct Lanes {
+  using V = simd::Vector<P, C>;
+  P* data;
+
+  [[gnu::always_inline]] void Get(size_t j, V& re, V& im) const {
+    re = simd::LoadAs<V>(data + 2 * C * j);
+    im = simd::LoadAs<V>(data + 2 * C * j + C);
+  }
+  [[gnu::always_inline]] void Put(size_t j, V re, V im) const {
+    simd::Store(data + 2 * C * j, re);
+    simd::Store(data + 2 * C * j + C, im);
+  }
+};
+
+/// The in-cache kernel on C transforms of 2^p points side by side, with the same passes and factors as Block.
+template <class P, size_t C>
+void LanesBlock(Lanes<P, C> x, int p, const P* table) {
+  using V = simd::Vector<P, C>;
+  const size_t n = size_t{1} << p;
+  if (p % 2 == 1) {
+    for (size_t g = 0; g < n; g += 2) {
+      V r0, i0, r1, i1;
+      x.Get(g, r0, i0);
+      x.Get(g + 1, r1, i1);
+      x.Put(g, r0 + r1, i0 + i1);
+      x.Put(g + 1, r0 - r1, i0 - i1);
+    }
+  } else {
+    for (size_t g = 0; g < n; g += 4) {
+      V r0, i0, r1, i1, r2, i2, r3, i3;
+      x.Get(g, r0, i0), x.Get(g + 1, r1, i1), x.Get(g + 2, r2, i2), x.Get(g + 3, r3, i3);
+      Radix4(r0, i0, r1, i1, r2, i2, r3, i3);
+      x.Put(g, r0, i0), x.Put(g + 1, r1, i1), x.Put(g + 2, r2, i2), x.Put(g + 3, r3, i3);
+    }
+  }
+  for (size_t span = FirstSpan(p); 4 * span <= n; span *= 4) {
+    const P* w = table;
+    for (size_t g = 0; g < n; g += 4 * span) {
+      for (size_t k = 0; k < span; ++k) {
+        const size_t j = g + k;
+        V r0, i0, r1, i1, r2, i2, r3, i3;
+        x.Get(j, r0, i0), x.Get(j + span, r1, i1), x.Get(j + 2 * span, r2, i2), x.Get(j + 3 * span, r3, i3);
+        if (k != 0) {
+          const auto b = [](P value) { return simd::Broadcast<V>(value); };
+          Rotate(r1, i1, b(w[2 * span + k]), b(w[3 * span + k]));
+          Rotate(r2, i2, b(w[k]), b(w[span + k]));
+          Rotate(r3, i3, b(w[4 * span + k]), b(w[5 * span + k]));
+        }
+        Radix4(r0, i0, r1, i1, r2, i2, r3, i3);
+        x.Put(j, r0, i0), x.Put(j + span, r1, i1), x.Put(j + 2 * span, r2, i2), x.Put(j + 3 * span, r3, i3);
+      }
+    }
+    table += 6 * span;
+  }
+}
+
 /// Radix-2 passes that merge the n/L0 transforms of length L0 into one of n points. `t` holds w_n^k for k < n/4.
 template <class A, class P>
 void Combine(A a, size_t n, size_t l0, const P* t) {
@@ -67,7 +125,8 @@ void FourStep(const Spec<P>& spec, A a, int p, int level, P* buffer, bool scaled
       Blocked(spec, row, q, scaled, scale);
     }
   }
-  // Four columns at a time, one per lane: each row access touches four neighbouring points.
+  // Four columns at a time, one per lane: each row access touches four neighbouring points, and the column
+  // transforms run side by side without a shuffle.
   constexpr size_t C = std::min<size_t>(4, Width<P>);
   using V = simd::Vector<P, C>;
   const P* multiplier = spec.stepMultipliers[std::min(level, 2)].Get();
@@ -80,20 +139,14 @@ void FourStep(const Spec<P>& spec, A a, int p, int level, P* buffer, bool scaled
         a.Get(r * columns + c0 + c, re, im);
         factors.Get(4 * r + c, wr, wi);
         Rotate(re, im, wr, wi);
-        for (size_t lane = 0; lane < C; ++lane) {
-          buffer[2 * ((c + lane) * rows + r)] = re[lane];
-          buffer[2 * ((c + lane) * rows + r) + 1] = im[lane];
-        }
+        Lanes<P, C>{buffer + 2 * c * rows}.Put(r, re, im);
       }
     }
-    for (size_t c = 0; c < 4; ++c) Block(Interleaved<P, Forward>{buffer + 2 * c * rows}, m, twiddles);
+    for (size_t c = 0; c < 4; c += C) LanesBlock(Lanes<P, C>{buffer + 2 * c * rows}, m, twiddles);
     for (size_t l = 0; l < rows; ++l) {
       for (size_t c = 0; c < 4; c += C) {
         V re, im;
-        for (size_t lane = 0; lane < C; ++lane) {
-          re[lane] = buffer[2 * ((c + lane) * rows + l)];
-          im[lane] = buffer[2 * ((c + lane) * rows + l) + 1];
-        }
+        Lanes<P, C>{buffer + 2 * c * rows}.Get(l, re, im);
         a.Put(l * columns + c0 + c, re, im);
       }
     }

@@ -7,6 +7,7 @@
 #include "common/memory.h"
 #include "fft/context.h"
 #include "fft/tables.h"
+#include "math/math.h"
 
 namespace vrks::fft {
 
@@ -107,19 +108,15 @@ UInt8* NextTable(const void* end) {
   return AlignedAs<UInt8>(const_cast<void*>(end));
 }
 
-/// The quarter-wave sine table of order p >= 11. No angle above π/4 is evaluated: the upper half comes from cosines.
+/// The quarter-wave sine table of order p >= 11 by the vector sine and cosine. No angle above π/4 is evaluated: the
+/// upper half of the table comes from cosines of the complements.
 template <class P>
 UInt8* FillSine(int p, P* s) {
   const Int64 quarter = Int64{1} << (p - 2), eighth = quarter / 2;
   const Float64 step = 6.283185307179586 / Float64(Int64{1} << p);
-  for (Int64 k = 0; k <= quarter; ++k) {
-    const P angle = P(Float64(k <= eighth ? k : quarter - k) * step);
-    if constexpr (sizeof(P) == 4) {
-      s[k] = k <= eighth ? std::sin(angle) : std::cos(angle);
-    } else {
-      s[k] = k <= eighth ? std::sin(angle) : std::cos(angle);
-    }
-  }
+  for (Int64 k = 0; k <= quarter; ++k) s[k] = P(Float64(k <= eighth ? k : quarter - k) * step);
+  VecSin(s, s, int(eighth + 1));
+  VecCos(s + eighth + 1, s + eighth + 1, int(quarter - eighth));
   return NextTable<P>(s + quarter + 1);
 }
 

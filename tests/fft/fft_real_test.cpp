@@ -1,3 +1,4 @@
+#include "fft/fft.h"
 #include "fft/fft_support.h"
 
 namespace vrks::test {
@@ -155,6 +156,52 @@ TEST(RealFft, RefusesForeignContextsBeforeTheData) {
   ExpectRefusesNulls(
       +[](const Float32* s, Float32* d, const FFTContext_R_32f* c) { return vrksFFTInv_CCSToR_32f(s, d, c, nullptr); },
       x, x, real.context);
+}
+
+}  // namespace
+}  // namespace vrks::test
+
+namespace vrks::test {
+namespace {
+
+// The layouts as the DFT lends them for any length: odd lengths have no R(N/2), so Pack is Perm.
+TEST(SpectrumLayouts, RearrangeEveryLength) {
+  using namespace fft;
+  // Perm of N = 6: R0 R3 R1 I1 R2 I2.
+  std::vector<int> x{0, 3, 11, 12, 21, 22};
+  PermToPack(x.data(), 6);
+  EXPECT_EQ(x, (std::vector<int>{0, 11, 12, 21, 22, 3}));
+  PackToPerm(x.data(), x.data(), 6);
+  EXPECT_EQ(x, (std::vector<int>{0, 3, 11, 12, 21, 22}));
+  x.resize(8);
+  PermToCCS(x.data(), 6);
+  EXPECT_EQ(x, (std::vector<int>{0, 0, 11, 12, 21, 22, 3, 0}));
+  x[1] = x[7] = 99;
+  CCSToPerm(x.data(), x.data(), 6);
+  x.resize(6);
+  EXPECT_EQ(x, (std::vector<int>{0, 3, 11, 12, 21, 22}));
+  // N = 5: R0 R1 I1 R2 I2.
+  std::vector<int> odd{0, 11, 12, 21, 22};
+  PermToPack(odd.data(), 5);
+  EXPECT_EQ(odd, (std::vector<int>{0, 11, 12, 21, 22}));
+  odd.resize(6);
+  PermToCCS(odd.data(), 5);
+  EXPECT_EQ(odd, (std::vector<int>{0, 0, 11, 12, 21, 22}));
+  CCSToPerm(odd.data(), odd.data(), 5);
+  odd.resize(5);
+  EXPECT_EQ(odd, (std::vector<int>{0, 11, 12, 21, 22}));
+  std::vector<int> one{7, 5};
+  PermToCCS(one.data(), 1);
+  EXPECT_EQ(one, (std::vector<int>{7, 0}));
+}
+
+// The pair tables of the bit reversal: pairs from the front, fixed points from the back.
+TEST(SpectrumLayouts, BitReversalPairTables) {
+  std::vector<Int32> order4(5, -1), order6(17, -1);
+  fft::FillBitRevPairs(4, order4.data());
+  EXPECT_EQ(order4, (std::vector<Int32>{4, 8, 0, 12, 0}));
+  fft::FillBitRevPairs(6, order6.data());
+  EXPECT_EQ(order6, (std::vector<Int32>{4, 32, 8, 16, 12, 48, 20, 40, 28, 56, 44, 52, 0, 60, 36, 24, 0}));
 }
 
 }  // namespace

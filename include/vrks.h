@@ -16,6 +16,7 @@
 
 #include "vrks/arith.h"
 #include "vrks/convert.h"
+#include "vrks/fft.h"
 #include "vrks/frame.h"
 #include "vrks/gen.h"
 #include "vrks/iir.h"

@@ -1,0 +1,356 @@
+#include "fft/integer.h"
+
+#include "common/entry.h"
+#include "fft/exports.h"
+#include "vrks/fft.h"
+
+namespace vrks::fft {
+namespace {
+
+template <class K, class Context>
+auto* HeaderOf(Context* context) {
+  using H = typename K::Header;
+  if constexpr (std::is_const_v<Context>) {
+    return reinterpret_cast<const H*>(context);
+  } else {
+    return reinterpret_cast<H*>(context);
+  }
+}
+
+template <class K, class Context>
+StatusCode InitAs(Context** out, int order, int flag, int hint, UInt8* specMem, UInt8* initBuf) {
+  return IntInit<K>(reinterpret_cast<typename K::Header**>(out), order, flag, hint, specMem, initBuf);
+}
+
+template <class K, class Context>
+StatusCode InitAllocAs(Context** out, int order, int flag, int hint) {
+  return IntInitAlloc<K>(reinterpret_cast<typename K::Header**>(out), order, flag, hint);
+}
+
+template <class K, class Context>
+StatusCode FreeAs(Context* context) {
+  return IntFree<K>(HeaderOf<K>(context));
+}
+
+template <class K, class Context>
+StatusCode GetBufSizeAs(const Context* context, int* bytes) {
+  return IntGetBufSize<K>(HeaderOf<K>(context), bytes);
+}
+
+template <class K>
+const InnerSpec<K>& InnerOf(const typename K::Header& header) {
+  return *reinterpret_cast<const InnerSpec<K>*>(header.inner.Get());
+}
+
+// The fixed-point path. At most 256 complex working values, on the stack.
+
+inline size_t Headroom(int order) { return size_t(std::max(15 - order, 0)); }
+
+/// The factor 1/√2 of NormBothBySqrtN at odd orders; the shifts do the rest.
+inline void Finish(const Spec16& spec, Fixed* x, size_t n) {
+  if (spec.mulInvSqrt2 == 1) {
+    for (size_t i = 0; i < n; ++i) x[i] = {MulInvSqrt2(x[i].re), MulInvSqrt2(x[i].im)};
+  }
+}
+
+template <class Dir, class In, class Out>
+void FixedComplex(const Spec16& spec, In load, Out store, int sf) {
+  const size_t n = size_t{1} << spec.order, s = Headroom(spec.order);
+  Fixed x[256];
+  for (size_t i = 0; i < n; ++i) x[i] = load(i, s);
+  FixedRadix4(x, n, Swaps<Dir> ? -1 : 1, spec.twiddlesQ14 ? spec.twiddlesQ14.Get() : nullptr);
+  Finish(spec, x, n);
+  BitRevInplace(x, n, spec.bitRevPairs.Get());
+  const Int64 shift = Int64(Swaps<Dir> ? spec.shiftInverse : spec.shiftForward) + sf + Int64(s);
+  for (size_t i = 0; i < n; ++i) store(i, StoreRoundedUp(x[i].re, shift), StoreRoundedUp(x[i].im, shift));
+}
+
+/// The forward real transform into Perm order.
+inline void FixedRealForward(const Spec16& spec, const Int16* src, Int16* dst, int sf) {
+  const size_t n = size_t{1} << spec.order, m = n / 2, s = Headroom(spec.order) + 1;
+  Fixed x[128];
+  for (size_t k = 0; k < m; ++k) x[k] = {Int64{src[2 * k]} << s, Int64{src[2 * k + 1]} << s};
+  if (m > 1) {
+    FixedRadix4(x, m, 1, spec.twiddlesQ14 ? spec.twiddlesQ14.Get() : nullptr);
+    BitRevInplace(x, m, spec.bitRevPairs.Get());
+    FixedRealPostForward(x, m, spec.realTwiddlesQ14 ? spec.realTwiddlesQ14.Get() : nullptr);
+  }
+  x[0] = {x[0].re + x[0].im, x[0].re - x[0].im};
+  Finish(spec, x, m);
+  const Int64 shift = Int64(spec.shiftForward) + sf + Int64(s);
+  for (size_t k = 0; k < m; ++k)
+    dst[2 * k] = StoreRoundedUp(x[k].re, shift), dst[2 * k + 1] = StoreRoundedUp(x[k].im, shift);
+}
+
+/// The inverse real transform from Perm order (or CCS, whose R(N/2) is `nyquist`).
+inline void FixedRealInverse(const Spec16& spec, const Int16* src, Int16 nyquist, Int16* dst, int sf) {
+  const size_t n = size_t{1} << spec.order, m = n / 2, s = Headroom(spec.order) + 1;
+  Fixed x[128];
+  for (size_t k = 0; k < m; ++k) x[k] = {Int64{src[2 * k]} << s, Int64{src[2 * k + 1]} << s};
+  const Int64 y0 = Int64{src[0]} << s, yp = Int64{nyquist} << s;
+  x[0] = {y0 + yp, y0 - yp};
+  if (m > 1) {
+    FixedRealPreInverse(x, m, spec.realTwiddlesQ14.Get());
+    FixedRadix4(x, m, 1, spec.twiddlesQ14 ? spec.twiddlesQ14.Get() : nullptr);
+  }
+  Finish(spec, x, m);
+  BitRevInplace(x, m, spec.bitRevPairs.Get());
+  const Int64 shift = Int64(spec.shiftInverse) + sf + Int64(s);
+  for (size_t k = 0; k < m; ++k)
+    dst[2 * k] = StoreRoundedUp(x[k].re, shift), dst[2 * k + 1] = StoreRoundedUp(x[k].im, shift);
+}
+
+// The transforms. Each checks the context before the data, limits the scale factor and takes its work buffer.
+
+template <class K, class Context, class... Data>
+StatusCode Check(const Context* context, const Data*... data) {
+  if (!context) return StatusNullPointer;
+  if (HeaderOf<K>(context)->kind != K::kind) return StatusWrongContextKind;
+  return AnyNull(data...) ? StatusNullPointer : StatusOk;
+}
+
+template <class K, class Dir, class T, class Context>
+StatusCode IntCToC(const T* src, T* dst, const Context* context, int sf, UInt8* buffer) {
+  if (StatusCode status = Check<K>(context, src, dst)) return status;
+  const auto& header = *HeaderOf<K>(context);
+  sf = LimitScale(sf);
+  const size_t n = size_t{1} << header.order;
+  using P = typename K::P;
+  if constexpr (K::sixteen) {
+    if (header.order == 0) {
+      dst[0] = {StoreRoundedUp(src[0].re, sf), StoreRoundedUp(src[0].im, sf)};
+      return StatusOk;
+    }
+  }
+  const WorkBuffer work(buffer, header.workBytes);
+  if (!work) return StatusNoMemory;
+  if constexpr (K::sixteen) {
+    if (header.floatPath == 0) {
+      FixedComplex<Dir>(
+          header,
+          [&](size_t i, size_t s) {
+            return Fixed{Int64{src[i].re} << s, Int64{src[i].im} << s};
+          },
+          [&](size_t i, Int16 re, Int16 im) {
+            dst[i] = {re, im};
+          },
+          sf);
+      return StatusOk;
+    }
+  }
+  P* values = work.template Get<P>();
+  Convert(AsParts(src), values, 2 * n);
+  TransformComplex<Dir>(InnerOf<K>(header), reinterpret_cast<Complex<P>*>(values),
+                        reinterpret_cast<Complex<P>*>(values), values + 2 * n);
+  ConvertNearest(values, AsParts(dst), 2 * n, sf);
+  return StatusOk;
+}
+
+template <class K, class Dir, class T, class Context>
+StatusCode IntCToCInPlace(T* data, const Context* context, int sf, UInt8* buffer) {
+  return IntCToC<K, Dir>(data, data, context, sf, buffer);
+}
+
+template <class K, class Dir, class T, class Context>
+StatusCode IntSplit(const T* srcRe, const T* srcIm, T* dstRe, T* dstIm, const Context* context, int sf, UInt8* buffer) {
+  if (StatusCode status = Check<K>(context, srcRe, srcIm, dstRe, dstIm)) return status;
+  const auto& header = *HeaderOf<K>(context);
+  sf = LimitScale(sf);
+  const size_t n = size_t{1} << header.order;
+  using P = typename K::P;
+  if constexpr (K::sixteen) {
+    if (header.order == 0) {
+      const Int16 re = StoreRoundedUp(srcRe[0], sf), im = StoreRoundedUp(srcIm[0], sf);
+      dstRe[0] = re, dstIm[0] = im;
+      return StatusOk;
+    }
+  }
+  const WorkBuffer work(buffer, header.workBytes);
+  if (!work) return StatusNoMemory;
+  if constexpr (K::sixteen) {
+    if (header.floatPath == 0) {
+      FixedComplex<Dir>(
+          header,
+          [&](size_t i, size_t s) {
+            return Fixed{Int64{srcRe[i]} << s, Int64{srcIm[i]} << s};
+          },
+          [&](size_t i, Int16 re, Int16 im) { dstRe[i] = re, dstIm[i] = im; }, sf);
+      return StatusOk;
+    }
+  }
+  P* re = work.template Get<P>();
+  P* im = re + n;
+  Convert(srcRe, re, n);
+  Convert(srcIm, im, n);
+  TransformSplit<Dir>(InnerOf<K>(header), re, im, re, im, im + n);
+  ConvertNearest(re, dstRe, n, sf);
+  ConvertNearest(im, dstIm, n, sf);
+  return StatusOk;
+}
+
+template <class K, class Dir, class T, class Context>
+StatusCode IntSplitInPlace(T* re, T* im, const Context* context, int sf, UInt8* buffer) {
+  return IntSplit<K, Dir>(re, im, re, im, context, sf, buffer);
+}
+
+template <Layout layout, class K, class S, class D, class Context>
+StatusCode IntRealFwd(const S* src, D* dst, const Context* context, int sf, UInt8* buffer) {
+  if (StatusCode status = Check<K>(context, src, dst)) return status;
+  const auto& header = *HeaderOf<K>(context);
+  sf = LimitScale(sf);
+  const size_t n = size_t{1} << header.order;
+  using P = typename K::P;
+  const auto finish = [&] {
+    if constexpr (layout == Layout::Pack) PermToPack(dst, n);
+    if constexpr (layout == Layout::CCS) PermToCCS(dst, n);
+  };
+  if constexpr (K::sixteen) {
+    if (header.order == 0) {
+      dst[0] = StoreRoundedUp(src[0], sf);
+      finish();
+      return StatusOk;
+    }
+  }
+  const WorkBuffer work(buffer, header.workBytes);
+  if (!work) return StatusNoMemory;
+  if constexpr (K::sixteen) {
+    if (header.floatPath == 0) {
+      FixedRealForward(header, src, dst, sf);
+      finish();
+      return StatusOk;
+    }
+  }
+  P* values = work.template Get<P>();
+  Convert(src, values, n);
+  RealForwardTo<Layout::Perm>(InnerOf<K>(header), values, values, values + n + 2);
+  ConvertNearest(values, dst, n, sf);
+  finish();
+  return StatusOk;
+}
+
+template <Layout layout, class K, class S, class D, class Context>
+StatusCode IntRealInv(const S* src, D* dst, const Context* context, int sf, UInt8* buffer) {
+  if (StatusCode status = Check<K>(context, src, dst)) return status;
+  const auto& header = *HeaderOf<K>(context);
+  sf = LimitScale(sf);
+  const size_t n = size_t{1} << header.order;
+  using P = typename K::P;
+  if constexpr (K::sixteen) {
+    if (header.order == 0) {
+      dst[0] = StoreRoundedUp(src[0], sf);
+      return StatusOk;
+    }
+  }
+  const WorkBuffer work(buffer, header.workBytes);
+  if (!work) return StatusNoMemory;
+  if constexpr (K::sixteen) {
+    if (header.floatPath == 0) {
+      const Int16* perm = src;
+      if constexpr (layout == Layout::Pack) {
+        PackToPerm(src, dst, n);
+        perm = dst;
+      }
+      FixedRealInverse(header, perm, layout == Layout::CCS ? perm[n] : perm[1], dst, sf);
+      return StatusOk;
+    }
+  }
+  P* values = work.template Get<P>();
+  Convert(src, values, layout == Layout::CCS ? n + 1 : n);
+  RealInverseFromLayout<layout>(InnerOf<K>(header), values, values, values + n + 2);
+  ConvertNearest(values, dst, n, sf);
+  return StatusOk;
+}
+
+template <Layout layout, class K, class T, class Context>
+StatusCode IntRealFwdInPlace(T* data, const Context* context, int sf, UInt8* buffer) {
+  return IntRealFwd<layout, K>(data, data, context, sf, buffer);
+}
+
+template <Layout layout, class K, class T, class Context>
+StatusCode IntRealInvInPlace(T* data, const Context* context, int sf, UInt8* buffer) {
+  return IntRealInv<layout, K>(data, data, context, sf, buffer);
+}
+
+}  // namespace
+}  // namespace vrks::fft
+
+using namespace vrks::fft;
+
+VRKS_ENTRY(vrksFFTGetSize_C_16sc, IntGetSize<C16sc>);
+VRKS_ENTRY(vrksFFTInit_C_16sc, InitAs<C16sc>);
+VRKS_ENTRY(vrksFFTInitAlloc_C_16sc, InitAllocAs<C16sc>);
+VRKS_ENTRY(vrksFFTFree_C_16sc, FreeAs<C16sc>);
+VRKS_ENTRY(vrksFFTGetBufSize_C_16sc, GetBufSizeAs<C16sc>);
+VRKS_ENTRY(vrksFFTGetSize_C_16s, IntGetSize<C16s>);
+VRKS_ENTRY(vrksFFTInit_C_16s, InitAs<C16s>);
+VRKS_ENTRY(vrksFFTInitAlloc_C_16s, InitAllocAs<C16s>);
+VRKS_ENTRY(vrksFFTFree_C_16s, FreeAs<C16s>);
+VRKS_ENTRY(vrksFFTGetBufSize_C_16s, GetBufSizeAs<C16s>);
+VRKS_ENTRY(vrksFFTGetSize_R_16s, IntGetSize<R16s>);
+VRKS_ENTRY(vrksFFTInit_R_16s, InitAs<R16s>);
+VRKS_ENTRY(vrksFFTInitAlloc_R_16s, InitAllocAs<R16s>);
+VRKS_ENTRY(vrksFFTFree_R_16s, FreeAs<R16s>);
+VRKS_ENTRY(vrksFFTGetBufSize_R_16s, GetBufSizeAs<R16s>);
+VRKS_ENTRY(vrksFFTGetSize_C_32sc, IntGetSize<C32sc>);
+VRKS_ENTRY(vrksFFTInit_C_32sc, InitAs<C32sc>);
+VRKS_ENTRY(vrksFFTInitAlloc_C_32sc, InitAllocAs<C32sc>);
+VRKS_ENTRY(vrksFFTFree_C_32sc, FreeAs<C32sc>);
+VRKS_ENTRY(vrksFFTGetBufSize_C_32sc, GetBufSizeAs<C32sc>);
+VRKS_ENTRY(vrksFFTGetSize_C_32s, IntGetSize<C32s>);
+VRKS_ENTRY(vrksFFTInit_C_32s, InitAs<C32s>);
+VRKS_ENTRY(vrksFFTInitAlloc_C_32s, InitAllocAs<C32s>);
+VRKS_ENTRY(vrksFFTFree_C_32s, FreeAs<C32s>);
+VRKS_ENTRY(vrksFFTGetBufSize_C_32s, GetBufSizeAs<C32s>);
+VRKS_ENTRY(vrksFFTGetSize_R_32s, IntGetSize<R32s>);
+VRKS_ENTRY(vrksFFTInit_R_32s, InitAs<R32s>);
+VRKS_ENTRY(vrksFFTInitAlloc_R_32s, InitAllocAs<R32s>);
+VRKS_ENTRY(vrksFFTFree_R_32s, FreeAs<R32s>);
+VRKS_ENTRY(vrksFFTGetBufSize_R_32s, GetBufSizeAs<R32s>);
+VRKS_ENTRY(vrksFFTGetSize_R_16s32s, IntGetSize<R16s32s>);
+VRKS_ENTRY(vrksFFTInit_R_16s32s, InitAs<R16s32s>);
+VRKS_ENTRY(vrksFFTInitAlloc_R_16s32s, InitAllocAs<R16s32s>);
+VRKS_ENTRY(vrksFFTFree_R_16s32s, FreeAs<R16s32s>);
+VRKS_ENTRY(vrksFFTGetBufSize_R_16s32s, GetBufSizeAs<R16s32s>);
+
+VRKS_ENTRY(vrksFFTFwd_CToC_16sc_Sfs, IntCToC<C16sc, Forward>);
+VRKS_ENTRY(vrksFFTFwd_CToC_16sc_ISfs, IntCToCInPlace<C16sc, Forward>);
+VRKS_ENTRY(vrksFFTInv_CToC_16sc_Sfs, IntCToC<C16sc, Inverse>);
+VRKS_ENTRY(vrksFFTInv_CToC_16sc_ISfs, IntCToCInPlace<C16sc, Inverse>);
+VRKS_ENTRY(vrksFFTFwd_CToC_16s_Sfs, IntSplit<C16s, Forward>);
+VRKS_ENTRY(vrksFFTFwd_CToC_16s_ISfs, IntSplitInPlace<C16s, Forward>);
+VRKS_ENTRY(vrksFFTInv_CToC_16s_Sfs, IntSplit<C16s, Inverse>);
+VRKS_ENTRY(vrksFFTInv_CToC_16s_ISfs, IntSplitInPlace<C16s, Inverse>);
+VRKS_ENTRY(vrksFFTFwd_RToCCS_16s_Sfs, IntRealFwd<Layout::CCS, R16s>);
+VRKS_ENTRY(vrksFFTFwd_RToCCS_16s_ISfs, IntRealFwdInPlace<Layout::CCS, R16s>);
+VRKS_ENTRY(vrksFFTFwd_RToPack_16s_Sfs, IntRealFwd<Layout::Pack, R16s>);
+VRKS_ENTRY(vrksFFTFwd_RToPack_16s_ISfs, IntRealFwdInPlace<Layout::Pack, R16s>);
+VRKS_ENTRY(vrksFFTFwd_RToPerm_16s_Sfs, IntRealFwd<Layout::Perm, R16s>);
+VRKS_ENTRY(vrksFFTFwd_RToPerm_16s_ISfs, IntRealFwdInPlace<Layout::Perm, R16s>);
+VRKS_ENTRY(vrksFFTInv_CCSToR_16s_Sfs, IntRealInv<Layout::CCS, R16s>);
+VRKS_ENTRY(vrksFFTInv_CCSToR_16s_ISfs, IntRealInvInPlace<Layout::CCS, R16s>);
+VRKS_ENTRY(vrksFFTInv_PackToR_16s_Sfs, IntRealInv<Layout::Pack, R16s>);
+VRKS_ENTRY(vrksFFTInv_PackToR_16s_ISfs, IntRealInvInPlace<Layout::Pack, R16s>);
+VRKS_ENTRY(vrksFFTInv_PermToR_16s_Sfs, IntRealInv<Layout::Perm, R16s>);
+VRKS_ENTRY(vrksFFTInv_PermToR_16s_ISfs, IntRealInvInPlace<Layout::Perm, R16s>);
+VRKS_ENTRY(vrksFFTFwd_CToC_32sc_Sfs, IntCToC<C32sc, Forward>);
+VRKS_ENTRY(vrksFFTFwd_CToC_32sc_ISfs, IntCToCInPlace<C32sc, Forward>);
+VRKS_ENTRY(vrksFFTInv_CToC_32sc_Sfs, IntCToC<C32sc, Inverse>);
+VRKS_ENTRY(vrksFFTInv_CToC_32sc_ISfs, IntCToCInPlace<C32sc, Inverse>);
+VRKS_ENTRY(vrksFFTFwd_CToC_32s_Sfs, IntSplit<C32s, Forward>);
+VRKS_ENTRY(vrksFFTFwd_CToC_32s_ISfs, IntSplitInPlace<C32s, Forward>);
+VRKS_ENTRY(vrksFFTInv_CToC_32s_Sfs, IntSplit<C32s, Inverse>);
+VRKS_ENTRY(vrksFFTInv_CToC_32s_ISfs, IntSplitInPlace<C32s, Inverse>);
+VRKS_ENTRY(vrksFFTFwd_RToCCS_32s_Sfs, IntRealFwd<Layout::CCS, R32s>);
+VRKS_ENTRY(vrksFFTFwd_RToCCS_32s_ISfs, IntRealFwdInPlace<Layout::CCS, R32s>);
+VRKS_ENTRY(vrksFFTFwd_RToPack_32s_Sfs, IntRealFwd<Layout::Pack, R32s>);
+VRKS_ENTRY(vrksFFTFwd_RToPack_32s_ISfs, IntRealFwdInPlace<Layout::Pack, R32s>);
+VRKS_ENTRY(vrksFFTFwd_RToPerm_32s_Sfs, IntRealFwd<Layout::Perm, R32s>);
+VRKS_ENTRY(vrksFFTFwd_RToPerm_32s_ISfs, IntRealFwdInPlace<Layout::Perm, R32s>);
+VRKS_ENTRY(vrksFFTInv_CCSToR_32s_Sfs, IntRealInv<Layout::CCS, R32s>);
+VRKS_ENTRY(vrksFFTInv_CCSToR_32s_ISfs, IntRealInvInPlace<Layout::CCS, R32s>);
+VRKS_ENTRY(vrksFFTInv_PackToR_32s_Sfs, IntRealInv<Layout::Pack, R32s>);
+VRKS_ENTRY(vrksFFTInv_PackToR_32s_ISfs, IntRealInvInPlace<Layout::Pack, R32s>);
+VRKS_ENTRY(vrksFFTInv_PermToR_32s_Sfs, IntRealInv<Layout::Perm, R32s>);
+VRKS_ENTRY(vrksFFTInv_PermToR_32s_ISfs, IntRealInvInPlace<Layout::Perm, R32s>);
+VRKS_ENTRY(vrksFFTFwd_RToCCS_16s32s_Sfs, IntRealFwd<Layout::CCS, R16s32s>);
+VRKS_ENTRY(vrksFFTInv_CCSToR_32s16s_Sfs, IntRealInv<Layout::CCS, R16s32s>);

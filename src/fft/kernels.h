@@ -1,0 +1,368 @@
+// The arithmetic of the complex power-of-two transforms: bit reversal, the in-cache radix-4 kernel and the short
+// transforms. An inverse transform is the forward one of the data with real and imaginary parts exchanged, exchanged
+// back: the access policies do the exchange as they load and store, so every kernel is written once, forward.
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <utility>
+
+#include "common/complex.h"
+#include "common/memory.h"
+#include "common/simd.h"
+#include "dftkernels/dftkernels.h"
+#include "fft/tables.h"
+
+namespace vrks::fft {
+
+/// Whether a direction exchanges the parts on load and store.
+template <class Dir>
+inline constexpr bool Swaps = std::same_as<Dir, Inverse>;
+
+template <class P>
+using Vec = simd::Vector<P>;
+
+template <class P>
+inline constexpr size_t Width = simd::Lanes<P>;
+
+/// Interleaved complex data: point j at data[2j], data[2j + 1].
+template <class P, class Dir>
+struct Interleaved {
+  using Direction = Dir;
+  P* data;
+
+  [[gnu::always_inline]] void Get(size_t j, P& re, P& im) const {
+    re = data[2 * j];
+    im = data[2 * j + 1];
+    if constexpr (Swaps<Dir>) std::swap(re, im);
+  }
+  [[gnu::always_inline]] void Put(size_t j, P re, P im) const {
+    if constexpr (Swaps<Dir>) std::swap(re, im);
+    data[2 * j] = re;
+    data[2 * j + 1] = im;
+  }
+  /// As many points from j on as V has lanes.
+  template <simd::IsVector V>
+  [[gnu::always_inline]] void Get(size_t j, V& re, V& im) const {
+    constexpr size_t n = simd::LaneCount<V>;
+    const V a = simd::LoadAs<V>(data + 2 * j), b = simd::LoadAs<V>(data + 2 * j + n);
+    re = simd::Evens(a, b);
+    im = simd::Odds(a, b);
+    if constexpr (Swaps<Dir>) std::swap(re, im);
+  }
+  template <simd::IsVector V>
+  [[gnu::always_inline]] void Put(size_t j, V re, V im) const {
+    constexpr size_t n = simd::LaneCount<V>;
+    if constexpr (Swaps<Dir>) std::swap(re, im);
+    simd::Store(data + 2 * j, simd::InterleaveLow(re, im));
+    simd::Store(data + 2 * j + n, simd::InterleaveHigh(re, im));
+  }
+  Interleaved At(size_t j) const { return {data + 2 * j}; }
+};
+
+/// Split complex data: point j at re[j], im[j].
+template <class P, class Dir>
+struct Split {
+  P* re;
+  P* im;
+
+  [[gnu::always_inline]] void Get(size_t j, P& r, P& i) const {
+    r = re[j];
+    i = im[j];
+    if constexpr (Swaps<Dir>) std::swap(r, i);
+  }
+  [[gnu::always_inline]] void Put(size_t j, P r, P i) const {
+    if constexpr (Swaps<Dir>) std::swap(r, i);
+    re[j] = r;
+    im[j] = i;
+  }
+  template <simd::IsVector V>
+  [[gnu::always_inline]] void Get(size_t j, V& r, V& i) const {
+    r = simd::LoadAs<V>(re + j);
+    i = simd::LoadAs<V>(im + j);
+    if constexpr (Swaps<Dir>) std::swap(r, i);
+  }
+  template <simd::IsVector V>
+  [[gnu::always_inline]] void Put(size_t j, V r, V i) const {
+    if constexpr (Swaps<Dir>) std::swap(r, i);
+    simd::Store(re + j, r);
+    simd::Store(im + j, i);
+  }
+  Split At(size_t j) const { return {re + j, im + j}; }
+};
+
+// Bit reversal by the pair table (order p >= 2, N = 2^p, h = N/2). Index i = f·h + 2j + e reverses to
+// e·h + 2·rev(j) + f, where rev(j) is the (p-2)-bit reversal that the table lists; a word holds 4 times its index.
+
+template <class E>
+void BitRevInplace(E* x, size_t n, const Int32* pairs) {
+  if (n < 4) return;
+  const size_t h = n / 2;
+  const Int32* word = pairs;
+  for (; *word != 0; word += 2) {
+    const size_t j = size_t(word[0]) / 2, k = size_t(word[1]) / 2;
+    std::swap(x[j], x[k]);
+    std::swap(x[j + 1], x[h + k]);
+    std::swap(x[h + j], x[k + 1]);
+    std::swap(x[h + j + 1], x[h + k + 1]);
+  }
+  std::swap(x[1], x[h]);
+  for (const Int32* fixed = pairs + n / 4 - 1; *fixed != 0; --fixed) {
+    const size_t j = size_t(*fixed) / 2;
+    std::swap(x[j + 1], x[h + j]);
+  }
+}
+
+/// Source and destination must not overlap.
+template <class E>
+void BitRevCopy(const E* x, E* y, size_t n, const Int32* pairs) {
+  if (n < 8) {
+    for (size_t i = 0; i < n; ++i) y[i] = x[i];
+    if (n == 4) std::swap(y[1], y[2]);
+    return;
+  }
+  const size_t h = n / 2;
+  const auto place = [&](size_t j, size_t k) {
+    y[k] = x[j];
+    y[k + 1] = x[h + j];
+    y[h + k] = x[j + 1];
+    y[h + k + 1] = x[h + j + 1];
+  };
+  const Int32* word = pairs;
+  for (; *word != 0; word += 2) {
+    const size_t j = size_t(word[0]) / 2, k = size_t(word[1]) / 2;
+    place(j, k);
+    place(k, j);
+  }
+  place(0, 0);
+  for (const Int32* fixed = pairs + n / 4 - 1; *fixed != 0; --fixed) place(size_t(*fixed) / 2, size_t(*fixed) / 2);
+}
+
+// Butterflies on any number type: a scalar or a vector with one point per lane.
+
+template <class T>
+[[gnu::always_inline]] inline void Rotate(T& re, T& im, T wr, T wi) {
+  const T r = re * wr - im * wi;
+  im = re * wi + im * wr;
+  re = r;
+}
+
+/// The radix-4 butterfly on the transforms of the residues 0, 2, 1 and 3 of one group (the bit reversal puts residue 2
+/// before residue 1), already multiplied by their factors.
+template <class T>
+[[gnu::always_inline]] inline void Radix4(T& r0, T& i0, T& r1, T& i1, T& r2, T& i2, T& r3, T& i3) {
+  const T sr = r0 + r1, si = i0 + i1, tr = r0 - r1, ti = i0 - i1;
+  const T ur = r2 + r3, ui = i2 + i3, vr = r2 - r3, vi = i2 - i3;
+  r0 = sr + ur;
+  i0 = si + ui;
+  r2 = sr - ur;
+  i2 = si - ui;
+  r1 = tr + vi;
+  i1 = ti - vr;
+  r3 = tr - vi;
+  i3 = ti + vr;
+}
+
+template <class T>
+[[gnu::always_inline]] inline void Scale(T& re, T& im, T scale) {
+  re = re * scale;
+  im = im * scale;
+}
+
+/// One radix-4 pass of span S >= 2 over n points with factors `w` (six runs of S values). With `scaled`, every output
+/// is multiplied by `scale` as it is stored.
+template <bool scaled, class A, class P>
+void Radix4Pass(A a, size_t n, size_t span, const P* w, P scale) {
+  constexpr size_t W = Width<P>;
+  for (size_t g = 0; g < n; g += 4 * span) {
+    const A x = a.At(g);
+    if (span >= W) {
+      const Vec<P> vscale = simd::Broadcast<Vec<P>>(scale);
+      for (size_t k = 0; k < span; k += W) {
+        Vec<P> r0, i0, r1, i1, r2, i2, r3, i3;
+        x.Get(k, r0, i0);
+        x.Get(span + k, r1, i1);
+        x.Get(2 * span + k, r2, i2);
+        x.Get(3 * span + k, r3, i3);
+        Rotate(r1, i1, simd::Load(w + 2 * span + k), simd::Load(w + 3 * span + k));
+        Rotate(r2, i2, simd::Load(w + k), simd::Load(w + span + k));
+        Rotate(r3, i3, simd::Load(w + 4 * span + k), simd::Load(w + 5 * span + k));
+        Radix4(r0, i0, r1, i1, r2, i2, r3, i3);
+        if constexpr (scaled) {
+          Scale(r0, i0, vscale), Scale(r1, i1, vscale), Scale(r2, i2, vscale), Scale(r3, i3, vscale);
+        }
+        x.Put(k, r0, i0);
+        x.Put(span + k, r1, i1);
+        x.Put(2 * span + k, r2, i2);
+        x.Put(3 * span + k, r3, i3);
+      }
+    } else {
+      for (size_t k = 0; k < span; ++k) {
+        P r0, i0, r1, i1, r2, i2, r3, i3;
+        x.Get(k, r0, i0);
+        x.Get(span + k, r1, i1);
+        x.Get(2 * span + k, r2, i2);
+        x.Get(3 * span + k, r3, i3);
+        if (k != 0) {
+          Rotate(r1, i1, w[2 * span + k], w[3 * span + k]);
+          Rotate(r2, i2, w[k], w[span + k]);
+          Rotate(r3, i3, w[4 * span + k], w[5 * span + k]);
+        }
+        Radix4(r0, i0, r1, i1, r2, i2, r3, i3);
+        if constexpr (scaled) Scale(r0, i0, scale), Scale(r1, i1, scale), Scale(r2, i2, scale), Scale(r3, i3, scale);
+        x.Put(k, r0, i0);
+        x.Put(span + k, r1, i1);
+        x.Put(2 * span + k, r2, i2);
+        x.Put(3 * span + k, r3, i3);
+      }
+    }
+  }
+}
+
+/// The first pass on interleaved data without scaling, in 16-byte registers: two points per register in single
+/// precision, one in double. The parts are exchanged on load and store for the inverse.
+template <class P, class Dir>
+void FirstPassInterleaved(P* data, size_t n, bool radix2) {
+  using V = simd::Vector<P, 16 / sizeof(P)>;
+  const auto load = [](const P* at) {
+    const V v = simd::LoadAs<V>(at);
+    if constexpr (Swaps<Dir>) return simd::SwapPairs(v);
+    return v;
+  };
+  const auto store = [](P* at, V v) {
+    if constexpr (Swaps<Dir>) v = simd::SwapPairs(v);
+    simd::Store(at, v);
+  };
+  if constexpr (sizeof(P) == 4) {
+    // (re, im) of two points per register; -i·v is (v.im, -v.re).
+    const V flip{1, 1, 1, -1};
+    if (radix2) {
+      for (size_t g = 0; g < 2 * n; g += 8) {
+        const V a = load(data + g), b = load(data + g + 4);
+        const V p = simd::Shuffle(a, b, [](size_t i, size_t) { return i < 2 ? i : i + 2; });
+        const V q = simd::Shuffle(a, b, [](size_t i, size_t) { return i < 2 ? i + 2 : i + 4; });
+        const V sum = p + q, difference = p - q;
+        store(data + g, simd::Shuffle(sum, difference, [](size_t i, size_t) { return i < 2 ? i : i + 2; }));
+        store(data + g + 4, simd::Shuffle(sum, difference, [](size_t i, size_t) { return i < 2 ? i + 2 : i + 4; }));
+      }
+      return;
+    }
+    for (size_t g = 0; g < 2 * n; g += 8) {
+      const V a = load(data + g), b = load(data + g + 4);                                              // a0 a1, a2 a3
+      const V p = simd::Shuffle(a, b, [](size_t i, size_t) { return i < 2 ? i : i + 2; });             // a0 a2
+      const V q = simd::Shuffle(a, b, [](size_t i, size_t) { return i < 2 ? i + 2 : i + 4; });         // a1 a3
+      const V sum = p + q, difference = p - q;                                                         // s u, t v
+      const V e = simd::Shuffle(sum, difference, [](size_t i, size_t) { return i < 2 ? i : i + 2; });  // s t
+      const V f = simd::Shuffle(sum, difference, [](size_t i, size_t) { return i < 2 ? i + 2 : 9 - i; });
+      const V rotated = f * flip;  // u, (v.im, -v.re)
+      store(data + g, e + rotated);
+      store(data + g + 4, e - rotated);
+    }
+  } else {
+    const V flip{1, -1};
+    if (radix2) {
+      for (size_t g = 0; g < 2 * n; g += 4) {
+        const V a = load(data + g), b = load(data + g + 2);
+        store(data + g, a + b);
+        store(data + g + 2, a - b);
+      }
+      return;
+    }
+    for (size_t g = 0; g < 2 * n; g += 8) {
+      const V a0 = load(data + g), a1 = load(data + g + 2), a2 = load(data + g + 4), a3 = load(data + g + 6);
+      const V s = a0 + a1, t = a0 - a1, u = a2 + a3, v = a2 - a3;
+      const V rotated = simd::SwapPairs(v) * flip;
+      store(data + g, s + u);
+      store(data + g + 2, t + rotated);
+      store(data + g + 4, s - u);
+      store(data + g + 6, t - rotated);
+    }
+  }
+}
+
+/// The first pass: radix 4 without factors (even orders) or radix 2 (odd orders), over groups of 4 or 2 points.
+template <bool scaled, class A, class P>
+void FirstPass(A a, size_t n, bool radix2, P scale) {
+  if constexpr (!scaled && requires { a.data; }) {
+    if (n >= 4) return FirstPassInterleaved<P, typename A::Direction>(a.data, n, radix2);
+  }
+  if (radix2) {
+    for (size_t g = 0; g < n; g += 2) {
+      P r0, i0, r1, i1;
+      a.Get(g, r0, i0);
+      a.Get(g + 1, r1, i1);
+      P sr = r0 + r1, si = i0 + i1, dr = r0 - r1, di = i0 - i1;
+      if constexpr (scaled) Scale(sr, si, scale), Scale(dr, di, scale);
+      a.Put(g, sr, si);
+      a.Put(g + 1, dr, di);
+    }
+    return;
+  }
+  for (size_t g = 0; g < n; g += 4) {
+    P r0, i0, r1, i1, r2, i2, r3, i3;
+    a.Get(g, r0, i0);
+    a.Get(g + 1, r1, i1);
+    a.Get(g + 2, r2, i2);
+    a.Get(g + 3, r3, i3);
+    Radix4(r0, i0, r1, i1, r2, i2, r3, i3);
+    if constexpr (scaled) Scale(r0, i0, scale), Scale(r1, i1, scale), Scale(r2, i2, scale), Scale(r3, i3, scale);
+    a.Put(g, r0, i0);
+    a.Put(g + 1, r1, i1);
+    a.Put(g + 2, r2, i2);
+    a.Put(g + 3, r3, i3);
+  }
+}
+
+/// The in-cache kernel: n = 2^p points (2 to 1024) in bit-reversed order become their transform in natural order, in
+/// place, multiplied by `scale` when `scaled` (once, in the last pass). `table` is the radix-4 table of order p.
+template <class A, class P>
+void Block(A a, int p, const P* table, bool scaled = false, P scale = 1) {
+  const size_t n = size_t{1} << p;
+  const bool last = FirstSpan(p) * 4 > n;
+  if (scaled && last) {
+    FirstPass<true>(a, n, p % 2 == 1, scale);
+    return;
+  }
+  FirstPass<false>(a, n, p % 2 == 1, scale);
+  for (size_t span = FirstSpan(p); 4 * span <= n; span *= 4) {
+    if (scaled && 16 * span > n) {
+      Radix4Pass<true>(a, n, span, table, scale);
+    } else {
+      Radix4Pass<false>(a, n, span, table, scale);
+    }
+    table += 6 * span;
+  }
+}
+
+/// A transform of at most 32 points through a local copy, so that the source may be the destination: the orders up to
+/// 5, which carry no tables.
+template <class P, class Src, class Dst>
+void Short(Src src, Dst dst, int p, bool scaled, P scale) {
+  const size_t n = size_t{1} << p;
+  P local[64];
+  const Interleaved<P, Forward> x{local};
+  for (size_t i = 0; i < n; ++i) {
+    size_t r = 0;
+    for (int b = 0; b < p; ++b) r |= ((i >> b) & 1) << (p - 1 - b);
+    P re, im;
+    src.Get(i, re, im);
+    x.Put(r, re, im);
+  }
+  switch (p) {
+    case 0:
+      if (scaled) Scale(local[0], local[1], scale);
+      break;
+    case 1: Block(x, 1, static_cast<const P*>(nullptr), scaled, scale); break;
+    case 2: Block(x, 2, SmallRadix4<P, 2>::values.data(), scaled, scale); break;
+    case 3: Block(x, 3, SmallRadix4<P, 3>::values.data(), scaled, scale); break;
+    case 4: Block(x, 4, SmallRadix4<P, 4>::values.data(), scaled, scale); break;
+    default: Block(x, 5, SmallRadix4<P, 5>::values.data(), scaled, scale); break;
+  }
+  for (size_t i = 0; i < n; ++i) {
+    P re, im;
+    x.Get(i, re, im);
+    dst.Put(i, re, im);
+  }
+}
+
+}  // namespace vrks::fft

@@ -1,0 +1,296 @@
+// Size query, construction, release and buffer query of the floating-point kinds.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/memory.h"
+#include "fft/context.h"
+#include "fft/tables.h"
+#include "math/math.h"
+
+namespace vrks::fft {
+
+/// What tells the float kinds apart.
+template <class P, Kind kindWord, bool realKind>
+struct FloatKind {
+  using Part = P;
+  static constexpr Kind kind = kindWord;
+  static constexpr bool real = realKind;
+  static constexpr int limit = OrderLimit(kindWord);
+};
+
+using C32fc = FloatKind<Float32, KindC32fc, false>;
+using C32f = FloatKind<Float32, KindC32f, false>;
+using R32f = FloatKind<Float32, KindR32f, true>;
+using C64fc = FloatKind<Float64, KindC64fc, false>;
+using C64f = FloatKind<Float64, KindC64f, false>;
+using R64f = FloatKind<Float64, KindR64f, true>;
+
+/// The normalisation flag as the context stores it. False for a value that is not a flag.
+struct Norm {
+  bool valid, forward, inverse;
+  Float64 scale;  // before rounding to the context's precision; 0 without scaling
+};
+
+inline Norm DecodeNorm(int flag, int order) {
+  const Float64 n = std::ldexp(1.0, order);
+  switch (flag) {
+    case 1: return {true, true, false, 1.0 / n};
+    case 2: return {true, false, true, 1.0 / n};
+    case 4: return {true, true, true, std::sqrt(1.0 / n)};
+    case 8: return {true, false, false, 0.0};
+    default: return {false, false, false, 0.0};
+  }
+}
+
+constexpr Int64 A64(Int64 bytes) { return AlignUp(bytes, 64); }
+
+struct Sizes {
+  Int64 spec, init, work;
+};
+
+/// The large-order terms of a complex transform of order p >= 11: its tables, the init scratch, the work bytes.
+template <class P>
+constexpr Sizes LargeSizes(int p) {
+  constexpr Int64 e = 2 * sizeof(P);
+  const Int64 n = Int64{1} << p;
+  const int m = FourStepSplit<P>(p);
+  if (m == 0) return {A64(e * n / 4) + A64(1024 * e + e), 0, 0};
+  const int q = p - m;
+  const Int64 columns = Int64{1} << m;
+  const Sizes rows = q <= 10 ? Sizes{A64(e * (Int64{1} << q) + e), 0, 0} : LargeSizes<P>(q);
+  return {rows.spec + A64(e * columns + e) + e * n, rows.init + A64(columns + 4) + 4 * e * columns,
+          std::max(4 * e * columns, rows.work)};
+}
+
+template <class K>
+constexpr Sizes FloatSizes(int order) {
+  using P = typename K::Part;
+  constexpr Int64 e = 2 * sizeof(P);
+  const Int64 n = Int64{1} << order;
+  const Int64 header = sizeof(P) == 4 ? 152 : 160;
+  // The sine table of a computed order, with the margin for aligning the init buffer.
+  const Int64 sine = (sizeof(P) == 4 ? A64(n + 4) : A64(2 * n + 8)) + 64;
+  if (order <= 5) return {header, 0, 0};
+  if constexpr (!K::real) {
+    if (order <= 10) return {192 + A64(n + 4) + A64(e * n + e), 0, 0};
+    const Sizes large = LargeSizes<P>(order);
+    return {192 + A64(n + 4) + large.spec, sine + large.init, large.work > 0 ? large.work + 64 : 0};
+  } else {
+    const Int64 h = n / 2;
+    const Int64 real = sizeof(P) == 4 ? (order <= 18 ? 4 * n : 16 * (Int64{1} << (order - 12)) + 16384)
+                                      : (order <= 17 ? 8 * n : 32 * (Int64{1} << (order - 11)) + 16384);
+    if (order == 6) return {192 + (sizeof(P) == 4 ? 4 : 8) * n, 0, 0};
+    if (order <= 11) return {192 + A64(h + 4) + A64(e * h + e) + real, order == 11 ? sine : 0, 0};
+    const Sizes large = LargeSizes<P>(order - 1);
+    return {192 + A64(h + 4) + large.spec + real, sine + large.init, large.work > 0 ? large.work + 64 : 0};
+  }
+}
+
+template <class K>
+StatusCode GetSize(int order, int flag, int /*hint*/, int* specBytes, int* initBytes, int* workBytes) {
+  if (unsigned(order) > 30) return StatusOrderOutOfRange;
+  if (!specBytes || !initBytes || !workBytes) return StatusNullPointer;
+  if (!DecodeNorm(flag, 0).valid) return StatusBadNormFlag;
+  if (order > K::limit) return StatusOrderOutOfRange;
+  const Sizes sizes = FloatSizes<K>(order);
+  *specBytes = int(sizes.spec);
+  *initBytes = int(sizes.init);
+  *workBytes = int(sizes.work);
+  return StatusOk;
+}
+
+// Table builders. Each writes at `at` and returns the first 64-byte boundary after what it wrote.
+
+template <class P>
+UInt8* NextTable(const void* end) {
+  return AlignedAs<UInt8>(const_cast<void*>(end));
+}
+
+/// The quarter-wave sine table of order p >= 11 by the vector sine and cosine. No angle above π/4 is evaluated: the
+/// upper half of the table comes from cosines of the complements.
+template <class P>
+UInt8* FillSine(int p, P* s) {
+  const Int64 quarter = Int64{1} << (p - 2), eighth = quarter / 2;
+  const Float64 step = 6.283185307179586 / Float64(Int64{1} << p);
+  for (Int64 k = 0; k <= quarter; ++k) s[k] = P(Float64(k <= eighth ? k : quarter - k) * step);
+  VecSin(s, s, int(eighth + 1));
+  VecCos(s + eighth + 1, s + eighth + 1, int(quarter - eighth));
+  return NextTable<P>(s + quarter + 1);
+}
+
+template <class P>
+UInt8* FillRadix4Table(int p, SineTable<P> sine, UInt8* at) {
+  P* table = reinterpret_cast<P*>(at);
+  FillRadix4(p, sine, table);
+  return NextTable<P>(table + Radix4TableValues(p));
+}
+
+/// w_n^k for k < n/4, n = 2^p.
+template <class P>
+UInt8* FillCombine(int p, SineTable<P> sine, UInt8* at) {
+  P* table = reinterpret_cast<P*>(at);
+  const Int64 count = (Int64{1} << p) / 4;
+  for (Int64 k = 0; k < count; ++k) {
+    const Complex<P> w = Twiddle(sine, p, k);
+    table[2 * k] = w.re;
+    table[2 * k + 1] = w.im;
+  }
+  return NextTable<P>(table + 2 * count);
+}
+
+/// One four-step level of order p and everything below it.
+template <class P>
+UInt8* FillFourStep(Spec<P>& spec, int p, SineTable<P> sine, int level, UInt8* at) {
+  const int m = FourStepSplit<P>(p), q = p - m;
+  if (q <= 10) {
+    spec.radix4Twiddles.Set(reinterpret_cast<P*>(at));
+    at = FillRadix4Table(q, sine, at);
+  } else if (FourStepSplit<P>(q) != 0) {
+    at = FillFourStep(spec, q, sine, level + 1, at);
+  } else {
+    spec.radix4Twiddles.Set(reinterpret_cast<P*>(at));
+    at = FillRadix4Table(10, sine, at);
+    spec.combineTwiddles.Set(reinterpret_cast<P*>(at));
+    at = FillCombine(q, sine, at);
+  }
+  spec.columnTwiddles[std::min(level, 2)].Set(reinterpret_cast<P*>(at));
+  at = FillRadix4Table(m, sine, at);
+  spec.stepMultipliers[std::min(level, 2)].Set(reinterpret_cast<P*>(at));
+  P* table = reinterpret_cast<P*>(at);
+  const Int64 rows = Int64{1} << m, columns = Int64{1} << q, mask = (Int64{1} << p) - 1;
+  // In the order of the column gather: four columns at a time, each row r in bit-reversed order.
+  for (Int64 c0 = 0; c0 < columns; c0 += 4) {
+    for (Int64 r = 0; r < rows; ++r) {
+      Int64 reversed = 0;
+      for (int b = 0; b < m; ++b) reversed |= ((r >> b) & 1) << (m - 1 - b);
+      for (Int64 c = 0; c < 4; ++c) {
+        const Complex<P> w = Twiddle(sine, p, ((c0 + c) * reversed) & mask);
+        *table++ = w.re;
+        *table++ = w.im;
+      }
+    }
+  }
+  spec.workBytes = std::max(spec.workBytes, Int32(4 * 2 * sizeof(P) * rows));
+  return NextTable<P>(table);
+}
+
+/// The tables of a complex transform of order p >= 6 from the pair table on.
+template <class P>
+UInt8* FillComplexTables(Spec<P>& spec, int p, SineTable<P> sine, UInt8* at) {
+  spec.bitRevPairs.Set(reinterpret_cast<Int32*>(at));
+  at = FillBitRevPairs(p, reinterpret_cast<Int32*>(at));
+  if (p <= 10) {
+    spec.radix4Twiddles.Set(reinterpret_cast<P*>(at));
+    return FillRadix4Table(p, sine, at);
+  }
+  if (FourStepSplit<P>(p) != 0) return FillFourStep(spec, p, sine, 0, at);
+  spec.radix4Twiddles.Set(reinterpret_cast<P*>(at));
+  at = FillRadix4Table(10, sine, at);
+  spec.combineTwiddles.Set(reinterpret_cast<P*>(at));
+  return FillCombine(p, sine, at);
+}
+
+/// The real post-processing (forward) or pre-processing (inverse) table of order p.
+template <class P>
+UInt8* FillRealTable(int p, SineTable<P> sine, bool forward, UInt8* at) {
+  P* table = reinterpret_cast<P*>(at);
+  const Int64 n = Int64{1} << p;
+  if (p < TwoLevelOrder<P>) {
+    for (Int64 k = 0; k < n / 4; ++k) {
+      const Complex<P> w = Twiddle(sine, p, k);
+      *table++ = forward ? P(0.5) * w.re : w.re;
+      *table++ = forward ? P(0.5) + P(0.5) * w.im : w.im;
+    }
+  } else {
+    for (Int64 k = 0; k < FineEntries<P>; ++k) {
+      const Complex<P> w = Twiddle(sine, p, k);
+      *table++ = w.re;
+      *table++ = w.im;
+    }
+    for (Int64 j = 0; j < n / (4 * FineEntries<P>); ++j) {
+      const Complex<P> w = Twiddle(sine, p, FineEntries<P> * j);
+      *table++ = w.re;
+      *table++ = w.im;
+    }
+  }
+  return NextTable<P>(table);
+}
+
+template <class K>
+StatusCode Init(Spec<typename K::Part>** out, int order, int flag, int hint, UInt8* specMem, UInt8* initBuf) {
+  using P = typename K::Part;
+  if (!out) return StatusNullPointer;
+  if (unsigned(order) > 30 || order > K::limit) return StatusOrderOutOfRange;
+  if (!specMem) return StatusNullPointer;
+  Spec<P>& spec = *AlignedAs<Spec<P>>(specMem);
+  Zero(AsBytes(&spec), sizeof spec);
+  spec.order = order;
+  spec.hint = hint;
+  const Norm norm = DecodeNorm(flag, order);
+  if (!norm.valid) return StatusBadNormFlag;
+  spec.scaleForward = norm.forward;
+  spec.scaleInverse = norm.inverse;
+  spec.scale = P(norm.scale);
+  if (order >= 6) {
+    SineTable<P> sine = Sine1024<P>();
+    if (order >= 11) {
+      // A refusal here leaves the kind word 0, so that no earlier context of this memory seems to survive.
+      if (!initBuf) return StatusNullPointer;
+      P* s = AlignedAs<P>(initBuf);
+      FillSine(order, s);
+      sine = {s, order};
+    }
+    UInt8* at = AsBytes(&spec + 1);
+    if constexpr (K::real) {
+      at = order == 6 ? NextTable<P>(at) : FillComplexTables(spec, order - 1, sine, at);
+      spec.realForwardTwiddles.Set(reinterpret_cast<P*>(at));
+      at = FillRealTable(order, sine, true, at);
+      spec.realInverseTwiddles.Set(reinterpret_cast<P*>(at));
+      FillRealTable(order, sine, false, at);
+    } else {
+      FillComplexTables(spec, order, sine, at);
+    }
+  }
+  spec.kind = K::kind;
+  *out = &spec;
+  return StatusOk;
+}
+
+template <class K>
+StatusCode InitAlloc(Spec<typename K::Part>** out, int order, int flag, int hint) {
+  using P = typename K::Part;
+  if (!out) return StatusNullPointer;
+  int specBytes, initBytes, workBytes;
+  if (StatusCode status = GetSize<K>(order, flag, hint, &specBytes, &initBytes, &workBytes)) return status;
+  Owned<UInt8> block(specBytes);
+  if (!block) return StatusNoMemory;
+  Owned<UInt8> scratch(initBytes > 0 ? initBytes : 0);
+  if (initBytes > 0 && !scratch) return StatusNoMemory;
+  Spec<P>* spec;
+  if (StatusCode status = Init<K>(&spec, order, flag, hint, block.Get(), scratch.Get())) return status;
+  spec->madeByInitAlloc = 1;
+  block.Release();
+  *out = spec;
+  return StatusOk;
+}
+
+template <class K>
+StatusCode Free(Spec<typename K::Part>* spec) {
+  if (!spec) return StatusNullPointer;
+  if (spec->kind != K::kind) return StatusWrongContextKind;
+  spec->kind = KindNone;
+  if (spec->madeByInitAlloc == 1) vrkFree(spec);
+  return StatusOk;
+}
+
+template <class K>
+StatusCode GetBufSize(const Spec<typename K::Part>* spec, int* bytes) {
+  if (!spec || !bytes) return StatusNullPointer;
+  if (spec->kind != K::kind) return StatusWrongContextKind;
+  *bytes = spec->workBytes > 0 ? spec->workBytes + 64 : 0;
+  return StatusOk;
+}
+
+}  // namespace vrks::fft

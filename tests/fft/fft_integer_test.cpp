@@ -1,0 +1,295 @@
+#include "fft/fft_support.h"
+#include "fft/fixed.h"
+
+namespace vrks::test {
+namespace {
+
+struct SizeCase {
+  StatusCode (*getSize)(int, int, int, int*, int*, int*);
+  int order, hint, spec, init, work;
+};
+
+TEST(IntegerFFT, ReportsTheSizesOfTheRule) {
+  const SizeCase cases[] = {
+      {vrksFFTGetSize_C_16sc, 0, 0, 116, 0, 0},      {vrksFFTGetSize_R_16s, 0, 7, 116, 0, 0},
+      {vrksFFTGetSize_C_16sc, 1, 0, 256, 128, 80},   {vrksFFTGetSize_C_16sc, 8, 0, 2496, 256, 2112},
+      {vrksFFTGetSize_C_16s, 8, 1, 2496, 256, 3136}, {vrksFFTGetSize_R_16s, 8, 0, 3392, 256, 1096},
+      {vrksFFTGetSize_C_16sc, 9, 0, 5056, 64, 4160}, {vrksFFTGetSize_C_16sc, 5, 2, 280, 64, 320},
+      {vrksFFTGetSize_C_32sc, 0, 0, 288, 0, 80},     {vrksFFTGetSize_C_32s, 0, 0, 288, 0, 80},
+  };
+  for (const SizeCase& c : cases) {
+    int spec = -1, init = -1, work = -1;
+    ASSERT_EQ(c.getSize(c.order, NormNone, c.hint, &spec, &init, &work), StatusOk) << c.order;
+    EXPECT_EQ(spec, c.spec) << c.order;
+    EXPECT_EQ(init, c.init) << c.order;
+    EXPECT_EQ(work, c.work) << c.order;
+  }
+  int a, b, c;
+  EXPECT_EQ(vrksFFTGetSize_C_16sc(28, NormNone, 0, &a, &b, &c), StatusOrderOutOfRange);
+  EXPECT_EQ(vrksFFTGetSize_R_16s(28, NormNone, 0, &a, &b, &c), StatusOk);
+  EXPECT_EQ(vrksFFTGetSize_R_16s32s(28, NormNone, 0, &a, &b, &c), StatusOk);
+  EXPECT_EQ(vrksFFTGetSize_C_16s(28, 3, 0, &a, &b, &c), StatusBadNormFlag);
+  EXPECT_EQ(vrksFFTGetSize_C_16s(-1, 3, 0, nullptr, &b, &c), StatusOrderOutOfRange);
+
+  Built<FFTContext_C_16sc> fixed(vrksFFTGetSize_C_16sc, vrksFFTInit_C_16sc, 8, NormNone);
+  EXPECT_EQ(vrksFFTGetBufSize_C_16sc(fixed.context, &a), StatusOk);
+  EXPECT_EQ(a, 2112);
+}
+
+TEST(IntegerFFT, StoresWithHalvesRoundedUp) {
+  using fft::StoreSfs_32s16s;
+  const Int32 src[] = {3, -3, 1, -1, 40000, 100, 20000, -16385, 0};
+  Int16 dst[9];
+  StoreSfs_32s16s(src, dst, 4, 1);
+  EXPECT_EQ(std::vector<Int16>(dst, dst + 4), (std::vector<Int16>{2, -1, 1, 0}));
+  StoreSfs_32s16s(src + 4, dst, 1, 0);
+  EXPECT_EQ(dst[0], 32767);
+  StoreSfs_32s16s(src + 5, dst, 3, -1);
+  EXPECT_EQ(std::vector<Int16>(dst, dst + 3), (std::vector<Int16>{200, 32767, -32768}));
+  StoreSfs_32s16s(src, dst, 9, -16);
+  EXPECT_EQ(dst[2], 32767);
+  EXPECT_EQ(dst[3], -32768);
+  EXPECT_EQ(dst[8], 0);
+  const Int32 extremes[] = {INT32_MAX, INT32_MIN, 12345};
+  for (const Int64 shift : {Int64{32}, Int64{40}, Int64{INT32_MAX}}) {
+    StoreSfs_32s16s(extremes, dst, 3, shift);
+    EXPECT_EQ(std::vector<Int16>(dst, dst + 3), (std::vector<Int16>{0, 0, 0})) << shift;
+  }
+  StoreSfs_32s16s(extremes, dst, 3, INT32_MIN);
+  EXPECT_EQ(std::vector<Int16>(dst, dst + 3), (std::vector<Int16>{32767, -32768, 32767}));
+}
+
+// The worked values: the two ways round a half differently; small real transforms; a full-scale input.
+TEST(IntegerFFT, GivesTheWorkedValues) {
+  for (const int hint : {0, 2}) {
+    Built<FFTContext_C_16sc> c(vrksFFTGetSize_C_16sc, vrksFFTInit_C_16sc, 1, NormNone, hint);
+    const std::vector<ComplexInt16> x{{1, 0}, {0, 0}};
+    std::vector<ComplexInt16> y(2);
+    ASSERT_EQ(vrksFFTFwd_CToC_16sc_Sfs(x.data(), y.data(), c.context, 1, nullptr), StatusOk);
+    const Int16 v = hint == 0 ? 1 : 0;
+    EXPECT_EQ(y, (std::vector<ComplexInt16>{{v, 0}, {v, 0}})) << hint;
+  }
+  Built<FFTContext_R_16s> r3(vrksFFTGetSize_R_16s, vrksFFTInit_R_16s, 3, NormNone);
+  const std::vector<Int16> ramp{1, 2, 3, 4, 5, 6, 7, 8};
+  std::vector<Int16> perm(8);
+  ASSERT_EQ(vrksFFTFwd_RToPerm_16s_Sfs(ramp.data(), perm.data(), r3.context, 0, nullptr), StatusOk);
+  EXPECT_EQ(perm, (std::vector<Int16>{36, -4, -4, 10, -4, 4, -4, 2}));
+  Built<FFTContext_R_16s> r2(vrksFFTGetSize_R_16s, vrksFFTInit_R_16s, 2, NormInverseByN);
+  std::vector<Int16> spectrum{10, -2, -2, 2}, signal(4);
+  ASSERT_EQ(vrksFFTInv_PermToR_16s_Sfs(spectrum.data(), signal.data(), r2.context, 0, nullptr), StatusOk);
+  EXPECT_EQ(signal, (std::vector<Int16>{1, 2, 3, 4}));
+
+  Built<FFTContext_C_16sc> c8(vrksFFTGetSize_C_16sc, vrksFFTInit_C_16sc, 8, NormForwardByN);
+  Built<FFTContext_R_16s> r8(vrksFFTGetSize_R_16s, vrksFFTInit_R_16s, 8, NormForwardByN);
+  std::vector<ComplexInt16> loud(256, ComplexInt16{-32768, -32768}), out(256);
+  ASSERT_EQ(vrksFFTFwd_CToC_16sc_Sfs(loud.data(), out.data(), c8.context, 0, nullptr), StatusOk);
+  std::vector<ComplexInt16> expected(256, ComplexInt16{0, 0});
+  expected[0] = {-32768, -32768};
+  EXPECT_EQ(out, expected);
+  std::vector<Int16> loudReal(256, -32768), outReal(256), expectedReal(256);
+  expectedReal[0] = -32768;
+  ASSERT_EQ(vrksFFTFwd_RToPerm_16s_Sfs(loudReal.data(), outReal.data(), r8.context, 0, nullptr), StatusOk);
+  EXPECT_EQ(outReal, expectedReal);
+}
+
+// Mends: a loud real spectrum no longer wraps on the fixed-point inverse, and extreme scale factors are limited.
+TEST(IntegerFFT, LoudSpectraAndExtremeScaleFactors) {
+  Built<FFTContext_R_16s> r3(vrksFFTGetSize_R_16s, vrksFFTInit_R_16s, 3, NormInverseByN);
+  const std::vector<Int16> spectrum{30000, -30000, 30000, -30000, 0, -30000, -30000, -30000};
+  std::vector<Int16> signal(8);
+  ASSERT_EQ(vrksFFTInv_PermToR_16s_Sfs(spectrum.data(), signal.data(), r3.context, 0, nullptr), StatusOk);
+  EXPECT_EQ(signal, (std::vector<Int16>{0, 32767, 0, 0, 0, -6213, 0, 0}));
+  ASSERT_EQ(vrksFFTInv_PermToR_16s_Sfs(spectrum.data(), signal.data(), r3.context, 1, nullptr), StatusOk);
+  EXPECT_EQ(signal, (std::vector<Int16>{0, 18106, 0, 0, 0, -3106, 0, 0}));
+
+  Built<FFTContext_C_16sc> c1(vrksFFTGetSize_C_16sc, vrksFFTInit_C_16sc, 1, NormNone);
+  std::vector<ComplexInt16> x{{5, 0}, {0, 0}}, y(2);
+  ASSERT_EQ(vrksFFTFwd_CToC_16sc_Sfs(x.data(), y.data(), c1.context, INT32_MAX, nullptr), StatusOk);
+  EXPECT_EQ(y, (std::vector<ComplexInt16>{{0, 0}, {0, 0}}));
+  ASSERT_EQ(vrksFFTFwd_CToC_16sc_Sfs(x.data(), y.data(), c1.context, INT32_MIN, nullptr), StatusOk);
+  EXPECT_EQ(y, (std::vector<ComplexInt16>{{32767, 0}, {32767, 0}}));
+  Built<FFTContext_C_32sc> c0(vrksFFTGetSize_C_32sc, vrksFFTInit_C_32sc, 0, NormNone);
+  const std::vector<ComplexInt32> one{{5, 0}};
+  std::vector<ComplexInt32> out(1);
+  ASSERT_EQ(vrksFFTFwd_CToC_32sc_Sfs(one.data(), out.data(), c0.context, -2000, nullptr), StatusOk);
+  EXPECT_EQ(out[0], (ComplexInt32{2147483647, 0}));
+  Built<FFTContext_R_16s32s> r0(vrksFFTGetSize_R_16s32s, vrksFFTInit_R_16s32s, 2, NormNone);
+  const std::vector<Int16> zeros(4);
+  std::vector<Int32> ccs(6, 1);
+  ASSERT_EQ(vrksFFTFwd_RToCCS_16s32s_Sfs(zeros.data(), ccs.data(), r0.context, -2000, nullptr), StatusOk);
+  EXPECT_EQ(ccs, std::vector<Int32>(6, 0));
+}
+
+// A refused init buffer leaves a zero kind word, also where the path needs no scratch.
+TEST(IntegerFFT, InitWantsAnInitBuffer) {
+  std::vector<UInt8> memory(256 + 63);
+  std::memset(memory.data(), 0x55, memory.size());
+  FFTContext_C_16sc* context = nullptr;
+  EXPECT_EQ(vrksFFTInit_C_16sc(&context, 1, NormNone, 0, memory.data(), nullptr), StatusNullPointer);
+  EXPECT_EQ(context, nullptr);
+  const UInt8* aligned = static_cast<const UInt8*>(AlignedAs<const UInt8>(memory.data()));
+  Int32 word;
+  std::memcpy(&word, aligned, sizeof word);
+  EXPECT_EQ(word, 0);
+  EXPECT_EQ(vrksFFTInit_C_16sc(&context, 0, NormNone, 0, memory.data(), nullptr), StatusOk);
+  EXPECT_EQ(vrksFFTInit_C_16sc(&context, 1, 3, 0, memory.data(), nullptr), StatusBadNormFlag);
+
+  FFTContext_R_32s* wrapper = nullptr;
+  EXPECT_EQ(ExpectSurvivesFailedAllocations([&] { return vrksFFTInitAlloc_R_32s(&wrapper, 12, NormNone, 0); }), 2);
+  EXPECT_EQ(vrksFFTFree_R_16s(reinterpret_cast<FFTContext_R_16s*>(wrapper)), StatusWrongContextKind);
+  EXPECT_EQ(vrksFFTFree_R_32s(wrapper), StatusOk);
+  FFTContext_C_16s* split = nullptr;
+  EXPECT_EQ(ExpectSurvivesFailedAllocations([&] { return vrksFFTInitAlloc_C_16s(&split, 5, NormNone, 0); }), 2);
+  EXPECT_EQ(vrksFFTFree_C_16s(split), StatusOk);
+  EXPECT_EQ(vrksFFTInitAlloc_C_16s(&split, 28, NormNone, 2), StatusOrderOutOfRange);
+}
+
+/// The exact normalised transform of integer data, times 2^-sf.
+std::vector<Exact> Expected(const std::vector<Exact>& x, bool inverse, int flag, int sf) {
+  std::vector<Exact> y = ReferenceDft(x, inverse);
+  const long double n = (long double)x.size();
+  const bool scaled = (flag == NormForwardByN && !inverse) || (flag == NormInverseByN && inverse);
+  const long double norm = flag == NormBothBySqrtN ? 1 / std::sqrt(n) : scaled ? 1 / n : 1;
+  for (auto& v : y) v *= norm * std::ldexp(1.0L, -sf);
+  return y;
+}
+
+long double Distance(long double actual, long double exact) {
+  return std::fabs(actual - std::clamp(exact, -32768.0L, 32767.0L));
+}
+
+// Random signals at every order and flag, both ways of the 16-bit kinds: within 4 units of the exact transform in
+// fixed point, within half a unit on the float way.
+TEST(IntegerFFT, AgreesWithTheExactTransform) {
+  for (int order = 1; order <= 10; ++order) {
+    const size_t n = size_t{1} << order;
+    for (const int flag : {NormForwardByN, NormInverseByN, NormBothBySqrtN, NormNone}) {
+      for (const int hint : {0, 2}) {
+        const bool fixed = hint == 0 && order <= 8;
+        const double tolerance = fixed ? 4 : 0.5 + 1e-3;
+        SCOPED_TRACE(testing::Message() << "order " << order << ", flag " << flag << ", hint " << hint);
+        Built<FFTContext_C_16sc> c(vrksFFTGetSize_C_16sc, vrksFFTInit_C_16sc, order, flag, hint);
+        Built<FFTContext_C_16s> split(vrksFFTGetSize_C_16s, vrksFFTInit_C_16s, order, flag, hint);
+        std::vector<ComplexInt16> x = Noise<ComplexInt16>(n, unsigned(order * 7 + flag));
+        for (auto& v : x) v.re = Int16(v.re / 4), v.im = Int16(v.im / 4);
+        std::vector<Exact> exact(n);
+        for (size_t i = 0; i < n; ++i) exact[i] = Exact(x[i].re, x[i].im);
+        for (const bool inverse : {false, true}) {
+          // Unscaled directions are divided by N through the scale factor, so that results stay in range.
+          const bool unscaled = flag == NormNone || flag == (inverse ? NormForwardByN : NormInverseByN);
+          const int sf = unscaled ? order : 0;
+          const std::vector<Exact> expected = Expected(exact, inverse, flag, sf);
+          std::vector<ComplexInt16> y(n);
+          const auto transform = inverse ? vrksFFTInv_CToC_16sc_Sfs : vrksFFTFwd_CToC_16sc_Sfs;
+          ASSERT_EQ(transform(x.data(), y.data(), c.context, sf, nullptr), StatusOk);
+          std::vector<Int16> re(n), im(n), outRe(n), outIm(n);
+          for (size_t i = 0; i < n; ++i) re[i] = x[i].re, im[i] = x[i].im;
+          const auto splitTransform = inverse ? vrksFFTInv_CToC_16s_Sfs : vrksFFTFwd_CToC_16s_Sfs;
+          ASSERT_EQ(splitTransform(re.data(), im.data(), outRe.data(), outIm.data(), split.context, sf, nullptr),
+                    StatusOk);
+          for (size_t i = 0; i < n; ++i) {
+            ASSERT_LE(Distance(y[i].re, expected[i].real()), tolerance) << i << (inverse ? " inverse" : "");
+            ASSERT_LE(Distance(y[i].im, expected[i].imag()), tolerance) << i << (inverse ? " inverse" : "");
+            ASSERT_EQ(outRe[i], y[i].re) << i;
+            ASSERT_EQ(outIm[i], y[i].im) << i;
+          }
+        }
+
+        // The real kind: forward into each layout, inverse from each.
+        const int sf = flag == NormNone || flag == NormInverseByN ? order : 0;
+        const int sfInverse = flag == NormNone || flag == NormForwardByN ? order : 0;
+        Built<FFTContext_R_16s> r(vrksFFTGetSize_R_16s, vrksFFTInit_R_16s, order, flag, hint);
+        std::vector<Exact> realExact(n);
+        for (size_t i = 0; i < n; ++i) realExact[i] = x[i].re;
+        const std::vector<Exact> spectrum = Expected(realExact, false, flag, sf);
+        std::vector<Int16> signal(n), ccs(n + 2), perm(n), pack(n);
+        for (size_t i = 0; i < n; ++i) signal[i] = x[i].re;
+        ASSERT_EQ(vrksFFTFwd_RToCCS_16s_Sfs(signal.data(), ccs.data(), r.context, sf, nullptr), StatusOk);
+        ASSERT_EQ(vrksFFTFwd_RToPerm_16s_Sfs(signal.data(), perm.data(), r.context, sf, nullptr), StatusOk);
+        ASSERT_EQ(vrksFFTFwd_RToPack_16s_Sfs(signal.data(), pack.data(), r.context, sf, nullptr), StatusOk);
+        for (size_t k = 0; k <= n / 2; ++k) {
+          ASSERT_LE(Distance(ccs[2 * k], spectrum[k].real()), tolerance) << k;
+          ASSERT_LE(Distance(ccs[2 * k + 1], spectrum[k].imag()), tolerance) << k;
+        }
+        EXPECT_EQ(perm[1], ccs[n]);
+        for (size_t i = 2; i < n; ++i) ASSERT_EQ(perm[i], ccs[i]);
+        for (size_t i = 1; i + 1 < n; ++i) ASSERT_EQ(pack[i], ccs[i + 1]);
+        std::vector<Exact> fullSpectrum(n);
+        for (size_t k = 0; k < n; ++k) {
+          fullSpectrum[k] =
+              k <= n / 2 ? Exact(ccs[2 * k], ccs[2 * k + 1]) : std::conj(Exact(ccs[2 * (n - k)], ccs[2 * (n - k) + 1]));
+        }
+        fullSpectrum[0].imag(0);
+        fullSpectrum[n / 2].imag(0);
+        const std::vector<Exact> back = Expected(fullSpectrum, true, flag, sfInverse);
+        std::vector<Int16> fromPerm(n), fromCCS(n), fromPack(n);
+        ASSERT_EQ(vrksFFTInv_PermToR_16s_Sfs(perm.data(), fromPerm.data(), r.context, sfInverse, nullptr), StatusOk);
+        ASSERT_EQ(vrksFFTInv_CCSToR_16s_Sfs(ccs.data(), fromCCS.data(), r.context, sfInverse, nullptr), StatusOk);
+        ASSERT_EQ(vrksFFTInv_PackToR_16s_ISfs(pack.data(), r.context, sfInverse, nullptr), StatusOk);
+        for (size_t i = 0; i < n; ++i) {
+          ASSERT_LE(Distance(fromPerm[i], back[i].real()), tolerance) << i;
+          ASSERT_EQ(fromCCS[i], fromPerm[i]) << i;
+          ASSERT_EQ(pack[i], fromPerm[i]) << i;
+        }
+      }
+    }
+  }
+}
+
+// The kinds that always run on floats round to nearest: within half a unit, every layout.
+TEST(IntegerFFT, WrappersRoundToNearest) {
+  for (int order = 0; order <= 12; order += 3) {
+    const size_t n = size_t{1} << order;
+    SCOPED_TRACE(testing::Message() << "order " << order);
+    Built<FFTContext_C_32sc> c(vrksFFTGetSize_C_32sc, vrksFFTInit_C_32sc, order, NormForwardByN);
+    Built<FFTContext_C_32s> split(vrksFFTGetSize_C_32s, vrksFFTInit_C_32s, order, NormForwardByN);
+    std::vector<ComplexInt32> x = Noise<ComplexInt32>(n, 5);
+    for (auto& v : x) v.re /= 4096, v.im /= 4096;
+    std::vector<Exact> exact(n);
+    for (size_t i = 0; i < n; ++i) exact[i] = Exact(x[i].re, x[i].im);
+    const std::vector<Exact> expected = Expected(exact, false, NormForwardByN, -1);
+    std::vector<ComplexInt32> y(x);
+    ASSERT_EQ(vrksFFTFwd_CToC_32sc_ISfs(y.data(), c.context, -1, nullptr), StatusOk);
+    std::vector<Int32> re(n), im(n);
+    for (size_t i = 0; i < n; ++i) re[i] = x[i].re, im[i] = x[i].im;
+    ASSERT_EQ(vrksFFTFwd_CToC_32s_ISfs(re.data(), im.data(), split.context, -1, nullptr), StatusOk);
+    for (size_t i = 0; i < n; ++i) {
+      ASSERT_LE(std::fabs(y[i].re - expected[i].real()), 0.5 + 1e-6) << i;
+      ASSERT_LE(std::fabs(y[i].im - expected[i].imag()), 0.5 + 1e-6) << i;
+      ASSERT_EQ(re[i], y[i].re);
+      ASSERT_EQ(im[i], y[i].im);
+    }
+
+    Built<FFTContext_R_32s> r(vrksFFTGetSize_R_32s, vrksFFTInit_R_32s, order, NormInverseByN);
+    Built<FFTContext_R_16s32s> r16(vrksFFTGetSize_R_16s32s, vrksFFTInit_R_16s32s, order, NormInverseByN);
+    std::vector<Exact> realExact(n);
+    std::vector<Int32> signal(n);
+    std::vector<Int16> signal16(n);
+    for (size_t i = 0; i < n; ++i) signal[i] = x[i].re, signal16[i] = Int16(x[i].re / 16), realExact[i] = x[i].re;
+    const std::vector<Exact> spectrum = Expected(realExact, false, NormInverseByN, 3);
+    std::vector<Int32> ccs(n + 2), perm(n), pack(n);
+    ASSERT_EQ(vrksFFTFwd_RToCCS_32s_Sfs(signal.data(), ccs.data(), r.context, 3, nullptr), StatusOk);
+    ASSERT_EQ(vrksFFTFwd_RToPerm_32s_Sfs(signal.data(), perm.data(), r.context, 3, nullptr), StatusOk);
+    ASSERT_EQ(vrksFFTFwd_RToPack_32s_Sfs(signal.data(), pack.data(), r.context, 3, nullptr), StatusOk);
+    for (size_t k = 0; k <= n / 2; ++k) {
+      ASSERT_LE(std::fabs(ccs[2 * k] - spectrum[k].real()), 0.5 + 1e-6) << k;
+      ASSERT_LE(std::fabs(ccs[2 * k + 1] - spectrum[k].imag()), 0.5 + 1e-6) << k;
+    }
+    std::vector<Int32> back(n), back2(n);
+    ASSERT_EQ(vrksFFTInv_CCSToR_32s_Sfs(ccs.data(), back.data(), r.context, -3, nullptr), StatusOk);
+    ASSERT_EQ(vrksFFTInv_PermToR_32s_Sfs(perm.data(), back2.data(), r.context, -3, nullptr), StatusOk);
+    EXPECT_EQ(back, back2);
+    ASSERT_EQ(vrksFFTInv_PackToR_32s_ISfs(pack.data(), r.context, -3, nullptr), StatusOk);
+    EXPECT_EQ(pack, back);
+    for (size_t i = 0; i < n; ++i) ASSERT_LE(std::fabs(back[i] - signal[i]), 8.0 * double(n)) << i;
+
+    std::vector<Int32> ccs16(n + 2);
+    std::vector<Int16> back16(n);
+    ASSERT_EQ(vrksFFTFwd_RToCCS_16s32s_Sfs(signal16.data(), ccs16.data(), r16.context, 0, nullptr), StatusOk);
+    ASSERT_EQ(vrksFFTInv_CCSToR_32s16s_Sfs(ccs16.data(), back16.data(), r16.context, 0, nullptr), StatusOk);
+    for (size_t i = 0; i < n; ++i) ASSERT_LE(std::abs(back16[i] - signal16[i]), 1) << i;
+  }
+}
+
+}  // namespace
+}  // namespace vrks::test

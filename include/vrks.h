@@ -18,6 +18,7 @@
 #include "vrks/convert.h"
 #include "vrks/fft.h"
 #include "vrks/frame.h"
+#include "vrks/firmulti.h"
 #include "vrks/gen.h"
 #include "vrks/iir.h"
 #include "vrks/math.h"

@@ -34,4 +34,66 @@ VRKS_API StatusCode VRKS_CALL vrksFIRGenBandstop_64f(Float64 rLowFreq, Float64 r
                                                      int window, int normalise);
 /** @} */
 
+/** The state of an LMS filter, made by vrksFIRLMSInitAlloc_32f or vrksFIRLMSInitAlloc32f_16s. */
+typedef struct FIRLMSContext FIRLMSContext;
+
+/** @name LMS adaptive filters
+ *  For every input sample x with reference d: push x into the delay ring, compute y = Σ t[k]·w[k] over the window w of
+ *  the N most recent samples (oldest first, x last) with the reversed taps t (t[k] is tap N-1-k of the impulse
+ *  response), in double precision in increasing k; output y; then move every tap by t[k] += w[k]·e, e = (d - y)·2·mu,
+ *  each tap stored in single precision. The output is computed from the taps before this sample's update.
+ *
+ *  The delay line is a ring of N positions with an index: the index is where the next sample goes, and so the oldest
+ *  sample of the window; the newest sample lies just before it, cyclically. Get/SetDlyLine take the N samples in
+ *  position order (position 0 first) and the index, which must lie in [0, N) (#StatusBadDelayIndex, nothing
+ *  changed). A null line in InitAlloc or SetDlyLine gives a zero ring; null taps in InitAlloc give zero taps. GetTaps
+ *  writes the taps in the caller's order.
+ *
+ *  Rounding: _32f outputs y rounded to single precision, and its error uses the unrounded y. 32f_16s rounds y to single
+ *  precision first, outputs it limited to [-32768, 32767] and truncated toward zero (2.7 gives 2, -2.7 gives -2, NaN
+ *  gives 0), and forms its error from that single-precision y before limiting and from 2·mu in single precision. The
+ *  16-bit _Direct form outputs the double-precision y limited and truncated alike, and its error uses that y.
+ *
+ *  The _Direct forms take the reversed taps, a ring of 2·N samples (every sample stored at j and j + N; a zeroed ring
+ *  does) and the index, and update all three. vrksFIRLMSOne_DirectQ15_16s is the normalised rule in integers, with
+ *  Q15 taps and step and no factor 2: acc = Σ t[k]·w[k] in 64 bits (exact products), y = acc/2^15 rounded half to
+ *  even, output y saturated to 16 bits; then, unless every window sample is 0, t[k] += mu·(d - y)·w[k] / Σ w² with the
+ *  unsaturated y, the division truncating toward zero, products that leave 64 bits saturated keeping their sign, and
+ *  the taps saturated to 32 bits.
+ *
+ *  Checks, in this order. InitAlloc: a null ppState, N < 1 (#StatusBadLength), a bad index, then #StatusNoMemory (also
+ *  for a state above 2^31 - 1 bytes); *ppState is written only on success. The filters: a null pointer, len < 1, the
+ *  kind (#StatusWrongContextKind: each call takes only the states of its own type). Free, GetTaps, GetDlyLine,
+ *  SetDlyLine: a null pointer, the kind, (SetDlyLine) the index. _Direct: a null pointer, N < 1, the index.
+ *  @{ */
+VRKS_API StatusCode VRKS_CALL vrksFIRLMSInitAlloc_32f(FIRLMSContext** ppState, const Float32* pTaps, int tapsLen,
+                                                      const Float32* pDlyLine, int dlyLineIndex);
+VRKS_API StatusCode VRKS_CALL vrksFIRLMSInitAlloc32f_16s(FIRLMSContext** ppState, const Float32* pTaps, int tapsLen,
+                                                         const Int16* pDlyLine, int dlyLineIndex);
+VRKS_API StatusCode VRKS_CALL vrksFIRLMSFree_32f(FIRLMSContext* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIRLMSFree32f_16s(FIRLMSContext* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIRLMSGetTaps_32f(const FIRLMSContext* pState, Float32* pTaps);
+VRKS_API StatusCode VRKS_CALL vrksFIRLMSGetTaps32f_16s(const FIRLMSContext* pState, Float32* pTaps);
+VRKS_API StatusCode VRKS_CALL vrksFIRLMSGetDlyLine_32f(const FIRLMSContext* pState, Float32* pDlyLine,
+                                                       int* pDlyLineIndex);
+VRKS_API StatusCode VRKS_CALL vrksFIRLMSGetDlyLine32f_16s(const FIRLMSContext* pState, Int16* pDlyLine,
+                                                          int* pDlyLineIndex);
+VRKS_API StatusCode VRKS_CALL vrksFIRLMSSetDlyLine_32f(FIRLMSContext* pState, const Float32* pDlyLine,
+                                                       int dlyLineIndex);
+VRKS_API StatusCode VRKS_CALL vrksFIRLMSSetDlyLine32f_16s(FIRLMSContext* pState, const Int16* pDlyLine,
+                                                          int dlyLineIndex);
+VRKS_API StatusCode VRKS_CALL vrksFIRLMS_32f(const Float32* pSrc, const Float32* pRef, Float32* pDst, int len,
+                                             Float32 mu, FIRLMSContext* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIRLMS32f_16s(const Int16* pSrc, const Int16* pRef, Int16* pDst, int len, Float32 mu,
+                                                FIRLMSContext* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIRLMSOne_Direct_32f(Float32 src, Float32 refVal, Float32* pDstVal, Float32* pTaps,
+                                                       int tapsLen, Float32 mu, Float32* pDlyLine,
+                                                       int* pDlyLineIndex);
+VRKS_API StatusCode VRKS_CALL vrksFIRLMSOne_Direct32f_16s(Int16 src, Int16 refVal, Int16* pDstVal, Float32* pTaps,
+                                                          int tapsLen, Float32 mu, Int16* pDlyLine,
+                                                          int* pDlyLineIndex);
+VRKS_API StatusCode VRKS_CALL vrksFIRLMSOne_DirectQ15_16s(Int16 src, Int16 refVal, Int16* pDstVal, Int32* pTaps,
+                                                          int tapsLen, Int32 mu, Int16* pDlyLine, int* pDlyLineIndex);
+/** @} */
+
 #endif

@@ -87,13 +87,77 @@ VRKS_API StatusCode VRKS_CALL vrksFIRLMS_32f(const Float32* pSrc, const Float32*
 VRKS_API StatusCode VRKS_CALL vrksFIRLMS32f_16s(const Int16* pSrc, const Int16* pRef, Int16* pDst, int len, Float32 mu,
                                                 FIRLMSContext* pState);
 VRKS_API StatusCode VRKS_CALL vrksFIRLMSOne_Direct_32f(Float32 src, Float32 refVal, Float32* pDstVal, Float32* pTaps,
-                                                       int tapsLen, Float32 mu, Float32* pDlyLine,
-                                                       int* pDlyLineIndex);
+                                                       int tapsLen, Float32 mu, Float32* pDlyLine, int* pDlyLineIndex);
 VRKS_API StatusCode VRKS_CALL vrksFIRLMSOne_Direct32f_16s(Int16 src, Int16 refVal, Int16* pDstVal, Float32* pTaps,
-                                                          int tapsLen, Float32 mu, Int16* pDlyLine,
-                                                          int* pDlyLineIndex);
+                                                          int tapsLen, Float32 mu, Int16* pDlyLine, int* pDlyLineIndex);
 VRKS_API StatusCode VRKS_CALL vrksFIRLMSOne_DirectQ15_16s(Int16 src, Int16 refVal, Int16* pDstVal, Int32* pTaps,
                                                           int tapsLen, Int32 mu, Int16* pDlyLine, int* pDlyLineIndex);
+/** @} */
+
+/** The state of a spaced-tap integer LMS filter, made by vrksFIRLMSMRInitAlloc32s_16s or
+ *  vrksFIRLMSMRInitAlloc32sc_16sc. */
+typedef struct FIRLMSMRContext FIRLMSMRContext;
+
+/** @name Spaced-tap integer LMS filters
+ *  N taps of 32 bits, S samples apart, adapting with an update that may arrive U samples after the output it corrects.
+ *  The caller pushes samples one at a time (PutVal, or OneVal which then outputs), asks for outputs (One) and hands in
+ *  errors (UpdateTaps).
+ *
+ *  The delay line is a ring of L = N·S + U samples with an index: the index is where the next sample goes, and so the
+ *  oldest sample. The output is y = Σ h_j·x(newest - j·S) over the caller's taps h_j, of which only the upper 16 bits
+ *  filter (h >> 16, arithmetic), so that small updates accumulate below them; the sum wraps in 32 bits and is not
+ *  scaled. Complex forms multiply without conjugation. UpdateTaps with error e: g = (e·mu + 2^14) >> 15 (e·mu wraps;
+ *  halves round upward; complex: each part alike), then each tap moves by g times the sample it met U pushes earlier
+ *  (complex: by g·conj(x)), all wrapping in 32 bits; nothing saturates.
+ *
+ *  GetTaps and SetTaps take the caller's order (SetTaps with null zeroes them); GetTapsPointer gives the state's own
+ *  array, which holds them reversed (element k is tap N-1-k) and may be written. Get/SetDlyLine take the L samples in
+ *  ring position order and the index (SetDlyLine with a null line zeroes the ring). GetDlyVal(index) gives the sample
+ *  that stored tap 0 meets for index 0, the newest for (N-1)·S, and, above that, the oldest samples from the ring's
+ *  index on.
+ *
+ *  Checks, in this order. InitAlloc: a null ppState; N < 1, S < 1, U < 0, L above 2^31 - 1, or an index outside
+ *  [0, L) (#StatusBadLength); then #StatusNoMemory; *ppState is written only on success. The others: a null pointer,
+ *  the kind (#StatusWrongContextKind; each call takes only its own type), then SetDlyLine an index outside [0, L)
+ *  (#StatusBadLength) and GetDlyVal one outside [0, L) (#StatusBadArgument). Nothing changes on an error.
+ *  @{ */
+VRKS_API StatusCode VRKS_CALL vrksFIRLMSMRInitAlloc32s_16s(FIRLMSMRContext** ppState, const Int32* pTaps, int tapsLen,
+                                                           const Int16* pDlyLine, int dlyLineIndex, int tapSpacing,
+                                                           int updateDelay, Int32 mu);
+VRKS_API StatusCode VRKS_CALL vrksFIRLMSMRFree32s_16s(FIRLMSMRContext* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIRLMSMRSetTaps32s_16s(FIRLMSMRContext* pState, const Int32* pTaps);
+VRKS_API StatusCode VRKS_CALL vrksFIRLMSMRGetTaps32s_16s(const FIRLMSMRContext* pState, Int32* pTaps);
+VRKS_API StatusCode VRKS_CALL vrksFIRLMSMRGetTapsPointer32s_16s(FIRLMSMRContext* pState, Int32** ppTaps);
+VRKS_API StatusCode VRKS_CALL vrksFIRLMSMRSetDlyLine32s_16s(FIRLMSMRContext* pState, const Int16* pDlyLine,
+                                                            int dlyLineIndex);
+VRKS_API StatusCode VRKS_CALL vrksFIRLMSMRGetDlyLine32s_16s(const FIRLMSMRContext* pState, Int16* pDlyLine,
+                                                            int* pDlyLineIndex);
+VRKS_API StatusCode VRKS_CALL vrksFIRLMSMRGetDlyVal32s_16s(const FIRLMSMRContext* pState, Int16* pVal, int index);
+VRKS_API StatusCode VRKS_CALL vrksFIRLMSMRPutVal32s_16s(Int16 val, FIRLMSMRContext* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIRLMSMROne32s_16s(Int32* pDstVal, const FIRLMSMRContext* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIRLMSMROneVal32s_16s(Int16 val, Int32* pDstVal, FIRLMSMRContext* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIRLMSMRUpdateTaps32s_16s(Int32 errVal, FIRLMSMRContext* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIRLMSMRSetMu32s_16s(FIRLMSMRContext* pState, Int32 mu);
+VRKS_API StatusCode VRKS_CALL vrksFIRLMSMRInitAlloc32sc_16sc(FIRLMSMRContext** ppState, const ComplexInt32* pTaps,
+                                                             int tapsLen, const ComplexInt16* pDlyLine,
+                                                             int dlyLineIndex, int tapSpacing, int updateDelay,
+                                                             Int32 mu);
+VRKS_API StatusCode VRKS_CALL vrksFIRLMSMRFree32sc_16sc(FIRLMSMRContext* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIRLMSMRSetTaps32sc_16sc(FIRLMSMRContext* pState, const ComplexInt32* pTaps);
+VRKS_API StatusCode VRKS_CALL vrksFIRLMSMRGetTaps32sc_16sc(const FIRLMSMRContext* pState, ComplexInt32* pTaps);
+VRKS_API StatusCode VRKS_CALL vrksFIRLMSMRGetTapsPointer32sc_16sc(FIRLMSMRContext* pState, ComplexInt32** ppTaps);
+VRKS_API StatusCode VRKS_CALL vrksFIRLMSMRSetDlyLine32sc_16sc(FIRLMSMRContext* pState, const ComplexInt16* pDlyLine,
+                                                              int dlyLineIndex);
+VRKS_API StatusCode VRKS_CALL vrksFIRLMSMRGetDlyLine32sc_16sc(const FIRLMSMRContext* pState, ComplexInt16* pDlyLine,
+                                                              int* pDlyLineIndex);
+VRKS_API StatusCode VRKS_CALL vrksFIRLMSMRGetDlyVal32sc_16sc(const FIRLMSMRContext* pState, ComplexInt16* pVal,
+                                                             int index);
+VRKS_API StatusCode VRKS_CALL vrksFIRLMSMRPutVal32sc_16sc(ComplexInt16 val, FIRLMSMRContext* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIRLMSMROne32sc_16sc(ComplexInt32* pDstVal, const FIRLMSMRContext* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIRLMSMROneVal32sc_16sc(ComplexInt16 val, ComplexInt32* pDstVal,
+                                                          FIRLMSMRContext* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIRLMSMRUpdateTaps32sc_16sc(ComplexInt32 errVal, FIRLMSMRContext* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIRLMSMRSetMu32sc_16sc(FIRLMSMRContext* pState, Int32 mu);
 /** @} */
 
 #endif

@@ -204,7 +204,8 @@ TEST(Lms, DelayLinesAndTaps) {
   EXPECT_EQ(got, std::vector<Float32>(4, 0));
   EXPECT_EQ(index, 1);
   // An index outside the ring is refused and changes nothing.
-  for (const int bad : {-1, 4, INT_MAX}) EXPECT_EQ(vrksFIRLMSSetDlyLine_32f(state, line.data(), bad), StatusBadDelayIndex);
+  for (const int bad : {-1, 4, INT_MAX})
+    EXPECT_EQ(vrksFIRLMSSetDlyLine_32f(state, line.data(), bad), StatusBadDelayIndex);
   ASSERT_EQ(vrksFIRLMSGetDlyLine_32f(state, got.data(), &index), StatusOk);
   EXPECT_EQ(index, 1);
   EXPECT_EQ(got, std::vector<Float32>(4, 0));

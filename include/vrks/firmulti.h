@@ -160,4 +160,52 @@ VRKS_API StatusCode VRKS_CALL vrksFIRLMSMRUpdateTaps32sc_16sc(ComplexInt32 errVa
 VRKS_API StatusCode VRKS_CALL vrksFIRLMSMRSetMu32sc_16sc(FIRLMSMRContext* pState, Int32 mu);
 /** @} */
 
+/** The state of a sparse FIR filter, built by vrksFIRSparseInit_32f in the caller's memory. */
+typedef struct FIRSparseState FIRSparseState;
+/** The state of a sparse IIR filter, built by vrksIIRSparseInit_32f in the caller's memory. */
+typedef struct IIRSparseState IIRSparseState;
+
+/** @name Sparse FIR and IIR filters
+ *  y(n) = Σ a[m]·x(n - p[m]) for the FIR filter, and y(n) = Σ a[m]·x(n - p[m]) + Σ b[m]·y(n - q[m]) for the IIR
+ *  filter (the feedback is added), over the nonzero taps a, b and their positions p, q (delays in samples), given in
+ *  strictly increasing order: forward positions from 0, feedback positions from 1. The order of a part is its largest
+ *  position. The work is in proportion to the number of taps, not to the span.
+ *
+ *  Rounding: each forward output is rounded to single precision after every tap, largest position first (from a
+ *  double product and sum); the feedback terms are added to it in double precision, largest position first, and
+ *  rounded once. Blocks may be of any length: however a stream is cut, the outputs are the same.
+ *
+ *  Size, then Init into a buffer of at least that size (for the counts and the largest positions that Init gets),
+ *  which Init rounds up to 16 bytes; there is no Free. The states have no kind and are not checked. The delay lines
+ *  hold the past values newest first: the FIR filter the last Q inputs; the IIR filter the last Q1 inputs, then the
+ *  last Q2 outputs. A null line gives zeros. Init for the IIR filter takes the forward taps and then the feedback taps
+ *  in one array, and their positions alike. pSrc and pDst must not overlap.
+ *
+ *  The size queries and Init disagree on purpose: vrksFIRSparseGetStateSize_32f refuses order 0 while Init accepts a
+ *  single tap at position 0 (size it with order 1), and vrksIIRSparseGetStateSize_32f answers for no feedback taps,
+ *  which Init refuses.
+ *
+ *  Checks, in this order. FIR size: a null pointer; a count or order below 1 (#StatusTapsLengthBelowOne); a size above
+ *  2^31 - 1 (#StatusNoMemory). FIR Init: a null pointer (the line may be null); a count below 1
+ *  (#StatusTapsLengthBelowOne); a negative or not increasing position (#StatusBadSparsePositions). IIR size: a null
+ *  pointer; a forward count below 1 or a negative feedback count (#StatusIIROrderBelowOne); a negative order
+ *  (#StatusBadSparsePositions); #StatusNoMemory as above. IIR Init: a null pointer; a count below 1
+ *  (#StatusIIROrderBelowOne); positions out of order, negative, or a feedback position of 0
+ *  (#StatusBadSparsePositions). The filters: a null pointer, then len < 1.
+ *  @{ */
+VRKS_API StatusCode VRKS_CALL vrksFIRSparseGetStateSize_32f(int nzTapsLen, int order, int* pStateSize);
+VRKS_API StatusCode VRKS_CALL vrksFIRSparseInit_32f(FIRSparseState** ppState, const Float32* pNZTaps,
+                                                    const Int32* pNZTapPos, int nzTapsLen, const Float32* pDlyLine,
+                                                    UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksFIRSparseGetDlyLine_32f(const FIRSparseState* pState, Float32* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRSparseSetDlyLine_32f(FIRSparseState* pState, const Float32* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRSparse_32f(const Float32* pSrc, Float32* pDst, int len, FIRSparseState* pState);
+VRKS_API StatusCode VRKS_CALL vrksIIRSparseGetStateSize_32f(int nzTapsLen1, int nzTapsLen2, int order1, int order2,
+                                                            int* pStateSize);
+VRKS_API StatusCode VRKS_CALL vrksIIRSparseInit_32f(IIRSparseState** ppState, const Float32* pNZTaps,
+                                                    const Int32* pNZTapPos, int nzTapsLen1, int nzTapsLen2,
+                                                    const Float32* pDlyLine, UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksIIRSparse_32f(const Float32* pSrc, Float32* pDst, int len, IIRSparseState* pState);
+/** @} */
+
 #endif

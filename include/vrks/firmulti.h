@@ -56,7 +56,8 @@ typedef struct FIRLMSContext FIRLMSContext;
  *
  *  The _Direct forms take the reversed taps, a ring of 2·N samples (every sample stored at j and j + N; a zeroed ring
  *  does) and the index, and update all three. vrksFIRLMSOne_DirectQ15_16s is the normalised rule in integers, with
- *  Q15 taps and step and no factor 2: acc = Σ t[k]·w[k] in 64 bits (exact products), y = acc/2^15 rounded half to
+ *  Q15 taps and step and no factor 2: acc = Σ t[k]·w[k] in 64 bits (exact products; the sum wraps only beyond
+ *  2^17 full-scale taps), y = acc/2^15 rounded half to
  *  even, output y saturated to 16 bits; then, unless every window sample is 0, t[k] += mu·(d - y)·w[k] / Σ w² with the
  *  unsaturated y, the division truncating toward zero, products that leave 64 bits saturated keeping their sign, and
  *  the taps saturated to 32 bits.

@@ -136,6 +136,15 @@ TEST(Design, NormalisedGainIsOneAtTheReferenceFrequency) {
   for (int n = 0; n < 10; ++n) EXPECT_EQ(taps[n], -taps[9 - n]);
 }
 
+TEST(Design, EvenBandstopHasAZeroAtHalfTheRate) {
+  for (const int window : {-1, 2}) {
+    std::vector<double> taps(16);
+    ASSERT_EQ(vrksFIRGenBandstop_64f(0.1, 0.2, taps.data(), 16, window, 1), StatusOk);
+    EXPECT_NEAR(Response(taps, 0.5L), 0, 1e-15);
+    EXPECT_NEAR(Response(taps, 0), 1, 1e-13);
+  }
+}
+
 TEST(Design, AZeroGainLeavesTheTapsUnscaled) {
   // Two edges one unit apart whose band-pass taps all vanish: its gain is exactly 0.
   int found = 0;

@@ -148,7 +148,7 @@ TEST(Lms, SixteenBitOutputsLimitAndTruncateWhileTheErrorDoesNot) {
     Int16 out;
   } cases[] = {{2.5f, 16001, 32767}, {-2.5f, 16000, -32768}, {0.3f, -9, -2}, {0.3f, 9, 2}, {1, -32768, -32768}};
   for (const Case& c : cases) {
-    const Float32 mu = 0.25f;
+    const Float32 mu = 0.25f;  // 2·mu = 0.5
     const Float64 y = Float64(c.tap) * c.x;
     const Float32 tap = Float32(c.tap + c.x * ((0 - Float64(Float32(y))) * 0.5));
     FIRLMSContext* state = nullptr;
@@ -168,6 +168,23 @@ TEST(Lms, SixteenBitOutputsLimitAndTruncateWhileTheErrorDoesNot) {
     EXPECT_EQ(out, c.out);
     EXPECT_EQ(directTap, Float32(c.tap + c.x * ((0 - y) * 0.5)));
   }
+}
+
+TEST(Lms, ANaNSumGivesTheSixteenBitOutputZero) {
+  const Float32 tap = NaN<Float32>;
+  FIRLMSContext* state = nullptr;
+  ASSERT_EQ(vrksFIRLMSInitAlloc32f_16s(&state, &tap, 1, nullptr, 0), StatusOk);
+  const Int16 x = 5;
+  Int16 out = 1;
+  ASSERT_EQ(vrksFIRLMS32f_16s(&x, &x, &out, 1, 0.5f, state), StatusOk);
+  EXPECT_EQ(out, 0);
+  ASSERT_EQ(vrksFIRLMSFree32f_16s(state), StatusOk);
+  Float32 directTap = tap;
+  Int16 ring[2] = {};
+  int p = 0;
+  out = 1;
+  ASSERT_EQ(vrksFIRLMSOne_Direct32f_16s(x, x, &out, &directTap, 1, 0.5f, ring, &p), StatusOk);
+  EXPECT_EQ(out, 0);
 }
 
 TEST(Lms, FixedFilterWithoutStepAndTheFirstUpdateFromZeroTaps) {

@@ -37,7 +37,7 @@ void vrks::bench::AddCases() {
         },
         "scalar loop",
         [=](benchmark::State& state) {
-          std::vector<Float32> taps(size_t(tapsLen)), ring(2 * size_t(tapsLen));
+          std::vector<Float32> taps(static_cast<size_t>(tapsLen)), ring(2 * static_cast<size_t>(tapsLen));
           int index = 0;
           Time(state, [&] { PlainLms(src, ref, dst, Opaque(Len), 1e-6f, taps.data(), ring.data(), tapsLen, index); });
         });
@@ -52,7 +52,7 @@ void vrks::bench::AddCases() {
       [=](benchmark::State& state) {
         int size = 0;
         vrksFIRSparseGetStateSize_32f(8, order, &size);
-        std::vector<UInt8> buffer(size_t(size));
+        std::vector<UInt8> buffer(static_cast<size_t>(size));
         FIRSparseState* sparse = nullptr;
         vrksFIRSparseInit_32f(&sparse, taps.data(), positions.data(), 8, nullptr, buffer.data());
         Time(state, [&] { vrksFIRSparse_32f(src, dst, Len, sparse); });

@@ -194,14 +194,19 @@ void Push(Sample value, FIRLMSMRContext* state) {
   state->index = p + 1 == state->delayLen ? 0 : p + 1;
 }
 
-/// Σ x[p + U + S - 1 + k·S]·hi(t[k]): the caller's tap j meets the sample j·S older than the newest.
+/// Σ x[p + U + S - 1 + k·S]·hi(t[k]): the caller's tap j meets the sample j·S older than the newest. Contiguous taps
+/// (S = 1) have a loop of their own, which the compiler vectorises.
 template <class Sample>
 TapOf<Sample> Output(const FIRLMSMRContext* state) {
   const TapOf<Sample>* taps = TapsOf<Sample>(state);
-  const int step = state->spacing;
+  const int step = state->spacing, len = state->tapsLen;
   const Sample* x = RingOf<Sample>(state) + (Int64{state->index} + state->updateDelay + step - 1);
   TapOf<Sample> sum{};
-  for (int k = 0; k < state->tapsLen; ++k, x += step) Add(sum, Term(taps[k], *x));
+  if (step == 1) {
+    for (int k = 0; k < len; ++k) Add(sum, Term(taps[k], x[k]));
+  } else {
+    for (int k = 0; k < len; ++k) Add(sum, Term(taps[k], x[Int64{k} * step]));
+  }
   return sum;
 }
 
@@ -235,9 +240,13 @@ StatusCode UpdateTaps(TapOf<Sample> error, FIRLMSMRContext* state) {
   if (StatusCode status = CheckKind<Sample>(state)) return status;
   const TapOf<Sample> g = ScaledError(error, state->mu, Sample{});
   TapOf<Sample>* taps = TapsOf<Sample>(state);
-  const int step = state->spacing;
+  const int step = state->spacing, len = state->tapsLen;
   const Sample* x = RingOf<Sample>(state) + (Int64{state->index} + step - 1);
-  for (int k = 0; k < state->tapsLen; ++k, x += step) Adapt(taps[k], *x, g);
+  if (step == 1) {
+    for (int k = 0; k < len; ++k) Adapt(taps[k], x[k], g);
+  } else {
+    for (int k = 0; k < len; ++k) Adapt(taps[k], x[Int64{k} * step], g);
+  }
   return StatusOk;
 }
 

@@ -15,6 +15,7 @@
 #define VRKS_H
 
 #include "vrks/arith.h"
+#include "vrks/convcorr.h"
 #include "vrks/convert.h"
 #include "vrks/fft.h"
 #include "vrks/frame.h"

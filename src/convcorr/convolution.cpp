@@ -1,0 +1,168 @@
+// Linear convolution, windowed convolution and the short cyclic convolutions.
+#include <algorithm>
+
+#include "common/algorithm.h"
+#include "common/checks.h"
+#include "common/entry.h"
+#include "common/memory.h"
+#include "common/rounding.h"
+#include "convcorr/direct.h"
+#include "convcorr/engine.h"
+#include "convert/convert.h"
+#include "vrks/convcorr.h"
+
+namespace vrks {
+namespace {
+
+using namespace convcorr;
+
+/// The longer input plays L (pSrc1 when the lengths are equal).
+template <class T>
+struct Operands {
+  const T* l;
+  Int64 L;
+  const T* s;
+  Int64 S;
+};
+
+template <class T>
+Operands<T> Order(const T* src1, int len1, const T* src2, int len2) {
+  if (len1 >= len2) return {src1, len1, src2, len2};
+  return {src2, len2, src1, len1};
+}
+
+template <class T>
+StatusCode Conv(const T* src1, int len1, const T* src2, int len2, T* dst) {
+  if (AnyNull(src1, src2, dst)) return StatusNullPointer;
+  if (len1 < 1 || len2 < 1) return StatusBadLength;
+  const Operands<T> in = Order(src1, len1, src2, len2);
+  if (!ConvBySizeFFT(in.L, in.S)) {
+    DirectConvolution<false>(in.l, in.L, in.s, in.S, dst);
+    return StatusOk;
+  }
+  return ConvolveFFTAllocating(in.l, in.L, in.s, in.S, dst);
+}
+
+StatusCode Conv16s(const Int16* src1, int len1, const Int16* src2, int len2, Int16* dst, int scaleFactor) {
+  if (AnyNull(src1, src2, dst)) return StatusNullPointer;
+  if (len1 < 1 || len2 < 1) return StatusBadLength;
+  const Operands<Int16> in = Order(src1, len1, src2, len2);
+  if (ConvBySizeFFT(in.L, in.S)) return ConvolveFFTAllocating16s(in.l, in.L, in.s, in.S, dst, scaleFactor);
+  // The sums in single precision, each product exact.
+  const Int64 dstLen = in.L + in.S - 1;
+  Owned<Float32> sums(dstLen);
+  if (!sums) return StatusNoMemory;
+  DirectConvolution<true>(in.l, in.L, in.s, in.S, sums.Get());
+  ConvertNearest(sums.Get(), dst, size_t(dstLen), scaleFactor);
+  return StatusOk;
+}
+
+StatusCode ConvolveGetBufferSize(int len1, int len2, int dataType, int algType, int* size) {
+  if (!size) return StatusNullPointer;
+  if (len1 < 1 || len2 < 1) return StatusBadLength;
+  if (!IsAlgorithm(algType)) return StatusBadAlgorithm;
+  if (!IsDataTypeCode(dataType, true)) {
+    *size = 0;
+    return StatusBadDataType;
+  }
+  const Int64 L = std::max(len1, len2), S = std::min(len1, len2);
+  if (!TakesFFT(algType, ConvBySizeFFT(L, S))) {
+    *size = 64;
+    return StatusOk;
+  }
+  *size = 0;
+  const int order = ConvOrder(L, S);
+  return dataType == DataType32f ? ConvolveBufferBytes<Float32>(order, size) : ConvolveBufferBytes<Float64>(order, size);
+}
+
+template <class T>
+StatusCode Convolve(const T* src1, int len1, const T* src2, int len2, T* dst, int algType, UInt8* buffer) {
+  if (AnyNull(src1, src2, dst, buffer)) return StatusNullPointer;
+  if (len1 < 1 || len2 < 1) return StatusBadLength;
+  if (!IsAlgorithm(algType)) return StatusBadAlgorithm;
+  const Operands<T> in = Order(src1, len1, src2, len2);
+  if (!TakesFFT(algType, ConvBySizeFFT(in.L, in.S))) {
+    DirectConvolution<false>(in.l, in.L, in.s, in.S, dst);
+    return StatusOk;
+  }
+  return ConvolveFFTInBuffer(in.l, in.L, in.s, in.S, dst, buffer);
+}
+
+/// Element n+bias of the convolution of src1 with x, x[i] = src2[i-bias] for 0 <= i < len2; bounds in 64 bits.
+StatusCode ConvBiased(const Float32* src1, int len1, const Float32* src2, int len2, Float32* dst, int dstLen,
+                      int bias) {
+  if (AnyNull(src1, src2, dst)) return StatusNullPointer;
+  if (len1 < 1 || len2 < 1 || dstLen < 1) return StatusBadLength;
+  for (Int64 n = 0; n < dstLen; ++n) {
+    const Int64 i = n + bias;  // the index in x of the term with k = 0
+    const Int64 first = std::max<Int64>(0, i - len2 + 1), last = std::min<Int64>(len1 - 1, i);
+    Float64 sum = 0;
+    for (Int64 k = first; k <= last; ++k) sum += Float64(src1[k]) * Float64(src2[n - k]);
+    dst[n] = Float32(sum);
+  }
+  return StatusOk;
+}
+
+template <int M, class A, class B>
+void Cyclic(const A* a, const B* b, B* dst) {
+  for (int n = 0; n < M; ++n) {
+    WithPart<B, Float64> sum{};
+    for (int k = 0; k < M; ++k) {
+      const B y = b[(n - k + M) % M];
+      if constexpr (IsComplex<B>) {
+        sum.re += Float64(a[k]) * Float64(y.re);
+        sum.im += Float64(a[k]) * Float64(y.im);
+      } else {
+        sum += Float64(a[k]) * Float64(y);
+      }
+    }
+    if constexpr (IsComplex<B>) {
+      dst[n] = {Float32(sum.re), Float32(sum.im)};
+    } else {
+      dst[n] = Float32(sum);
+    }
+  }
+}
+
+StatusCode ConvCyclic4x4(const Float32* a, const ComplexFloat32* b, ComplexFloat32* dst) {
+  if (AnyNull(a, b, dst)) return StatusNullPointer;
+  Cyclic<4>(a, b, dst);
+  return StatusOk;
+}
+
+StatusCode ConvCyclic8x8(const Float32* a, const Float32* b, Float32* dst) {
+  if (AnyNull(a, b, dst)) return StatusNullPointer;
+  Cyclic<8>(a, b, dst);
+  return StatusOk;
+}
+
+/// The sum is exact in 64 bits; a right shift rounds toward minus infinity, a left shift saturates.
+StatusCode ConvCyclic8x8_16s(const Int16* a, const Int16* b, Int16* dst, int scaleFactor) {
+  if (AnyNull(a, b, dst)) return StatusNullPointer;
+  for (int n = 0; n < 8; ++n) {
+    Int64 sum = 0;
+    for (int k = 0; k < 8; ++k) sum += Int64{a[k]} * b[(n - k + 8) % 8];
+    if (scaleFactor > 0) {
+      sum >>= std::min(scaleFactor, 63);
+    } else if (scaleFactor < 0) {
+      // A shift by 16 or more saturates whatever is not 0; a shorter one cannot overflow, as |sum| <= 2^33.
+      sum = scaleFactor <= -16 ? (sum > 0 ? 32767 : sum < 0 ? -32768 : 0) : sum * (Int64{1} << -scaleFactor);
+    }
+    dst[n] = Int16(std::clamp<Int64>(sum, -32768, 32767));
+  }
+  return StatusOk;
+}
+
+}  // namespace
+}  // namespace vrks
+
+VRKS_ENTRY(vrksConv_32f, Conv);
+VRKS_ENTRY(vrksConv_64f, Conv);
+VRKS_ENTRY(vrksConv_16s_Sfs, Conv16s);
+VRKS_ENTRY(vrksConvolve_32f, Convolve);
+VRKS_ENTRY(vrksConvolve_64f, Convolve);
+VRKS_ENTRY(vrksConvolveGetBufferSize, ConvolveGetBufferSize);
+VRKS_ENTRY(vrksConvBiased_32f, ConvBiased);
+VRKS_ENTRY(vrksConvCyclic4x4_32f32fc, ConvCyclic4x4);
+VRKS_ENTRY(vrksConvCyclic8x8_32f, ConvCyclic8x8);
+VRKS_ENTRY(vrksConvCyclic8x8_16s_Sfs, ConvCyclic8x8_16s);

@@ -1,0 +1,153 @@
+#include "convcorr_support.h"
+
+namespace vrks::test {
+namespace {
+
+std::vector<Float32> Integers(size_t n, unsigned seed) {
+  std::vector<Float32> x = Noise<Float32>(n, seed);
+  for (Float32& v : x) v = std::round(v * 8);
+  return x;
+}
+
+TEST(Conv, DirectSumsAreExactOnSmallIntegersAcrossTheBlocks) {
+  for (auto [l, s] : {std::pair{1, 1}, {100, 50}, {4096, 20}, {4097, 20}, {9000, 31}, {20, 4097}}) {
+    const std::vector<Float32> a = Integers(size_t(l), 1), b = Integers(size_t(s), 2);
+    std::vector<Float32> y(static_cast<size_t>(l + s - 1));
+    ASSERT_EQ(vrksConv_32f(a.data(), l, b.data(), s, y.data()), StatusOk);
+    EXPECT_TRUE(Near(y, Convolution(a, b), 0)) << l << " " << s;
+  }
+}
+
+TEST(Conv, FFTPathsAgreeWithTheDefinition) {
+  for (auto [l, s] : {std::pair{200, 100}, {119, 32}, {3000, 40}, {40, 3000}, {5000, 1000}}) {
+    const std::vector<Float64> a = Noise<Float64>(size_t(l), 3), b = Noise<Float64>(size_t(s), 4);
+    std::vector<Float64> y(static_cast<size_t>(l + s - 1));
+    ASSERT_EQ(vrksConv_64f(a.data(), l, b.data(), s, y.data()), StatusOk);
+    EXPECT_TRUE(Near(y, Convolution(a, b), Tolerance<Float64>)) << l << " " << s;
+    const std::vector<Float32> c(a.begin(), a.end()), d(b.begin(), b.end());
+    std::vector<Float32> z(y.size());
+    EXPECT_GE(ExpectSurvivesFailedAllocations([&] { return vrksConv_32f(c.data(), l, d.data(), s, z.data()); }), 2);
+    EXPECT_TRUE(Near(z, Convolution(c, d), Tolerance<Float32>));
+  }
+}
+
+TEST(Convolve, WorksInExactlyTheQueriedBufferForEveryChoice) {
+  for (auto [l, s] : {std::pair{1, 1}, {100, 50}, {200, 100}, {3000, 40}}) {
+    for (int algType : {0, 1, 2, 0x0302}) {
+      int bytes = -1;
+      ASSERT_EQ(vrksConvolveGetBufferSize(l, s, DataType32f, algType, &bytes), StatusOk);
+      const std::vector<Float32> a = Noise<Float32>(size_t(l), 5), b = Noise<Float32>(size_t(s), 6);
+      std::vector<Float32> y(static_cast<size_t>(l + s - 1));
+      std::vector<UInt8> buffer(static_cast<size_t>(bytes));
+      const int requests = core.requests;
+      ASSERT_EQ(vrksConvolve_32f(a.data(), l, b.data(), s, y.data(), algType, buffer.data() + 1), StatusOk);
+      EXPECT_EQ(core.requests, requests);
+      EXPECT_TRUE(Near(y, Convolution(a, b), Tolerance<Float32>)) << l << " " << s << " " << algType;
+      ASSERT_EQ(vrksConvolveGetBufferSize(l, s, DataType64f, algType, &bytes), StatusOk);
+      const std::vector<Float64> c(a.begin(), a.end()), d(b.begin(), b.end());
+      std::vector<Float64> z(y.size());
+      buffer.assign(size_t(bytes), 0);
+      ASSERT_EQ(vrksConvolve_64f(c.data(), l, d.data(), s, z.data(), algType, buffer.data() + 1), StatusOk);
+      EXPECT_TRUE(Near(z, Convolution(c, d), Tolerance<Float64>));
+    }
+  }
+}
+
+TEST(Convolve, ChecksAndSizeLimits) {
+  Float32 a[2] = {1, 2}, y[3];
+  UInt8 buffer[64];
+  EXPECT_EQ(vrksConvolve_32f(a, 2, a, 2, y, AlgorithmDirect, nullptr), StatusNullPointer);
+  EXPECT_EQ(vrksConvolve_32f(a, 0, a, 2, y, AlgorithmDirect, buffer), StatusBadLength);
+  EXPECT_EQ(vrksConvolve_32f(a, 2, a, 2, y, 3, buffer), StatusBadAlgorithm);
+  int bytes = -1;
+  EXPECT_EQ(vrksConvolveGetBufferSize(100, 50, DataType32f, 0, &bytes), StatusOk);
+  EXPECT_EQ(bytes, 64);
+  EXPECT_EQ(vrksConvolveGetBufferSize(100, 50, DataType32fc, 0, &bytes), StatusBadDataType);
+  EXPECT_EQ(bytes, 0);
+  EXPECT_EQ(vrksConvolveGetBufferSize(100, 50, DataType32f, 0x103, &bytes), StatusBadAlgorithm);
+  EXPECT_EQ(vrksConvolveGetBufferSize(0, 50, DataType32f, 0, &bytes), StatusBadLength);
+  EXPECT_EQ(vrksConvolveGetBufferSize(1, 1, DataType32f, 0, nullptr), StatusNullPointer);
+  // The two arrays alone are 2^31 bytes; the lengths sum past the Int32 range.
+  bytes = -1;
+  EXPECT_EQ(vrksConvolveGetBufferSize(1 << 27, 1 << 27, DataType32f, AlgorithmFFT, &bytes), StatusNoMemory);
+  EXPECT_EQ(bytes, 0);
+  bytes = -1;
+  EXPECT_EQ(vrksConvolveGetBufferSize(INT32_MAX, INT32_MAX, DataType32f, AlgorithmFFT, &bytes), StatusOrderOutOfRange);
+  EXPECT_EQ(bytes, 0);
+}
+
+TEST(Conv16s, RoundsHalfToEvenAndSaturates) {
+  const std::vector<Int16> a = {1, 2}, b = {3, 1};
+  std::vector<Int16> y(3);
+  ASSERT_EQ(vrksConv_16s_Sfs(a.data(), 2, b.data(), 2, y.data(), 1), StatusOk);
+  EXPECT_EQ(y, (std::vector<Int16>{2, 4, 1}));  // 3, 7, 2 halved
+  const std::vector<Int16> big = {32767, 32767};
+  ASSERT_EQ(vrksConv_16s_Sfs(big.data(), 2, big.data(), 2, y.data(), 0), StatusOk);
+  EXPECT_EQ(y, (std::vector<Int16>{32767, 32767, 32767}));
+  // The FFT path: integers small enough to come back exactly.
+  std::vector<Int16> c(300), d(100);
+  for (size_t i = 0; i < c.size(); ++i) c[i] = Int16(int(i % 7) - 3);
+  for (size_t i = 0; i < d.size(); ++i) d[i] = Int16(int(i % 5) - 2);
+  std::vector<Int16> z(399);
+  ASSERT_EQ(vrksConv_16s_Sfs(c.data(), 300, d.data(), 100, z.data(), 0), StatusOk);
+  const std::vector<Exact> exact = Convolution(c, d);
+  for (size_t i = 0; i < z.size(); ++i) EXPECT_EQ(z[i], Int16(exact[i].real())) << i;
+}
+
+TEST(ConvBiased, GivesAWindowOfTheConvolution) {
+  const std::vector<Float32> a = Noise<Float32>(4, 7), x = Noise<Float32>(45, 8);
+  std::vector<Float32> y(41);
+  ASSERT_EQ(vrksConvBiased_32f(a.data(), 4, x.data() + 4, 45, y.data(), 41, 4), StatusOk);
+  const std::vector<Exact> full = Convolution(a, x);
+  EXPECT_TRUE(Near(y, std::vector<Exact>(full.begin() + 4, full.begin() + 45), 1e-7L));
+  // Outputs past the end of the convolution are 0, and nothing outside x is read.
+  std::vector<Float32> z(8);
+  ASSERT_EQ(vrksConvBiased_32f(a.data(), 4, x.data() + 44, 45, z.data(), 8, 44), StatusOk);
+  EXPECT_TRUE(Near(z, {full[44], full[45], full[46], full[47], 0, 0, 0, 0}, 1e-7L));
+  const std::vector<Float32> s = {1, 2, 3}, nine(9, 1.0f);
+  std::vector<Float32> w(4, -1.0f);
+  ASSERT_EQ(vrksConvBiased_32f(s.data(), 3, nine.data(), 9, w.data(), 4, INT32_MAX), StatusOk);
+  EXPECT_EQ(w, std::vector<Float32>(4, 0.0f));
+  EXPECT_EQ(vrksConvBiased_32f(s.data(), 3, nine.data(), 9, w.data(), 0, 0), StatusBadLength);
+  EXPECT_EQ(vrksConvBiased_32f(s.data(), 3, nullptr, 9, w.data(), 1, 0), StatusNullPointer);
+}
+
+TEST(ConvCyclic, WrapsAroundTheBlock) {
+  const Float32 unit[8] = {1, 0, 0, 0, 0, 0, 0, 0}, shift[8] = {0, 1, 0, 0, 0, 0, 0, 0};
+  const Float32 x[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+  Float32 y[8];
+  ASSERT_EQ(vrksConvCyclic8x8_32f(unit, x, y), StatusOk);
+  EXPECT_EQ(std::vector<Float32>(y, y + 8), std::vector<Float32>(x, x + 8));
+  ASSERT_EQ(vrksConvCyclic8x8_32f(shift, x, y), StatusOk);
+  EXPECT_EQ(std::vector<Float32>(y, y + 8), (std::vector<Float32>{8, 1, 2, 3, 4, 5, 6, 7}));
+  const ComplexFloat32 z[4] = {{1, -1}, {2, 0}, {0, 3}, {4, 4}};
+  ComplexFloat32 w[4];
+  ASSERT_EQ(vrksConvCyclic4x4_32f32fc(shift, z, w), StatusOk);
+  EXPECT_EQ(w[0], z[3]);
+  EXPECT_EQ(w[1], z[0]);
+  EXPECT_EQ(vrksConvCyclic4x4_32f32fc(shift, nullptr, w), StatusNullPointer);
+}
+
+TEST(ConvCyclic, SixteenBitSumsAreExactThenShifted) {
+  const Int16 unit[8] = {1, 0, 0, 0, 0, 0, 0, 0};
+  Int16 y[8];
+  const Int16 sums[8] = {-3, 3, 10000, -10000, 1, -1, 0, 7};
+  ASSERT_EQ(vrksConvCyclic8x8_16s_Sfs(unit, sums, y, 1), StatusOk);
+  EXPECT_EQ(std::vector<Int16>(y, y + 8), (std::vector<Int16>{-2, 1, 5000, -5000, 0, -1, 0, 3}));
+  ASSERT_EQ(vrksConvCyclic8x8_16s_Sfs(unit, sums, y, 40), StatusOk);
+  EXPECT_EQ(std::vector<Int16>(y, y + 8), (std::vector<Int16>{-1, 0, 0, -1, 0, -1, 0, 0}));
+  ASSERT_EQ(vrksConvCyclic8x8_16s_Sfs(unit, sums, y, -2), StatusOk);
+  EXPECT_EQ(std::vector<Int16>(y, y + 8), (std::vector<Int16>{-12, 12, 32767, -32768, 4, -4, 0, 28}));
+  ASSERT_EQ(vrksConvCyclic8x8_16s_Sfs(unit, sums, y, -40), StatusOk);
+  EXPECT_EQ(y[4], 32767);
+  EXPECT_EQ(y[6], 0);
+  const Int16 low[8] = {-32768, -32768, -32768, -32768, -32768, -32768, -32768, -32768};
+  ASSERT_EQ(vrksConvCyclic8x8_16s_Sfs(low, low, y, 20), StatusOk);  // 2^33 in all
+  EXPECT_EQ(y[0], 8192);
+  const Int16 ten[8] = {10, 10, 10, 10, 10, 10, 10, 10}, big[8] = {1250, 1250, 1250, 1250, 1250, 1250, 1250, 1250};
+  ASSERT_EQ(vrksConvCyclic8x8_16s_Sfs(ten, big, y, 0), StatusOk);
+  EXPECT_EQ(y[0], 32767);
+}
+
+}  // namespace
+}  // namespace vrks::test

@@ -194,14 +194,14 @@ VRKS_API StatusCode VRKS_CALL vrksSampleDown_64fc(const ComplexFloat64* pSrc, in
                                                   int* pDstLen, int factor, int* pPhase);
 VRKS_API StatusCode VRKS_CALL vrksSampleUp_16s(const Int16* pSrc, int srcLen, Int16* pDst, int* pDstLen, int factor,
                                                const int* pPhase);
-VRKS_API StatusCode VRKS_CALL vrksSampleUp_16sc(const ComplexInt16* pSrc, int srcLen, ComplexInt16* pDst,
-                                                int* pDstLen, int factor, const int* pPhase);
-VRKS_API StatusCode VRKS_CALL vrksSampleUp_32f(const Float32* pSrc, int srcLen, Float32* pDst, int* pDstLen,
-                                               int factor, const int* pPhase);
+VRKS_API StatusCode VRKS_CALL vrksSampleUp_16sc(const ComplexInt16* pSrc, int srcLen, ComplexInt16* pDst, int* pDstLen,
+                                                int factor, const int* pPhase);
+VRKS_API StatusCode VRKS_CALL vrksSampleUp_32f(const Float32* pSrc, int srcLen, Float32* pDst, int* pDstLen, int factor,
+                                               const int* pPhase);
 VRKS_API StatusCode VRKS_CALL vrksSampleUp_32fc(const ComplexFloat32* pSrc, int srcLen, ComplexFloat32* pDst,
                                                 int* pDstLen, int factor, const int* pPhase);
-VRKS_API StatusCode VRKS_CALL vrksSampleUp_64f(const Float64* pSrc, int srcLen, Float64* pDst, int* pDstLen,
-                                               int factor, const int* pPhase);
+VRKS_API StatusCode VRKS_CALL vrksSampleUp_64f(const Float64* pSrc, int srcLen, Float64* pDst, int* pDstLen, int factor,
+                                               const int* pPhase);
 VRKS_API StatusCode VRKS_CALL vrksSampleUp_64fc(const ComplexFloat64* pSrc, int srcLen, ComplexFloat64* pDst,
                                                 int* pDstLen, int factor, const int* pPhase);
 /** @} */

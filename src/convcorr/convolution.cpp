@@ -72,7 +72,8 @@ StatusCode ConvolveGetBufferSize(int len1, int len2, int dataType, int algType, 
   }
   *size = 0;
   const int order = ConvOrder(L, S);
-  return dataType == DataType32f ? ConvolveBufferBytes<Float32>(order, size) : ConvolveBufferBytes<Float64>(order, size);
+  return dataType == DataType32f ? ConvolveBufferBytes<Float32>(order, size)
+                                 : ConvolveBufferBytes<Float64>(order, size);
 }
 
 template <class T>

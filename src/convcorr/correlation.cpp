@@ -165,8 +165,8 @@ StatusCode CrossCorrNormGetBufferSize(int len1, int len2, int dstLen, int lowLag
   *size = 0;
   if (!IsDataTypeCode(dataType)) return StatusBadDataType;
   const LagWindow w = LagsWithProducts(len1, len2, dstLen, lowLag);
-  const bool bySize = CrossCorrMeasure(w.n, len1, len2) >
-                      CrossCorrLimit(IsComplexDataType(dataType), IsDoubleDataType(dataType));
+  const bool bySize =
+      CrossCorrMeasure(w.n, len1, len2) > CrossCorrLimit(IsComplexDataType(dataType), IsDoubleDataType(dataType));
   if (!TakesFFT(algType, bySize)) return StatusOk;
   return CrossCorrNormBufferBytes(dataType, CrossCorrNormOrder(len1, len2), size);
 }

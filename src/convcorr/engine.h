@@ -351,8 +351,8 @@ StatusCode CrossCorrNormFFT(const T* src1, Int64 len1, const T* src2, Int64 len2
 }
 
 inline StatusCode CrossCorrNormBufferBytes(int dataType, int order, int* size) {
-  return WithDataType(dataType,
-                      [&]<class E>(E) { return BufferBytes<E>(order, 2 * (Int64{1} << order) * Int64(sizeof(E)), size); });
+  return WithDataType(
+      dataType, [&]<class E>(E) { return BufferBytes<E>(order, 2 * (Int64{1} << order) * Int64(sizeof(E)), size); });
 }
 
 /// The plain family: blocks when the longer source is at least three times the shorter and the window starts within

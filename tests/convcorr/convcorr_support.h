@@ -35,7 +35,8 @@ std::vector<Exact> CorrelationOf(const std::vector<T>& a, const std::vector<T>& 
   for (int i = 0; i < dstLen; ++i) {
     const Int64 lag = lowLag + i;
     for (Int64 m = 0; m < Int64(a.size()); ++m) {
-      if (m + lag >= 0 && m + lag < Int64(b.size())) y[size_t(i)] += std::conj(AsExact(a[size_t(m)])) * AsExact(b[size_t(m + lag)]);
+      if (m + lag >= 0 && m + lag < Int64(b.size()))
+        y[size_t(i)] += std::conj(AsExact(a[size_t(m)])) * AsExact(b[size_t(m + lag)]);
     }
   }
   return y;

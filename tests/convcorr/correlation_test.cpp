@@ -56,9 +56,10 @@ struct Window {
 };
 
 // Direct and FFT, one transform and blocks in either orientation, windows cut on either side.
-const Window windows[] = {{2, 3, 4, -1},        {500, 500, 383, 0},    {500, 500, 600, -100}, {4000, 400, 4399, -3999},
-                          {400, 4000, 4399, -399}, {400, 4000, 4000, 100}, {1000, 100, 700, -950}, {7, 3000, 50, 2990},
-                          {300, 20, 400, -50}};
+const Window windows[] = {
+    {2, 3, 4, -1},           {500, 500, 383, 0},     {500, 500, 600, -100},  {4000, 400, 4399, -3999},
+    {400, 4000, 4399, -399}, {400, 4000, 4000, 100}, {1000, 100, 700, -950}, {7, 3000, 50, 2990},
+    {300, 20, 400, -50}};
 
 TYPED_TEST(Correlation, CrossCorrelationAgreesWithTheDefinition) {
   using T = TypeParam;
@@ -172,7 +173,9 @@ TYPED_TEST(Correlation, FFTPathsReleaseEverythingWhenAllocationsFail) {
   using T = TypeParam;
   const std::vector<T> a = Noise<T>(1000, 11), b = Noise<T>(900, 12);
   std::vector<T> y(1000);
-  EXPECT_GE(ExpectSurvivesFailedAllocations([&] { return Forms<T>::cross(a.data(), 1000, b.data(), 900, y.data(), 1000, -500); }), 1);
+  EXPECT_GE(ExpectSurvivesFailedAllocations(
+                [&] { return Forms<T>::cross(a.data(), 1000, b.data(), 900, y.data(), 1000, -500); }),
+            1);
   EXPECT_GE(ExpectSurvivesFailedAllocations([&] { return Forms<T>::autoCorr(a.data(), 1000, y.data(), 1000); }), 1);
 }
 

@@ -19,7 +19,8 @@ TEST(Conv, DirectSumsAreExactOnSmallIntegersAcrossTheBlocks) {
 }
 
 TEST(Conv, FFTPathsAgreeWithTheDefinition) {
-  for (auto [l, s] : {std::pair{200, 100}, {119, 32}, {3000, 40}, {40, 3000}, {5000, 1000}}) {
+  for (auto [length1, length2] : {std::pair{200, 100}, {119, 32}, {3000, 40}, {40, 3000}, {5000, 1000}}) {
+    const int l = length1, s = length2;  // a lambda cannot capture a binding under Clang 14
     const std::vector<Float64> a = Noise<Float64>(size_t(l), 3), b = Noise<Float64>(size_t(s), 4);
     std::vector<Float64> y(static_cast<size_t>(l + s - 1));
     ASSERT_EQ(vrksConv_64f(a.data(), l, b.data(), s, y.data()), StatusOk);

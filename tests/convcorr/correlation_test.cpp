@@ -122,7 +122,9 @@ TYPED_TEST(Correlation, AutoCorrelationAgreesWithTheDefinition) {
         if (NormOf(algType) == CorrNormA) normalised[k] /= (long double)srcLen;
         if (NormOf(algType) == CorrNormB && Int64(k) < srcLen) normalised[k] /= (long double)(srcLen - Int64(k));
       }
+      const int requests = core.requests;
       ASSERT_EQ(Forms<T>::autoNorm(x.data(), srcLen, y.data(), dstLen, algType, buffer.data()), StatusOk);
+      EXPECT_EQ(core.requests, requests);
       for (size_t k = 0; k < y.size(); ++k) {
         EXPECT_TRUE(Near(std::vector<T>{y[k]}, {normalised[k]}, Tolerance<T> * (algType == 0x200 ? 1e3L : 1)))
             << srcLen << " " << algType << " at " << k;

@@ -65,6 +65,19 @@ void AddCases() {
             benchmark::DoNotOptimize(median[1]);
           }));
 
+  const Float32* other = Array<Float32>(Len, 5);
+  Float32* lags = Allocate<Float32>(383);
+  Compare("CrossCorr_32f 4096 by 4096, 383 lags", Timed([=] { vrksCrossCorr_32f(x, Len, other, Len, lags, 383, 0); }),
+          "scalar loop", Timed([=] {
+            const int len = Opaque(Len), n = Opaque(383);
+            for (int k = 0; k < n; ++k) {
+              Float64 sum = 0;
+              for (int m = 0; m + k < len; ++m) sum += Float64(x[m]) * Float64(other[m + k]);
+              lags[k] = Float32(sum);
+            }
+            benchmark::DoNotOptimize(lags[0]);
+          }));
+
   // Equal lengths take one transform of the whole result: the time should grow as N log N.
   for (int n : {1 << 10, 1 << 13, 1 << 16, 1 << 19}) {
     const Float32* a = Array<Float32>(size_t(n), 3);

@@ -84,7 +84,10 @@ inline LagWindow LagsWithProducts(Int64 len1, Int64 len2, Int64 dstLen, Int64 lo
 template <class Acc, class A, class R>
 void CorrelateLags(const A* a, Int64 len1, const A* b, Int64 len2, R* dst, Int64 n, Int64 k0) {
   using Sum = WithPart<A, Acc>;
-  constexpr Int64 Group = IsComplex<A> ? 2 : 4;
+  // Real float lags go four registers of double lanes at a time, each lane one lag's sum.
+  constexpr bool Lanes = std::floating_point<A> && std::same_as<Acc, Float64>;
+  constexpr Int64 W = Int64(simd::Lanes<Float64>);
+  constexpr Int64 Group = Lanes ? 4 * W : IsComplex<A> ? 2 : 4;
   const auto term = [](A x, A y) {
     if constexpr (IsComplex<A>) {
       const Acc xr = Acc(x.re), xi = Acc(x.im), yr = Acc(y.re), yi = Acc(y.im);
@@ -109,9 +112,20 @@ void CorrelateLags(const A* a, Int64 len1, const A* b, Int64 len2, R* dst, Int64
     for (Int64 g = 0; g < Group; ++g) {
       for (Int64 m = std::max<Int64>(0, -(k + g)); m < std::min(first, len1); ++m) sums[g] += term(a[m], b[m + k + g]);
     }
-    for (Int64 m = first; m < last; ++m) {
-      const A x = a[m];
-      for (Int64 g = 0; g < Group; ++g) sums[g] += term(x, b[m + k + g]);
+    if constexpr (Lanes) {
+      // Each lane starts from its lag's head terms, so every sum still runs by increasing index.
+      simd::Doubles acc[4];
+      for (int v = 0; v < 4; ++v) acc[v] = simd::LoadAs<simd::Doubles>(sums + v * W);
+      for (Int64 m = first; m < last; ++m) {
+        const simd::Doubles x = simd::Broadcast<simd::Doubles>(Float64(a[m]));
+        for (int v = 0; v < 4; ++v) acc[v] += x * simd::LoadDoubles(b + m + k + v * W);
+      }
+      for (int v = 0; v < 4; ++v) simd::Store(sums + v * W, acc[v]);
+    } else {
+      for (Int64 m = first; m < last; ++m) {
+        const A x = a[m];
+        for (Int64 g = 0; g < Group; ++g) sums[g] += term(x, b[m + k + g]);
+      }
     }
     for (Int64 g = 0; g < Group; ++g) {
       const Int64 end = std::min(len1, len2 - k - g);

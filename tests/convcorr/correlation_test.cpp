@@ -181,6 +181,24 @@ TYPED_TEST(Correlation, FFTPathsReleaseEverythingWhenAllocationsFail) {
   EXPECT_GE(ExpectSurvivesFailedAllocations([&] { return Forms<T>::autoCorr(a.data(), 1000, y.data(), 1000); }), 1);
 }
 
+/// Direct sums run in double by increasing index and are rounded once: the bits are fixed, in every lane of a group.
+TEST(Correlation, DirectSumsRunByIncreasingIndex) {
+  const std::vector<Float32> a = Noise<Float32>(300, 13), b = Noise<Float32>(170, 14);
+  for (auto [dstLen, lowLag] : {std::pair{469, -299}, {37, -5}, {9, 160}}) {
+    std::vector<Float32> y(static_cast<size_t>(dstLen)), expected(y.size());
+    for (int i = 0; i < dstLen; ++i) {
+      Float64 sum = 0;
+      for (int m = 0; m < 300; ++m) {
+        const int j = m + lowLag + i;
+        if (j >= 0 && j < 170) sum += Float64(a[size_t(m)]) * Float64(b[size_t(j)]);
+      }
+      expected[size_t(i)] = Float32(sum);
+    }
+    ASSERT_EQ(vrksCrossCorr_32f(a.data(), 300, b.data(), 170, y.data(), dstLen, lowLag), StatusOk);
+    EXPECT_TRUE(SameBits(y, expected)) << lowLag;
+  }
+}
+
 TEST(Correlation, WorkedValues) {
   const std::vector<Float32> a = {1, 2}, b = {1, 1, 1};
   std::vector<Float32> y(4);

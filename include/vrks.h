@@ -18,6 +18,7 @@
 #include "vrks/convcorr.h"
 #include "vrks/convert.h"
 #include "vrks/fft.h"
+#include "vrks/fir.h"
 #include "vrks/frame.h"
 #include "vrks/firmulti.h"
 #include "vrks/gen.h"

@@ -1,0 +1,219 @@
+/** @file
+ *  Single-rate FIR filters: the FIR state and its set-up, taps and history, and block filtering.
+ *
+ *  A state holds N taps and the last N input samples. pTaps[j] multiplies the sample j places before the newest, so
+ *  output i of a block is y[i] = sum over j = 0 .. N-1 of pTaps[j]·x[i-j], x[-1], x[-2], ... being the history. The
+ *  sums run from the oldest sample to the newest (j = N-1 down to 0) in double precision, except where a family says
+ *  otherwise; that order fixes the last bit of every output. However a signal is cut into calls, the outputs are the
+ *  same. Delay lines at the interface list the history newest first. */
+#ifndef VRKS_FIR_H
+#define VRKS_FIR_H
+
+#include "status.h"
+
+/** A filter state, built by the Init calls in memory of the size that the matching GetStateSize call gives (any
+ *  alignment), or allocated by InitAlloc and released by the matching Free. Its first word names its kind; every call
+ *  that takes a state refuses another kind with #StatusWrongContextKind. A state must not be used by two calls at
+ *  once, and cannot be copied or moved. */
+typedef struct FIRState FIRState;
+
+/** @name Size and set-up of the floating-point-tap states
+ *  GetStateSize stores the bytes of a state of tapsLen taps. Init builds the state in pBuffer (any alignment) and
+ *  stores it through ppState; InitAlloc allocates the memory. pTaps holds the taps in natural order; pDlyLine is null
+ *  (a zero history) or holds N samples of the data type, newest first. The names give the taps type first, then the
+ *  data type: vrksFIRInit64f_16s takes Float64 taps and filters Int16 data. vrksFIRInit_32s stores its Int32 taps as
+ *  Float64.
+ *  Sizes are computed exactly: a size above 2^31 - 1 bytes is #StatusNoMemory, also from Init, before any tap is read.
+ *  Free releases a state that InitAlloc made and leaves one that Init made intact and usable; each Free accepts the
+ *  kinds of its types (vrksFIRFree_32f also the 32f stream states).
+ *  @retval StatusNullPointer (pSize, ppState, pTaps, pBuffer), StatusTapsLengthBelowOne (tapsLen < 1),
+ *  StatusNoMemory, StatusWrongContextKind (Free)
+ *  @{ */
+VRKS_API StatusCode VRKS_CALL vrksFIRGetStateSize_32f(int tapsLen, int* pSize);
+VRKS_API StatusCode VRKS_CALL vrksFIRGetStateSize32f_16s(int tapsLen, int* pSize);
+VRKS_API StatusCode VRKS_CALL vrksFIRGetStateSize_32fc(int tapsLen, int* pSize);
+VRKS_API StatusCode VRKS_CALL vrksFIRGetStateSize32fc_16sc(int tapsLen, int* pSize);
+VRKS_API StatusCode VRKS_CALL vrksFIRGetStateSize_64f(int tapsLen, int* pSize);
+VRKS_API StatusCode VRKS_CALL vrksFIRGetStateSize64f_32f(int tapsLen, int* pSize);
+VRKS_API StatusCode VRKS_CALL vrksFIRGetStateSize64f_32s(int tapsLen, int* pSize);
+VRKS_API StatusCode VRKS_CALL vrksFIRGetStateSize64f_16s(int tapsLen, int* pSize);
+VRKS_API StatusCode VRKS_CALL vrksFIRGetStateSize_64fc(int tapsLen, int* pSize);
+VRKS_API StatusCode VRKS_CALL vrksFIRGetStateSize64fc_32fc(int tapsLen, int* pSize);
+VRKS_API StatusCode VRKS_CALL vrksFIRGetStateSize64fc_32sc(int tapsLen, int* pSize);
+VRKS_API StatusCode VRKS_CALL vrksFIRGetStateSize64fc_16sc(int tapsLen, int* pSize);
+VRKS_API StatusCode VRKS_CALL vrksFIRGetStateSize_32s(int tapsLen, int* pSize);
+VRKS_API StatusCode VRKS_CALL vrksFIRInit_32f(FIRState** ppState, const Float32* pTaps, int tapsLen,
+                                              const Float32* pDlyLine, UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksFIRInit32f_16s(FIRState** ppState, const Float32* pTaps, int tapsLen,
+                                                 const Int16* pDlyLine, UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksFIRInit_32fc(FIRState** ppState, const ComplexFloat32* pTaps, int tapsLen,
+                                               const ComplexFloat32* pDlyLine, UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksFIRInit32fc_16sc(FIRState** ppState, const ComplexFloat32* pTaps, int tapsLen,
+                                                   const ComplexInt16* pDlyLine, UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksFIRInit_64f(FIRState** ppState, const Float64* pTaps, int tapsLen,
+                                              const Float64* pDlyLine, UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksFIRInit64f_32f(FIRState** ppState, const Float64* pTaps, int tapsLen,
+                                                 const Float32* pDlyLine, UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksFIRInit64f_32s(FIRState** ppState, const Float64* pTaps, int tapsLen,
+                                                 const Int32* pDlyLine, UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksFIRInit64f_16s(FIRState** ppState, const Float64* pTaps, int tapsLen,
+                                                 const Int16* pDlyLine, UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksFIRInit_64fc(FIRState** ppState, const ComplexFloat64* pTaps, int tapsLen,
+                                               const ComplexFloat64* pDlyLine, UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksFIRInit64fc_32fc(FIRState** ppState, const ComplexFloat64* pTaps, int tapsLen,
+                                                   const ComplexFloat32* pDlyLine, UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksFIRInit64fc_32sc(FIRState** ppState, const ComplexFloat64* pTaps, int tapsLen,
+                                                   const ComplexInt32* pDlyLine, UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksFIRInit64fc_16sc(FIRState** ppState, const ComplexFloat64* pTaps, int tapsLen,
+                                                   const ComplexInt16* pDlyLine, UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksFIRInit_32s(FIRState** ppState, const Int32* pTaps, int tapsLen,
+                                              const Int32* pDlyLine, UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksFIRInitAlloc_32f(FIRState** ppState, const Float32* pTaps, int tapsLen,
+                                                   const Float32* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRInitAlloc32f_16s(FIRState** ppState, const Float32* pTaps, int tapsLen,
+                                                      const Int16* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRInitAlloc_32fc(FIRState** ppState, const ComplexFloat32* pTaps, int tapsLen,
+                                                    const ComplexFloat32* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRInitAlloc32fc_16sc(FIRState** ppState, const ComplexFloat32* pTaps, int tapsLen,
+                                                        const ComplexInt16* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRInitAlloc_64f(FIRState** ppState, const Float64* pTaps, int tapsLen,
+                                                   const Float64* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRInitAlloc64f_32f(FIRState** ppState, const Float64* pTaps, int tapsLen,
+                                                      const Float32* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRInitAlloc64f_32s(FIRState** ppState, const Float64* pTaps, int tapsLen,
+                                                      const Int32* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRInitAlloc64f_16s(FIRState** ppState, const Float64* pTaps, int tapsLen,
+                                                      const Int16* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRInitAlloc_64fc(FIRState** ppState, const ComplexFloat64* pTaps, int tapsLen,
+                                                    const ComplexFloat64* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRInitAlloc64fc_32fc(FIRState** ppState, const ComplexFloat64* pTaps, int tapsLen,
+                                                        const ComplexFloat32* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRInitAlloc64fc_32sc(FIRState** ppState, const ComplexFloat64* pTaps, int tapsLen,
+                                                        const ComplexInt32* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRInitAlloc64fc_16sc(FIRState** ppState, const ComplexFloat64* pTaps, int tapsLen,
+                                                        const ComplexInt16* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRInitAlloc_32s(FIRState** ppState, const Int32* pTaps, int tapsLen,
+                                                   const Int32* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRFree_32f(FIRState* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIRFree32f_16s(FIRState* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIRFree_32fc(FIRState* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIRFree32fc_16sc(FIRState* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIRFree_64f(FIRState* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIRFree64f_32f(FIRState* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIRFree64f_32s(FIRState* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIRFree64f_16s(FIRState* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIRFree_64fc(FIRState* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIRFree64fc_32fc(FIRState* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIRFree64fc_32sc(FIRState* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIRFree64fc_16sc(FIRState* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIRFree_32s(FIRState* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIRFree32s_16s(FIRState* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIRFree32sc_16sc(FIRState* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIRFree_16s(FIRState* pState);
+/** @} */
+
+/** @name Taps of a state
+ *  GetTaps writes the N taps in natural order, exactly as they were given; vrksFIRGetTaps_32s truncates the stored
+ *  Float64 taps toward zero. SetTaps replaces the taps and leaves the history alone. Each call accepts the states of
+ *  its types. Pointers are checked first (SetTaps: the state, then the taps), then the kind.
+ *  @retval StatusNullPointer, StatusWrongContextKind
+ *  @{ */
+VRKS_API StatusCode VRKS_CALL vrksFIRGetTaps_32f(const FIRState* pState, Float32* pTaps);
+VRKS_API StatusCode VRKS_CALL vrksFIRGetTaps32f_16s(const FIRState* pState, Float32* pTaps);
+VRKS_API StatusCode VRKS_CALL vrksFIRGetTaps_32fc(const FIRState* pState, ComplexFloat32* pTaps);
+VRKS_API StatusCode VRKS_CALL vrksFIRGetTaps32fc_16sc(const FIRState* pState, ComplexFloat32* pTaps);
+VRKS_API StatusCode VRKS_CALL vrksFIRGetTaps_64f(const FIRState* pState, Float64* pTaps);
+VRKS_API StatusCode VRKS_CALL vrksFIRGetTaps64f_32f(const FIRState* pState, Float64* pTaps);
+VRKS_API StatusCode VRKS_CALL vrksFIRGetTaps64f_32s(const FIRState* pState, Float64* pTaps);
+VRKS_API StatusCode VRKS_CALL vrksFIRGetTaps64f_16s(const FIRState* pState, Float64* pTaps);
+VRKS_API StatusCode VRKS_CALL vrksFIRGetTaps_64fc(const FIRState* pState, ComplexFloat64* pTaps);
+VRKS_API StatusCode VRKS_CALL vrksFIRGetTaps64fc_32fc(const FIRState* pState, ComplexFloat64* pTaps);
+VRKS_API StatusCode VRKS_CALL vrksFIRGetTaps64fc_32sc(const FIRState* pState, ComplexFloat64* pTaps);
+VRKS_API StatusCode VRKS_CALL vrksFIRGetTaps64fc_16sc(const FIRState* pState, ComplexFloat64* pTaps);
+VRKS_API StatusCode VRKS_CALL vrksFIRGetTaps_32s(const FIRState* pState, Int32* pTaps);
+VRKS_API StatusCode VRKS_CALL vrksFIRSetTaps_32f(const Float32* pTaps, FIRState* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIRSetTaps32f_16s(const Float32* pTaps, FIRState* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIRSetTaps_32fc(const ComplexFloat32* pTaps, FIRState* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIRSetTaps32fc_16sc(const ComplexFloat32* pTaps, FIRState* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIRSetTaps_64f(const Float64* pTaps, FIRState* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIRSetTaps64f_32f(const Float64* pTaps, FIRState* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIRSetTaps64f_32s(const Float64* pTaps, FIRState* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIRSetTaps64f_16s(const Float64* pTaps, FIRState* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIRSetTaps_64fc(const ComplexFloat64* pTaps, FIRState* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIRSetTaps64fc_32fc(const ComplexFloat64* pTaps, FIRState* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIRSetTaps64fc_32sc(const ComplexFloat64* pTaps, FIRState* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIRSetTaps64fc_16sc(const ComplexFloat64* pTaps, FIRState* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIRSetTaps_32s(const Int32* pTaps, FIRState* pState);
+/** @} */
+
+/** @name History of a state
+ *  GetDlyLine writes the N history samples newest first, in the data type of the call (the history holds exact
+ *  values, so they come back unchanged). SetDlyLine makes pDlyLine (newest first) the history, or zeroes it when
+ *  pDlyLine is null. GetDlyLine checks the state, then pDlyLine; SetDlyLine only the state; then the kind.
+ *  @retval StatusNullPointer, StatusWrongContextKind
+ *  @{ */
+VRKS_API StatusCode VRKS_CALL vrksFIRGetDlyLine_32f(const FIRState* pState, Float32* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRGetDlyLine32f_16s(const FIRState* pState, Int16* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRGetDlyLine_32fc(const FIRState* pState, ComplexFloat32* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRGetDlyLine32fc_16sc(const FIRState* pState, ComplexInt16* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRGetDlyLine_64f(const FIRState* pState, Float64* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRGetDlyLine64f_32f(const FIRState* pState, Float32* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRGetDlyLine64f_32s(const FIRState* pState, Int32* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRGetDlyLine64f_16s(const FIRState* pState, Int16* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRGetDlyLine_64fc(const FIRState* pState, ComplexFloat64* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRGetDlyLine64fc_32fc(const FIRState* pState, ComplexFloat32* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRGetDlyLine64fc_32sc(const FIRState* pState, ComplexInt32* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRGetDlyLine64fc_16sc(const FIRState* pState, ComplexInt16* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRSetDlyLine_32f(FIRState* pState, const Float32* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRSetDlyLine32f_16s(FIRState* pState, const Int16* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRSetDlyLine_32fc(FIRState* pState, const ComplexFloat32* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRSetDlyLine32fc_16sc(FIRState* pState, const ComplexInt16* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRSetDlyLine_64f(FIRState* pState, const Float64* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRSetDlyLine64f_32f(FIRState* pState, const Float32* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRSetDlyLine64f_32s(FIRState* pState, const Int32* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRSetDlyLine64f_16s(FIRState* pState, const Int16* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRSetDlyLine_64fc(FIRState* pState, const ComplexFloat64* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRSetDlyLine64fc_32fc(FIRState* pState, const ComplexFloat32* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRSetDlyLine64fc_32sc(FIRState* pState, const ComplexInt32* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRSetDlyLine64fc_16sc(FIRState* pState, const ComplexInt16* pDlyLine);
+/** @} */
+
+/** @name Block filtering
+ *  Filters numIters samples of pSrc into pDst through the state and keeps the last N samples as its history. pSrc
+ *  equal to pDst filters in place (the _I and _ISfs forms); other overlaps are not allowed.
+ *  - vrksFIR_32f, vrksFIR_64f: double-precision sums rounded once to the data type.
+ *  - vrksFIR_32fc: each complex term t·x (re = x.re·t.re - t.im·x.im, im = x.re·t.im + x.im·t.re) is formed in
+ *    double precision and added to a single-precision running sum, which is rounded after every tap.
+ *  - vrksFIR_64fc, vrksFIR64fc_32fc, vrksFIR64fc_16sc_Sfs: the same terms in double-precision sums.
+ *  - vrksFIR64f_32f: the sum rounded to Float32, values beyond its range limited to the largest finite Float32.
+ *  - vrksFIR64f_16s_Sfs, vrksFIR64fc_16sc_Sfs: each sum (part) times 2^-scaleFactor, rounded half away from zero and
+ *    saturated; a NaN gives 0. The factor is built from the low seven bits of |scaleFactor|, so scaleFactor and
+ *    scaleFactor ± 128 give the same outputs.
+ *  Checks: pState, pSrc, pDst (-8), then numIters (-6), then the kind.
+ *  @retval StatusNullPointer, StatusBadLength, StatusWrongContextKind
+ *  @{ */
+VRKS_API StatusCode VRKS_CALL vrksFIR_32f(const Float32* pSrc, Float32* pDst, int numIters, FIRState* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIR_32f_I(Float32* pSrcDst, int numIters, FIRState* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIR_64f(const Float64* pSrc, Float64* pDst, int numIters, FIRState* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIR_64f_I(Float64* pSrcDst, int numIters, FIRState* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIR_32fc(const ComplexFloat32* pSrc, ComplexFloat32* pDst, int numIters,
+                                           FIRState* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIR_32fc_I(ComplexFloat32* pSrcDst, int numIters, FIRState* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIR_64fc(const ComplexFloat64* pSrc, ComplexFloat64* pDst, int numIters,
+                                           FIRState* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIR_64fc_I(ComplexFloat64* pSrcDst, int numIters, FIRState* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIR64f_32f(const Float32* pSrc, Float32* pDst, int numIters, FIRState* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIR64f_32f_I(Float32* pSrcDst, int numIters, FIRState* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIR64f_16s_Sfs(const Int16* pSrc, Int16* pDst, int numIters, FIRState* pState,
+                                                 int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIR64f_16s_ISfs(Int16* pSrcDst, int numIters, FIRState* pState, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIR64fc_32fc(const ComplexFloat32* pSrc, ComplexFloat32* pDst, int numIters,
+                                               FIRState* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIR64fc_32fc_I(ComplexFloat32* pSrcDst, int numIters, FIRState* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIR64fc_16sc_Sfs(const ComplexInt16* pSrc, ComplexInt16* pDst, int numIters,
+                                                   FIRState* pState, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIR64fc_16sc_ISfs(ComplexInt16* pSrcDst, int numIters, FIRState* pState,
+                                                    int scaleFactor);
+/** @} */
+
+#endif

@@ -1,0 +1,117 @@
+// The sliding dot products behind every direct FIR path: y[i] = sum over j of r[j]·x[i+j], j increasing, for the
+// reversed taps r. The order of each sum is fixed, so the vector paths run several outputs side by side, never one
+// sum in pieces.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <type_traits>
+
+#include "common/complex.h"
+#include "common/simd.h"
+
+namespace vrks::fir {
+
+/// Real taps on real samples: products and running sums in double precision. Calls store(i, sum) for i = 0 .. m-1;
+/// x holds m + n - 1 samples.
+template <class Tap, class X, class Store>
+void SlideReal(const Tap* r, const X* x, size_t m, size_t n, Store store) {
+  using V = simd::Vector<Float64, 2>;
+  // Eight outputs at a time in four registers; their samples are widened to double once per tile of taps.
+  constexpr size_t Tile = 256;
+  size_t i = 0;
+  for (; i + 8 <= m; i += 8) {
+    V a0{}, a1{}, a2{}, a3{};
+    for (size_t j0 = 0; j0 < n; j0 += Tile) {
+      const size_t len = std::min(Tile, n - j0);
+      Float64 wide[Tile + 8];
+      const Float64* w;
+      if constexpr (std::is_same_v<X, Float64>) {
+        w = x + i + j0;
+      } else {
+        for (size_t k = 0; k < len + 7; ++k) wide[k] = Float64(x[i + j0 + k]);
+        w = wide;
+      }
+      for (size_t j = 0; j < len; ++j) {
+        const V t = simd::Broadcast<V>(Float64(r[j0 + j]));
+        a0 += t * simd::LoadAs<V>(w + j);
+        a1 += t * simd::LoadAs<V>(w + j + 2);
+        a2 += t * simd::LoadAs<V>(w + j + 4);
+        a3 += t * simd::LoadAs<V>(w + j + 6);
+      }
+    }
+    store(i, a0[0]), store(i + 1, a0[1]), store(i + 2, a1[0]), store(i + 3, a1[1]);
+    store(i + 4, a2[0]), store(i + 5, a2[1]), store(i + 6, a3[0]), store(i + 7, a3[1]);
+  }
+  for (; i < m; ++i) {
+    Float64 sum = 0;
+    for (size_t j = 0; j < n; ++j) sum += Float64(r[j]) * Float64(x[i + j]);
+    store(i, sum);
+  }
+}
+
+/// One complex term t·w in double precision, real part w.re·t.re - t.im·w.im and imaginary part w.re·t.im +
+/// w.im·t.re, as one register (re, im).
+using Pair = simd::Vector<Float64, 2>;
+
+template <class Tap, class X>
+[[gnu::always_inline]] inline Pair Term(Tap t, X w) {
+  const Pair wide{Float64(w.re), Float64(w.im)};
+  const Pair swapped{Float64(w.im), Float64(w.re)};
+  const Pair p1 = wide * simd::Broadcast<Pair>(Float64(t.re));     // w.re·t.re, w.im·t.re
+  const Pair p2 = swapped * simd::Broadcast<Pair>(Float64(t.im));  // w.im·t.im, w.re·t.im
+  return p1 + p2 * Pair{-1.0, 1.0};
+}
+
+/// Complex taps, double-precision running sums.
+template <class Tap, class X, class Store>
+void SlideComplex(const Tap* r, const X* x, size_t m, size_t n, Store store) {
+  size_t i = 0;
+  for (; i + 4 <= m; i += 4) {
+    Pair a0{}, a1{}, a2{}, a3{};
+    for (size_t j = 0; j < n; ++j) {
+      const Tap t = r[j];
+      a0 += Term(t, x[i + j]);
+      a1 += Term(t, x[i + j + 1]);
+      a2 += Term(t, x[i + j + 2]);
+      a3 += Term(t, x[i + j + 3]);
+    }
+    store(i, ComplexFloat64{a0[0], a0[1]}), store(i + 1, ComplexFloat64{a1[0], a1[1]});
+    store(i + 2, ComplexFloat64{a2[0], a2[1]}), store(i + 3, ComplexFloat64{a3[0], a3[1]});
+  }
+  for (; i < m; ++i) {
+    Pair a{};
+    for (size_t j = 0; j < n; ++j) a += Term(r[j], x[i + j]);
+    store(i, ComplexFloat64{a[0], a[1]});
+  }
+}
+
+/// Complex taps with single-precision running sums: each term is formed in double precision and added to the sum
+/// widened, and the sum is rounded back to single precision after every tap.
+template <class Tap, class X, class Store>
+void SlideComplexSingle(const Tap* r, const X* x, size_t m, size_t n, Store store) {
+  using Narrow = simd::Vector<Float32, 2>;
+  const auto step = [](Pair acc, Pair term) {
+    return __builtin_convertvector(__builtin_convertvector(acc + term, Narrow), Pair);
+  };
+  size_t i = 0;
+  for (; i + 4 <= m; i += 4) {
+    Pair a0{}, a1{}, a2{}, a3{};
+    for (size_t j = 0; j < n; ++j) {
+      const Tap t = r[j];
+      a0 = step(a0, Term(t, x[i + j]));
+      a1 = step(a1, Term(t, x[i + j + 1]));
+      a2 = step(a2, Term(t, x[i + j + 2]));
+      a3 = step(a3, Term(t, x[i + j + 3]));
+    }
+    store(i, ComplexFloat64{a0[0], a0[1]}), store(i + 1, ComplexFloat64{a1[0], a1[1]});
+    store(i + 2, ComplexFloat64{a2[0], a2[1]}), store(i + 3, ComplexFloat64{a3[0], a3[1]});
+  }
+  for (; i < m; ++i) {
+    Pair a{};
+    for (size_t j = 0; j < n; ++j) a = step(a, Term(r[j], x[i + j]));
+    store(i, ComplexFloat64{a[0], a[1]});
+  }
+}
+
+}  // namespace vrks::fir

@@ -1,0 +1,67 @@
+// How the filters turn a sum into an output: one small policy per rounding rule. Complex outputs apply the rule to
+// each part.
+#pragma once
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+#include "common/complex.h"
+#include "common/rounding.h"
+
+namespace vrks::fir {
+
+/// 2^-scaleFactor built in the exponent field of 1.0 from the low seven bits of |scaleFactor|, so that scaleFactor
+/// and scaleFactor ± 128 give the same factor.
+inline Float64 ExponentFieldFactor64(int scaleFactor) {
+  const UInt32 magnitude = (scaleFactor < 0 ? 0u - UInt32(scaleFactor) : UInt32(scaleFactor)) & 127;
+  return PowerOfTwo(scaleFactor < 0 ? Int64(magnitude) : -Int64(magnitude));
+}
+
+/// The same factor in single precision, whose exponent field reaches 0 at 127: the factor is then 0.
+inline Float32 ExponentFieldFactor32(int scaleFactor) {
+  const UInt32 magnitude = (scaleFactor < 0 ? 0u - UInt32(scaleFactor) : UInt32(scaleFactor)) & 127;
+  const UInt32 field = scaleFactor < 0 ? 127 + magnitude : 127 - magnitude;
+  return std::bit_cast<Float32>(field << 23);
+}
+
+/// The sum rounded to T by the cast: to nearest, ties to even; beyond the Float32 range an infinity.
+template <class T>
+struct Narrow {
+  template <class S>
+  T operator()(S sum) const {
+    return EachPart([](Float64 part) { return Part<T>(part); }, sum);
+  }
+};
+
+/// To Float32, values beyond its range limited to the largest finite ones; a NaN stays a NaN.
+struct ClampToFloat32 {
+  template <class S>
+  auto operator()(S sum) const {
+    return EachPart(
+        [](Float64 part) {
+          constexpr Float64 Largest = Highest<Float32>;
+          return Float32(part < -Largest ? -Largest : part > Largest ? Largest : part);
+        },
+        sum);
+  }
+};
+
+/// sum·factor rounded half away from zero and saturated to Int16; a NaN gives 0.
+struct HalfAwayToInt16 {
+  Float64 factor;
+
+  static Int16 Round(Float64 v) {
+    if (v != v) return 0;
+    if (v < -32768.0) return -32768;
+    if (v > 32767.0) return 32767;
+    return Int16(HalfAway::ToInt32(v));
+  }
+
+  template <class S>
+  auto operator()(S sum) const {
+    return EachPart([f = factor](Float64 part) { return Round(part * f); }, sum);
+  }
+};
+
+}  // namespace vrks::fir

@@ -1,0 +1,321 @@
+// Sizes, set-up and release of the floating-point FIR states, and the calls that read and replace their taps and
+// history.
+#include <cstring>
+
+#include "common/checks.h"
+#include "common/entry.h"
+#include "fir/family.h"
+#include "fir/state.h"
+#include "vrks/fir.h"
+
+namespace vrks::fir {
+namespace {
+
+/// The transform of a state's taps: its length and the byte counts of its context, set-up buffer and work buffer.
+/// The overlap-save path arrives with the transforms; until then no state has a spectrum, so every block is filtered
+/// directly and the sizes hold no transform.
+struct FftPlan {
+  Int64 length = 0;
+  Int64 contextBytes = 0, setupBytes = 0, workBytes = 0;
+};
+
+template <class W>
+FftPlan PlanFor(Int64 /*taps*/) {
+  return {};
+}
+
+/// Where the regions of a state lie after its header.
+struct Layout {
+  size_t alignment;
+  Int64 tapBytes, delayBytes, gapBytes;
+};
+
+template <class W>
+Layout FamilyLayout(Int64 n) {
+  using F = Family<W>;
+  return {F::Alignment, F::TapBytes(n), F::DelayBytes(n), 16};
+}
+
+/// The layout of the Int32-tap state of vrksFIRInit_32s, which never has a spectrum.
+Layout Int32TapsLayout(Int64 n) { return {16, (8 * n + 15) & ~15, (24 * n + 47) & ~15, 0}; }
+
+template <class W>
+Int64 StateBytes(Int64 n) {
+  using F = Family<W>;
+  const FftPlan plan = PlanFor<W>(n);
+  const Int64 array = AlignUp<Int64>(plan.length * Int64{sizeof(W)}, 16);
+  return F::TapBytes(n) + F::DelayBytes(n) + 2 * array + plan.contextBytes + plan.setupBytes + plan.workBytes +
+         F::Constant;
+}
+
+Int64 Int32TapsStateBytes(Int64 n) { return ((24 * n + 47) & ~15) + ((8 * n + 15) & ~15) + 32911; }
+
+/// Builds a state without a spectrum in `memory` and stores it through `state`. The taps and the caller's delay
+/// line (newest first) are stored reversed, in the working type.
+template <class W, class Tap, class D>
+void Build(UInt32 kind, const Layout& layout, UInt8* memory, FIRState** state, const Tap* taps, int n, const D* dly,
+           bool allocated) {
+  UInt8* start = AlignedAs<UInt8>(memory, layout.alignment);
+  std::memset(start, 0, sizeof(Header));
+  Header* header = reinterpret_cast<Header*>(start);
+  UInt8* at = start + AlignUp(sizeof(Header), layout.alignment);
+  header->taps.Set(at);
+  at += layout.tapBytes;
+  header->delay.Set(at);
+  at += layout.delayBytes + layout.gapBytes;
+  header->work.Set(at);
+  header->tapCount = n;
+  header->delayLength = n;
+  header->fftLength = -1;
+  header->allocated = allocated;
+  W* r = header->Taps<W>();
+  for (int j = 0; j < n; ++j) r[j] = ToWork<W>(taps[n - 1 - j]);
+  W* history = header->Delay<W>();
+  if (dly == nullptr) {
+    Zero(history, size_t(n));
+  } else {
+    for (int j = 0; j < n; ++j) history[j] = ToWork<W>(dly[n - 1 - j]);
+  }
+  header->kind = kind;
+  *state = reinterpret_cast<FIRState*>(start);
+}
+
+template <class W, class... Args>
+StatusCode GetStateSize(int tapsLen, int* size, Args...) {
+  if (size == nullptr) return StatusNullPointer;
+  if (tapsLen < 1) return StatusTapsLengthBelowOne;
+  return ReportSize(StateBytes<W>(tapsLen), size);
+}
+
+StatusCode GetInt32TapsStateSize(int tapsLen, int* size) {
+  if (size == nullptr) return StatusNullPointer;
+  if (tapsLen < 1) return StatusTapsLengthBelowOne;
+  return ReportSize(Int32TapsStateBytes(tapsLen), size);
+}
+
+template <int K, class W, class Tap, class D>
+StatusCode Init(FIRState** state, const Tap* taps, int tapsLen, const D* dly, UInt8* buffer) {
+  if (AnyNull(state, taps, buffer)) return StatusNullPointer;
+  if (tapsLen < 1) return StatusTapsLengthBelowOne;
+  if (StateBytes<W>(tapsLen) > MaxBytes) return StatusNoMemory;
+  Build<W>(Kind(K), FamilyLayout<W>(tapsLen), buffer, state, taps, tapsLen, dly, false);
+  return StatusOk;
+}
+
+template <int K, class W, class Tap, class D>
+StatusCode InitAlloc(FIRState** state, const Tap* taps, int tapsLen, const D* dly) {
+  if (AnyNull(state, taps)) return StatusNullPointer;
+  if (tapsLen < 1) return StatusTapsLengthBelowOne;
+  const Int64 bytes = StateBytes<W>(tapsLen);
+  if (bytes > MaxBytes) return StatusNoMemory;
+  Owned<UInt8> block(bytes);
+  if (!block) return StatusNoMemory;
+  Build<W>(Kind(K), FamilyLayout<W>(tapsLen), block.Release(), state, taps, tapsLen, dly, true);
+  return StatusOk;
+}
+
+StatusCode InitInt32Taps(FIRState** state, const Int32* taps, int tapsLen, const Int32* dly, UInt8* buffer) {
+  if (AnyNull(state, taps, buffer)) return StatusNullPointer;
+  if (tapsLen < 1) return StatusTapsLengthBelowOne;
+  if (Int32TapsStateBytes(tapsLen) > MaxBytes) return StatusNoMemory;
+  Build<Float64>(Kind(21), Int32TapsLayout(tapsLen), buffer, state, taps, tapsLen, dly, false);
+  return StatusOk;
+}
+
+/// The allocating twin lays the state out as the Float64 family does, with a size of its own.
+StatusCode InitAllocInt32Taps(FIRState** state, const Int32* taps, int tapsLen, const Int32* dly) {
+  if (AnyNull(state, taps)) return StatusNullPointer;
+  if (tapsLen < 1) return StatusTapsLengthBelowOne;
+  const Int64 n = tapsLen;
+  const FftPlan plan = PlanFor<Float64>(n);
+  const Int64 array = AlignUp<Int64>(plan.length * 8, 16);
+  const Int64 bytes = ((8 * n + 15) & ~15) + ((24 * n + 47) & ~15) + 2 * array + plan.workBytes + 32912;
+  if (bytes > MaxBytes) return StatusNoMemory;
+  Owned<UInt8> block(bytes);
+  if (!block) return StatusNoMemory;
+  Build<Float64>(Kind(21), Int32TapsLayout(n), block.Release(), state, taps, tapsLen, dly, true);
+  return StatusOk;
+}
+
+/// Free: a state made by Init stays intact and usable.
+template <int... K>
+StatusCode Free(FIRState* state) {
+  if (state == nullptr) return StatusNullPointer;
+  if (!IsKind(state, Kind(K)...)) return StatusWrongContextKind;
+  if (HeaderOf(state)->allocated == 0) return StatusOk;
+  HeaderOf(state)->kind = 0;
+  vrkFree(state);
+  return StatusOk;
+}
+
+// Taps, in natural order at the interface: pTaps[i] multiplies the sample i places before the newest.
+
+template <class W, int... K, class Tap>
+StatusCode GetTaps(const FIRState* state, Tap* taps) {
+  if (AnyNull(state, taps)) return StatusNullPointer;
+  if (!IsKind(state, Kind(K)...)) return StatusWrongContextKind;
+  const Header* header = HeaderOf(state);
+  const W* r = header->Taps<W>();
+  const int n = header->tapCount;
+  for (int i = 0; i < n; ++i) taps[i] = FromWork<Tap>(r[n - 1 - i]);
+  return StatusOk;
+}
+
+template <class W, int... K, class Tap>
+StatusCode SetTaps(const Tap* taps, FIRState* state) {
+  if (state == nullptr || taps == nullptr) return StatusNullPointer;
+  if (!IsKind(state, Kind(K)...)) return StatusWrongContextKind;
+  Header* header = HeaderOf(state);
+  W* r = header->Taps<W>();
+  const int n = header->tapCount;
+  for (int j = 0; j < n; ++j) r[j] = ToWork<W>(taps[n - 1 - j]);
+  return StatusOk;
+}
+
+// History, newest first at the interface.
+
+template <class W, int... K, class D>
+StatusCode GetDlyLine(const FIRState* state, D* dly) {
+  if (state == nullptr || dly == nullptr) return StatusNullPointer;
+  if (!IsKind(state, Kind(K)...)) return StatusWrongContextKind;
+  const Header* header = HeaderOf(state);
+  const W* history = header->Delay<W>() + header->delayIndex;
+  const int len = header->delayLength;
+  for (int i = 0; i < len; ++i) dly[i] = FromWork<D>(history[len - 1 - i]);
+  return StatusOk;
+}
+
+template <class W, int... K, class D>
+StatusCode SetDlyLine(FIRState* state, const D* dly) {
+  if (state == nullptr) return StatusNullPointer;
+  if (!IsKind(state, Kind(K)...)) return StatusWrongContextKind;
+  Header* header = HeaderOf(state);
+  header->delayIndex = 0;
+  W* history = header->Delay<W>();
+  const int len = header->delayLength;
+  if (len < 1) return StatusOk;
+  if (dly == nullptr) {
+    Zero(history, size_t(len));
+  } else {
+    for (int j = 0; j < len; ++j) history[j] = ToWork<W>(dly[len - 1 - j]);
+  }
+  return StatusOk;
+}
+
+}  // namespace
+}  // namespace vrks::fir
+
+using namespace vrks::fir;
+
+VRKS_ENTRY(vrksFIRGetStateSize_32f, GetStateSize<Float32>);
+VRKS_ENTRY(vrksFIRGetStateSize32f_16s, GetStateSize<Float32>);
+VRKS_ENTRY(vrksFIRGetStateSize_32fc, GetStateSize<ComplexFloat32>);
+VRKS_ENTRY(vrksFIRGetStateSize32fc_16sc, GetStateSize<ComplexFloat32>);
+VRKS_ENTRY(vrksFIRGetStateSize_64f, GetStateSize<Float64>);
+VRKS_ENTRY(vrksFIRGetStateSize64f_32f, GetStateSize<Float64>);
+VRKS_ENTRY(vrksFIRGetStateSize64f_32s, GetStateSize<Float64>);
+VRKS_ENTRY(vrksFIRGetStateSize64f_16s, GetStateSize<Float64>);
+VRKS_ENTRY(vrksFIRGetStateSize_64fc, GetStateSize<ComplexFloat64>);
+VRKS_ENTRY(vrksFIRGetStateSize64fc_32fc, GetStateSize<ComplexFloat64>);
+VRKS_ENTRY(vrksFIRGetStateSize64fc_32sc, GetStateSize<ComplexFloat64>);
+VRKS_ENTRY(vrksFIRGetStateSize64fc_16sc, GetStateSize<ComplexFloat64>);
+VRKS_ENTRY(vrksFIRGetStateSize_32s, GetInt32TapsStateSize);
+
+VRKS_ENTRY(vrksFIRInit_32f, Init<1, Float32>);
+VRKS_ENTRY(vrksFIRInit32f_16s, Init<5, Float32>);
+VRKS_ENTRY(vrksFIRInit_32fc, Init<2, ComplexFloat32>);
+VRKS_ENTRY(vrksFIRInit32fc_16sc, Init<6, ComplexFloat32>);
+VRKS_ENTRY(vrksFIRInit_64f, Init<13, Float64>);
+VRKS_ENTRY(vrksFIRInit64f_32f, Init<17, Float64>);
+VRKS_ENTRY(vrksFIRInit64f_32s, Init<21, Float64>);
+VRKS_ENTRY(vrksFIRInit64f_16s, Init<25, Float64>);
+VRKS_ENTRY(vrksFIRInit_64fc, Init<14, ComplexFloat64>);
+VRKS_ENTRY(vrksFIRInit64fc_32fc, Init<18, ComplexFloat64>);
+VRKS_ENTRY(vrksFIRInit64fc_32sc, Init<22, ComplexFloat64>);
+VRKS_ENTRY(vrksFIRInit64fc_16sc, Init<26, ComplexFloat64>);
+VRKS_ENTRY(vrksFIRInit_32s, InitInt32Taps);
+
+VRKS_ENTRY(vrksFIRInitAlloc_32f, InitAlloc<1, Float32>);
+VRKS_ENTRY(vrksFIRInitAlloc32f_16s, InitAlloc<5, Float32>);
+VRKS_ENTRY(vrksFIRInitAlloc_32fc, InitAlloc<2, ComplexFloat32>);
+VRKS_ENTRY(vrksFIRInitAlloc32fc_16sc, InitAlloc<6, ComplexFloat32>);
+VRKS_ENTRY(vrksFIRInitAlloc_64f, InitAlloc<13, Float64>);
+VRKS_ENTRY(vrksFIRInitAlloc64f_32f, InitAlloc<17, Float64>);
+VRKS_ENTRY(vrksFIRInitAlloc64f_32s, InitAlloc<21, Float64>);
+VRKS_ENTRY(vrksFIRInitAlloc64f_16s, InitAlloc<25, Float64>);
+VRKS_ENTRY(vrksFIRInitAlloc_64fc, InitAlloc<14, ComplexFloat64>);
+VRKS_ENTRY(vrksFIRInitAlloc64fc_32fc, InitAlloc<18, ComplexFloat64>);
+VRKS_ENTRY(vrksFIRInitAlloc64fc_32sc, InitAlloc<22, ComplexFloat64>);
+VRKS_ENTRY(vrksFIRInitAlloc64fc_16sc, InitAlloc<26, ComplexFloat64>);
+VRKS_ENTRY(vrksFIRInitAlloc_32s, InitAllocInt32Taps);
+
+VRKS_ENTRY(vrksFIRFree_32f, Free<1, 3, 33, 34>);
+VRKS_ENTRY(vrksFIRFree32f_16s, Free<5, 7>);
+VRKS_ENTRY(vrksFIRFree_32fc, Free<2, 4>);
+VRKS_ENTRY(vrksFIRFree32fc_16sc, Free<6, 8>);
+VRKS_ENTRY(vrksFIRFree_64f, Free<13, 15>);
+VRKS_ENTRY(vrksFIRFree64f_32f, Free<17, 19>);
+VRKS_ENTRY(vrksFIRFree64f_32s, Free<21, 23>);
+VRKS_ENTRY(vrksFIRFree64f_16s, Free<25, 27>);
+VRKS_ENTRY(vrksFIRFree_64fc, Free<14, 16>);
+VRKS_ENTRY(vrksFIRFree64fc_32fc, Free<18, 20>);
+VRKS_ENTRY(vrksFIRFree64fc_32sc, Free<22, 24>);
+VRKS_ENTRY(vrksFIRFree64fc_16sc, Free<26, 28>);
+VRKS_ENTRY(vrksFIRFree_32s, Free<21>);
+VRKS_ENTRY(vrksFIRFree32s_16s, Free<9, 11>);
+VRKS_ENTRY(vrksFIRFree32sc_16sc, Free<10, 12>);
+VRKS_ENTRY(vrksFIRFree_16s, Free<29, 30, 31, 32>);
+
+VRKS_ENTRY(vrksFIRGetTaps_32f, GetTaps<Float32, 1, 3>);
+VRKS_ENTRY(vrksFIRGetTaps32f_16s, GetTaps<Float32, 5, 7>);
+VRKS_ENTRY(vrksFIRGetTaps_32fc, GetTaps<ComplexFloat32, 2, 4>);
+VRKS_ENTRY(vrksFIRGetTaps32fc_16sc, GetTaps<ComplexFloat32, 6, 8>);
+VRKS_ENTRY(vrksFIRGetTaps_64f, GetTaps<Float64, 13, 15>);
+VRKS_ENTRY(vrksFIRGetTaps64f_32f, GetTaps<Float64, 17, 19>);
+VRKS_ENTRY(vrksFIRGetTaps64f_32s, GetTaps<Float64, 21, 23>);
+VRKS_ENTRY(vrksFIRGetTaps64f_16s, GetTaps<Float64, 25, 27>);
+VRKS_ENTRY(vrksFIRGetTaps_64fc, GetTaps<ComplexFloat64, 14, 16>);
+VRKS_ENTRY(vrksFIRGetTaps64fc_32fc, GetTaps<ComplexFloat64, 18, 20>);
+VRKS_ENTRY(vrksFIRGetTaps64fc_32sc, GetTaps<ComplexFloat64, 22, 24>);
+VRKS_ENTRY(vrksFIRGetTaps64fc_16sc, GetTaps<ComplexFloat64, 26, 28>);
+VRKS_ENTRY(vrksFIRGetTaps_32s, GetTaps<Float64, 21>);
+
+VRKS_ENTRY(vrksFIRSetTaps_32f, SetTaps<Float32, 1, 3>);
+VRKS_ENTRY(vrksFIRSetTaps32f_16s, SetTaps<Float32, 5, 7>);
+VRKS_ENTRY(vrksFIRSetTaps_32fc, SetTaps<ComplexFloat32, 2, 4>);
+VRKS_ENTRY(vrksFIRSetTaps32fc_16sc, SetTaps<ComplexFloat32, 6, 8>);
+VRKS_ENTRY(vrksFIRSetTaps_64f, SetTaps<Float64, 13, 15>);
+VRKS_ENTRY(vrksFIRSetTaps64f_32f, SetTaps<Float64, 17, 19>);
+VRKS_ENTRY(vrksFIRSetTaps64f_32s, SetTaps<Float64, 21, 23>);
+VRKS_ENTRY(vrksFIRSetTaps64f_16s, SetTaps<Float64, 25, 27>);
+VRKS_ENTRY(vrksFIRSetTaps_64fc, SetTaps<ComplexFloat64, 14, 16>);
+VRKS_ENTRY(vrksFIRSetTaps64fc_32fc, SetTaps<ComplexFloat64, 18, 20>);
+VRKS_ENTRY(vrksFIRSetTaps64fc_32sc, SetTaps<ComplexFloat64, 22, 24>);
+VRKS_ENTRY(vrksFIRSetTaps64fc_16sc, SetTaps<ComplexFloat64, 26, 28>);
+VRKS_ENTRY(vrksFIRSetTaps_32s, SetTaps<Float64, 21>);
+
+VRKS_ENTRY(vrksFIRGetDlyLine_32f, GetDlyLine<Float32, 1>);
+VRKS_ENTRY(vrksFIRGetDlyLine32f_16s, GetDlyLine<Float32, 5>);
+VRKS_ENTRY(vrksFIRGetDlyLine_32fc, GetDlyLine<ComplexFloat32, 2>);
+VRKS_ENTRY(vrksFIRGetDlyLine32fc_16sc, GetDlyLine<ComplexFloat32, 6>);
+VRKS_ENTRY(vrksFIRGetDlyLine_64f, GetDlyLine<Float64, 13>);
+VRKS_ENTRY(vrksFIRGetDlyLine64f_32f, GetDlyLine<Float64, 17>);
+VRKS_ENTRY(vrksFIRGetDlyLine64f_32s, GetDlyLine<Float64, 21>);
+VRKS_ENTRY(vrksFIRGetDlyLine64f_16s, GetDlyLine<Float64, 25>);
+VRKS_ENTRY(vrksFIRGetDlyLine_64fc, GetDlyLine<ComplexFloat64, 14>);
+VRKS_ENTRY(vrksFIRGetDlyLine64fc_32fc, GetDlyLine<ComplexFloat64, 18>);
+VRKS_ENTRY(vrksFIRGetDlyLine64fc_32sc, GetDlyLine<ComplexFloat64, 22>);
+VRKS_ENTRY(vrksFIRGetDlyLine64fc_16sc, GetDlyLine<ComplexFloat64, 26>);
+
+VRKS_ENTRY(vrksFIRSetDlyLine_32f, SetDlyLine<Float32, 1>);
+VRKS_ENTRY(vrksFIRSetDlyLine32f_16s, SetDlyLine<Float32, 5>);
+VRKS_ENTRY(vrksFIRSetDlyLine_32fc, SetDlyLine<ComplexFloat32, 2>);
+VRKS_ENTRY(vrksFIRSetDlyLine32fc_16sc, SetDlyLine<ComplexFloat32, 6>);
+VRKS_ENTRY(vrksFIRSetDlyLine_64f, SetDlyLine<Float64, 13>);
+VRKS_ENTRY(vrksFIRSetDlyLine64f_32f, SetDlyLine<Float64, 17>);
+VRKS_ENTRY(vrksFIRSetDlyLine64f_32s, SetDlyLine<Float64, 21>);
+VRKS_ENTRY(vrksFIRSetDlyLine64f_16s, SetDlyLine<Float64, 25>);
+VRKS_ENTRY(vrksFIRSetDlyLine_64fc, SetDlyLine<ComplexFloat64, 14>);
+VRKS_ENTRY(vrksFIRSetDlyLine64fc_32fc, SetDlyLine<ComplexFloat64, 18>);
+VRKS_ENTRY(vrksFIRSetDlyLine64fc_32sc, SetDlyLine<ComplexFloat64, 22>);
+VRKS_ENTRY(vrksFIRSetDlyLine64fc_16sc, SetDlyLine<ComplexFloat64, 26>);

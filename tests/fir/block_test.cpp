@@ -1,0 +1,195 @@
+#include <algorithm>
+
+#include "support/support.h"
+
+namespace vrks::test {
+namespace {
+
+/// The definition: y[i] = sum of h[j]·x[i-j], from the oldest sample (j = N-1) to the newest, in double precision,
+/// x[-k] being history[k-1].
+template <class T>
+std::vector<Float64> Reference(const std::vector<T>& h, const std::vector<T>& history, const std::vector<T>& x) {
+  const size_t n = h.size();
+  std::vector<Float64> y(x.size());
+  for (size_t i = 0; i < x.size(); ++i) {
+    Float64 sum = 0;
+    for (size_t k = n; k-- > 0;) {
+      const Float64 sample = i >= k ? Float64(x[i - k]) : Float64(history[k - i - 1]);
+      sum += Float64(h[k]) * sample;
+    }
+    y[i] = sum;
+  }
+  return y;
+}
+
+/// The complex definition with running sums in double, or rounded to single precision after every term.
+template <class T>
+std::vector<ComplexFloat64> ComplexReference(const std::vector<T>& h, const std::vector<T>& x, bool single) {
+  const size_t n = h.size();
+  std::vector<ComplexFloat64> y(x.size());
+  for (size_t i = 0; i < x.size(); ++i) {
+    Float64 re = 0, im = 0;
+    for (size_t k = n; k-- > 0;) {
+      if (i < k) continue;
+      const Float64 wr = x[i - k].re, wi = x[i - k].im, tr = h[k].re, ti = h[k].im;
+      const Float64 termRe = wr * tr - ti * wi, termIm = wr * ti + wi * tr;
+      re += termRe, im += termIm;
+      if (single) re = Float32(re), im = Float32(im);
+    }
+    y[i] = {re, im};
+  }
+  return y;
+}
+
+/// Runs `filter` over x in pieces of the given lengths, cycling through them; in place when asked.
+template <class T, class Filter>
+std::vector<T> InPieces(const std::vector<T>& x, std::initializer_list<int> pieces, bool inPlace, Filter filter) {
+  std::vector<T> y(x.size()), data = x;
+  size_t done = 0;
+  for (size_t k = 0; done < x.size(); ++k) {
+    const int len = std::min<int>(pieces.begin()[k % pieces.size()], int(x.size() - done));
+    EXPECT_EQ(
+        inPlace ? filter(data.data() + done, data.data() + done, len) : filter(x.data() + done, y.data() + done, len),
+        StatusOk);
+    done += size_t(len);
+  }
+  return inPlace ? data : y;
+}
+
+TEST(FirBlock, RealSumsInAnySplitEqualTheDefinition) {
+  for (int n : {1, 3, 4, 5, 8, 31, 32, 257}) {
+    const std::vector<Float32> h = Noise<Float32>(size_t(n), 3), dly = Noise<Float32>(size_t(n), 4);
+    const std::vector<Float32> x = Noise<Float32>(9000, 5);
+    std::vector<Float32> expected(x.size());
+    const std::vector<Float64> sums = Reference(h, dly, x);
+    std::transform(sums.begin(), sums.end(), expected.begin(), [](Float64 s) { return Float32(s); });
+    const int limit = ((n + 3) & ~3) + 1;
+    for (bool inPlace : {false, true}) {
+      FIRState* state = nullptr;
+      ASSERT_EQ(vrksFIRInitAlloc_32f(&state, h.data(), n, dly.data()), StatusOk);
+      const auto filter = [state](const Float32* src, Float32* dst, int len) {
+        return vrksFIR_32f(src, dst, len, state);
+      };
+      EXPECT_TRUE(SameBits(InPieces(x, {1, limit, limit + 1, 7, 5000}, inPlace, filter), expected)) << n;
+      std::vector<Float32> last(static_cast<size_t>(n)), newest(x.end() - n, x.end());
+      std::reverse(newest.begin(), newest.end());
+      EXPECT_EQ(vrksFIRGetDlyLine_32f(state, last.data()), StatusOk);
+      EXPECT_TRUE(SameBits(last, newest));
+      vrksFIRFree_32f(state);
+    }
+  }
+}
+
+TEST(FirBlock, Float64DataAndTypedOutputs) {
+  const int n = 13;
+  const std::vector<Float64> h = Noise<Float64>(n, 6);
+  const std::vector<Float64> x = Noise<Float64>(700, 7);
+  const std::vector<Float64> expected = Reference(h, std::vector<Float64>(n), x);
+  FIRState* state = nullptr;
+  ASSERT_EQ(vrksFIRInitAlloc_64f(&state, h.data(), n, nullptr), StatusOk);
+  const auto filter = [state](const Float64* src, Float64* dst, int len) { return vrksFIR_64f(src, dst, len, state); };
+  EXPECT_TRUE(SameBits(InPieces(x, {3, 17, 100}, true, filter), expected));
+  vrksFIRFree_64f(state);
+
+  // Float32 data through Float64 taps: the sum limited to the finite range.
+  const Float64 big[] = {1e30, 0.5};
+  const std::vector<Float32> in = {1e9f, 2e9f, -4e9f, 3.0f, NaN<Float32>};
+  ASSERT_EQ(vrksFIRInitAlloc64f_32f(&state, big, 2, nullptr), StatusOk);
+  std::vector<Float32> out(in.size());
+  ASSERT_EQ(vrksFIR64f_32f(in.data(), out.data(), 5, state), StatusOk);
+  EXPECT_EQ(out[0], std::numeric_limits<Float32>::max());
+  EXPECT_EQ(out[2], -std::numeric_limits<Float32>::max());
+  EXPECT_EQ(out[3], Float32(3e30 - 2e9));
+  EXPECT_TRUE(std::isnan(out[4]));
+  vrksFIRFree64f_32f(state);
+}
+
+TEST(FirBlock, Int16OutputsRoundHalfAwayWithExponentFieldFactor) {
+  struct Case {
+    Float64 tap;
+    Int16 sample;
+    int scaleFactor;
+    Int16 expected;
+  };
+  const Case cases[] = {
+      {0.5, 5, 0, 3},         {0.5, -5, 0, -3}, {0.5, 1, 0, 1},          {2, 20000, 0, 32767},
+      {2, -20000, 0, -32768}, {1, 3, 1, 2},     {1, 3, 129, 2},          {1, 3, -1, 6},
+      {1, 3, 128, 3},         {1, 3, -129, 6},  {NaN<Float64>, 1, 0, 0}, {1, 1, INT32_MIN, 1},
+  };
+  for (const Case& c : cases) {
+    FIRState* state = nullptr;
+    ASSERT_EQ(vrksFIRInitAlloc64f_16s(&state, &c.tap, 1, nullptr), StatusOk);
+    Int16 out = 99;
+    EXPECT_EQ(vrksFIR64f_16s_Sfs(&c.sample, &out, 1, state, c.scaleFactor), StatusOk);
+    EXPECT_EQ(out, c.expected) << c.tap << " " << c.sample << " " << c.scaleFactor;
+    vrksFIRFree64f_16s(state);
+  }
+}
+
+TEST(FirBlock, ComplexSumsSingleAndDouble) {
+  const int n = 9;
+  const std::vector<ComplexFloat32> h = Noise<ComplexFloat32>(n, 8), x = Noise<ComplexFloat32>(600, 9);
+  const std::vector<ComplexFloat64> single = ComplexReference(h, x, true);
+  std::vector<ComplexFloat32> expected(x.size());
+  std::transform(single.begin(), single.end(), expected.begin(), [](ComplexFloat64 s) {
+    return ComplexFloat32{Float32(s.re), Float32(s.im)};
+  });
+  FIRState* state = nullptr;
+  ASSERT_EQ(vrksFIRInitAlloc_32fc(&state, h.data(), n, nullptr), StatusOk);
+  const auto filter = [state](const ComplexFloat32* s, ComplexFloat32* d, int len) {
+    return vrksFIR_32fc(s, d, len, state);
+  };
+  EXPECT_TRUE(SameBits(InPieces(x, {5, 12, 13, 64}, false, filter), expected));
+  vrksFIRFree_32fc(state);
+
+  std::vector<ComplexFloat64> h64(n), x64(x.size());
+  std::transform(h.begin(), h.end(), h64.begin(), [](ComplexFloat32 z) { return ComplexFloat64{z.re, z.im}; });
+  std::transform(x.begin(), x.end(), x64.begin(), [](ComplexFloat32 z) { return ComplexFloat64{z.re, z.im}; });
+  const std::vector<ComplexFloat64> wide = ComplexReference(h64, x64, false);
+  ASSERT_EQ(vrksFIRInitAlloc_64fc(&state, h64.data(), n, nullptr), StatusOk);
+  const auto filter64 = [state](const ComplexFloat64* s, ComplexFloat64* d, int len) {
+    return vrksFIR_64fc(s, d, len, state);
+  };
+  EXPECT_TRUE(SameBits(InPieces(x64, {1, 2, 40}, true, filter64), wide));
+  vrksFIRFree_64fc(state);
+
+  // Complex Float32 data through Float64 taps: the double sums rounded once.
+  ASSERT_EQ(vrksFIRInitAlloc64fc_32fc(&state, h64.data(), n, nullptr), StatusOk);
+  std::vector<ComplexFloat32> out(x.size()), rounded(x.size());
+  std::transform(wide.begin(), wide.end(), rounded.begin(), [](ComplexFloat64 s) {
+    return ComplexFloat32{Float32(s.re), Float32(s.im)};
+  });
+  ASSERT_EQ(vrksFIR64fc_32fc(x.data(), out.data(), Length(x), state), StatusOk);
+  EXPECT_TRUE(SameBits(out, rounded));
+  vrksFIRFree64fc_32fc(state);
+}
+
+TEST(FirBlock, ComplexInt16Outputs) {
+  const ComplexFloat64 tap{0.5, -0.5};
+  const ComplexInt16 in[] = {{5, 1}, {32767, -32768}};
+  FIRState* state = nullptr;
+  ASSERT_EQ(vrksFIRInitAlloc64fc_16sc(&state, &tap, 1, nullptr), StatusOk);
+  ComplexInt16 out[2];
+  ASSERT_EQ(vrksFIR64fc_16sc_Sfs(in, out, 2, state, 0), StatusOk);
+  // (5 + i)(0.5 - 0.5i) = 3 - 2i; (32767 - 32768i)(0.5 - 0.5i) = -0.5 - 32767.5i.
+  EXPECT_EQ(out[0], (ComplexInt16{3, -2}));
+  EXPECT_EQ(out[1], (ComplexInt16{-1, -32768}));
+  vrksFIRFree64fc_16sc(state);
+}
+
+TEST(FirBlock, Checks) {
+  const Float32 tap = 1;
+  FIRState* state = nullptr;
+  ASSERT_EQ(vrksFIRInitAlloc_32f(&state, &tap, 1, nullptr), StatusOk);
+  Float32 data[2] = {1, 2};
+  ExpectRefusesNulls(vrksFIR_32f, data, data + 1, 1, state);
+  EXPECT_EQ(vrksFIR_32f(data, data + 1, 0, state), StatusBadLength);
+  EXPECT_EQ(vrksFIR_32f_I(data, 0, state), StatusBadLength);
+  EXPECT_EQ(vrksFIR_64f_I(reinterpret_cast<Float64*>(data), 1, state), StatusWrongContextKind);
+  EXPECT_EQ(vrksFIR64f_32f(data, data + 1, 1, state), StatusWrongContextKind);
+  EXPECT_EQ(data[1], 2);
+  vrksFIRFree_32f(state);
+}
+
+}  // namespace
+}  // namespace vrks::test

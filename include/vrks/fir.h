@@ -216,4 +216,32 @@ VRKS_API StatusCode VRKS_CALL vrksFIR64fc_16sc_ISfs(ComplexInt16* pSrcDst, int n
                                                     int scaleFactor);
 /** @} */
 
+/** @name Single-sample filtering through a state
+ *  Enters src into the state's history and stores one output at pDstVal: y = sum over k of h[k]·x[n-k], from the
+ *  oldest sample to the newest, in double precision (complex: re = tr·xr - ti·xi, im = tr·xi + ti·xr). Calls may
+ *  alternate with block calls on one state. Unscaled forms round the sum once to the output type. The _Sfs forms
+ *  multiply by a single-precision 2^-scaleFactor built from the low seven bits of |scaleFactor| (so 127 gives 0 and
+ *  128 acts as 0), round half away from zero and saturate; a NaN gives 0. vrksFIROne32fc_16sc_Sfs rounds the
+ *  imaginary sum to single precision before scaling it, and the real sum not.
+ *  Checks: pState, pDstVal (-8), then the kind: each call accepts the one single-rate kind of its types.
+ *  @retval StatusNullPointer, StatusWrongContextKind
+ *  @{ */
+VRKS_API StatusCode VRKS_CALL vrksFIROne_32f(Float32 src, Float32* pDstVal, FIRState* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIROne_32fc(ComplexFloat32 src, ComplexFloat32* pDstVal, FIRState* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIROne_64f(Float64 src, Float64* pDstVal, FIRState* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIROne_64fc(ComplexFloat64 src, ComplexFloat64* pDstVal, FIRState* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIROne64f_32f(Float32 src, Float32* pDstVal, FIRState* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIROne64fc_32fc(ComplexFloat32 src, ComplexFloat32* pDstVal, FIRState* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIROne32f_16s_Sfs(Int16 src, Int16* pDstVal, FIRState* pState, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIROne32fc_16sc_Sfs(ComplexInt16 src, ComplexInt16* pDstVal, FIRState* pState,
+                                                      int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIROne64f_16s_Sfs(Int16 src, Int16* pDstVal, FIRState* pState, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIROne64fc_16sc_Sfs(ComplexInt16 src, ComplexInt16* pDstVal, FIRState* pState,
+                                                      int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIROne64f_32s_Sfs(Int32 src, Int32* pDstVal, FIRState* pState, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIROne_32s_Sfs(Int32 src, Int32* pDstVal, FIRState* pState, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIROne64fc_32sc_Sfs(ComplexInt32 src, ComplexInt32* pDstVal, FIRState* pState,
+                                                      int scaleFactor);
+/** @} */
+
 #endif

@@ -65,3 +65,37 @@ struct HalfAwayToInt16 {
 };
 
 }  // namespace vrks::fir
+
+namespace vrks::fir {
+
+/// sum·factor rounded half away from zero and saturated to T, with a single-precision factor built in the exponent
+/// field: the rule of the single-sample forms with floating-point taps. A NaN gives 0.
+template <class T>
+struct HalfAwayScaled {
+  Float32 factor;
+
+  static HalfAwayScaled Make(int scaleFactor) { return {ExponentFieldFactor32(scaleFactor)}; }
+
+  static T Round(Float64 v) {
+    if (v != v) return 0;
+    if (v < Float64(Lowest<T>)) return Lowest<T>;
+    if (v > Float64(Highest<T>)) return Highest<T>;
+    return T(HalfAway::ToInt32(v));
+  }
+
+  template <class S>
+  auto operator()(S sum) const {
+    return EachPart([f = Float64(factor)](Float64 part) { return Round(part * f); }, sum);
+  }
+};
+
+/// As HalfAwayScaled, with the imaginary sum rounded to single precision before it is scaled.
+struct HalfAwayScaledSingleImaginary : HalfAwayScaled<Int16> {
+  static HalfAwayScaledSingleImaginary Make(int scaleFactor) { return {{ExponentFieldFactor32(scaleFactor)}}; }
+
+  ComplexInt16 operator()(ComplexFloat64 sum) const {
+    return HalfAwayScaled<Int16>::operator()(ComplexFloat64{sum.re, Float64(Float32(sum.im))});
+  }
+};
+
+}  // namespace vrks::fir

@@ -193,3 +193,71 @@ TEST(FirBlock, Checks) {
 
 }  // namespace
 }  // namespace vrks::test
+
+namespace vrks::test {
+namespace {
+
+TEST(FirOne, MixesWithBlocksAndKeepsTheRing) {
+  const int n = 6;
+  const std::vector<Float64> h = Noise<Float64>(n, 10), x = Noise<Float64>(40, 11);
+  const std::vector<Float64> expected = Reference(h, std::vector<Float64>(n), x);
+  FIRState* state = nullptr;
+  ASSERT_EQ(vrksFIRInitAlloc_64f(&state, h.data(), n, nullptr), StatusOk);
+  std::vector<Float64> y(x.size());
+  for (int i = 0; i < 9; ++i) ASSERT_EQ(vrksFIROne_64f(x[size_t(i)], &y[size_t(i)], state), StatusOk);
+  ASSERT_EQ(vrksFIR_64f(x.data() + 9, y.data() + 9, 10, state), StatusOk);
+  for (int i = 19; i < 23; ++i) ASSERT_EQ(vrksFIROne_64f(x[size_t(i)], &y[size_t(i)], state), StatusOk);
+  // The history read at the moved index, newest first.
+  std::vector<Float64> dly(n), newest(x.begin() + 23 - n, x.begin() + 23);
+  std::reverse(newest.begin(), newest.end());
+  ASSERT_EQ(vrksFIRGetDlyLine_64f(state, dly.data()), StatusOk);
+  EXPECT_TRUE(SameBits(dly, newest));
+  ASSERT_EQ(vrksFIR_64f(x.data() + 23, y.data() + 23, 17, state), StatusOk);
+  EXPECT_TRUE(SameBits(y, expected));
+  vrksFIRFree_64f(state);
+}
+
+TEST(FirOne, ScaledOutputs) {
+  struct Case {
+    Float64 tap;
+    Int32 sample;
+    int scaleFactor;
+    Int16 expected;
+  };
+  const Case cases[] = {{2.5, 1, 0, 3}, {-2.5, 1, 0, -3}, {4, 10000, 0, 32767}, {1, 1000, 127, 0},
+                        {1, 7, 128, 7}, {1, 7, -128, 7},  {1, 3, -1, 6},        {0.25, 6, 1, 1}};
+  for (const Case& c : cases) {
+    FIRState* state = nullptr;
+    ASSERT_EQ(vrksFIRInitAlloc64f_16s(&state, &c.tap, 1, nullptr), StatusOk);
+    Int16 out = 99;
+    EXPECT_EQ(vrksFIROne64f_16s_Sfs(Int16(c.sample), &out, state, c.scaleFactor), StatusOk);
+    EXPECT_EQ(out, c.expected) << c.tap << " " << c.scaleFactor;
+    vrksFIRFree64f_16s(state);
+  }
+  // Int32 outputs saturate at the Int32 limits.
+  const Float64 big = 4.0;
+  FIRState* state = nullptr;
+  ASSERT_EQ(vrksFIRInitAlloc64f_32s(&state, &big, 1, nullptr), StatusOk);
+  Int32 wide = 0;
+  EXPECT_EQ(vrksFIROne_32s_Sfs(INT32_MIN, &wide, state, 0), StatusOk);
+  EXPECT_EQ(wide, INT32_MIN);
+  EXPECT_EQ(vrksFIROne64f_32s_Sfs(1000, &wide, state, 2), StatusOk);
+  EXPECT_EQ(wide, 1000);
+  vrksFIRFree_32s(state);
+
+  // Both sums are 0.5 - 2^-30; only the imaginary one is rounded to single precision, to 0.5, before rounding.
+  const ComplexFloat32 taps[] = {{0.5f, 0.5f}, {-0x1p-30f, -0x1p-30f}};
+  ASSERT_EQ(vrksFIRInitAlloc32fc_16sc(&state, taps, 2, nullptr), StatusOk);
+  ComplexInt16 out{};
+  EXPECT_EQ(vrksFIROne32fc_16sc_Sfs(ComplexInt16{1, 0}, &out, state, 0), StatusOk);
+  EXPECT_EQ(out, (ComplexInt16{1, 1}));
+  EXPECT_EQ(vrksFIROne32fc_16sc_Sfs(ComplexInt16{1, 0}, &out, state, 0), StatusOk);
+  EXPECT_EQ(out, (ComplexInt16{0, 1}));
+  EXPECT_EQ(vrksFIROne_32fc(ComplexFloat32{1, 1}, nullptr, state), StatusNullPointer);
+  ComplexFloat32 wrong;
+  EXPECT_EQ(vrksFIROne_32fc(ComplexFloat32{1, 1}, &wrong, state), StatusWrongContextKind);
+  vrksFIRFree32fc_16sc(state);
+}
+
+}  // namespace
+}  // namespace vrks::test

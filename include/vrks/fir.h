@@ -186,6 +186,10 @@ VRKS_API StatusCode VRKS_CALL vrksFIRSetDlyLine64fc_16sc(FIRState* pState, const
  *    double precision and added to a single-precision running sum, which is rounded after every tap.
  *  - vrksFIR_64fc, vrksFIR64fc_32fc, vrksFIR64fc_16sc_Sfs: the same terms in double-precision sums.
  *  - vrksFIR64f_32f: the sum rounded to Float32, values beyond its range limited to the largest finite Float32.
+ *  - vrksFIR32f_16s_Sfs: the double sum rounded to Float32; vrksFIR32fc_16sc_Sfs: the single-precision running sums of
+ *    vrksFIR_32fc. Then times 2^-scaleFactor, rounded to nearest (ties to even) and saturated.
+ *  - vrksFIR_32s_Sfs, vrksFIR64f_32s_Sfs, vrksFIR64fc_32sc_Sfs: the double sums times 2^-scaleFactor, rounded to
+ *    nearest (ties to even) and saturated to Int32.
  *  - vrksFIR64f_16s_Sfs, vrksFIR64fc_16sc_Sfs: each sum (part) times 2^-scaleFactor, rounded half away from zero and
  *    saturated; a NaN gives 0. The factor is built from the low seven bits of |scaleFactor|, so scaleFactor and
  *    scaleFactor ± 128 give the same outputs.
@@ -213,6 +217,23 @@ VRKS_API StatusCode VRKS_CALL vrksFIR64fc_32fc_I(ComplexFloat32* pSrcDst, int nu
 VRKS_API StatusCode VRKS_CALL vrksFIR64fc_16sc_Sfs(const ComplexInt16* pSrc, ComplexInt16* pDst, int numIters,
                                                    FIRState* pState, int scaleFactor);
 VRKS_API StatusCode VRKS_CALL vrksFIR64fc_16sc_ISfs(ComplexInt16* pSrcDst, int numIters, FIRState* pState,
+                                                    int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIR32f_16s_Sfs(const Int16* pSrc, Int16* pDst, int numIters, FIRState* pState,
+                                                 int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIR32f_16s_ISfs(Int16* pSrcDst, int numIters, FIRState* pState, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIR32fc_16sc_Sfs(const ComplexInt16* pSrc, ComplexInt16* pDst, int numIters,
+                                                   FIRState* pState, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIR32fc_16sc_ISfs(ComplexInt16* pSrcDst, int numIters, FIRState* pState,
+                                                    int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIR_32s_Sfs(const Int32* pSrc, Int32* pDst, int numIters, FIRState* pState,
+                                              int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIR_32s_ISfs(Int32* pSrcDst, int numIters, FIRState* pState, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIR64f_32s_Sfs(const Int32* pSrc, Int32* pDst, int numIters, FIRState* pState,
+                                                 int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIR64f_32s_ISfs(Int32* pSrcDst, int numIters, FIRState* pState, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIR64fc_32sc_Sfs(const ComplexInt32* pSrc, ComplexInt32* pDst, int numIters,
+                                                   FIRState* pState, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIR64fc_32sc_ISfs(ComplexInt32* pSrcDst, int numIters, FIRState* pState,
                                                     int scaleFactor);
 /** @} */
 

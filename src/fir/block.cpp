@@ -119,6 +119,16 @@ VRKS_ENTRY(vrksFIR64f_32f, Filter<17, Float64, RealSums, Plain<ClampToFloat32>>)
 VRKS_ENTRY(vrksFIR64f_32f_I, FilterInPlace<17, Float64, RealSums, Plain<ClampToFloat32>>);
 VRKS_ENTRY(vrksFIR64f_16s_Sfs, Filter<25, Float64, RealSums, ScaledInt16>);
 VRKS_ENTRY(vrksFIR64f_16s_ISfs, FilterInPlace<25, Float64, RealSums, ScaledInt16>);
+VRKS_ENTRY(vrksFIR32f_16s_Sfs, Filter<5, Float32, RealSums, NearestScaled<Int16, true>>);
+VRKS_ENTRY(vrksFIR32f_16s_ISfs, FilterInPlace<5, Float32, RealSums, NearestScaled<Int16, true>>);
+VRKS_ENTRY(vrksFIR32fc_16sc_Sfs, Filter<6, ComplexFloat32, ComplexSingleSums, NearestScaled<Int16, true>>);
+VRKS_ENTRY(vrksFIR32fc_16sc_ISfs, FilterInPlace<6, ComplexFloat32, ComplexSingleSums, NearestScaled<Int16, true>>);
+VRKS_ENTRY(vrksFIR_32s_Sfs, Filter<21, Float64, RealSums, NearestScaled<Int32, false>>);
+VRKS_ENTRY(vrksFIR_32s_ISfs, FilterInPlace<21, Float64, RealSums, NearestScaled<Int32, false>>);
+VRKS_ENTRY(vrksFIR64f_32s_Sfs, Filter<21, Float64, RealSums, NearestScaled<Int32, false>>);
+VRKS_ENTRY(vrksFIR64f_32s_ISfs, FilterInPlace<21, Float64, RealSums, NearestScaled<Int32, false>>);
+VRKS_ENTRY(vrksFIR64fc_32sc_Sfs, Filter<22, ComplexFloat64, ComplexSums, NearestScaled<Int32, false>>);
+VRKS_ENTRY(vrksFIR64fc_32sc_ISfs, FilterInPlace<22, ComplexFloat64, ComplexSums, NearestScaled<Int32, false>>);
 VRKS_ENTRY(vrksFIR64fc_32fc, Filter<18, ComplexFloat64, ComplexSums, Plain<Narrow<ComplexFloat32>>>);
 VRKS_ENTRY(vrksFIR64fc_32fc_I, FilterInPlace<18, ComplexFloat64, ComplexSums, Plain<Narrow<ComplexFloat32>>>);
 VRKS_ENTRY(vrksFIR64fc_16sc_Sfs, Filter<26, ComplexFloat64, ComplexSums, ScaledInt16>);

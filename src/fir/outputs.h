@@ -8,6 +8,7 @@
 
 #include "common/complex.h"
 #include "common/rounding.h"
+#include "convert/convert.h"
 
 namespace vrks::fir {
 
@@ -95,6 +96,35 @@ struct HalfAwayScaledSingleImaginary : HalfAwayScaled<Int16> {
 
   ComplexInt16 operator()(ComplexFloat64 sum) const {
     return HalfAwayScaled<Int16>::operator()(ComplexFloat64{sum.re, Float64(Float32(sum.im))});
+  }
+};
+
+}  // namespace vrks::fir
+
+namespace vrks::fir {
+
+/// Through the conversions: sum·2^-scaleFactor rounded to nearest, ties to even, and saturated to T, the whole
+/// scale factor counting. With Single the sum is first rounded to Float32, as the single-precision-tap kinds keep it.
+template <class T, bool Single>
+struct NearestScaled {
+  int scaleFactor;
+
+  static NearestScaled Make(int scaleFactor) { return {scaleFactor}; }
+
+  T Round(Float64 part) const {
+    T out;
+    if constexpr (Single) {
+      const Float32 narrow = Float32(part);
+      ConvertNearest(&narrow, &out, 1, scaleFactor);
+    } else {
+      ConvertNearest(&part, &out, 1, scaleFactor);
+    }
+    return out;
+  }
+
+  template <class S>
+  auto operator()(S sum) const {
+    return EachPart([this](Float64 part) { return Round(part); }, sum);
   }
 };
 

@@ -261,3 +261,57 @@ TEST(FirOne, ScaledOutputs) {
 
 }  // namespace
 }  // namespace vrks::test
+
+namespace vrks::test {
+namespace {
+
+TEST(FirBlock, NearestEvenRoutes) {
+  FIRState* state = nullptr;
+  // Int32 data: ties to even after the whole scale factor.
+  const Int32 intTaps[] = {1, 1};
+  ASSERT_EQ(vrksFIRInitAlloc_32s(&state, intTaps, 2, nullptr), StatusOk);
+  const std::vector<Int32> in = {3, 0, 5, 0, INT32_MAX, INT32_MAX};
+  std::vector<Int32> out(in.size());
+  ASSERT_EQ(vrksFIR_32s_Sfs(in.data(), out.data(), Length(in), state, 1), StatusOk);
+  EXPECT_EQ(out, (std::vector<Int32>{2, 2, 2, 2, 1073741824, INT32_MAX}));
+  std::vector<Int32> again = in;
+  vrksFIRFree_32s(state);
+  const Float64 wideTaps[] = {1, 1};
+  ASSERT_EQ(vrksFIRInitAlloc64f_32s(&state, wideTaps, 2, nullptr), StatusOk);
+  ASSERT_EQ(vrksFIR64f_32s_ISfs(again.data(), Length(again), state, 1), StatusOk);
+  EXPECT_EQ(again, out);
+  vrksFIRFree64f_32s(state);
+
+  // Float32 taps on Int16 data: the sum 0.5 + 2^-25 is rounded to Float32 (0.5) before it is rounded to 0.
+  const Float32 taps[] = {0.5f, 0x1p-25f};
+  const Int16 ones[] = {1, 1, 1};
+  ASSERT_EQ(vrksFIRInitAlloc32f_16s(&state, taps, 2, nullptr), StatusOk);
+  Int16 shorts[3];
+  ASSERT_EQ(vrksFIR32f_16s_Sfs(ones, shorts, 3, state, 0), StatusOk);
+  EXPECT_EQ(std::vector<Int16>(shorts, shorts + 3), (std::vector<Int16>{0, 0, 0}));
+  ASSERT_EQ(vrksFIR32f_16s_Sfs(ones, shorts, 1, state, -1), StatusOk);
+  EXPECT_EQ(shorts[0], 1);
+  vrksFIRFree32f_16s(state);
+
+  const ComplexFloat32 complexTap{0.5f, 0.5f};
+  ComplexInt16 samples[] = {{3, 5}, {1, 2}, {32767, 32767}};
+  ASSERT_EQ(vrksFIRInitAlloc32fc_16sc(&state, &complexTap, 1, nullptr), StatusOk);
+  ASSERT_EQ(vrksFIR32fc_16sc_ISfs(samples, 3, state, 0), StatusOk);
+  // (1 + 2i)(0.5 + 0.5i) = -0.5 + 1.5i: ties to even.
+  EXPECT_EQ(samples[0], (ComplexInt16{-1, 4}));
+  EXPECT_EQ(samples[1], (ComplexInt16{0, 2}));
+  EXPECT_EQ(samples[2], (ComplexInt16{0, 32767}));
+  vrksFIRFree32fc_16sc(state);
+
+  const ComplexFloat64 wideTap{4, 0};
+  const ComplexInt32 big[] = {{INT32_MAX, INT32_MIN}, {3, -5}};
+  ComplexInt32 bigOut[2];
+  ASSERT_EQ(vrksFIRInitAlloc64fc_32sc(&state, &wideTap, 1, nullptr), StatusOk);
+  ASSERT_EQ(vrksFIR64fc_32sc_Sfs(big, bigOut, 2, state, 3), StatusOk);
+  EXPECT_EQ(bigOut[0], (ComplexInt32{1073741824, -1073741824}));
+  EXPECT_EQ(bigOut[1], (ComplexInt32{2, -2}));
+  vrksFIRFree64fc_32sc(state);
+}
+
+}  // namespace
+}  // namespace vrks::test

@@ -178,6 +178,75 @@ VRKS_API StatusCode VRKS_CALL vrksFIRSetDlyLine64fc_32sc(FIRState* pState, const
 VRKS_API StatusCode VRKS_CALL vrksFIRSetDlyLine64fc_16sc(FIRState* pState, const ComplexInt16* pDlyLine);
 /** @} */
 
+/** @name Integer-tap and stream states
+ *  These states hold their taps as 16-bit integers r with a taps exponent e: the filter's tap is r·2^e. The caller's
+ *  integer taps stand for pTaps[i]·2^tapsFactor.
+ *  - Int16 taps (vrksFIRInit_16s, the 16s stream): all taps are halved (toward minus infinity) when one is -32768, and
+ *    e = tapsFactor + 1; otherwise they are kept and e = tapsFactor.
+ *  - Int32 taps (32s_16s, and the 2N parts of 32sc_16sc): shifted right (toward minus infinity) until the largest
+ *    magnitude is at most 32766; e = tapsFactor plus the shift.
+ *  - Float taps (32s_16s32f, 32sc_16sc32fc, no tapsFactor): scaled by a power of two so that the largest finite
+ *    magnitude lies in [16383.5, 32767] and rounded half away from zero; tiny or zero taps stop at e = -33. A NaN tap
+ *    is stored as 0 and an infinite one as ±32767.
+ *  Exponents saturate to the Int32 range. GetTaps returns the stored taps and e, or for the float forms r·2^e
+ *  rounded once to Float32. The stream states keep no history: each call takes it in front of its input.
+ *  vrksFIRStreamInit_16s takes the rounding of its right shifts: 0 toward minus infinity, 1 half to even, 2 half away
+ *  from zero; another value is #StatusBadRoundMode. The float stream state is sized by vrksFIRStreamGetStateSize_32f.
+ *  Checks: pointers (-8), tapsLen (-26), rndMode (-213); sizes above 2^31 - 1 bytes give #StatusNoMemory.
+ *  @retval StatusNullPointer, StatusTapsLengthBelowOne, StatusBadRoundMode, StatusNoMemory, StatusWrongContextKind
+ *  @{ */
+VRKS_API StatusCode VRKS_CALL vrksFIRGetStateSize_16s(int tapsLen, int* pSize);
+VRKS_API StatusCode VRKS_CALL vrksFIRGetStateSize32s_16s(int tapsLen, int* pSize);
+VRKS_API StatusCode VRKS_CALL vrksFIRGetStateSize32s_16s32f(int tapsLen, int* pSize);
+VRKS_API StatusCode VRKS_CALL vrksFIRGetStateSize32sc_16sc(int tapsLen, int* pSize);
+VRKS_API StatusCode VRKS_CALL vrksFIRGetStateSize32sc_16sc32fc(int tapsLen, int* pSize);
+VRKS_API StatusCode VRKS_CALL vrksFIRStreamGetStateSize_16s(int tapsLen, int* pSize);
+VRKS_API StatusCode VRKS_CALL vrksFIRInit_16s(FIRState** ppState, const Int16* pTaps, int tapsLen, int tapsFactor,
+                                              const Int16* pDlyLine, UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksFIRInitAlloc_16s(FIRState** ppState, const Int16* pTaps, int tapsLen, int tapsFactor,
+                                                   const Int16* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRInit32s_16s(FIRState** ppState, const Int32* pTaps, int tapsLen, int tapsFactor,
+                                                 const Int16* pDlyLine, UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksFIRInitAlloc32s_16s(FIRState** ppState, const Int32* pTaps, int tapsLen,
+                                                      int tapsFactor, const Int16* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRInit32s_16s32f(FIRState** ppState, const Float32* pTaps, int tapsLen,
+                                                    const Int16* pDlyLine, UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksFIRInitAlloc32s_16s32f(FIRState** ppState, const Float32* pTaps, int tapsLen,
+                                                         const Int16* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRInit32sc_16sc(FIRState** ppState, const ComplexInt32* pTaps, int tapsLen,
+                                                   int tapsFactor, const ComplexInt16* pDlyLine, UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksFIRInitAlloc32sc_16sc(FIRState** ppState, const ComplexInt32* pTaps, int tapsLen,
+                                                        int tapsFactor, const ComplexInt16* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRInit32sc_16sc32fc(FIRState** ppState, const ComplexFloat32* pTaps, int tapsLen,
+                                                       const ComplexInt16* pDlyLine, UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksFIRInitAlloc32sc_16sc32fc(FIRState** ppState, const ComplexFloat32* pTaps,
+                                                            int tapsLen, const ComplexInt16* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRStreamInit_16s(FIRState** ppState, const Int16* pTaps, int tapsLen, int tapsFactor,
+                                                    int rndMode, UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksFIRStreamInitAlloc_16s(FIRState** ppState, const Int16* pTaps, int tapsLen,
+                                                         int tapsFactor, int rndMode);
+VRKS_API StatusCode VRKS_CALL vrksFIRGetTaps_16s(const FIRState* pState, Int16* pTaps, int* pTapsFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIRGetTaps32s_16s(const FIRState* pState, Int32* pTaps, int* pTapsFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIRGetTaps32sc_16sc(const FIRState* pState, ComplexInt32* pTaps, int* pTapsFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIRGetTaps32s_16s32f(const FIRState* pState, Float32* pTaps);
+VRKS_API StatusCode VRKS_CALL vrksFIRGetTaps32sc_16sc32fc(const FIRState* pState, ComplexFloat32* pTaps);
+VRKS_API StatusCode VRKS_CALL vrksFIRSetTaps_16s(const Int16* pTaps, FIRState* pState, int tapsFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIRSetTaps32s_16s(const Int32* pTaps, FIRState* pState, int tapsFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIRSetTaps32sc_16sc(const ComplexInt32* pTaps, FIRState* pState, int tapsFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIRSetTaps32s_16s32f(const Float32* pTaps, FIRState* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIRSetTaps32sc_16sc32fc(const ComplexFloat32* pTaps, FIRState* pState);
+VRKS_API StatusCode VRKS_CALL vrksFIRGetDlyLine_16s(const FIRState* pState, Int16* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRSetDlyLine_16s(FIRState* pState, const Int16* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRGetDlyLine32s_16s(const FIRState* pState, Int16* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRSetDlyLine32s_16s(FIRState* pState, const Int16* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRGetDlyLine32sc_16sc(const FIRState* pState, ComplexInt16* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRSetDlyLine32sc_16sc(FIRState* pState, const ComplexInt16* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRStreamGetStateSize_32f(int tapsLen, int* pSize);
+VRKS_API StatusCode VRKS_CALL vrksFIRStreamInit_32f(FIRState** ppState, const Float32* pTaps, int tapsLen,
+                                                    UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksFIRStreamInitAlloc_32f(FIRState** ppState, const Float32* pTaps, int tapsLen);
+/** @} */
+
 /** @name Block filtering
  *  Filters numIters samples of pSrc into pDst through the state and keeps the last N samples as its history. pSrc
  *  equal to pDst filters in place (the _I and _ISfs forms); other overlaps are not allowed.
@@ -193,6 +262,13 @@ VRKS_API StatusCode VRKS_CALL vrksFIRSetDlyLine64fc_16sc(FIRState* pState, const
  *  - vrksFIR64f_16s_Sfs, vrksFIR64fc_16sc_Sfs: each sum (part) times 2^-scaleFactor, rounded half away from zero and
  *    saturated; a NaN gives 0. The factor is built from the low seven bits of |scaleFactor|, so scaleFactor and
  *    scaleFactor ± 128 give the same outputs.
+ *  - vrksFIR_16s_Sfs, vrksFIR32s_16s_Sfs, vrksFIR32sc_16sc_Sfs (integer taps r with exponent e): the sum of the
+ *    products is 32 bits wide and wraps (headroom is the caller's; complex: re = xr·tr - xi·ti, im = xr·ti + xi·tr).
+ *    It is multiplied by 2^(e - scaleFactor), the exponent limited to [-31, 31], a right shift rounded half to even,
+ *    and saturated to Int16. The shift itself never wraps.
+ *  - Stream states (vrksFIR_32f, vrksFIR_16s_Sfs, out of place only): pSrc holds numIters + N - 1 samples, the first
+ *    N - 1 being the history, and the state is only read; the 16s stream rounds its right shifts by the mode given
+ *    at set-up.
  *  Checks: pState, pSrc, pDst (-8), then numIters (-6), then the kind.
  *  @retval StatusNullPointer, StatusBadLength, StatusWrongContextKind
  *  @{ */
@@ -235,6 +311,16 @@ VRKS_API StatusCode VRKS_CALL vrksFIR64fc_32sc_Sfs(const ComplexInt32* pSrc, Com
                                                    FIRState* pState, int scaleFactor);
 VRKS_API StatusCode VRKS_CALL vrksFIR64fc_32sc_ISfs(ComplexInt32* pSrcDst, int numIters, FIRState* pState,
                                                     int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIR_16s_Sfs(const Int16* pSrc, Int16* pDst, int numIters, FIRState* pState,
+                                              int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIR_16s_ISfs(Int16* pSrcDst, int numIters, FIRState* pState, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIR32s_16s_Sfs(const Int16* pSrc, Int16* pDst, int numIters, FIRState* pState,
+                                                 int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIR32s_16s_ISfs(Int16* pSrcDst, int numIters, FIRState* pState, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIR32sc_16sc_Sfs(const ComplexInt16* pSrc, ComplexInt16* pDst, int numIters,
+                                                   FIRState* pState, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIR32sc_16sc_ISfs(ComplexInt16* pSrcDst, int numIters, FIRState* pState,
+                                                    int scaleFactor);
 /** @} */
 
 /** @name Single-sample filtering through a state
@@ -243,7 +329,8 @@ VRKS_API StatusCode VRKS_CALL vrksFIR64fc_32sc_ISfs(ComplexInt32* pSrcDst, int n
  *  alternate with block calls on one state. Unscaled forms round the sum once to the output type. The _Sfs forms
  *  multiply by a single-precision 2^-scaleFactor built from the low seven bits of |scaleFactor| (so 127 gives 0 and
  *  128 acts as 0), round half away from zero and saturate; a NaN gives 0. vrksFIROne32fc_16sc_Sfs rounds the
- *  imaginary sum to single precision before scaling it, and the real sum not.
+ *  imaginary sum to single precision before scaling it, and the real sum not. The integer-tap forms (16s_Sfs,
+ *  32s_16s_Sfs, 32sc_16sc_Sfs) apply the integer rule of block filtering to a wrapping 32-bit sum.
  *  Checks: pState, pDstVal (-8), then the kind: each call accepts the one single-rate kind of its types.
  *  @retval StatusNullPointer, StatusWrongContextKind
  *  @{ */
@@ -262,6 +349,10 @@ VRKS_API StatusCode VRKS_CALL vrksFIROne64fc_16sc_Sfs(ComplexInt16 src, ComplexI
 VRKS_API StatusCode VRKS_CALL vrksFIROne64f_32s_Sfs(Int32 src, Int32* pDstVal, FIRState* pState, int scaleFactor);
 VRKS_API StatusCode VRKS_CALL vrksFIROne_32s_Sfs(Int32 src, Int32* pDstVal, FIRState* pState, int scaleFactor);
 VRKS_API StatusCode VRKS_CALL vrksFIROne64fc_32sc_Sfs(ComplexInt32 src, ComplexInt32* pDstVal, FIRState* pState,
+                                                      int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIROne_16s_Sfs(Int16 src, Int16* pDstVal, FIRState* pState, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIROne32s_16s_Sfs(Int16 src, Int16* pDstVal, FIRState* pState, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIROne32sc_16sc_Sfs(ComplexInt16 src, ComplexInt16* pDstVal, FIRState* pState,
                                                       int scaleFactor);
 /** @} */
 

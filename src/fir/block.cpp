@@ -26,6 +26,20 @@ struct ComplexSums {
     SlideComplex(args...);
   }
 };
+struct IntSums {
+  static constexpr bool Complex = false;
+  template <class... A>
+  static void Slide(A... args) {
+    SlideInt16(args...);
+  }
+};
+struct IntComplexSums {
+  static constexpr bool Complex = false;
+  template <class... A>
+  static void Slide(A... args) {
+    SlideIntComplex(args...);
+  }
+};
 struct ComplexSingleSums {
   static constexpr bool Complex = true;
   template <class... A>
@@ -37,13 +51,12 @@ struct ComplexSingleSums {
 /// One direct block, dst not overlapping src. Output i is the sum over j of r[j]·X[i+1+j], X the N history samples
 /// followed by the input. Only the first (N+3) & ~3 outputs need the history; they are computed from a copy of it
 /// followed by the first inputs, the others from the caller's samples.
-template <class W, class Sums, class D, class Out>
-void DirectBlock(Header* header, const D* src, D* dst, size_t count, Out out) {
+template <class W, class Sums, class Tap, class D, class Out>
+void DirectBlock(Header* header, const Tap* r, const D* src, D* dst, size_t count, Out out) {
   const size_t n = size_t(header->tapCount);
   W* delay = header->Delay<W>();
   W* history = delay + header->delayIndex;
   header->delayIndex = 0;
-  const W* r = header->Taps<W>();
   const size_t first = (n + 3) & ~size_t{3};
   const size_t staged = Sums::Complex ? first : first + 1;
   const auto store = [dst, out](size_t i, auto sum) { dst[i] = out(sum); };
@@ -61,23 +74,54 @@ void DirectBlock(Header* header, const D* src, D* dst, size_t count, Out out) {
 }
 
 /// In place: blocks of at most InPlaceBlock samples, each filtered into the state's work buffer and copied back.
-template <class W, class Sums, class D, class Out>
-void DirectInPlace(Header* header, D* data, size_t count, Out out) {
+template <class W, class Sums, class Tap, class D, class Out>
+void DirectInPlace(Header* header, const Tap* r, D* data, size_t count, Out out) {
   D* work = header->Work<D>();
   for (size_t done = 0; done < count; done += InPlaceBlock) {
     const size_t part = std::min(InPlaceBlock, count - done);
-    DirectBlock<W, Sums>(header, data + done, work, part, out);
+    DirectBlock<W, Sums>(header, r, data + done, work, part, out);
     Copy(work, data + done, part);
   }
 }
 
-/// A route's output rule for the arguments after the state.
+/// Out of place, or in place through the work buffer when src is dst.
+template <class W, class Sums, class Tap, class D, class Out>
+void Run(Header* header, const Tap* r, const D* src, D* dst, size_t count, Out out) {
+  if (src == dst) {
+    DirectInPlace<W, Sums>(header, r, dst, count, out);
+  } else {
+    DirectBlock<W, Sums>(header, r, src, dst, count, out);
+  }
+}
+
+/// The reversed taps that a route's kernel reads: the working type, or the Int16 copy of the integer kinds.
+template <class W, class Sums>
+auto TapsOf(const Header* header) {
+  if constexpr (std::is_same_v<Sums, IntSums>) {
+    return header->taps16 ? header->Taps16<Int16>() : header->Taps<Int16>();
+  } else if constexpr (std::is_same_v<Sums, IntComplexSums>) {
+    return header->Taps<ComplexInt32>();
+  } else {
+    return header->Taps<W>();
+  }
+}
+
+/// A route's output rule from the state and the arguments after it.
 template <class Out>
 struct Plain {
-  static Out Make() { return Out{}; }
+  static Out Make(const Header*) { return Out{}; }
 };
 struct ScaledInt16 {
-  static HalfAwayToInt16 Make(int scaleFactor) { return {ExponentFieldFactor64(scaleFactor)}; }
+  static HalfAwayToInt16 Make(const Header*, int scaleFactor) { return {ExponentFieldFactor64(scaleFactor)}; }
+};
+template <class T, bool Single>
+struct Nearest {
+  static NearestScaled<T, Single> Make(const Header*, int scaleFactor) { return {scaleFactor}; }
+};
+struct IntEven {
+  static IntShift<HalfToEven> Make(const Header* header, int scaleFactor) {
+    return IntShift<HalfToEven>::Make(header->tapsExponent, scaleFactor);
+  }
 };
 
 /// A block export of single-rate kind K. pSrc == pDst filters in place.
@@ -86,11 +130,8 @@ StatusCode Filter(const D* src, D* dst, int numIters, FIRState* state, Scale... 
   if (AnyNull(state, src, dst)) return StatusNullPointer;
   if (numIters < 1) return StatusBadLength;
   if (!IsKind(state, Kind(K))) return StatusWrongContextKind;
-  if (src == dst) {
-    DirectInPlace<W, Sums>(HeaderOf(state), dst, size_t(numIters), Rule::Make(scale...));
-  } else {
-    DirectBlock<W, Sums>(HeaderOf(state), src, dst, size_t(numIters), Rule::Make(scale...));
-  }
+  Header* header = HeaderOf(state);
+  Run<W, Sums>(header, TapsOf<W, Sums>(header), src, dst, size_t(numIters), Rule::Make(header, scale...));
   return StatusOk;
 }
 
@@ -101,12 +142,55 @@ StatusCode FilterInPlace(D* srcDst, int numIters, FIRState* state, Scale... scal
   return Filter<K, W, Sums, Rule>(srcDst, srcDst, numIters, state, scale...);
 }
 
+/// vrksFIR_32f: the single-rate state, or the stream state, which takes its history in front of its input and is
+/// only read.
+StatusCode Filter32f(const Float32* src, Float32* dst, int numIters, FIRState* state) {
+  if (AnyNull(state, src, dst)) return StatusNullPointer;
+  if (numIters < 1) return StatusBadLength;
+  if (src != dst && IsKind(state, Kind(33))) {
+    const Header* header = HeaderOf(state);
+    SlideReal(header->Taps<Float32>(), src, size_t(numIters), size_t(header->tapCount),
+              [dst](size_t i, Float64 sum) { dst[i] = Float32(sum); });
+    return StatusOk;
+  }
+  return Filter<1, Float32, RealSums, Plain<Narrow<Float32>>>(src, dst, numIters, state);
+}
+
+/// vrksFIR_16s_Sfs: the single-rate state, or out of place the stream state with its own rounding of right shifts.
+StatusCode Filter16s(const Int16* src, Int16* dst, int numIters, FIRState* state, int scaleFactor) {
+  if (AnyNull(state, src, dst)) return StatusNullPointer;
+  if (numIters < 1) return StatusBadLength;
+  if (src != dst && IsKind(state, Kind(31))) {
+    const Header* header = HeaderOf(state);
+    const auto run = [&](auto rule) {
+      const auto out = IntShift<decltype(rule)>::Make(header->tapsExponent, scaleFactor);
+      SlideInt16(header->Taps<Int16>(), src, size_t(numIters), size_t(header->tapCount),
+                 [dst, out](size_t i, Int32 sum) { dst[i] = out(sum); });
+    };
+    if (header->roundMode == RoundTowardZero) {
+      run(Floor{});  // an arithmetic shift: toward minus infinity
+    } else if (header->roundMode == RoundNearestEven) {
+      run(HalfToEven{});
+    } else {
+      run(HalfAway{});
+    }
+    return StatusOk;
+  }
+  return Filter<29, Int16, IntSums, IntEven>(src, dst, numIters, state, scaleFactor);
+}
+
+StatusCode Filter16sInPlace(Int16* srcDst, int numIters, FIRState* state, int scaleFactor) {
+  if (AnyNull(state, srcDst)) return StatusNullPointer;
+  if (numIters < 1) return StatusBadLength;
+  return Filter<29, Int16, IntSums, IntEven>(srcDst, srcDst, numIters, state, scaleFactor);
+}
+
 }  // namespace
 }  // namespace vrks::fir
 
 using namespace vrks::fir;
 
-VRKS_ENTRY(vrksFIR_32f, Filter<1, Float32, RealSums, Plain<Narrow<Float32>>>);
+VRKS_ENTRY(vrksFIR_32f, Filter32f);
 VRKS_ENTRY(vrksFIR_32f_I, FilterInPlace<1, Float32, RealSums, Plain<Narrow<Float32>>>);
 VRKS_ENTRY(vrksFIR_64f, Filter<13, Float64, RealSums, Plain<Narrow<Float64>>>);
 VRKS_ENTRY(vrksFIR_64f_I, FilterInPlace<13, Float64, RealSums, Plain<Narrow<Float64>>>);
@@ -119,17 +203,24 @@ VRKS_ENTRY(vrksFIR64f_32f, Filter<17, Float64, RealSums, Plain<ClampToFloat32>>)
 VRKS_ENTRY(vrksFIR64f_32f_I, FilterInPlace<17, Float64, RealSums, Plain<ClampToFloat32>>);
 VRKS_ENTRY(vrksFIR64f_16s_Sfs, Filter<25, Float64, RealSums, ScaledInt16>);
 VRKS_ENTRY(vrksFIR64f_16s_ISfs, FilterInPlace<25, Float64, RealSums, ScaledInt16>);
-VRKS_ENTRY(vrksFIR32f_16s_Sfs, Filter<5, Float32, RealSums, NearestScaled<Int16, true>>);
-VRKS_ENTRY(vrksFIR32f_16s_ISfs, FilterInPlace<5, Float32, RealSums, NearestScaled<Int16, true>>);
-VRKS_ENTRY(vrksFIR32fc_16sc_Sfs, Filter<6, ComplexFloat32, ComplexSingleSums, NearestScaled<Int16, true>>);
-VRKS_ENTRY(vrksFIR32fc_16sc_ISfs, FilterInPlace<6, ComplexFloat32, ComplexSingleSums, NearestScaled<Int16, true>>);
-VRKS_ENTRY(vrksFIR_32s_Sfs, Filter<21, Float64, RealSums, NearestScaled<Int32, false>>);
-VRKS_ENTRY(vrksFIR_32s_ISfs, FilterInPlace<21, Float64, RealSums, NearestScaled<Int32, false>>);
-VRKS_ENTRY(vrksFIR64f_32s_Sfs, Filter<21, Float64, RealSums, NearestScaled<Int32, false>>);
-VRKS_ENTRY(vrksFIR64f_32s_ISfs, FilterInPlace<21, Float64, RealSums, NearestScaled<Int32, false>>);
-VRKS_ENTRY(vrksFIR64fc_32sc_Sfs, Filter<22, ComplexFloat64, ComplexSums, NearestScaled<Int32, false>>);
-VRKS_ENTRY(vrksFIR64fc_32sc_ISfs, FilterInPlace<22, ComplexFloat64, ComplexSums, NearestScaled<Int32, false>>);
+VRKS_ENTRY(vrksFIR32f_16s_Sfs, Filter<5, Float32, RealSums, Nearest<Int16, true>>);
+VRKS_ENTRY(vrksFIR32f_16s_ISfs, FilterInPlace<5, Float32, RealSums, Nearest<Int16, true>>);
+VRKS_ENTRY(vrksFIR32fc_16sc_Sfs, Filter<6, ComplexFloat32, ComplexSingleSums, Nearest<Int16, true>>);
+VRKS_ENTRY(vrksFIR32fc_16sc_ISfs, FilterInPlace<6, ComplexFloat32, ComplexSingleSums, Nearest<Int16, true>>);
+VRKS_ENTRY(vrksFIR_32s_Sfs, Filter<21, Float64, RealSums, Nearest<Int32, false>>);
+VRKS_ENTRY(vrksFIR_32s_ISfs, FilterInPlace<21, Float64, RealSums, Nearest<Int32, false>>);
+VRKS_ENTRY(vrksFIR64f_32s_Sfs, Filter<21, Float64, RealSums, Nearest<Int32, false>>);
+VRKS_ENTRY(vrksFIR64f_32s_ISfs, FilterInPlace<21, Float64, RealSums, Nearest<Int32, false>>);
+VRKS_ENTRY(vrksFIR64fc_32sc_Sfs, Filter<22, ComplexFloat64, ComplexSums, Nearest<Int32, false>>);
+VRKS_ENTRY(vrksFIR64fc_32sc_ISfs, FilterInPlace<22, ComplexFloat64, ComplexSums, Nearest<Int32, false>>);
 VRKS_ENTRY(vrksFIR64fc_32fc, Filter<18, ComplexFloat64, ComplexSums, Plain<Narrow<ComplexFloat32>>>);
 VRKS_ENTRY(vrksFIR64fc_32fc_I, FilterInPlace<18, ComplexFloat64, ComplexSums, Plain<Narrow<ComplexFloat32>>>);
 VRKS_ENTRY(vrksFIR64fc_16sc_Sfs, Filter<26, ComplexFloat64, ComplexSums, ScaledInt16>);
 VRKS_ENTRY(vrksFIR64fc_16sc_ISfs, FilterInPlace<26, ComplexFloat64, ComplexSums, ScaledInt16>);
+
+VRKS_ENTRY(vrksFIR_16s_Sfs, Filter16s);
+VRKS_ENTRY(vrksFIR_16s_ISfs, Filter16sInPlace);
+VRKS_ENTRY(vrksFIR32s_16s_Sfs, Filter<9, Int16, IntSums, IntEven>);
+VRKS_ENTRY(vrksFIR32s_16s_ISfs, FilterInPlace<9, Int16, IntSums, IntEven>);
+VRKS_ENTRY(vrksFIR32sc_16sc_Sfs, Filter<10, ComplexInt16, IntComplexSums, IntEven>);
+VRKS_ENTRY(vrksFIR32sc_16sc_ISfs, FilterInPlace<10, ComplexInt16, IntComplexSums, IntEven>);

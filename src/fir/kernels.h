@@ -115,3 +115,60 @@ void SlideComplexSingle(const Tap* r, const X* x, size_t m, size_t n, Store stor
 }
 
 }  // namespace vrks::fir
+
+namespace vrks::fir {
+
+/// Int16 taps on Int16 samples: 32-bit sums that wrap, so any order gives the same sum; pairs of products are added
+/// along the taps. The taps are never -32768, so no pair sum overflows.
+template <class Store>
+void SlideInt16(const Int16* r, const Int16* x, size_t m, size_t n, Store store) {
+  using U = simd::Vector<UInt32>;
+  constexpr size_t Step = simd::Lanes<Int16>;
+  const auto total = [](U v) {
+    UInt32 sum = 0;
+    for (size_t k = 0; k < simd::LaneCount<U>; ++k) sum += v[k];
+    return sum;
+  };
+  const auto pairs = [](simd::Shorts a, const Int16* b) { return U(simd::MultiplyAddPairs(a, simd::Load(b))); };
+  const size_t whole = n - n % Step;
+  size_t i = 0;
+  for (; i + 4 <= m; i += 4) {
+    U a0{}, a1{}, a2{}, a3{};
+    for (size_t j = 0; j < whole; j += Step) {
+      const simd::Shorts t = simd::Load(r + j);
+      a0 += pairs(t, x + i + j);
+      a1 += pairs(t, x + i + j + 1);
+      a2 += pairs(t, x + i + j + 2);
+      a3 += pairs(t, x + i + j + 3);
+    }
+    UInt32 s0 = total(a0), s1 = total(a1), s2 = total(a2), s3 = total(a3);
+    for (size_t j = whole; j < n; ++j) {
+      const UInt32 t = UInt32(Int32(r[j]));
+      s0 += t * UInt32(Int32(x[i + j])), s1 += t * UInt32(Int32(x[i + j + 1]));
+      s2 += t * UInt32(Int32(x[i + j + 2])), s3 += t * UInt32(Int32(x[i + j + 3]));
+    }
+    store(i, Int32(s0)), store(i + 1, Int32(s1)), store(i + 2, Int32(s2)), store(i + 3, Int32(s3));
+  }
+  for (; i < m; ++i) {
+    UInt32 sum = 0;
+    for (size_t j = 0; j < n; ++j) sum += UInt32(Int32(r[j])) * UInt32(Int32(x[i + j]));
+    store(i, Int32(sum));
+  }
+}
+
+/// Complex 16-bit values on pairs of tap words: re = xr·tr - xi·ti and im = xr·ti + xi·tr, each sum wrapping.
+template <class Store>
+void SlideIntComplex(const ComplexInt32* r, const ComplexInt16* x, size_t m, size_t n, Store store) {
+  for (size_t i = 0; i < m; ++i) {
+    UInt32 re = 0, im = 0;
+    for (size_t j = 0; j < n; ++j) {
+      const UInt32 tr = UInt32(r[j].re), ti = UInt32(r[j].im);
+      const UInt32 xr = UInt32(Int32(x[i + j].re)), xi = UInt32(Int32(x[i + j].im));
+      re += xr * tr - xi * ti;
+      im += xr * ti + xi * tr;
+    }
+    store(i, ComplexInt32{Int32(re), Int32(im)});
+  }
+}
+
+}  // namespace vrks::fir

@@ -8,6 +8,7 @@
 
 #include "common/complex.h"
 #include "common/rounding.h"
+#include "common/scaling.h"
 #include "convert/convert.h"
 
 namespace vrks::fir {
@@ -125,6 +126,31 @@ struct NearestScaled {
   template <class S>
   auto operator()(S sum) const {
     return EachPart([this](Float64 part) { return Round(part); }, sum);
+  }
+};
+
+}  // namespace vrks::fir
+
+namespace vrks::fir {
+
+/// The integer rule: a wrapping 32-bit sum times 2^(e - scaleFactor), the exponent formed in 64 bits and limited to
+/// [-31, 31], the shift done in 64 bits (a right shift rounded by the rule), then saturated to Int16.
+template <class Rounding>
+struct IntShift {
+  int shift;
+
+  static IntShift Make(Int32 tapsExponent, int scaleFactor) {
+    return {int(std::clamp<Int64>(Int64{tapsExponent} - scaleFactor, -31, 31))};
+  }
+
+  Int16 Round(Int32 sum) const {
+    if (shift >= 0) return Saturate<Int16>(Int64{sum} << shift);
+    return Saturate<Int16>(ShiftRightRounded<Rounding>(Int64{sum}, -shift));
+  }
+
+  template <class S>
+  auto operator()(S sum) const {
+    return EachPart([this](Int32 part) { return Round(part); }, sum);
   }
 };
 

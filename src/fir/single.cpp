@@ -40,6 +40,37 @@ ComplexFloat64 Sum(const W* r, const W* window, int n) {
   return {re, im};
 }
 
+/// The integer kinds: wrapping 32-bit sums of the sample times the tap word.
+template <class Tap>
+Int32 IntSum(const Tap* r, const Int16* window, int n) {
+  UInt32 s = 0;
+  for (int j = 0; j < n; ++j) s += UInt32(Int32(r[j])) * UInt32(Int32(window[j]));
+  return Int32(s);
+}
+inline ComplexInt32 IntSum(const ComplexInt32* r, const ComplexInt16* window, int n) {
+  UInt32 re = 0, im = 0;
+  for (int j = 0; j < n; ++j) {
+    const UInt32 tr = UInt32(r[j].re), ti = UInt32(r[j].im);
+    const UInt32 xr = UInt32(Int32(window[j].re)), xi = UInt32(Int32(window[j].im));
+    re += tr * xr - ti * xi;
+    im += tr * xi + ti * xr;
+  }
+  return {Int32(re), Int32(im)};
+}
+
+template <int K, class Tap, class D>
+StatusCode OneInt(D src, D* dst, FIRState* state, int scaleFactor) {
+  if (AnyNull(state, dst)) return StatusNullPointer;
+  if (!IsKind(state, Kind(K))) return StatusWrongContextKind;
+  Header* header = HeaderOf(state);
+  const int n = header->tapCount;
+  D* ring = header->Delay<D>();
+  const int index = RingStep(ring, header->delayIndex, n, src);
+  header->delayIndex = index;
+  *dst = IntShift<HalfToEven>::Make(header->tapsExponent, scaleFactor)(IntSum(header->Taps<Tap>(), ring + index, n));
+  return StatusOk;
+}
+
 template <class Out>
 struct Unscaled {
   static Out Make() { return {}; }
@@ -76,3 +107,6 @@ VRKS_ENTRY(vrksFIROne64fc_16sc_Sfs, One<26, ComplexFloat64, HalfAwayScaled<Int16
 VRKS_ENTRY(vrksFIROne64f_32s_Sfs, One<21, Float64, HalfAwayScaled<Int32>>);
 VRKS_ENTRY(vrksFIROne_32s_Sfs, One<21, Float64, HalfAwayScaled<Int32>>);
 VRKS_ENTRY(vrksFIROne64fc_32sc_Sfs, One<22, ComplexFloat64, HalfAwayScaled<Int32>>);
+VRKS_ENTRY(vrksFIROne_16s_Sfs, OneInt<29, Int16>);
+VRKS_ENTRY(vrksFIROne32s_16s_Sfs, OneInt<9, Int32>);
+VRKS_ENTRY(vrksFIROne32sc_16sc_Sfs, OneInt<10, ComplexInt32>);

@@ -114,6 +114,17 @@ StatusCode InitAlloc(FIRState** state, const Tap* taps, int tapsLen, const D* dl
   return StatusOk;
 }
 
+/// The Float32 stream state: the 32f layout with a zero history that the stream never reads.
+template <int K>
+StatusCode StreamInit(FIRState** state, const Float32* taps, int tapsLen, UInt8* buffer) {
+  return Init<K, Float32>(state, taps, tapsLen, static_cast<const Float32*>(nullptr), buffer);
+}
+
+template <int K>
+StatusCode StreamInitAlloc(FIRState** state, const Float32* taps, int tapsLen) {
+  return InitAlloc<K, Float32>(state, taps, tapsLen, static_cast<const Float32*>(nullptr));
+}
+
 StatusCode InitInt32Taps(FIRState** state, const Int32* taps, int tapsLen, const Int32* dly, UInt8* buffer) {
   if (AnyNull(state, taps, buffer)) return StatusNullPointer;
   if (tapsLen < 1) return StatusTapsLengthBelowOne;
@@ -234,6 +245,9 @@ VRKS_ENTRY(vrksFIRInit64fc_32fc, Init<18, ComplexFloat64>);
 VRKS_ENTRY(vrksFIRInit64fc_32sc, Init<22, ComplexFloat64>);
 VRKS_ENTRY(vrksFIRInit64fc_16sc, Init<26, ComplexFloat64>);
 VRKS_ENTRY(vrksFIRInit_32s, InitInt32Taps);
+VRKS_ENTRY(vrksFIRStreamGetStateSize_32f, GetStateSize<Float32>);
+VRKS_ENTRY(vrksFIRStreamInit_32f, StreamInit<33>);
+VRKS_ENTRY(vrksFIRStreamInitAlloc_32f, StreamInitAlloc<33>);
 
 VRKS_ENTRY(vrksFIRInitAlloc_32f, InitAlloc<1, Float32>);
 VRKS_ENTRY(vrksFIRInitAlloc32f_16s, InitAlloc<5, Float32>);

@@ -33,8 +33,9 @@ struct Header {
   Offset<UInt8> spectrum;  ///< The transform of the taps, zero-padded to L.
   Offset<UInt8> fftContext;
   Offset<UInt8> fftWork;
-  Offset<UInt8> block;  ///< L values for one overlap-save block.
-  Offset<UInt8> work;   ///< Room for the outputs of one in-place block.
+  Offset<UInt8> block;   ///< L values for one overlap-save block.
+  Offset<UInt8> work;    ///< Room for the outputs of one in-place block.
+  Offset<UInt8> taps16;  ///< The reversed taps again as Int16, for the integer kinds with 32-bit tap words.
 
   template <class T>
   T* Taps() {
@@ -51,6 +52,10 @@ struct Header {
   template <class T>
   const T* Delay() const {
     return reinterpret_cast<const T*>(delay.Get());
+  }
+  template <class T>
+  const T* Taps16() const {
+    return reinterpret_cast<const T*>(taps16.Get());
   }
   template <class T>
   T* Work() {

@@ -356,4 +356,190 @@ VRKS_API StatusCode VRKS_CALL vrksFIROne32sc_16sc_Sfs(ComplexInt16 src, ComplexI
                                                       int scaleFactor);
 /** @} */
 
+/** @name Direct forms: block filtering with the caller's taps and delay line
+ *  y[n] = sum over k of pTaps[k]·x[n-k], summed from the oldest sample to the newest. The delay line is a ring of
+ *  2·tapsLen samples of the data type with an index in [0, tapsLen): the last tapsLen samples, oldest first, stand at
+ *  pDlyLine[index ..], each sample also tapsLen places further on. A line of zeros is a zero history. Block and
+ *  single-sample direct forms of the same types may share a line.
+ *  Floating taps sum in double precision (complex: re += tr·xr - ti·xi, im += tr·xi + ti·xr) and round once; integer
+ *  outputs are the sum times 2^-scaleFactor with a factor built from the low seven bits of |scaleFactor| in the taps'
+ *  precision (a Float32 factor is 0 at 127), rounded half away from zero and saturated; a NaN gives 0. Integer taps
+ *  (32s, 32sc with tapsFactor) give the integer rule of block filtering with e = tapsFactor.
+ *  vrksFIR_Direct_16s_Sfs and _ISfs take Q15 taps (e = -15) and a line of tapsLen samples newest first from the index;
+ *  they leave the last tapsLen inputs newest first at pDlyLine[0 ..] with the index 0, and allocate one temporary
+ *  block.
+ *  Checks: the data pointers (-8), numIters (-6), pTaps (-8), tapsLen (-26), pDlyLine and pDlyLineIndex (-8), the
+ *  index (#StatusBadDelayIndex); the Q15 forms test all pointers first.
+ *  @retval StatusNullPointer, StatusBadLength, StatusTapsLengthBelowOne, StatusBadDelayIndex, StatusNoMemory
+ *  @{ */
+VRKS_API StatusCode VRKS_CALL vrksFIR_Direct_32f(const Float32* pSrc, Float32* pDst, int numIters, const Float32* pTaps,
+                                                 int tapsLen, Float32* pDlyLine, int* pDlyLineIndex);
+VRKS_API StatusCode VRKS_CALL vrksFIR_Direct_32f_I(Float32* pSrcDst, int numIters, const Float32* pTaps, int tapsLen,
+                                                   Float32* pDlyLine, int* pDlyLineIndex);
+VRKS_API StatusCode VRKS_CALL vrksFIR_Direct_32fc(const ComplexFloat32* pSrc, ComplexFloat32* pDst, int numIters,
+                                                  const ComplexFloat32* pTaps, int tapsLen, ComplexFloat32* pDlyLine,
+                                                  int* pDlyLineIndex);
+VRKS_API StatusCode VRKS_CALL vrksFIR_Direct_32fc_I(ComplexFloat32* pSrcDst, int numIters, const ComplexFloat32* pTaps,
+                                                    int tapsLen, ComplexFloat32* pDlyLine, int* pDlyLineIndex);
+VRKS_API StatusCode VRKS_CALL vrksFIR_Direct_64f(const Float64* pSrc, Float64* pDst, int numIters, const Float64* pTaps,
+                                                 int tapsLen, Float64* pDlyLine, int* pDlyLineIndex);
+VRKS_API StatusCode VRKS_CALL vrksFIR_Direct_64f_I(Float64* pSrcDst, int numIters, const Float64* pTaps, int tapsLen,
+                                                   Float64* pDlyLine, int* pDlyLineIndex);
+VRKS_API StatusCode VRKS_CALL vrksFIR_Direct_64fc(const ComplexFloat64* pSrc, ComplexFloat64* pDst, int numIters,
+                                                  const ComplexFloat64* pTaps, int tapsLen, ComplexFloat64* pDlyLine,
+                                                  int* pDlyLineIndex);
+VRKS_API StatusCode VRKS_CALL vrksFIR_Direct_64fc_I(ComplexFloat64* pSrcDst, int numIters, const ComplexFloat64* pTaps,
+                                                    int tapsLen, ComplexFloat64* pDlyLine, int* pDlyLineIndex);
+VRKS_API StatusCode VRKS_CALL vrksFIR64f_Direct_32f(const Float32* pSrc, Float32* pDst, int numIters,
+                                                    const Float64* pTaps, int tapsLen, Float32* pDlyLine,
+                                                    int* pDlyLineIndex);
+VRKS_API StatusCode VRKS_CALL vrksFIR64f_Direct_32f_I(Float32* pSrcDst, int numIters, const Float64* pTaps, int tapsLen,
+                                                      Float32* pDlyLine, int* pDlyLineIndex);
+VRKS_API StatusCode VRKS_CALL vrksFIR64fc_Direct_32fc(const ComplexFloat32* pSrc, ComplexFloat32* pDst, int numIters,
+                                                      const ComplexFloat64* pTaps, int tapsLen,
+                                                      ComplexFloat32* pDlyLine, int* pDlyLineIndex);
+VRKS_API StatusCode VRKS_CALL vrksFIR64fc_Direct_32fc_I(ComplexFloat32* pSrcDst, int numIters,
+                                                        const ComplexFloat64* pTaps, int tapsLen,
+                                                        ComplexFloat32* pDlyLine, int* pDlyLineIndex);
+VRKS_API StatusCode VRKS_CALL vrksFIR32f_Direct_16s_Sfs(const Int16* pSrc, Int16* pDst, int numIters,
+                                                        const Float32* pTaps, int tapsLen, Int16* pDlyLine,
+                                                        int* pDlyLineIndex, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIR32f_Direct_16s_ISfs(Int16* pSrcDst, int numIters, const Float32* pTaps,
+                                                         int tapsLen, Int16* pDlyLine, int* pDlyLineIndex,
+                                                         int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIR32fc_Direct_16sc_Sfs(const ComplexInt16* pSrc, ComplexInt16* pDst, int numIters,
+                                                          const ComplexFloat32* pTaps, int tapsLen,
+                                                          ComplexInt16* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIR32fc_Direct_16sc_ISfs(ComplexInt16* pSrcDst, int numIters,
+                                                           const ComplexFloat32* pTaps, int tapsLen,
+                                                           ComplexInt16* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIR64f_Direct_16s_Sfs(const Int16* pSrc, Int16* pDst, int numIters,
+                                                        const Float64* pTaps, int tapsLen, Int16* pDlyLine,
+                                                        int* pDlyLineIndex, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIR64f_Direct_16s_ISfs(Int16* pSrcDst, int numIters, const Float64* pTaps,
+                                                         int tapsLen, Int16* pDlyLine, int* pDlyLineIndex,
+                                                         int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIR64fc_Direct_16sc_Sfs(const ComplexInt16* pSrc, ComplexInt16* pDst, int numIters,
+                                                          const ComplexFloat64* pTaps, int tapsLen,
+                                                          ComplexInt16* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIR64fc_Direct_16sc_ISfs(ComplexInt16* pSrcDst, int numIters,
+                                                           const ComplexFloat64* pTaps, int tapsLen,
+                                                           ComplexInt16* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIR64f_Direct_32s_Sfs(const Int32* pSrc, Int32* pDst, int numIters,
+                                                        const Float64* pTaps, int tapsLen, Int32* pDlyLine,
+                                                        int* pDlyLineIndex, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIR64f_Direct_32s_ISfs(Int32* pSrcDst, int numIters, const Float64* pTaps,
+                                                         int tapsLen, Int32* pDlyLine, int* pDlyLineIndex,
+                                                         int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIR64fc_Direct_32sc_Sfs(const ComplexInt32* pSrc, ComplexInt32* pDst, int numIters,
+                                                          const ComplexFloat64* pTaps, int tapsLen,
+                                                          ComplexInt32* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIR64fc_Direct_32sc_ISfs(ComplexInt32* pSrcDst, int numIters,
+                                                           const ComplexFloat64* pTaps, int tapsLen,
+                                                           ComplexInt32* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIR32s_Direct_16s_Sfs(const Int16* pSrc, Int16* pDst, int numIters,
+                                                        const Int32* pTaps, int tapsLen, int tapsFactor,
+                                                        Int16* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIR32s_Direct_16s_ISfs(Int16* pSrcDst, int numIters, const Int32* pTaps, int tapsLen,
+                                                         int tapsFactor, Int16* pDlyLine, int* pDlyLineIndex,
+                                                         int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIR32sc_Direct_16sc_Sfs(const ComplexInt16* pSrc, ComplexInt16* pDst, int numIters,
+                                                          const ComplexInt32* pTaps, int tapsLen, int tapsFactor,
+                                                          ComplexInt16* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIR32sc_Direct_16sc_ISfs(ComplexInt16* pSrcDst, int numIters,
+                                                           const ComplexInt32* pTaps, int tapsLen, int tapsFactor,
+                                                           ComplexInt16* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIR_Direct_16s_Sfs(const Int16* pSrc, Int16* pDst, int numIters, const Int16* pTaps,
+                                                     int tapsLen, Int16* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIR_Direct_16s_ISfs(Int16* pSrcDst, int numIters, const Int16* pTaps, int tapsLen,
+                                                      Int16* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+/** @} */
+
+/** @name Direct forms: one sample with the caller's taps and delay line
+ *  The ring, sums and rules of the direct block forms, one sample at a time; the in-place forms write the output
+ *  over the sample after it has entered the line. vrksFIROne32fc_Direct_16sc_Sfs rounds the imaginary sum to single
+ *  precision before scaling it. The Q15 forms take the ring like the others.
+ *  Checks: pDstVal, pTaps (-8), tapsLen (-26), pDlyLine, pDlyLineIndex (-8), the index (-24); the Q15 forms test all
+ *  four pointers first.
+ *  @retval StatusNullPointer, StatusTapsLengthBelowOne, StatusBadDelayIndex
+ *  @{ */
+VRKS_API StatusCode VRKS_CALL vrksFIROne_Direct_32f(Float32 src, Float32* pDstVal, const Float32* pTaps, int tapsLen,
+                                                    Float32* pDlyLine, int* pDlyLineIndex);
+VRKS_API StatusCode VRKS_CALL vrksFIROne_Direct_32f_I(Float32* pSrcDst, const Float32* pTaps, int tapsLen,
+                                                      Float32* pDlyLine, int* pDlyLineIndex);
+VRKS_API StatusCode VRKS_CALL vrksFIROne_Direct_32fc(ComplexFloat32 src, ComplexFloat32* pDstVal,
+                                                     const ComplexFloat32* pTaps, int tapsLen, ComplexFloat32* pDlyLine,
+                                                     int* pDlyLineIndex);
+VRKS_API StatusCode VRKS_CALL vrksFIROne_Direct_32fc_I(ComplexFloat32* pSrcDst, const ComplexFloat32* pTaps,
+                                                       int tapsLen, ComplexFloat32* pDlyLine, int* pDlyLineIndex);
+VRKS_API StatusCode VRKS_CALL vrksFIROne_Direct_64f(Float64 src, Float64* pDstVal, const Float64* pTaps, int tapsLen,
+                                                    Float64* pDlyLine, int* pDlyLineIndex);
+VRKS_API StatusCode VRKS_CALL vrksFIROne_Direct_64f_I(Float64* pSrcDst, const Float64* pTaps, int tapsLen,
+                                                      Float64* pDlyLine, int* pDlyLineIndex);
+VRKS_API StatusCode VRKS_CALL vrksFIROne_Direct_64fc(ComplexFloat64 src, ComplexFloat64* pDstVal,
+                                                     const ComplexFloat64* pTaps, int tapsLen, ComplexFloat64* pDlyLine,
+                                                     int* pDlyLineIndex);
+VRKS_API StatusCode VRKS_CALL vrksFIROne_Direct_64fc_I(ComplexFloat64* pSrcDst, const ComplexFloat64* pTaps,
+                                                       int tapsLen, ComplexFloat64* pDlyLine, int* pDlyLineIndex);
+VRKS_API StatusCode VRKS_CALL vrksFIROne64f_Direct_32f(Float32 src, Float32* pDstVal, const Float64* pTaps, int tapsLen,
+                                                       Float32* pDlyLine, int* pDlyLineIndex);
+VRKS_API StatusCode VRKS_CALL vrksFIROne64f_Direct_32f_I(Float32* pSrcDst, const Float64* pTaps, int tapsLen,
+                                                         Float32* pDlyLine, int* pDlyLineIndex);
+VRKS_API StatusCode VRKS_CALL vrksFIROne64fc_Direct_32fc(ComplexFloat32 src, ComplexFloat32* pDstVal,
+                                                         const ComplexFloat64* pTaps, int tapsLen,
+                                                         ComplexFloat32* pDlyLine, int* pDlyLineIndex);
+VRKS_API StatusCode VRKS_CALL vrksFIROne64fc_Direct_32fc_I(ComplexFloat32* pSrcDst, const ComplexFloat64* pTaps,
+                                                           int tapsLen, ComplexFloat32* pDlyLine, int* pDlyLineIndex);
+VRKS_API StatusCode VRKS_CALL vrksFIROne32f_Direct_16s_Sfs(Int16 src, Int16* pDstVal, const Float32* pTaps, int tapsLen,
+                                                           Int16* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIROne32f_Direct_16s_ISfs(Int16* pSrcDst, const Float32* pTaps, int tapsLen,
+                                                            Int16* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIROne32fc_Direct_16sc_Sfs(ComplexInt16 src, ComplexInt16* pDstVal,
+                                                             const ComplexFloat32* pTaps, int tapsLen,
+                                                             ComplexInt16* pDlyLine, int* pDlyLineIndex,
+                                                             int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIROne32fc_Direct_16sc_ISfs(ComplexInt16* pSrcDst, const ComplexFloat32* pTaps,
+                                                              int tapsLen, ComplexInt16* pDlyLine, int* pDlyLineIndex,
+                                                              int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIROne64f_Direct_16s_Sfs(Int16 src, Int16* pDstVal, const Float64* pTaps, int tapsLen,
+                                                           Int16* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIROne64f_Direct_16s_ISfs(Int16* pSrcDst, const Float64* pTaps, int tapsLen,
+                                                            Int16* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIROne64fc_Direct_16sc_Sfs(ComplexInt16 src, ComplexInt16* pDstVal,
+                                                             const ComplexFloat64* pTaps, int tapsLen,
+                                                             ComplexInt16* pDlyLine, int* pDlyLineIndex,
+                                                             int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIROne64fc_Direct_16sc_ISfs(ComplexInt16* pSrcDst, const ComplexFloat64* pTaps,
+                                                              int tapsLen, ComplexInt16* pDlyLine, int* pDlyLineIndex,
+                                                              int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIROne64f_Direct_32s_Sfs(Int32 src, Int32* pDstVal, const Float64* pTaps, int tapsLen,
+                                                           Int32* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIROne64f_Direct_32s_ISfs(Int32* pSrcDst, const Float64* pTaps, int tapsLen,
+                                                            Int32* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIROne64fc_Direct_32sc_Sfs(ComplexInt32 src, ComplexInt32* pDstVal,
+                                                             const ComplexFloat64* pTaps, int tapsLen,
+                                                             ComplexInt32* pDlyLine, int* pDlyLineIndex,
+                                                             int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIROne64fc_Direct_32sc_ISfs(ComplexInt32* pSrcDst, const ComplexFloat64* pTaps,
+                                                              int tapsLen, ComplexInt32* pDlyLine, int* pDlyLineIndex,
+                                                              int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIROne32s_Direct_16s_Sfs(Int16 src, Int16* pDstVal, const Int32* pTaps, int tapsLen,
+                                                           int tapsFactor, Int16* pDlyLine, int* pDlyLineIndex,
+                                                           int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIROne32s_Direct_16s_ISfs(Int16* pSrcDst, const Int32* pTaps, int tapsLen,
+                                                            int tapsFactor, Int16* pDlyLine, int* pDlyLineIndex,
+                                                            int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIROne32sc_Direct_16sc_Sfs(ComplexInt16 src, ComplexInt16* pDstVal,
+                                                             const ComplexInt32* pTaps, int tapsLen, int tapsFactor,
+                                                             ComplexInt16* pDlyLine, int* pDlyLineIndex,
+                                                             int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIROne32sc_Direct_16sc_ISfs(ComplexInt16* pSrcDst, const ComplexInt32* pTaps,
+                                                              int tapsLen, int tapsFactor, ComplexInt16* pDlyLine,
+                                                              int* pDlyLineIndex, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIROne_Direct_16s_Sfs(Int16 src, Int16* pDstVal, const Int16* pTaps, int tapsLen,
+                                                        Int16* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIROne_Direct_16s_ISfs(Int16* pSrcDst, const Int16* pTaps, int tapsLen,
+                                                         Int16* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+/** @} */
+
 #endif

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <type_traits>
 
 #include "common/complex.h"
 #include "common/rounding.h"
@@ -70,13 +71,19 @@ struct HalfAwayToInt16 {
 
 namespace vrks::fir {
 
-/// sum·factor rounded half away from zero and saturated to T, with a single-precision factor built in the exponent
-/// field: the rule of the single-sample forms with floating-point taps. A NaN gives 0.
-template <class T>
+/// sum·factor rounded half away from zero and saturated to T, the factor 2^-scaleFactor built in the exponent field
+/// of a Float32 or Float64 F: the rule of the single-sample and direct forms with floating-point taps. A NaN gives 0.
+template <class T, class F = Float32>
 struct HalfAwayScaled {
-  Float32 factor;
+  F factor;
 
-  static HalfAwayScaled Make(int scaleFactor) { return {ExponentFieldFactor32(scaleFactor)}; }
+  static HalfAwayScaled Make(int scaleFactor) {
+    if constexpr (std::is_same_v<F, Float32>) {
+      return {ExponentFieldFactor32(scaleFactor)};
+    } else {
+      return {ExponentFieldFactor64(scaleFactor)};
+    }
+  }
 
   static T Round(Float64 v) {
     if (v != v) return 0;

@@ -542,4 +542,119 @@ VRKS_API StatusCode VRKS_CALL vrksFIROne_Direct_16s_ISfs(Int16* pSrcDst, const I
                                                          Int16* pDlyLine, int* pDlyLineIndex, int scaleFactor);
 /** @} */
 
+/** @name Multi-rate direct forms
+ *  numIters iterations: numIters·downFactor inputs of pSrc upsampled by U = upFactor (input s at time s·U + upPhase),
+ *  filtered, and kept at the times o·D + downPhase (D = downFactor), numIters·U outputs in all:
+ *  y[o] = sum over s of h[o·D + downPhase - s·U - upPhase]·x[s] over the taps in [0, N), added from the newest input
+ *  to the oldest; an output whose phase owns no tap is 0. pDlyLine holds ceil(N/U) samples, newest first, and is
+ *  left holding the last ones. Sums and output rules are those of the single-rate direct forms; integer taps use
+ *  e = tapsFactor. Counts and positions are formed in 64 bits. The in-place forms copy the inputs first.
+ *  Checks: the data pointers (-8), numIters (-6), pTaps (-8), tapsLen (-26), the factors (#StatusBadMRFactor), the
+ *  phases (#StatusBadMRPhase), pDlyLine (-8); in place, a copy that cannot be allocated gives #StatusNoMemory.
+ *  @retval StatusNullPointer, StatusBadLength, StatusTapsLengthBelowOne, StatusBadMRFactor, StatusBadMRPhase,
+ *  StatusNoMemory
+ *  @{ */
+VRKS_API StatusCode VRKS_CALL vrksFIRMR_Direct_32f(const Float32* pSrc, Float32* pDst, int numIters,
+                                                   const Float32* pTaps, int tapsLen, int upFactor, int upPhase,
+                                                   int downFactor, int downPhase, Float32* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRMR_Direct_32f_I(Float32* pSrcDst, int numIters, const Float32* pTaps, int tapsLen,
+                                                     int upFactor, int upPhase, int downFactor, int downPhase,
+                                                     Float32* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRMR_Direct_32fc(const ComplexFloat32* pSrc, ComplexFloat32* pDst, int numIters,
+                                                    const ComplexFloat32* pTaps, int tapsLen, int upFactor, int upPhase,
+                                                    int downFactor, int downPhase, ComplexFloat32* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRMR_Direct_32fc_I(ComplexFloat32* pSrcDst, int numIters,
+                                                      const ComplexFloat32* pTaps, int tapsLen, int upFactor,
+                                                      int upPhase, int downFactor, int downPhase,
+                                                      ComplexFloat32* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRMR_Direct_64f(const Float64* pSrc, Float64* pDst, int numIters,
+                                                   const Float64* pTaps, int tapsLen, int upFactor, int upPhase,
+                                                   int downFactor, int downPhase, Float64* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRMR_Direct_64f_I(Float64* pSrcDst, int numIters, const Float64* pTaps, int tapsLen,
+                                                     int upFactor, int upPhase, int downFactor, int downPhase,
+                                                     Float64* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRMR_Direct_64fc(const ComplexFloat64* pSrc, ComplexFloat64* pDst, int numIters,
+                                                    const ComplexFloat64* pTaps, int tapsLen, int upFactor, int upPhase,
+                                                    int downFactor, int downPhase, ComplexFloat64* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRMR_Direct_64fc_I(ComplexFloat64* pSrcDst, int numIters,
+                                                      const ComplexFloat64* pTaps, int tapsLen, int upFactor,
+                                                      int upPhase, int downFactor, int downPhase,
+                                                      ComplexFloat64* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRMR64f_Direct_32f(const Float32* pSrc, Float32* pDst, int numIters,
+                                                      const Float64* pTaps, int tapsLen, int upFactor, int upPhase,
+                                                      int downFactor, int downPhase, Float32* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRMR64f_Direct_32f_I(Float32* pSrcDst, int numIters, const Float64* pTaps,
+                                                        int tapsLen, int upFactor, int upPhase, int downFactor,
+                                                        int downPhase, Float32* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRMR64fc_Direct_32fc(const ComplexFloat32* pSrc, ComplexFloat32* pDst, int numIters,
+                                                        const ComplexFloat64* pTaps, int tapsLen, int upFactor,
+                                                        int upPhase, int downFactor, int downPhase,
+                                                        ComplexFloat32* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRMR64fc_Direct_32fc_I(ComplexFloat32* pSrcDst, int numIters,
+                                                          const ComplexFloat64* pTaps, int tapsLen, int upFactor,
+                                                          int upPhase, int downFactor, int downPhase,
+                                                          ComplexFloat32* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRMR32f_Direct_16s_Sfs(const Int16* pSrc, Int16* pDst, int numIters,
+                                                          const Float32* pTaps, int tapsLen, int upFactor, int upPhase,
+                                                          int downFactor, int downPhase, Int16* pDlyLine,
+                                                          int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIRMR32f_Direct_16s_ISfs(Int16* pSrcDst, int numIters, const Float32* pTaps,
+                                                           int tapsLen, int upFactor, int upPhase, int downFactor,
+                                                           int downPhase, Int16* pDlyLine, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIRMR32fc_Direct_16sc_Sfs(const ComplexInt16* pSrc, ComplexInt16* pDst, int numIters,
+                                                            const ComplexFloat32* pTaps, int tapsLen, int upFactor,
+                                                            int upPhase, int downFactor, int downPhase,
+                                                            ComplexInt16* pDlyLine, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIRMR32fc_Direct_16sc_ISfs(ComplexInt16* pSrcDst, int numIters,
+                                                             const ComplexFloat32* pTaps, int tapsLen, int upFactor,
+                                                             int upPhase, int downFactor, int downPhase,
+                                                             ComplexInt16* pDlyLine, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIRMR64f_Direct_16s_Sfs(const Int16* pSrc, Int16* pDst, int numIters,
+                                                          const Float64* pTaps, int tapsLen, int upFactor, int upPhase,
+                                                          int downFactor, int downPhase, Int16* pDlyLine,
+                                                          int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIRMR64f_Direct_16s_ISfs(Int16* pSrcDst, int numIters, const Float64* pTaps,
+                                                           int tapsLen, int upFactor, int upPhase, int downFactor,
+                                                           int downPhase, Int16* pDlyLine, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIRMR64f_Direct_32s_Sfs(const Int32* pSrc, Int32* pDst, int numIters,
+                                                          const Float64* pTaps, int tapsLen, int upFactor, int upPhase,
+                                                          int downFactor, int downPhase, Int32* pDlyLine,
+                                                          int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIRMR64f_Direct_32s_ISfs(Int32* pSrcDst, int numIters, const Float64* pTaps,
+                                                           int tapsLen, int upFactor, int upPhase, int downFactor,
+                                                           int downPhase, Int32* pDlyLine, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIRMR64fc_Direct_16sc_Sfs(const ComplexInt16* pSrc, ComplexInt16* pDst, int numIters,
+                                                            const ComplexFloat64* pTaps, int tapsLen, int upFactor,
+                                                            int upPhase, int downFactor, int downPhase,
+                                                            ComplexInt16* pDlyLine, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIRMR64fc_Direct_16sc_ISfs(ComplexInt16* pSrcDst, int numIters,
+                                                             const ComplexFloat64* pTaps, int tapsLen, int upFactor,
+                                                             int upPhase, int downFactor, int downPhase,
+                                                             ComplexInt16* pDlyLine, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIRMR64fc_Direct_32sc_Sfs(const ComplexInt32* pSrc, ComplexInt32* pDst, int numIters,
+                                                            const ComplexFloat64* pTaps, int tapsLen, int upFactor,
+                                                            int upPhase, int downFactor, int downPhase,
+                                                            ComplexInt32* pDlyLine, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIRMR64fc_Direct_32sc_ISfs(ComplexInt32* pSrcDst, int numIters,
+                                                             const ComplexFloat64* pTaps, int tapsLen, int upFactor,
+                                                             int upPhase, int downFactor, int downPhase,
+                                                             ComplexInt32* pDlyLine, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIRMR32s_Direct_16s_Sfs(const Int16* pSrc, Int16* pDst, int numIters,
+                                                          const Int32* pTaps, int tapsLen, int tapsFactor, int upFactor,
+                                                          int upPhase, int downFactor, int downPhase, Int16* pDlyLine,
+                                                          int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIRMR32s_Direct_16s_ISfs(Int16* pSrcDst, int numIters, const Int32* pTaps,
+                                                           int tapsLen, int tapsFactor, int upFactor, int upPhase,
+                                                           int downFactor, int downPhase, Int16* pDlyLine,
+                                                           int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIRMR32sc_Direct_16sc_Sfs(const ComplexInt16* pSrc, ComplexInt16* pDst, int numIters,
+                                                            const ComplexInt32* pTaps, int tapsLen, int tapsFactor,
+                                                            int upFactor, int upPhase, int downFactor, int downPhase,
+                                                            ComplexInt16* pDlyLine, int scaleFactor);
+VRKS_API StatusCode VRKS_CALL vrksFIRMR32sc_Direct_16sc_ISfs(ComplexInt16* pSrcDst, int numIters,
+                                                             const ComplexInt32* pTaps, int tapsLen, int tapsFactor,
+                                                             int upFactor, int upPhase, int downFactor, int downPhase,
+                                                             ComplexInt16* pDlyLine, int scaleFactor);
+/** @} */
+
 #endif

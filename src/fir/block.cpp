@@ -5,6 +5,7 @@
 #include "fir/family.h"
 #include "fir/kernels.h"
 #include "fir/outputs.h"
+#include "fir/polyphase.h"
 #include "fir/state.h"
 #include "vrks/fir.h"
 
@@ -124,48 +125,107 @@ struct IntEven {
   }
 };
 
-/// A block export of single-rate kind K. pSrc == pDst filters in place.
-template <int K, class W, class Sums, class Rule, class D, class... Scale>
+/// The rates of a multi-rate state.
+inline Rates RatesOf(const Header* header) {
+  return {header->tapCount, header->upFactor, header->downFactor, header->upPhase, header->downPhase};
+}
+
+/// A multi-rate state: its reversed taps (type Tap) and its history of data samples. The float kinds filter in place
+/// through their work buffer of InPlaceBlock samples; the integer kinds copy their input.
+template <class Tap, bool Chunked, class D, class Out>
+StatusCode MultiRate(Header* header, const D* src, D* dst, int numIters, Out out) {
+  const Rates rates = RatesOf(header);
+  const Tap* r = header->Taps<Tap>();
+  D* history = header->Delay<D>();
+  if (src != dst) {
+    Polyphase(rates, r, history, src, dst, numIters, out);
+    return StatusOk;
+  }
+  D* work = Chunked ? header->Work<D>() : nullptr;
+  return PolyphaseInPlace(rates, r, history, dst, numIters, work, Int64{InPlaceBlock}, out) ? StatusOk : StatusNoMemory;
+}
+
+/// No multi-rate kind.
+struct NoMultiRate {
+  static constexpr int Kind = 0;
+};
+
+/// The multi-rate kind KM of an export, its taps type and its output rule.
+template <int KM, class Tap, class Rule, bool Chunked = true>
+struct WithMultiRate {
+  static constexpr int Kind = KM;
+  template <class D, class... Scale>
+  static StatusCode Run(Header* header, const D* src, D* dst, int numIters, Scale... scale) {
+    return MultiRate<Tap, Chunked>(header, src, dst, numIters, Rule::Make(header, scale...));
+  }
+};
+
+/// A block export of single-rate kind K and multi-rate kind MR::Kind. pSrc == pDst filters in place.
+template <int K, class W, class Sums, class Rule, class MR = NoMultiRate, class D, class... Scale>
 StatusCode Filter(const D* src, D* dst, int numIters, FIRState* state, Scale... scale) {
   if (AnyNull(state, src, dst)) return StatusNullPointer;
   if (numIters < 1) return StatusBadLength;
-  if (!IsKind(state, Kind(K))) return StatusWrongContextKind;
   Header* header = HeaderOf(state);
+  if constexpr (MR::Kind != 0) {
+    if (IsKind(state, Kind(MR::Kind))) return MR::Run(header, src, dst, numIters, scale...);
+  }
+  if (!IsKind(state, Kind(K))) return StatusWrongContextKind;
   Run<W, Sums>(header, TapsOf<W, Sums>(header), src, dst, size_t(numIters), Rule::Make(header, scale...));
   return StatusOk;
 }
 
-template <int K, class W, class Sums, class Rule, class D, class... Scale>
+template <int K, class W, class Sums, class Rule, class MR = NoMultiRate, class D, class... Scale>
 StatusCode FilterInPlace(D* srcDst, int numIters, FIRState* state, Scale... scale) {
   if (AnyNull(state, srcDst)) return StatusNullPointer;
   if (numIters < 1) return StatusBadLength;
-  return Filter<K, W, Sums, Rule>(srcDst, srcDst, numIters, state, scale...);
+  return Filter<K, W, Sums, Rule, MR>(srcDst, srcDst, numIters, state, scale...);
 }
+
+/// The half-away rule with a single-precision factor of the multi-rate typed kinds.
+template <class T>
+struct FloatFactor {
+  static HalfAwayScaled<T, Float32> Make(const Header*, int scaleFactor) {
+    return HalfAwayScaled<T, Float32>::Make(scaleFactor);
+  }
+};
+
+using MR32f = WithMultiRate<3, Float32, Plain<Narrow<Float32>>>;
+using MR16s = WithMultiRate<30, Int16, IntEven, false>;
 
 /// vrksFIR_32f: the single-rate state, or the stream state, which takes its history in front of its input and is
 /// only read.
 StatusCode Filter32f(const Float32* src, Float32* dst, int numIters, FIRState* state) {
   if (AnyNull(state, src, dst)) return StatusNullPointer;
   if (numIters < 1) return StatusBadLength;
+  if (src != dst && IsKind(state, Kind(34))) {
+    const Header* header = HeaderOf(state);
+    PolyphaseStream(RatesOf(header), header->Taps<Float32>(), src, dst, numIters, Narrow<Float32>{});
+    return StatusOk;
+  }
   if (src != dst && IsKind(state, Kind(33))) {
     const Header* header = HeaderOf(state);
     SlideReal(header->Taps<Float32>(), src, size_t(numIters), size_t(header->tapCount),
               [dst](size_t i, Float64 sum) { dst[i] = Float32(sum); });
     return StatusOk;
   }
-  return Filter<1, Float32, RealSums, Plain<Narrow<Float32>>>(src, dst, numIters, state);
+  return Filter<1, Float32, RealSums, Plain<Narrow<Float32>>, MR32f>(src, dst, numIters, state);
 }
 
 /// vrksFIR_16s_Sfs: the single-rate state, or out of place the stream state with its own rounding of right shifts.
 StatusCode Filter16s(const Int16* src, Int16* dst, int numIters, FIRState* state, int scaleFactor) {
   if (AnyNull(state, src, dst)) return StatusNullPointer;
   if (numIters < 1) return StatusBadLength;
-  if (src != dst && IsKind(state, Kind(31))) {
+  const bool multiRate = IsKind(state, Kind(32));
+  if (src != dst && (multiRate || IsKind(state, Kind(31)))) {
     const Header* header = HeaderOf(state);
     const auto run = [&](auto rule) {
       const auto out = IntShift<decltype(rule)>::Make(header->tapsExponent, scaleFactor);
-      SlideInt16(header->Taps<Int16>(), src, size_t(numIters), size_t(header->tapCount),
-                 [dst, out](size_t i, Int32 sum) { dst[i] = out(sum); });
+      if (multiRate) {
+        PolyphaseStream(RatesOf(header), header->Taps<Int16>(), src, dst, numIters, out);
+      } else {
+        SlideInt16(header->Taps<Int16>(), src, size_t(numIters), size_t(header->tapCount),
+                   [dst, out](size_t i, Int32 sum) { dst[i] = out(sum); });
+      }
     };
     if (header->roundMode == RoundTowardZero) {
       run(Floor{});  // an arithmetic shift: toward minus infinity
@@ -176,13 +236,13 @@ StatusCode Filter16s(const Int16* src, Int16* dst, int numIters, FIRState* state
     }
     return StatusOk;
   }
-  return Filter<29, Int16, IntSums, IntEven>(src, dst, numIters, state, scaleFactor);
+  return Filter<29, Int16, IntSums, IntEven, MR16s>(src, dst, numIters, state, scaleFactor);
 }
 
 StatusCode Filter16sInPlace(Int16* srcDst, int numIters, FIRState* state, int scaleFactor) {
   if (AnyNull(state, srcDst)) return StatusNullPointer;
   if (numIters < 1) return StatusBadLength;
-  return Filter<29, Int16, IntSums, IntEven>(srcDst, srcDst, numIters, state, scaleFactor);
+  return Filter<29, Int16, IntSums, IntEven, MR16s>(srcDst, srcDst, numIters, state, scaleFactor);
 }
 
 }  // namespace
@@ -191,36 +251,63 @@ StatusCode Filter16sInPlace(Int16* srcDst, int numIters, FIRState* state, int sc
 using namespace vrks::fir;
 
 VRKS_ENTRY(vrksFIR_32f, Filter32f);
-VRKS_ENTRY(vrksFIR_32f_I, FilterInPlace<1, Float32, RealSums, Plain<Narrow<Float32>>>);
-VRKS_ENTRY(vrksFIR_64f, Filter<13, Float64, RealSums, Plain<Narrow<Float64>>>);
-VRKS_ENTRY(vrksFIR_64f_I, FilterInPlace<13, Float64, RealSums, Plain<Narrow<Float64>>>);
-VRKS_ENTRY(vrksFIR_32fc, Filter<2, ComplexFloat32, ComplexSingleSums, Plain<Narrow<ComplexFloat32>>>);
-VRKS_ENTRY(vrksFIR_32fc_I, FilterInPlace<2, ComplexFloat32, ComplexSingleSums, Plain<Narrow<ComplexFloat32>>>);
-VRKS_ENTRY(vrksFIR_64fc, Filter<14, ComplexFloat64, ComplexSums, Plain<Narrow<ComplexFloat64>>>);
-VRKS_ENTRY(vrksFIR_64fc_I, FilterInPlace<14, ComplexFloat64, ComplexSums, Plain<Narrow<ComplexFloat64>>>);
+VRKS_ENTRY(vrksFIR_32f_I, FilterInPlace<1, Float32, RealSums, Plain<Narrow<Float32>>, MR32f>);
+VRKS_ENTRY(vrksFIR_64f,
+           Filter<13, Float64, RealSums, Plain<Narrow<Float64>>, WithMultiRate<15, Float64, Plain<Narrow<Float64>>>>);
+VRKS_ENTRY(
+    vrksFIR_64f_I,
+    FilterInPlace<13, Float64, RealSums, Plain<Narrow<Float64>>, WithMultiRate<15, Float64, Plain<Narrow<Float64>>>>);
+VRKS_ENTRY(vrksFIR_32fc, Filter<2, ComplexFloat32, ComplexSingleSums, Plain<Narrow<ComplexFloat32>>,
+                                WithMultiRate<4, ComplexFloat32, Plain<Narrow<ComplexFloat32>>>>);
+VRKS_ENTRY(vrksFIR_32fc_I, FilterInPlace<2, ComplexFloat32, ComplexSingleSums, Plain<Narrow<ComplexFloat32>>,
+                                         WithMultiRate<4, ComplexFloat32, Plain<Narrow<ComplexFloat32>>>>);
+VRKS_ENTRY(vrksFIR_64fc, Filter<14, ComplexFloat64, ComplexSums, Plain<Narrow<ComplexFloat64>>,
+                                WithMultiRate<16, ComplexFloat64, Plain<Narrow<ComplexFloat64>>>>);
+VRKS_ENTRY(vrksFIR_64fc_I, FilterInPlace<14, ComplexFloat64, ComplexSums, Plain<Narrow<ComplexFloat64>>,
+                                         WithMultiRate<16, ComplexFloat64, Plain<Narrow<ComplexFloat64>>>>);
 
-VRKS_ENTRY(vrksFIR64f_32f, Filter<17, Float64, RealSums, Plain<ClampToFloat32>>);
-VRKS_ENTRY(vrksFIR64f_32f_I, FilterInPlace<17, Float64, RealSums, Plain<ClampToFloat32>>);
-VRKS_ENTRY(vrksFIR64f_16s_Sfs, Filter<25, Float64, RealSums, ScaledInt16>);
-VRKS_ENTRY(vrksFIR64f_16s_ISfs, FilterInPlace<25, Float64, RealSums, ScaledInt16>);
-VRKS_ENTRY(vrksFIR32f_16s_Sfs, Filter<5, Float32, RealSums, Nearest<Int16, true>>);
-VRKS_ENTRY(vrksFIR32f_16s_ISfs, FilterInPlace<5, Float32, RealSums, Nearest<Int16, true>>);
-VRKS_ENTRY(vrksFIR32fc_16sc_Sfs, Filter<6, ComplexFloat32, ComplexSingleSums, Nearest<Int16, true>>);
-VRKS_ENTRY(vrksFIR32fc_16sc_ISfs, FilterInPlace<6, ComplexFloat32, ComplexSingleSums, Nearest<Int16, true>>);
+VRKS_ENTRY(vrksFIR64f_32f,
+           Filter<17, Float64, RealSums, Plain<ClampToFloat32>, WithMultiRate<19, Float64, Plain<Narrow<Float32>>>>);
+VRKS_ENTRY(
+    vrksFIR64f_32f_I,
+    FilterInPlace<17, Float64, RealSums, Plain<ClampToFloat32>, WithMultiRate<19, Float64, Plain<Narrow<Float32>>>>);
+VRKS_ENTRY(vrksFIR64f_16s_Sfs,
+           Filter<25, Float64, RealSums, ScaledInt16, WithMultiRate<27, Float64, FloatFactor<Int16>>>);
+VRKS_ENTRY(vrksFIR64f_16s_ISfs,
+           FilterInPlace<25, Float64, RealSums, ScaledInt16, WithMultiRate<27, Float64, FloatFactor<Int16>>>);
+VRKS_ENTRY(vrksFIR32f_16s_Sfs,
+           Filter<5, Float32, RealSums, Nearest<Int16, true>, WithMultiRate<7, Float32, FloatFactor<Int16>>>);
+VRKS_ENTRY(vrksFIR32f_16s_ISfs,
+           FilterInPlace<5, Float32, RealSums, Nearest<Int16, true>, WithMultiRate<7, Float32, FloatFactor<Int16>>>);
+VRKS_ENTRY(vrksFIR32fc_16sc_Sfs, Filter<6, ComplexFloat32, ComplexSingleSums, Nearest<Int16, true>,
+                                        WithMultiRate<8, ComplexFloat32, FloatFactor<Int16>>>);
+VRKS_ENTRY(vrksFIR32fc_16sc_ISfs, FilterInPlace<6, ComplexFloat32, ComplexSingleSums, Nearest<Int16, true>,
+                                                WithMultiRate<8, ComplexFloat32, FloatFactor<Int16>>>);
 VRKS_ENTRY(vrksFIR_32s_Sfs, Filter<21, Float64, RealSums, Nearest<Int32, false>>);
 VRKS_ENTRY(vrksFIR_32s_ISfs, FilterInPlace<21, Float64, RealSums, Nearest<Int32, false>>);
-VRKS_ENTRY(vrksFIR64f_32s_Sfs, Filter<21, Float64, RealSums, Nearest<Int32, false>>);
-VRKS_ENTRY(vrksFIR64f_32s_ISfs, FilterInPlace<21, Float64, RealSums, Nearest<Int32, false>>);
-VRKS_ENTRY(vrksFIR64fc_32sc_Sfs, Filter<22, ComplexFloat64, ComplexSums, Nearest<Int32, false>>);
-VRKS_ENTRY(vrksFIR64fc_32sc_ISfs, FilterInPlace<22, ComplexFloat64, ComplexSums, Nearest<Int32, false>>);
-VRKS_ENTRY(vrksFIR64fc_32fc, Filter<18, ComplexFloat64, ComplexSums, Plain<Narrow<ComplexFloat32>>>);
-VRKS_ENTRY(vrksFIR64fc_32fc_I, FilterInPlace<18, ComplexFloat64, ComplexSums, Plain<Narrow<ComplexFloat32>>>);
-VRKS_ENTRY(vrksFIR64fc_16sc_Sfs, Filter<26, ComplexFloat64, ComplexSums, ScaledInt16>);
-VRKS_ENTRY(vrksFIR64fc_16sc_ISfs, FilterInPlace<26, ComplexFloat64, ComplexSums, ScaledInt16>);
+VRKS_ENTRY(vrksFIR64f_32s_Sfs,
+           Filter<21, Float64, RealSums, Nearest<Int32, false>, WithMultiRate<23, Float64, FloatFactor<Int32>>>);
+VRKS_ENTRY(vrksFIR64f_32s_ISfs,
+           FilterInPlace<21, Float64, RealSums, Nearest<Int32, false>, WithMultiRate<23, Float64, FloatFactor<Int32>>>);
+VRKS_ENTRY(vrksFIR64fc_32sc_Sfs, Filter<22, ComplexFloat64, ComplexSums, Nearest<Int32, false>,
+                                        WithMultiRate<24, ComplexFloat64, FloatFactor<Int32>>>);
+VRKS_ENTRY(vrksFIR64fc_32sc_ISfs, FilterInPlace<22, ComplexFloat64, ComplexSums, Nearest<Int32, false>,
+                                                WithMultiRate<24, ComplexFloat64, FloatFactor<Int32>>>);
+VRKS_ENTRY(vrksFIR64fc_32fc, Filter<18, ComplexFloat64, ComplexSums, Plain<Narrow<ComplexFloat32>>,
+                                    WithMultiRate<20, ComplexFloat64, Plain<Narrow<ComplexFloat32>>>>);
+VRKS_ENTRY(vrksFIR64fc_32fc_I, FilterInPlace<18, ComplexFloat64, ComplexSums, Plain<Narrow<ComplexFloat32>>,
+                                             WithMultiRate<20, ComplexFloat64, Plain<Narrow<ComplexFloat32>>>>);
+VRKS_ENTRY(vrksFIR64fc_16sc_Sfs,
+           Filter<26, ComplexFloat64, ComplexSums, ScaledInt16, WithMultiRate<28, ComplexFloat64, FloatFactor<Int16>>>);
+VRKS_ENTRY(
+    vrksFIR64fc_16sc_ISfs,
+    FilterInPlace<26, ComplexFloat64, ComplexSums, ScaledInt16, WithMultiRate<28, ComplexFloat64, FloatFactor<Int16>>>);
 
 VRKS_ENTRY(vrksFIR_16s_Sfs, Filter16s);
 VRKS_ENTRY(vrksFIR_16s_ISfs, Filter16sInPlace);
-VRKS_ENTRY(vrksFIR32s_16s_Sfs, Filter<9, Int16, IntSums, IntEven>);
-VRKS_ENTRY(vrksFIR32s_16s_ISfs, FilterInPlace<9, Int16, IntSums, IntEven>);
-VRKS_ENTRY(vrksFIR32sc_16sc_Sfs, Filter<10, ComplexInt16, IntComplexSums, IntEven>);
-VRKS_ENTRY(vrksFIR32sc_16sc_ISfs, FilterInPlace<10, ComplexInt16, IntComplexSums, IntEven>);
+VRKS_ENTRY(vrksFIR32s_16s_Sfs, Filter<9, Int16, IntSums, IntEven, WithMultiRate<11, Int32, IntEven, false>>);
+VRKS_ENTRY(vrksFIR32s_16s_ISfs, FilterInPlace<9, Int16, IntSums, IntEven, WithMultiRate<11, Int32, IntEven, false>>);
+VRKS_ENTRY(vrksFIR32sc_16sc_Sfs,
+           Filter<10, ComplexInt16, IntComplexSums, IntEven, WithMultiRate<12, ComplexInt32, IntEven, false>>);
+VRKS_ENTRY(vrksFIR32sc_16sc_ISfs,
+           FilterInPlace<10, ComplexInt16, IntComplexSums, IntEven, WithMultiRate<12, ComplexInt32, IntEven, false>>);

@@ -59,29 +59,22 @@ Int32 StoreTaps(Header* header, const Int16* taps, int n, int tapsFactor) {
 /// rule with the given bound.
 template <class T>
 Int32 StoreWords(Header* header, const T* taps, int n, int tapsFactor, int bound) {
-  const auto* parts = AsParts(taps);
-  constexpr size_t Count = PartCount<T>;
-  const size_t values = Count * size_t(n);
   Int32* r = header->Taps<Int32>();
-  Int32 exponent;
-  if constexpr (std::floating_point<Part<T>>) {
-    exponent = FloatExponent(parts, values, bound);
-    for (int j = 0; j < n; ++j) {
-      for (size_t c = 0; c < Count; ++c)
-        r[Count * size_t(j) + c] = FloatTap(parts[Count * size_t(n - 1 - j) + c], exponent);
-    }
-  } else {
-    const int shift = Int32Shift(parts, values);
-    for (int j = 0; j < n; ++j) {
-      for (size_t c = 0; c < Count; ++c) r[Count * size_t(j) + c] = parts[Count * size_t(n - 1 - j) + c] >> shift;
-    }
-    exponent = AddExponent(tapsFactor, shift);
-  }
+  const Int32 exponent = ReduceToWords(taps, size_t(n), tapsFactor, bound, false, r);
   if (header->taps16) {
     Int16* copy = const_cast<Int16*>(header->Taps16<Int16>());
     for (int j = 0; j < n; ++j) copy[j] = Int16(r[j]);
   }
   return exponent;
+}
+
+/// The multi-rate integer kinds: Int16 taps by the Int16 rule, other taps into 32-bit words.
+inline Int32 StoreMultiRateTaps(Header* header, const Int16* taps, int n, int tapsFactor) {
+  return StoreTaps(header, taps, n, tapsFactor);
+}
+template <class T>
+Int32 StoreMultiRateTaps(Header* header, const T* taps, int n, int tapsFactor) {
+  return ReduceToWords(taps, size_t(n), tapsFactor, 32, true, header->Taps<Int32>());
 }
 
 template <class D>
@@ -223,10 +216,10 @@ StatusCode GetIntTaps(const FIRState* state, Tap* taps, int* tapsFactor) {
 }
 
 /// The float view: each stored tap times 2^e, formed in double and rounded once.
-template <int K, class Tap>
+template <int KS, int KM, class Tap>
 StatusCode GetFloatTaps(const FIRState* state, Tap* taps) {
   if (AnyNull(state, taps)) return StatusNullPointer;
-  if (!IsKind(state, Kind(K))) return StatusWrongContextKind;
+  if (!IsKind(state, Kind(KS), Kind(KM))) return StatusWrongContextKind;
   const Header* header = HeaderOf(state);
   const int n = header->tapCount;
   const Float64 scale = PowerOfTwo(header->tapsExponent);
@@ -241,26 +234,32 @@ StatusCode GetFloatTaps(const FIRState* state, Tap* taps) {
   return StatusOk;
 }
 
-template <int K, class Tap>
+/// The single-rate kind KS converts by its rule; the multi-rate kind KM converts float taps with the bound 32 and
+/// then by the Int32 rule.
+template <int KS, int KM, class Tap>
 StatusCode SetIntTaps(const Tap* taps, FIRState* state, int tapsFactor) {
   if (state == nullptr || taps == nullptr) return StatusNullPointer;
-  if (!IsKind(state, Kind(K))) return StatusWrongContextKind;
+  if (!IsKind(state, Kind(KS), Kind(KM))) return StatusWrongContextKind;
   Header* header = HeaderOf(state);
-  header->tapsExponent = Build<K>::Taps(header, taps, header->tapCount, tapsFactor);
+  if (header->kind == Kind(KM)) {
+    header->tapsExponent = StoreMultiRateTaps(header, taps, header->tapCount, tapsFactor);
+  } else {
+    header->tapsExponent = Build<KS>::Taps(header, taps, header->tapCount, tapsFactor);
+  }
   return StatusOk;
 }
 
-template <int K, class Tap>
+template <int KS, int KM, class Tap>
 StatusCode SetFloatTaps(const Tap* taps, FIRState* state) {
-  return SetIntTaps<K>(taps, state, 0);
+  return SetIntTaps<KS, KM>(taps, state, 0);
 }
 
 // History: Int16 or ComplexInt16 samples, stored as they are.
 
-template <int K, class D>
+template <int KS, int KM, class D>
 StatusCode GetIntDlyLine(const FIRState* state, D* dly) {
   if (state == nullptr || dly == nullptr) return StatusNullPointer;
-  if (!IsKind(state, Kind(K))) return StatusWrongContextKind;
+  if (!IsKind(state, Kind(KS), Kind(KM))) return StatusWrongContextKind;
   const Header* header = HeaderOf(state);
   const D* history = header->Delay<D>() + header->delayIndex;
   const int len = header->delayLength;
@@ -268,10 +267,10 @@ StatusCode GetIntDlyLine(const FIRState* state, D* dly) {
   return StatusOk;
 }
 
-template <int K, class D>
+template <int KS, int KM, class D>
 StatusCode SetIntDlyLine(FIRState* state, const D* dly) {
   if (state == nullptr) return StatusNullPointer;
-  if (!IsKind(state, Kind(K))) return StatusWrongContextKind;
+  if (!IsKind(state, Kind(KS), Kind(KM))) return StatusWrongContextKind;
   Header* header = HeaderOf(state);
   header->delayIndex = 0;
   D* history = header->Delay<D>();
@@ -309,20 +308,20 @@ VRKS_ENTRY(vrksFIRInitAlloc32sc_16sc32fc, InitAllocFloat<10>);
 VRKS_ENTRY(vrksFIRStreamInit_16s, StreamInit16s);
 VRKS_ENTRY(vrksFIRStreamInitAlloc_16s, StreamInitAlloc16s);
 
-VRKS_ENTRY(vrksFIRGetTaps_16s, GetIntTaps<29, 31>);
-VRKS_ENTRY(vrksFIRGetTaps32s_16s, GetIntTaps<9>);
-VRKS_ENTRY(vrksFIRGetTaps32sc_16sc, GetIntTaps<10>);
-VRKS_ENTRY(vrksFIRGetTaps32s_16s32f, GetFloatTaps<9>);
-VRKS_ENTRY(vrksFIRGetTaps32sc_16sc32fc, GetFloatTaps<10>);
-VRKS_ENTRY(vrksFIRSetTaps_16s, SetIntTaps<29>);
-VRKS_ENTRY(vrksFIRSetTaps32s_16s, SetIntTaps<9>);
-VRKS_ENTRY(vrksFIRSetTaps32sc_16sc, SetIntTaps<10>);
-VRKS_ENTRY(vrksFIRSetTaps32s_16s32f, SetFloatTaps<9>);
-VRKS_ENTRY(vrksFIRSetTaps32sc_16sc32fc, SetFloatTaps<10>);
+VRKS_ENTRY(vrksFIRGetTaps_16s, GetIntTaps<29, 30, 31, 32>);
+VRKS_ENTRY(vrksFIRGetTaps32s_16s, GetIntTaps<9, 11>);
+VRKS_ENTRY(vrksFIRGetTaps32sc_16sc, GetIntTaps<10, 12>);
+VRKS_ENTRY(vrksFIRGetTaps32s_16s32f, GetFloatTaps<9, 11>);
+VRKS_ENTRY(vrksFIRGetTaps32sc_16sc32fc, GetFloatTaps<10, 12>);
+VRKS_ENTRY(vrksFIRSetTaps_16s, SetIntTaps<29, 30>);
+VRKS_ENTRY(vrksFIRSetTaps32s_16s, SetIntTaps<9, 11>);
+VRKS_ENTRY(vrksFIRSetTaps32sc_16sc, SetIntTaps<10, 12>);
+VRKS_ENTRY(vrksFIRSetTaps32s_16s32f, SetFloatTaps<9, 11>);
+VRKS_ENTRY(vrksFIRSetTaps32sc_16sc32fc, SetFloatTaps<10, 12>);
 
-VRKS_ENTRY(vrksFIRGetDlyLine_16s, GetIntDlyLine<29>);
-VRKS_ENTRY(vrksFIRSetDlyLine_16s, SetIntDlyLine<29>);
-VRKS_ENTRY(vrksFIRGetDlyLine32s_16s, GetIntDlyLine<9>);
-VRKS_ENTRY(vrksFIRSetDlyLine32s_16s, SetIntDlyLine<9>);
-VRKS_ENTRY(vrksFIRGetDlyLine32sc_16sc, GetIntDlyLine<10>);
-VRKS_ENTRY(vrksFIRSetDlyLine32sc_16sc, SetIntDlyLine<10>);
+VRKS_ENTRY(vrksFIRGetDlyLine_16s, GetIntDlyLine<29, 30>);
+VRKS_ENTRY(vrksFIRSetDlyLine_16s, SetIntDlyLine<29, 30>);
+VRKS_ENTRY(vrksFIRGetDlyLine32s_16s, GetIntDlyLine<9, 11>);
+VRKS_ENTRY(vrksFIRSetDlyLine32s_16s, SetIntDlyLine<9, 11>);
+VRKS_ENTRY(vrksFIRGetDlyLine32sc_16sc, GetIntDlyLine<10, 12>);
+VRKS_ENTRY(vrksFIRSetDlyLine32sc_16sc, SetIntDlyLine<10, 12>);

@@ -5,6 +5,7 @@
 #include "common/checks.h"
 #include "common/entry.h"
 #include "fir/family.h"
+#include "fir/fir.h"
 #include "fir/state.h"
 #include "vrks/fir.h"
 
@@ -185,26 +186,41 @@ StatusCode SetTaps(const Tap* taps, FIRState* state) {
 
 // History, newest first at the interface.
 
-template <class W, int... K, class D>
+/// The history of kind KS in the working type W, or of the multi-rate kind KM in the data type D.
+template <class W, int KS, int KM, class D>
 StatusCode GetDlyLine(const FIRState* state, D* dly) {
   if (state == nullptr || dly == nullptr) return StatusNullPointer;
-  if (!IsKind(state, Kind(K)...)) return StatusWrongContextKind;
+  if (!IsKind(state, Kind(KS), Kind(KM))) return StatusWrongContextKind;
   const Header* header = HeaderOf(state);
-  const W* history = header->Delay<W>() + header->delayIndex;
   const int len = header->delayLength;
-  for (int i = 0; i < len; ++i) dly[i] = FromWork<D>(history[len - 1 - i]);
+  if (header->kind == Kind(KM)) {
+    const D* history = header->Delay<D>();
+    for (int i = 0; i < len; ++i) dly[i] = history[len - 1 - i];
+  } else {
+    const W* history = header->Delay<W>() + header->delayIndex;
+    for (int i = 0; i < len; ++i) dly[i] = FromWork<D>(history[len - 1 - i]);
+  }
   return StatusOk;
 }
 
-template <class W, int... K, class D>
+template <class W, int KS, int KM, class D>
 StatusCode SetDlyLine(FIRState* state, const D* dly) {
   if (state == nullptr) return StatusNullPointer;
-  if (!IsKind(state, Kind(K)...)) return StatusWrongContextKind;
+  if (!IsKind(state, Kind(KS), Kind(KM))) return StatusWrongContextKind;
   Header* header = HeaderOf(state);
   header->delayIndex = 0;
-  W* history = header->Delay<W>();
   const int len = header->delayLength;
   if (len < 1) return StatusOk;
+  if (header->kind == Kind(KM)) {
+    D* history = header->Delay<D>();
+    if (dly == nullptr) {
+      Zero(history, size_t(len));
+    } else {
+      for (int j = 0; j < len; ++j) history[j] = dly[len - 1 - j];
+    }
+    return StatusOk;
+  }
+  W* history = header->Delay<W>();
   if (dly == nullptr) {
     Zero(history, size_t(len));
   } else {
@@ -214,6 +230,55 @@ StatusCode SetDlyLine(FIRState* state, const D* dly) {
 }
 
 }  // namespace
+
+Int64 SingleRateStateBytes32f(Int64 n) { return StateBytes<Float32>(n); }
+Int64 SingleRateStateBytes64f(Int64 n) { return StateBytes<Float64>(n); }
+Int64 SingleRateStateBytes64fc(Int64 n) { return StateBytes<ComplexFloat64>(n); }
+
+StatusCode InitSingleRate(FIRState** s, const Float32* t, int n, const Float32* d, UInt8* b) {
+  return Init<1, Float32>(s, t, n, d, b);
+}
+StatusCode InitSingleRate(FIRState** s, const Float32* t, int n, const Int16* d, UInt8* b) {
+  return Init<5, Float32>(s, t, n, d, b);
+}
+StatusCode InitSingleRate(FIRState** s, const Float64* t, int n, const Float64* d, UInt8* b) {
+  return Init<13, Float64>(s, t, n, d, b);
+}
+StatusCode InitSingleRate(FIRState** s, const Float64* t, int n, const Float32* d, UInt8* b) {
+  return Init<17, Float64>(s, t, n, d, b);
+}
+StatusCode InitSingleRate(FIRState** s, const Float64* t, int n, const Int32* d, UInt8* b) {
+  return Init<21, Float64>(s, t, n, d, b);
+}
+StatusCode InitSingleRate(FIRState** s, const Float64* t, int n, const Int16* d, UInt8* b) {
+  return Init<25, Float64>(s, t, n, d, b);
+}
+StatusCode InitSingleRate(FIRState** s, const ComplexFloat64* t, int n, const ComplexInt32* d, UInt8* b) {
+  return Init<22, ComplexFloat64>(s, t, n, d, b);
+}
+
+StatusCode InitAllocSingleRate(FIRState** s, const Float32* t, int n, const Float32* d) {
+  return InitAlloc<1, Float32>(s, t, n, d);
+}
+StatusCode InitAllocSingleRate(FIRState** s, const Float32* t, int n, const Int16* d) {
+  return InitAlloc<5, Float32>(s, t, n, d);
+}
+StatusCode InitAllocSingleRate(FIRState** s, const Float64* t, int n, const Float64* d) {
+  return InitAlloc<13, Float64>(s, t, n, d);
+}
+StatusCode InitAllocSingleRate(FIRState** s, const Float64* t, int n, const Float32* d) {
+  return InitAlloc<17, Float64>(s, t, n, d);
+}
+StatusCode InitAllocSingleRate(FIRState** s, const Float64* t, int n, const Int32* d) {
+  return InitAlloc<21, Float64>(s, t, n, d);
+}
+StatusCode InitAllocSingleRate(FIRState** s, const Float64* t, int n, const Int16* d) {
+  return InitAlloc<25, Float64>(s, t, n, d);
+}
+StatusCode InitAllocSingleRate(FIRState** s, const ComplexFloat64* t, int n, const ComplexInt32* d) {
+  return InitAlloc<22, ComplexFloat64>(s, t, n, d);
+}
+
 }  // namespace vrks::fir
 
 using namespace vrks::fir;
@@ -308,28 +373,28 @@ VRKS_ENTRY(vrksFIRSetTaps64fc_32sc, SetTaps<ComplexFloat64, 22, 24>);
 VRKS_ENTRY(vrksFIRSetTaps64fc_16sc, SetTaps<ComplexFloat64, 26, 28>);
 VRKS_ENTRY(vrksFIRSetTaps_32s, SetTaps<Float64, 21>);
 
-VRKS_ENTRY(vrksFIRGetDlyLine_32f, GetDlyLine<Float32, 1>);
-VRKS_ENTRY(vrksFIRGetDlyLine32f_16s, GetDlyLine<Float32, 5>);
-VRKS_ENTRY(vrksFIRGetDlyLine_32fc, GetDlyLine<ComplexFloat32, 2>);
-VRKS_ENTRY(vrksFIRGetDlyLine32fc_16sc, GetDlyLine<ComplexFloat32, 6>);
-VRKS_ENTRY(vrksFIRGetDlyLine_64f, GetDlyLine<Float64, 13>);
-VRKS_ENTRY(vrksFIRGetDlyLine64f_32f, GetDlyLine<Float64, 17>);
-VRKS_ENTRY(vrksFIRGetDlyLine64f_32s, GetDlyLine<Float64, 21>);
-VRKS_ENTRY(vrksFIRGetDlyLine64f_16s, GetDlyLine<Float64, 25>);
-VRKS_ENTRY(vrksFIRGetDlyLine_64fc, GetDlyLine<ComplexFloat64, 14>);
-VRKS_ENTRY(vrksFIRGetDlyLine64fc_32fc, GetDlyLine<ComplexFloat64, 18>);
-VRKS_ENTRY(vrksFIRGetDlyLine64fc_32sc, GetDlyLine<ComplexFloat64, 22>);
-VRKS_ENTRY(vrksFIRGetDlyLine64fc_16sc, GetDlyLine<ComplexFloat64, 26>);
+VRKS_ENTRY(vrksFIRGetDlyLine_32f, GetDlyLine<Float32, 1, 3>);
+VRKS_ENTRY(vrksFIRGetDlyLine32f_16s, GetDlyLine<Float32, 5, 7>);
+VRKS_ENTRY(vrksFIRGetDlyLine_32fc, GetDlyLine<ComplexFloat32, 2, 4>);
+VRKS_ENTRY(vrksFIRGetDlyLine32fc_16sc, GetDlyLine<ComplexFloat32, 6, 8>);
+VRKS_ENTRY(vrksFIRGetDlyLine_64f, GetDlyLine<Float64, 13, 15>);
+VRKS_ENTRY(vrksFIRGetDlyLine64f_32f, GetDlyLine<Float64, 17, 19>);
+VRKS_ENTRY(vrksFIRGetDlyLine64f_32s, GetDlyLine<Float64, 21, 23>);
+VRKS_ENTRY(vrksFIRGetDlyLine64f_16s, GetDlyLine<Float64, 25, 27>);
+VRKS_ENTRY(vrksFIRGetDlyLine_64fc, GetDlyLine<ComplexFloat64, 14, 16>);
+VRKS_ENTRY(vrksFIRGetDlyLine64fc_32fc, GetDlyLine<ComplexFloat64, 18, 20>);
+VRKS_ENTRY(vrksFIRGetDlyLine64fc_32sc, GetDlyLine<ComplexFloat64, 22, 24>);
+VRKS_ENTRY(vrksFIRGetDlyLine64fc_16sc, GetDlyLine<ComplexFloat64, 26, 28>);
 
-VRKS_ENTRY(vrksFIRSetDlyLine_32f, SetDlyLine<Float32, 1>);
-VRKS_ENTRY(vrksFIRSetDlyLine32f_16s, SetDlyLine<Float32, 5>);
-VRKS_ENTRY(vrksFIRSetDlyLine_32fc, SetDlyLine<ComplexFloat32, 2>);
-VRKS_ENTRY(vrksFIRSetDlyLine32fc_16sc, SetDlyLine<ComplexFloat32, 6>);
-VRKS_ENTRY(vrksFIRSetDlyLine_64f, SetDlyLine<Float64, 13>);
-VRKS_ENTRY(vrksFIRSetDlyLine64f_32f, SetDlyLine<Float64, 17>);
-VRKS_ENTRY(vrksFIRSetDlyLine64f_32s, SetDlyLine<Float64, 21>);
-VRKS_ENTRY(vrksFIRSetDlyLine64f_16s, SetDlyLine<Float64, 25>);
-VRKS_ENTRY(vrksFIRSetDlyLine_64fc, SetDlyLine<ComplexFloat64, 14>);
-VRKS_ENTRY(vrksFIRSetDlyLine64fc_32fc, SetDlyLine<ComplexFloat64, 18>);
-VRKS_ENTRY(vrksFIRSetDlyLine64fc_32sc, SetDlyLine<ComplexFloat64, 22>);
-VRKS_ENTRY(vrksFIRSetDlyLine64fc_16sc, SetDlyLine<ComplexFloat64, 26>);
+VRKS_ENTRY(vrksFIRSetDlyLine_32f, SetDlyLine<Float32, 1, 3>);
+VRKS_ENTRY(vrksFIRSetDlyLine32f_16s, SetDlyLine<Float32, 5, 7>);
+VRKS_ENTRY(vrksFIRSetDlyLine_32fc, SetDlyLine<ComplexFloat32, 2, 4>);
+VRKS_ENTRY(vrksFIRSetDlyLine32fc_16sc, SetDlyLine<ComplexFloat32, 6, 8>);
+VRKS_ENTRY(vrksFIRSetDlyLine_64f, SetDlyLine<Float64, 13, 15>);
+VRKS_ENTRY(vrksFIRSetDlyLine64f_32f, SetDlyLine<Float64, 17, 19>);
+VRKS_ENTRY(vrksFIRSetDlyLine64f_32s, SetDlyLine<Float64, 21, 23>);
+VRKS_ENTRY(vrksFIRSetDlyLine64f_16s, SetDlyLine<Float64, 25, 27>);
+VRKS_ENTRY(vrksFIRSetDlyLine_64fc, SetDlyLine<ComplexFloat64, 14, 16>);
+VRKS_ENTRY(vrksFIRSetDlyLine64fc_32fc, SetDlyLine<ComplexFloat64, 18, 20>);
+VRKS_ENTRY(vrksFIRSetDlyLine64fc_32sc, SetDlyLine<ComplexFloat64, 22, 24>);
+VRKS_ENTRY(vrksFIRSetDlyLine64fc_16sc, SetDlyLine<ComplexFloat64, 26, 28>);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "common/complex.h"
 #include "common/rounding.h"
 #include "common/scaling.h"
 #include "vrks/types.h"
@@ -56,6 +57,33 @@ inline Int32 FloatTap(Float64 x, int exponent) {
   if (x != x) return 0;
   if (std::isinf(x)) return x > 0 ? 32767 : -32767;
   return HalfAway::ToInt32(x * PowerOfTwo(-exponent));
+}
+
+/// Taps (real or complex, integer or float) into reversed 32-bit words, r[j] from tap N-1-j, part by part; returns
+/// the exponent. Integer taps take the Int32 rule. Float taps take the float rule with `bound`, and then, for the
+/// multi-rate kinds (`thenInt32Rule`), the Int32 rule as well.
+template <class T>
+Int32 ReduceToWords(const T* taps, size_t n, Int32 tapsFactor, int bound, bool thenInt32Rule, Int32* r) {
+  const auto* parts = AsParts(taps);
+  constexpr size_t Count = PartCount<T>;
+  const size_t values = Count * n;
+  const auto reversed = [&](auto convert) {
+    for (size_t j = 0; j < n; ++j) {
+      for (size_t c = 0; c < Count; ++c) r[Count * j + c] = convert(parts[Count * (n - 1 - j) + c]);
+    }
+  };
+  if constexpr (std::floating_point<Part<T>>) {
+    const int exponent = FloatExponent(parts, values, bound);
+    reversed([exponent](Float64 x) { return FloatTap(x, exponent); });
+    if (!thenInt32Rule) return exponent;
+    const int shift = Int32Shift(r, values);
+    for (size_t i = 0; i < values; ++i) r[i] >>= shift;
+    return AddExponent(exponent, shift);
+  } else {
+    const int shift = Int32Shift(parts, values);
+    reversed([shift](Int32 x) { return x >> shift; });
+    return AddExponent(tapsFactor, shift);
+  }
 }
 
 }  // namespace vrks::fir

@@ -19,6 +19,7 @@
 #include "vrks/convert.h"
 #include "vrks/fft.h"
 #include "vrks/fir.h"
+#include "vrks/firmulti.h"
 #include "vrks/frame.h"
 #include "vrks/firmulti.h"
 #include "vrks/gen.h"

@@ -4,6 +4,7 @@
 #ifndef VRKS_FIRMULTI_H
 #define VRKS_FIRMULTI_H
 
+#include "fir.h"
 #include "status.h"
 
 /** @name Window-method FIR design
@@ -207,6 +208,173 @@ VRKS_API StatusCode VRKS_CALL vrksIIRSparseInit_32f(IIRSparseState** ppState, co
                                                     const Int32* pNZTapPos, int nzTapsLen1, int nzTapsLen2,
                                                     const Float32* pDlyLine, UInt8* pBuffer);
 VRKS_API StatusCode VRKS_CALL vrksIIRSparse_32f(const Float32* pSrc, Float32* pDst, int len, IIRSparseState* pState);
+/** @} */
+
+/** @name Multi-rate FIR states
+ *  A multi-rate state raises the rate by U = upFactor, filters with N taps and lowers the rate by D = downFactor:
+ *  for m = 0 .. U·numIters - 1, y[m] = sum over n of h[m·D + downPhase - upPhase - n·U]·x[n] over the taps in
+ *  [0, N), added from the oldest input to the newest, x[-1], x[-2], ... being the history of H = ceil(N/U) samples
+ *  that the state keeps. One iteration takes D inputs and gives U outputs. The state is filtered by the single-rate
+ *  block calls of its types (vrksFIR_32f, vrksFIR64f_16s_Sfs, ...), and read and changed by their GetTaps, SetTaps,
+ *  GetDlyLine (H samples, newest first), SetDlyLine and Free calls.
+ *  - The Float32 and Float64 real-tap states and vrksFIRMRInit64fc_32sc build the single-rate state when U = D = 1;
+ *    their size query then reports its size (for 64fc_32sc the larger of the two).
+ *  - Sums: in double precision, rounded once (Float32 results to nearest, beyond the range an infinity); Int16 and
+ *    Int32 results of the float-tap states are multiplied by a single-precision 2^-scaleFactor built from the low
+ *    seven bits of |scaleFactor|, rounded half away from zero and saturated; the integer-tap states (32s_16s,
+ *    32sc_16sc, 16s) sum in 32 bits that wrap and take the integer rule of the single-rate filters.
+ *  - Integer taps are reduced as for the single-rate states; float taps of 32s_16s32f and 32sc_16sc32fc are scaled
+ *    by the float rule (tiny taps stop at the exponent -32) and then reduced by the Int32 rule.
+ *  - In place, U <= D works through the state (the outputs never overtake the inputs); otherwise the inputs are copied
+ *    to a temporary block first, whose failure gives #StatusNoMemory with nothing written.
+ *  Checks: ppState, pTaps, pBuffer (-8); tapsLen (#StatusTapsLengthBelowOne); a factor below 1 (#StatusBadMRFactor);
+ *  a phase outside [0, factor) (#StatusBadMRPhase). Sizes above 2^31 - 1 bytes, and 4·D·U + downPhase reaching
+ *  2^31 - 1, give #StatusNoMemory (the latter from Init with a null state stored).
+ *  @retval StatusNullPointer, StatusTapsLengthBelowOne, StatusBadMRFactor, StatusBadMRPhase, StatusNoMemory
+ *  @{ */
+VRKS_API StatusCode VRKS_CALL vrksFIRMRGetStateSize_32f(int tapsLen, int upFactor, int downFactor, int* pSize);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRGetStateSize32f_16s(int tapsLen, int upFactor, int downFactor, int* pSize);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRGetStateSize_64f(int tapsLen, int upFactor, int downFactor, int* pSize);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRGetStateSize64f_16s(int tapsLen, int upFactor, int downFactor, int* pSize);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRGetStateSize64f_32f(int tapsLen, int upFactor, int downFactor, int* pSize);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRGetStateSize64f_32s(int tapsLen, int upFactor, int downFactor, int* pSize);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRGetStateSize_32fc(int tapsLen, int upFactor, int downFactor, int* pSize);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRGetStateSize32fc_16sc(int tapsLen, int upFactor, int downFactor, int* pSize);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRGetStateSize_64fc(int tapsLen, int upFactor, int downFactor, int* pSize);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRGetStateSize64fc_16sc(int tapsLen, int upFactor, int downFactor, int* pSize);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRGetStateSize64fc_32fc(int tapsLen, int upFactor, int downFactor, int* pSize);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRGetStateSize64fc_32sc(int tapsLen, int upFactor, int downFactor, int* pSize);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRGetStateSize32s_16s(int tapsLen, int upFactor, int downFactor, int* pSize);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRGetStateSize_16s(int tapsLen, int upFactor, int downFactor, int* pSize);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRGetStateSize32s_16s32f(int tapsLen, int upFactor, int downFactor, int* pSize);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRGetStateSize32sc_16sc(int tapsLen, int upFactor, int downFactor, int* pSize);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRGetStateSize32sc_16sc32fc(int tapsLen, int upFactor, int downFactor, int* pSize);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRInit_32f(FIRState** ppState, const Float32* pTaps, int tapsLen, int upFactor,
+                                                int upPhase, int downFactor, int downPhase, const Float32* pDlyLine,
+                                                UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRInitAlloc_32f(FIRState** ppState, const Float32* pTaps, int tapsLen,
+                                                     int upFactor, int upPhase, int downFactor, int downPhase,
+                                                     const Float32* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRInit32f_16s(FIRState** ppState, const Float32* pTaps, int tapsLen, int upFactor,
+                                                   int upPhase, int downFactor, int downPhase, const Int16* pDlyLine,
+                                                   UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRInitAlloc32f_16s(FIRState** ppState, const Float32* pTaps, int tapsLen,
+                                                        int upFactor, int upPhase, int downFactor, int downPhase,
+                                                        const Int16* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRInit_32fc(FIRState** ppState, const ComplexFloat32* pTaps, int tapsLen,
+                                                 int upFactor, int upPhase, int downFactor, int downPhase,
+                                                 const ComplexFloat32* pDlyLine, UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRInitAlloc_32fc(FIRState** ppState, const ComplexFloat32* pTaps, int tapsLen,
+                                                      int upFactor, int upPhase, int downFactor, int downPhase,
+                                                      const ComplexFloat32* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRInit32fc_16sc(FIRState** ppState, const ComplexFloat32* pTaps, int tapsLen,
+                                                     int upFactor, int upPhase, int downFactor, int downPhase,
+                                                     const ComplexInt16* pDlyLine, UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRInitAlloc32fc_16sc(FIRState** ppState, const ComplexFloat32* pTaps, int tapsLen,
+                                                          int upFactor, int upPhase, int downFactor, int downPhase,
+                                                          const ComplexInt16* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRInit_64f(FIRState** ppState, const Float64* pTaps, int tapsLen, int upFactor,
+                                                int upPhase, int downFactor, int downPhase, const Float64* pDlyLine,
+                                                UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRInitAlloc_64f(FIRState** ppState, const Float64* pTaps, int tapsLen,
+                                                     int upFactor, int upPhase, int downFactor, int downPhase,
+                                                     const Float64* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRInit64f_32f(FIRState** ppState, const Float64* pTaps, int tapsLen, int upFactor,
+                                                   int upPhase, int downFactor, int downPhase, const Float32* pDlyLine,
+                                                   UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRInitAlloc64f_32f(FIRState** ppState, const Float64* pTaps, int tapsLen,
+                                                        int upFactor, int upPhase, int downFactor, int downPhase,
+                                                        const Float32* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRInit64f_32s(FIRState** ppState, const Float64* pTaps, int tapsLen, int upFactor,
+                                                   int upPhase, int downFactor, int downPhase, const Int32* pDlyLine,
+                                                   UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRInitAlloc64f_32s(FIRState** ppState, const Float64* pTaps, int tapsLen,
+                                                        int upFactor, int upPhase, int downFactor, int downPhase,
+                                                        const Int32* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRInit64f_16s(FIRState** ppState, const Float64* pTaps, int tapsLen, int upFactor,
+                                                   int upPhase, int downFactor, int downPhase, const Int16* pDlyLine,
+                                                   UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRInitAlloc64f_16s(FIRState** ppState, const Float64* pTaps, int tapsLen,
+                                                        int upFactor, int upPhase, int downFactor, int downPhase,
+                                                        const Int16* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRInit_64fc(FIRState** ppState, const ComplexFloat64* pTaps, int tapsLen,
+                                                 int upFactor, int upPhase, int downFactor, int downPhase,
+                                                 const ComplexFloat64* pDlyLine, UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRInitAlloc_64fc(FIRState** ppState, const ComplexFloat64* pTaps, int tapsLen,
+                                                      int upFactor, int upPhase, int downFactor, int downPhase,
+                                                      const ComplexFloat64* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRInit64fc_32fc(FIRState** ppState, const ComplexFloat64* pTaps, int tapsLen,
+                                                     int upFactor, int upPhase, int downFactor, int downPhase,
+                                                     const ComplexFloat32* pDlyLine, UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRInitAlloc64fc_32fc(FIRState** ppState, const ComplexFloat64* pTaps, int tapsLen,
+                                                          int upFactor, int upPhase, int downFactor, int downPhase,
+                                                          const ComplexFloat32* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRInit64fc_32sc(FIRState** ppState, const ComplexFloat64* pTaps, int tapsLen,
+                                                     int upFactor, int upPhase, int downFactor, int downPhase,
+                                                     const ComplexInt32* pDlyLine, UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRInitAlloc64fc_32sc(FIRState** ppState, const ComplexFloat64* pTaps, int tapsLen,
+                                                          int upFactor, int upPhase, int downFactor, int downPhase,
+                                                          const ComplexInt32* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRInit64fc_16sc(FIRState** ppState, const ComplexFloat64* pTaps, int tapsLen,
+                                                     int upFactor, int upPhase, int downFactor, int downPhase,
+                                                     const ComplexInt16* pDlyLine, UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRInitAlloc64fc_16sc(FIRState** ppState, const ComplexFloat64* pTaps, int tapsLen,
+                                                          int upFactor, int upPhase, int downFactor, int downPhase,
+                                                          const ComplexInt16* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRInit32s_16s(FIRState** ppState, const Int32* pTaps, int tapsLen, int tapsFactor,
+                                                   int upFactor, int upPhase, int downFactor, int downPhase,
+                                                   const Int16* pDlyLine, UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRInitAlloc32s_16s(FIRState** ppState, const Int32* pTaps, int tapsLen,
+                                                        int tapsFactor, int upFactor, int upPhase, int downFactor,
+                                                        int downPhase, const Int16* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRInit32s_16s32f(FIRState** ppState, const Float32* pTaps, int tapsLen,
+                                                      int upFactor, int upPhase, int downFactor, int downPhase,
+                                                      const Int16* pDlyLine, UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRInitAlloc32s_16s32f(FIRState** ppState, const Float32* pTaps, int tapsLen,
+                                                           int upFactor, int upPhase, int downFactor, int downPhase,
+                                                           const Int16* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRInit32sc_16sc(FIRState** ppState, const ComplexInt32* pTaps, int tapsLen,
+                                                     int tapsFactor, int upFactor, int upPhase, int downFactor,
+                                                     int downPhase, const ComplexInt16* pDlyLine, UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRInitAlloc32sc_16sc(FIRState** ppState, const ComplexInt32* pTaps, int tapsLen,
+                                                          int tapsFactor, int upFactor, int upPhase, int downFactor,
+                                                          int downPhase, const ComplexInt16* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRInit32sc_16sc32fc(FIRState** ppState, const ComplexFloat32* pTaps, int tapsLen,
+                                                         int upFactor, int upPhase, int downFactor, int downPhase,
+                                                         const ComplexInt16* pDlyLine, UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRInitAlloc32sc_16sc32fc(FIRState** ppState, const ComplexFloat32* pTaps,
+                                                              int tapsLen, int upFactor, int upPhase, int downFactor,
+                                                              int downPhase, const ComplexInt16* pDlyLine);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRInit_16s(FIRState** ppState, const Int16* pTaps, int tapsLen, int tapsFactor,
+                                                int upFactor, int upPhase, int downFactor, int downPhase,
+                                                const Int16* pDlyLine, UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRInitAlloc_16s(FIRState** ppState, const Int16* pTaps, int tapsLen,
+                                                     int tapsFactor, int upFactor, int upPhase, int downFactor,
+                                                     int downPhase, const Int16* pDlyLine);
+/** @} */
+
+/** @name Multi-rate FIR streams
+ *  Streams keep no history: each out-of-place call reads every sample it needs from pSrc. Output m at the time
+ *  p = downPhase + m·D starts at the first input n with upPhase + n·U >= p, o = upPhase + n·U - p, and is the sum
+ *  over i of h[N-1-(o + i·U)]·x[n+i] while o + i·U < N. The 32f stream is filtered by vrksFIR_32f (double sums,
+ *  rounded once), the 16s stream by vrksFIR_16s_Sfs with the rounding mode given here (0 toward minus infinity,
+ *  1 half to even, 2 half away; another value is #StatusBadRoundMode). In place they are refused.
+ *  @retval StatusNullPointer, StatusTapsLengthBelowOne, StatusBadMRFactor, StatusBadMRPhase, StatusBadRoundMode,
+ *  StatusNoMemory
+ *  @{ */
+VRKS_API StatusCode VRKS_CALL vrksFIRMRStreamGetStateSize_32f(int tapsLen, int upFactor, int downFactor, int* pSize);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRStreamInit_32f(FIRState** ppState, const Float32* pTaps, int tapsLen,
+                                                      int upFactor, int upPhase, int downFactor, int downPhase,
+                                                      UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRStreamInitAlloc_32f(FIRState** ppState, const Float32* pTaps, int tapsLen,
+                                                           int upFactor, int upPhase, int downFactor, int downPhase);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRStreamGetStateSize_16s(int tapsLen, int upFactor, int downFactor, int* pSize);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRStreamInit_16s(FIRState** ppState, const Int16* pTaps, int tapsLen,
+                                                      int tapsFactor, int upFactor, int upPhase, int downFactor,
+                                                      int downPhase, int rndMode, UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRStreamInitAlloc_16s(FIRState** ppState, const Int16* pTaps, int tapsLen,
+                                                           int tapsFactor, int upFactor, int upPhase, int downFactor,
+                                                           int downPhase, int rndMode);
 /** @} */
 
 #endif

@@ -377,4 +377,73 @@ VRKS_API StatusCode VRKS_CALL vrksFIRMRStreamInitAlloc_16s(FIRState** ppState, c
                                                            int downPhase, int rndMode);
 /** @} */
 
+/** @name FIR specification calls
+ *  The specification holds the taps (and for multi-rate factors a multi-rate state) in caller memory of the size
+ *  that vrksFIRSRGetSize or vrksFIRMRGetSize gives, at any alignment; no filter call writes it, so calls on several
+ *  threads may share it. The history travels in pDlySrc (null: zeros) and pDlyDst (null: not returned), oldest
+ *  first; the scratch is pBuf, of the queried size at any alignment.
+ *  - Single rate: y[i] = sum over j of h[j]·x[i-j]; the delay line holds N - 1 samples. Float32 and Float64 sums in
+ *    double precision rounded once; ComplexFloat32 with single-precision running sums; ComplexFloat64 in double.
+ *    The 16s and 16sc forms filter through a Float32 (ComplexFloat32) specification and round each result, first
+ *    to single precision and then to nearest even, saturated. Filtering is always direct: algType 0, 1 and 2 are
+ *    accepted, another value is #StatusBadAlgorithm.
+ *  - Multi-rate: the filter of the multi-rate states, with a delay line of H = ceil(N/U) samples. With U = D = 1 it
+ *    is the single-rate filter, with a public line of N samples of which the newest N - 1 are used; the line given
+ *    back repeats element 1 in element 0. In place with U > D the inputs are copied to a temporary block first.
+ *  - Data type codes of the size queries: 13 Float32, 14 ComplexFloat32, 19 Float64, 20 ComplexFloat64; another is
+ *    #StatusBadDataType. Sizes above 2^31 - 1 bytes give #StatusNoMemory.
+ *  Checks: vrksFIRSRGetSize: tapsLen (#StatusBadLength), dataType, pointers; vrksFIRSRInit: tapsLen (-6), pointers,
+ *  algType; vrksFIRMRGetSize: tapsLen (-26), dataType, pointers, then with a factor not 1 the factors (-29);
+ *  vrksFIRMR_Init: tapsLen (-26), a negative factor (-29), the phases (-28; a factor of 0 gives -28), pointers;
+ *  filter calls: pSpec, pSrc, pDst, pBuf (-8), numIters (-6).
+ *  @retval StatusNullPointer, StatusBadLength, StatusTapsLengthBelowOne, StatusBadDataType, StatusBadAlgorithm,
+ *  StatusBadMRFactor, StatusBadMRPhase, StatusNoMemory
+ *  @{ */
+VRKS_API StatusCode VRKS_CALL vrksFIRSRGetSize(int tapsLen, int dataType, int* pSpecSize, int* pBufSize);
+VRKS_API StatusCode VRKS_CALL vrksFIRSRInit_32f(const Float32* pTaps, int tapsLen, int algType, UInt8* pSpec);
+VRKS_API StatusCode VRKS_CALL vrksFIRSRInit_32fc(const ComplexFloat32* pTaps, int tapsLen, int algType, UInt8* pSpec);
+VRKS_API StatusCode VRKS_CALL vrksFIRSRInit_64f(const Float64* pTaps, int tapsLen, int algType, UInt8* pSpec);
+VRKS_API StatusCode VRKS_CALL vrksFIRSRInit_64fc(const ComplexFloat64* pTaps, int tapsLen, int algType, UInt8* pSpec);
+VRKS_API StatusCode VRKS_CALL vrksFIRSR_32f(const Float32* pSrc, Float32* pDst, int numIters, const UInt8* pSpec,
+                                            const Float32* pDlySrc, Float32* pDlyDst, UInt8* pBuf);
+VRKS_API StatusCode VRKS_CALL vrksFIRSR_32fc(const ComplexFloat32* pSrc, ComplexFloat32* pDst, int numIters,
+                                             const UInt8* pSpec, const ComplexFloat32* pDlySrc, ComplexFloat32* pDlyDst,
+                                             UInt8* pBuf);
+VRKS_API StatusCode VRKS_CALL vrksFIRSR_64f(const Float64* pSrc, Float64* pDst, int numIters, const UInt8* pSpec,
+                                            const Float64* pDlySrc, Float64* pDlyDst, UInt8* pBuf);
+VRKS_API StatusCode VRKS_CALL vrksFIRSR_64fc(const ComplexFloat64* pSrc, ComplexFloat64* pDst, int numIters,
+                                             const UInt8* pSpec, const ComplexFloat64* pDlySrc, ComplexFloat64* pDlyDst,
+                                             UInt8* pBuf);
+VRKS_API StatusCode VRKS_CALL vrksFIRSR_16s(const Int16* pSrc, Int16* pDst, int numIters, const UInt8* pSpec,
+                                            const Int16* pDlySrc, Int16* pDlyDst, UInt8* pBuf);
+VRKS_API StatusCode VRKS_CALL vrksFIRSR_16sc(const ComplexInt16* pSrc, ComplexInt16* pDst, int numIters,
+                                             const UInt8* pSpec, const ComplexInt16* pDlySrc, ComplexInt16* pDlyDst,
+                                             UInt8* pBuf);
+VRKS_API StatusCode VRKS_CALL vrksFIRMRGetSize(int tapsLen, int upFactor, int downFactor, int dataType, int* pSpecSize,
+                                               int* pBufSize);
+VRKS_API StatusCode VRKS_CALL vrksFIRMR_Init_32f(const Float32* pTaps, int tapsLen, int upFactor, int upPhase,
+                                                 int downFactor, int downPhase, UInt8* pSpec);
+VRKS_API StatusCode VRKS_CALL vrksFIRMR_Init_32fc(const ComplexFloat32* pTaps, int tapsLen, int upFactor, int upPhase,
+                                                  int downFactor, int downPhase, UInt8* pSpec);
+VRKS_API StatusCode VRKS_CALL vrksFIRMR_Init_64f(const Float64* pTaps, int tapsLen, int upFactor, int upPhase,
+                                                 int downFactor, int downPhase, UInt8* pSpec);
+VRKS_API StatusCode VRKS_CALL vrksFIRMR_Init_64fc(const ComplexFloat64* pTaps, int tapsLen, int upFactor, int upPhase,
+                                                  int downFactor, int downPhase, UInt8* pSpec);
+VRKS_API StatusCode VRKS_CALL vrksFIRMR_32f(const Float32* pSrc, Float32* pDst, int numIters, const UInt8* pSpec,
+                                            const Float32* pDlySrc, Float32* pDlyDst, UInt8* pBuf);
+VRKS_API StatusCode VRKS_CALL vrksFIRMR_32fc(const ComplexFloat32* pSrc, ComplexFloat32* pDst, int numIters,
+                                             const UInt8* pSpec, const ComplexFloat32* pDlySrc, ComplexFloat32* pDlyDst,
+                                             UInt8* pBuf);
+VRKS_API StatusCode VRKS_CALL vrksFIRMR_64f(const Float64* pSrc, Float64* pDst, int numIters, const UInt8* pSpec,
+                                            const Float64* pDlySrc, Float64* pDlyDst, UInt8* pBuf);
+VRKS_API StatusCode VRKS_CALL vrksFIRMR_64fc(const ComplexFloat64* pSrc, ComplexFloat64* pDst, int numIters,
+                                             const UInt8* pSpec, const ComplexFloat64* pDlySrc, ComplexFloat64* pDlyDst,
+                                             UInt8* pBuf);
+VRKS_API StatusCode VRKS_CALL vrksFIRMR_16s(const Int16* pSrc, Int16* pDst, int numIters, const UInt8* pSpec,
+                                            const Int16* pDlySrc, Int16* pDlyDst, UInt8* pBuf);
+VRKS_API StatusCode VRKS_CALL vrksFIRMR_16sc(const ComplexInt16* pSrc, ComplexInt16* pDst, int numIters,
+                                             const UInt8* pSpec, const ComplexInt16* pDlySrc, ComplexInt16* pDlyDst,
+                                             UInt8* pBuf);
+/** @} */
+
 #endif

@@ -7,6 +7,7 @@
 #include "fir/outputs.h"
 #include "fir/polyphase.h"
 #include "fir/state.h"
+#include "fir/transform.h"
 #include "vrks/fir.h"
 
 namespace vrks::fir {
@@ -74,13 +75,69 @@ void DirectBlock(Header* header, const Tap* r, const D* src, D* dst, size_t coun
               [dst = dst + first, out](size_t i, auto sum) { dst[i] = out(sum); });
 }
 
-/// In place: blocks of at most InPlaceBlock samples, each filtered into the state's work buffer and copied back.
+/// Overlap-save through the state's transform of length L: each block of L samples (the N - 1 before its first
+/// output, then M = L - N + 1 new ones) is convolved circularly with the taps, and its last M values are the outputs.
+template <class W, class D, class Out>
+void OverlapSave(Header* header, const D* src, D* dst, size_t count, Out out) {
+  const size_t n = size_t(header->tapCount), length = size_t(header->fftLength), m = length - n + 1;
+  W* delay = header->Delay<W>();
+  W* block = header->Block<W>();
+  Copy(delay + header->delayIndex + 1, block, n - 1);
+  header->delayIndex = 0;
+  const auto emit = [&](D* to, size_t outputs) {
+    for (size_t i = 0; i < outputs; ++i) to[i] = out(block[n - 1 + i]);
+  };
+  if (count <= m) {
+    for (size_t i = 0; i < count; ++i) block[n - 1 + i] = ToWork<W>(src[i]);
+    Copy(block + count - 1, delay, n);
+    Zero(block + n - 1 + count, length - (n - 1 + count));
+    ConvolveInPlace(header, block);
+    emit(dst, count);
+    return;
+  }
+  for (size_t i = 0; i < m; ++i) block[n - 1 + i] = ToWork<W>(src[i]);
+  ConvolveInPlace(header, block);
+  emit(dst, m);
+  for (size_t i = 0; i < n; ++i) delay[i] = ToWork<W>(src[count - n + i]);
+  const size_t rest = count - m;
+  for (size_t k = 0; k < rest; k += m) {
+    const D* window = src + m + k - (n - 1);
+    const size_t filled = std::min(n - 1 + rest - k, length);
+    for (size_t i = 0; i < filled; ++i) block[i] = ToWork<W>(window[i]);
+    Zero(block + filled, length - filled);
+    ConvolveInPlace(header, block);
+    emit(dst + m + k, std::min(rest - k, m));
+  }
+}
+
+/// Whether a call of `count` samples takes the overlap-save path: the state has the transform and the call is long
+/// enough, 512 samples of real data or 256 of complex data.
+template <class W>
+bool UsesTransform(const Header* header, size_t count) {
+  if constexpr (std::floating_point<Part<W>>) {
+    return header->fftLength >= 1 && count >= (IsComplex<W> ? 256u : 512u);
+  } else {
+    return false;
+  }
+}
+
+template <class W, class Sums, class Tap, class D, class Out>
+void Block(Header* header, const Tap* r, const D* src, D* dst, size_t count, bool transform, Out out) {
+  if constexpr (std::floating_point<Part<W>>) {
+    if (transform) return OverlapSave<W>(header, src, dst, count, out);
+  }
+  DirectBlock<W, Sums>(header, r, src, dst, count, out);
+}
+
+/// In place: blocks of at most InPlaceBlock samples, each filtered into the state's work buffer and copied back;
+/// the path is chosen once, from the whole count.
 template <class W, class Sums, class Tap, class D, class Out>
 void DirectInPlace(Header* header, const Tap* r, D* data, size_t count, Out out) {
   D* work = header->Work<D>();
+  const bool transform = UsesTransform<W>(header, count);
   for (size_t done = 0; done < count; done += InPlaceBlock) {
     const size_t part = std::min(InPlaceBlock, count - done);
-    DirectBlock<W, Sums>(header, r, data + done, work, part, out);
+    Block<W, Sums>(header, r, data + done, work, part, transform, out);
     Copy(work, data + done, part);
   }
 }
@@ -91,7 +148,7 @@ void Run(Header* header, const Tap* r, const D* src, D* dst, size_t count, Out o
   if (src == dst) {
     DirectInPlace<W, Sums>(header, r, dst, count, out);
   } else {
-    DirectBlock<W, Sums>(header, r, src, dst, count, out);
+    Block<W, Sums>(header, r, src, dst, count, UsesTransform<W>(header, count), out);
   }
 }
 

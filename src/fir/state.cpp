@@ -7,22 +7,64 @@
 #include "fir/family.h"
 #include "fir/fir.h"
 #include "fir/state.h"
+#include "fir/transform.h"
 #include "vrks/fir.h"
 
 namespace vrks::fir {
 namespace {
 
-/// The transform of a state's taps: its length and the byte counts of its context, set-up buffer and work buffer.
-/// The overlap-save path arrives with the transforms; until then no state has a spectrum, so every block is filtered
-/// directly and the sizes hold no transform.
+/// The transform of a state's taps: its order and length and the byte counts of its context, set-up buffer and
+/// work buffer, from the transform's own size query. None below the family's tap threshold, or beyond the largest
+/// order of the transform.
 struct FftPlan {
+  int order = 0;
   Int64 length = 0;
   Int64 contextBytes = 0, setupBytes = 0, workBytes = 0;
 };
 
 template <class W>
-FftPlan PlanFor(Int64 /*taps*/) {
-  return {};
+FftPlan PlanFor(Int64 taps) {
+  using K = FftKind<W>;
+  if (taps < Family<W>::FftMinTaps) return {};
+  int k = 2;
+  while ((Int64{1} << k) <= taps && k < 40) ++k;
+  if (k + 1 > K::limit) return {};
+  int context = 0, setup = 0, work = 0;
+  if (fft::GetSize<K>(k + 1, 2, 0, &context, &setup, &work) != StatusOk) return {};
+  return {k + 1, Int64{1} << (k + 1), context, setup, work};
+}
+
+/// The spectrum of the taps in natural order, zero-padded to L, transformed forward in place.
+template <class W>
+void TransformTaps(Header* header) {
+  const size_t n = size_t(header->tapCount), length = size_t(header->fftLength);
+  W* spectrum = header->Spectrum<W>();
+  const W* r = header->Taps<W>();
+  for (size_t i = 0; i < n; ++i) spectrum[i] = r[n - 1 - i];
+  Zero(spectrum + n, length - n);
+  ForwardInPlace(header, spectrum);
+}
+
+/// Builds the transform inside the state behind its work buffer, from `at`: context, set-up buffer, spectrum, work
+/// buffer of the transform, block array. A transform that cannot be built leaves the state without it.
+template <class W>
+void BuildTransform(Header* header, UInt8* at, const FftPlan& plan) {
+  using K = FftKind<W>;
+  if (plan.length == 0) return;
+  UInt8* context = at;
+  UInt8* setup = context + plan.contextBytes;
+  UInt8* spectrum = setup + plan.setupBytes;
+  const Int64 array = AlignUp<Int64>(plan.length * Int64{sizeof(W)}, 16);
+  UInt8* work = spectrum + array;
+  UInt8* block = work + AlignUp<Int64>(plan.workBytes, 16);
+  fft::Spec<Part<W>>* spec = nullptr;
+  if (fft::Init<K>(&spec, plan.order, 2, 0, context, setup) != StatusOk) return;
+  header->fftContext.Set(reinterpret_cast<UInt8*>(spec));
+  header->spectrum.Set(spectrum);
+  header->block.Set(block);
+  if (plan.workBytes > 0) header->fftWork.Set(AlignedAs<UInt8>(work, 64));
+  header->fftLength = Int32(plan.length);
+  TransformTaps<W>(header);
 }
 
 /// Where the regions of a state lie after its header.
@@ -45,8 +87,8 @@ Int64 StateBytes(Int64 n) {
   using F = Family<W>;
   const FftPlan plan = PlanFor<W>(n);
   const Int64 array = AlignUp<Int64>(plan.length * Int64{sizeof(W)}, 16);
-  return F::TapBytes(n) + F::DelayBytes(n) + 2 * array + plan.contextBytes + plan.setupBytes + plan.workBytes +
-         F::Constant;
+  return F::TapBytes(n) + F::DelayBytes(n) + 2 * array + plan.contextBytes + plan.setupBytes +
+         AlignUp<Int64>(plan.workBytes, 16) + F::Constant;
 }
 
 Int64 Int32TapsStateBytes(Int64 n) { return ((24 * n + 47) & ~15) + ((8 * n + 15) & ~15) + 32911; }
@@ -55,7 +97,7 @@ Int64 Int32TapsStateBytes(Int64 n) { return ((24 * n + 47) & ~15) + ((8 * n + 15
 /// line (newest first) are stored reversed, in the working type.
 template <class W, class Tap, class D>
 void Build(UInt32 kind, const Layout& layout, UInt8* memory, FIRState** state, const Tap* taps, int n, const D* dly,
-           bool allocated) {
+           bool allocated, const FftPlan& plan = {}) {
   UInt8* start = AlignedAs<UInt8>(memory, layout.alignment);
   std::memset(start, 0, sizeof(Header));
   Header* header = reinterpret_cast<Header*>(start);
@@ -65,6 +107,7 @@ void Build(UInt32 kind, const Layout& layout, UInt8* memory, FIRState** state, c
   header->delay.Set(at);
   at += layout.delayBytes + layout.gapBytes;
   header->work.Set(at);
+  at += AlignUp<Int64>(Family<W>::WorkBytes, 16);
   header->tapCount = n;
   header->delayLength = n;
   header->fftLength = -1;
@@ -77,6 +120,7 @@ void Build(UInt32 kind, const Layout& layout, UInt8* memory, FIRState** state, c
   } else {
     for (int j = 0; j < n; ++j) history[j] = ToWork<W>(dly[n - 1 - j]);
   }
+  BuildTransform<W>(header, at, plan);
   header->kind = kind;
   *state = reinterpret_cast<FIRState*>(start);
 }
@@ -99,7 +143,7 @@ StatusCode Init(FIRState** state, const Tap* taps, int tapsLen, const D* dly, UI
   if (AnyNull(state, taps, buffer)) return StatusNullPointer;
   if (tapsLen < 1) return StatusTapsLengthBelowOne;
   if (StateBytes<W>(tapsLen) > MaxBytes) return StatusNoMemory;
-  Build<W>(Kind(K), FamilyLayout<W>(tapsLen), buffer, state, taps, tapsLen, dly, false);
+  Build<W>(Kind(K), FamilyLayout<W>(tapsLen), buffer, state, taps, tapsLen, dly, false, PlanFor<W>(tapsLen));
   return StatusOk;
 }
 
@@ -111,7 +155,7 @@ StatusCode InitAlloc(FIRState** state, const Tap* taps, int tapsLen, const D* dl
   if (bytes > MaxBytes) return StatusNoMemory;
   Owned<UInt8> block(bytes);
   if (!block) return StatusNoMemory;
-  Build<W>(Kind(K), FamilyLayout<W>(tapsLen), block.Release(), state, taps, tapsLen, dly, true);
+  Build<W>(Kind(K), FamilyLayout<W>(tapsLen), block.Release(), state, taps, tapsLen, dly, true, PlanFor<W>(tapsLen));
   return StatusOk;
 }
 
@@ -134,18 +178,16 @@ StatusCode InitInt32Taps(FIRState** state, const Int32* taps, int tapsLen, const
   return StatusOk;
 }
 
-/// The allocating twin lays the state out as the Float64 family does, with a size of its own.
+/// The allocating twin builds the state of the Float64 family, transform included, in one block.
 StatusCode InitAllocInt32Taps(FIRState** state, const Int32* taps, int tapsLen, const Int32* dly) {
   if (AnyNull(state, taps)) return StatusNullPointer;
   if (tapsLen < 1) return StatusTapsLengthBelowOne;
-  const Int64 n = tapsLen;
-  const FftPlan plan = PlanFor<Float64>(n);
-  const Int64 array = AlignUp<Int64>(plan.length * 8, 16);
-  const Int64 bytes = ((8 * n + 15) & ~15) + ((24 * n + 47) & ~15) + 2 * array + plan.workBytes + 32912;
+  const Int64 bytes = StateBytes<Float64>(tapsLen);
   if (bytes > MaxBytes) return StatusNoMemory;
   Owned<UInt8> block(bytes);
   if (!block) return StatusNoMemory;
-  Build<Float64>(Kind(21), Int32TapsLayout(n), block.Release(), state, taps, tapsLen, dly, true);
+  Build<Float64>(Kind(21), FamilyLayout<Float64>(tapsLen), block.Release(), state, taps, tapsLen, dly, true,
+                 PlanFor<Float64>(tapsLen));
   return StatusOk;
 }
 
@@ -181,6 +223,7 @@ StatusCode SetTaps(const Tap* taps, FIRState* state) {
   W* r = header->Taps<W>();
   const int n = header->tapCount;
   for (int j = 0; j < n; ++j) r[j] = ToWork<W>(taps[n - 1 - j]);
+  if (header->fftLength > 0) TransformTaps<W>(header);
   return StatusOk;
 }
 

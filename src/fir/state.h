@@ -54,6 +54,18 @@ struct Header {
     return reinterpret_cast<const T*>(delay.Get());
   }
   template <class T>
+  T* Spectrum() {
+    return reinterpret_cast<T*>(spectrum.Get());
+  }
+  template <class T>
+  const T* Spectrum() const {
+    return reinterpret_cast<const T*>(spectrum.Get());
+  }
+  template <class T>
+  T* Block() {
+    return reinterpret_cast<T*>(block.Get());
+  }
+  template <class T>
   const T* Taps16() const {
     return reinterpret_cast<const T*>(taps16.Get());
   }

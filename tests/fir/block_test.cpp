@@ -70,7 +70,13 @@ TEST(FirBlock, RealSumsInAnySplitEqualTheDefinition) {
       const auto filter = [state](const Float32* src, Float32* dst, int len) {
         return vrksFIR_32f(src, dst, len, state);
       };
-      EXPECT_TRUE(SameBits(InPieces(x, {1, limit, limit + 1, 7, 5000}, inPlace, filter), expected)) << n;
+      const std::vector<Float32> y = InPieces(x, {1, limit, limit + 1, 7, 5000}, inPlace, filter);
+      if (n < 64) {
+        EXPECT_TRUE(SameBits(y, expected)) << n;
+      } else {
+        // From 64 taps the pieces of 5000 samples go through the transform: equal up to its rounding.
+        for (size_t i = 0; i < y.size(); ++i) ASSERT_NEAR(y[i], expected[i], 2e-5) << n << " " << i;
+      }
       std::vector<Float32> last(static_cast<size_t>(n)), newest(x.end() - n, x.end());
       std::reverse(newest.begin(), newest.end());
       EXPECT_EQ(vrksFIRGetDlyLine_32f(state, last.data()), StatusOk);
@@ -78,6 +84,58 @@ TEST(FirBlock, RealSumsInAnySplitEqualTheDefinition) {
       vrksFIRFree_32f(state);
     }
   }
+}
+
+TEST(FirBlock, OverlapSaveFromTheCountThreshold) {
+  const int n = 100;
+  const std::vector<Float64> h = Noise<Float64>(n, 12), x = Noise<Float64>(9000, 13);
+  const std::vector<Float64> expected = Reference(h, std::vector<Float64>(n), x);
+  FIRState* state = nullptr;
+  ASSERT_EQ(vrksFIRInitAlloc_64f(&state, h.data(), n, nullptr), StatusOk);
+  std::vector<Float64> y(x.size());
+  // 511 samples are filtered directly, to the bit; 512 and more by the transform.
+  ASSERT_EQ(vrksFIR_64f(x.data(), y.data(), 511, state), StatusOk);
+  EXPECT_TRUE(SameBits(std::vector<Float64>(y.begin(), y.begin() + 511),
+                       std::vector<Float64>(expected.begin(), expected.begin() + 511)));
+  ASSERT_EQ(vrksFIR_64f(x.data() + 511, y.data() + 511, 512, state), StatusOk);
+  std::copy(x.begin() + 1023, x.end(), y.begin() + 1023);
+  ASSERT_EQ(vrksFIR_64f_I(y.data() + 1023, 9000 - 1023, state), StatusOk);
+  for (size_t i = 511; i < y.size(); ++i) ASSERT_NEAR(y[i], expected[i], 1e-12) << i;
+  EXPECT_NE(std::vector<Float64>(y.begin() + 511, y.end()),
+            std::vector<Float64>(expected.begin() + 511, expected.end()));
+
+  // New taps: the spectrum follows them.
+  const std::vector<Float64> g = Noise<Float64>(n, 14);
+  ASSERT_EQ(vrksFIRSetTaps_64f(g.data(), state), StatusOk);
+  ASSERT_EQ(vrksFIRSetDlyLine_64f(state, nullptr), StatusOk);
+  const std::vector<Float64> again = Reference(g, std::vector<Float64>(n), x);
+  ASSERT_EQ(vrksFIR_64f(x.data(), y.data(), 2000, state), StatusOk);
+  for (size_t i = 0; i < 2000; ++i) ASSERT_NEAR(y[i], again[i], 1e-12) << i;
+  vrksFIRFree_64f(state);
+
+  // Complex data from 256 samples, and Int16 data through Float64 taps.
+  const std::vector<ComplexFloat32> ch = Noise<ComplexFloat32>(20, 15), cx = Noise<ComplexFloat32>(700, 16);
+  const std::vector<ComplexFloat64> cref = ComplexReference(ch, cx, false);
+  ASSERT_EQ(vrksFIRInitAlloc_32fc(&state, ch.data(), 20, nullptr), StatusOk);
+  std::vector<ComplexFloat32> cy(cx.size());
+  ASSERT_EQ(vrksFIR_32fc(cx.data(), cy.data(), 700, state), StatusOk);
+  for (size_t i = 0; i < cy.size(); ++i) {
+    ASSERT_NEAR(cy[i].re, cref[i].re, 1e-5) << i;
+    ASSERT_NEAR(cy[i].im, cref[i].im, 1e-5) << i;
+  }
+  vrksFIRFree_32fc(state);
+  std::vector<Float64> taps16(40, 0.0);
+  taps16[0] = 0.5;
+  taps16[39] = 0.25;
+  std::vector<Int16> sx(1000), sy(1000);
+  for (size_t i = 0; i < sx.size(); ++i) sx[i] = Int16(Int32(i * 7919 % 20000) - 10000);
+  ASSERT_EQ(vrksFIRInitAlloc64f_16s(&state, taps16.data(), 40, nullptr), StatusOk);
+  ASSERT_EQ(vrksFIR64f_16s_Sfs(sx.data(), sy.data(), 1000, state, 0), StatusOk);
+  for (size_t i = 0; i < sy.size(); ++i) {
+    const Float64 v = 0.5 * sx[i] + (i >= 39 ? 0.25 * sx[i - 39] : 0.0);
+    ASSERT_LE(std::fabs(sy[i] - v), 0.5 + 1e-9) << i;
+  }
+  vrksFIRFree64f_16s(state);
 }
 
 TEST(FirBlock, Float64DataAndTypedOutputs) {

@@ -22,14 +22,45 @@ TEST(FirStateSize, FamilyRulesWithoutSpectrum) {
   }
 }
 
+/// From the family's threshold a state holds the transform of its taps: two arrays of L values and the transform's
+/// three byte counts.
+TEST(FirStateSize, TransformFromTheThreshold) {
+  struct Case {
+    StatusCode (*query)(int, int*);
+    StatusCode (*fftSize)(int, int, int, int*, int*, int*);
+    int taps, order, valueBytes;
+    int (*tapBytes)(int), (*delayBytes)(int);
+    int constant;
+  };
+  const Case cases[] = {
+      {vrksFIRGetStateSize_32f, vrksFFTGetSize_R_32f, 64, 8, 4, [](int n) { return (4 * n + 15) & ~15; },
+       [](int n) { return (12 * n + 31) & ~15; }, 16528},
+      {vrksFIRGetStateSize_32fc, vrksFFTGetSize_C_32fc, 16, 6, 8, [](int n) { return (8 * n + 15) & ~15; },
+       [](int n) { return (24 * n + 47) & ~15; }, 32912},
+      {vrksFIRGetStateSize64f_16s, vrksFFTGetSize_R_64f, 32, 7, 8, [](int n) { return (8 * n + 31) & ~31; },
+       [](int n) { return (24 * n + 63) & ~31; }, 32960},
+      {vrksFIRGetStateSize_64fc, vrksFFTGetSize_C_64fc, 16, 6, 16, [](int n) { return (16 * n + 31) & ~31; },
+       [](int n) { return (48 * n + 95) & ~31; }, 65712},
+  };
+  for (const Case& c : cases) {
+    int below = 0, at = 0, context = 0, setup = 0, work = 0;
+    ASSERT_EQ(c.query(c.taps - 1, &below), StatusOk);
+    EXPECT_EQ(below, c.tapBytes(c.taps - 1) + c.delayBytes(c.taps - 1) + c.constant);
+    ASSERT_EQ(c.query(c.taps, &at), StatusOk);
+    ASSERT_EQ(c.fftSize(c.order, 2, 0, &context, &setup, &work), StatusOk);
+    const int array = ((c.valueBytes << c.order) + 15) & ~15;
+    EXPECT_EQ(
+        at, c.tapBytes(c.taps) + c.delayBytes(c.taps) + 2 * array + context + setup + ((work + 15) & ~15) + c.constant)
+        << c.taps;
+  }
+}
+
 TEST(FirStateSize, ChecksAndSizesBeyondAnInt) {
   int size = 7;
   EXPECT_EQ(vrksFIRGetStateSize_32f(0, nullptr), StatusNullPointer);
   EXPECT_EQ(vrksFIRGetStateSize_32f(0, &size), StatusTapsLengthBelowOne);
-  // 2^25 taps fit; 2^28 and 2^30 taps do not, and no size is stored.
-  EXPECT_EQ(vrksFIRGetStateSize_32f(1 << 25, &size), StatusOk);
-  EXPECT_EQ(size, 0x2000000 * 4 + 0x2000000 * 12 + 16 + 16528);
-  size = 7;
+  // 2^25 taps pass 2^31 bytes with their transform, and 2^28 and 2^30 taps too: no size is stored.
+  EXPECT_EQ(vrksFIRGetStateSize_32f(1 << 25, &size), StatusNoMemory);
   EXPECT_EQ(vrksFIRGetStateSize_32f(1 << 28, &size), StatusNoMemory);
   EXPECT_EQ(vrksFIRGetStateSize64fc_16sc(1 << 30, &size), StatusNoMemory);
   EXPECT_EQ(vrksFIRGetStateSize_32s(1 << 30, &size), StatusNoMemory);

@@ -42,11 +42,10 @@ std::vector<UInt8> SpecOf(int size, Init init) {
 TEST(FirSpec, SingleRateEqualsTheStateInAnySplitAndInPlace) {
   for (int n : {1, 2, 9, 40}) {
     const std::vector<Float64> h = Noise<Float64>(size_t(n), 60), x = Noise<Float64>(10000, 61);
-    FIRState* state = nullptr;
-    ASSERT_EQ(vrksFIRInitAlloc_64f(&state, h.data(), n, nullptr), StatusOk);
-    std::vector<Float64> expected(x.size());
-    ASSERT_EQ(vrksFIR_64f(x.data(), expected.data(), Length(x), state), StatusOk);
-    vrksFIRFree_64f(state);
+    // The direct form is the reference: the same sums in the same order, never through a transform.
+    std::vector<Float64> expected(x.size()), ring(static_cast<size_t>(2 * n));
+    int index = 0;
+    ASSERT_EQ(vrksFIR_Direct_64f(x.data(), expected.data(), Length(x), h.data(), n, ring.data(), &index), StatusOk);
     int specSize = 0, bufSize = 0;
     ASSERT_EQ(vrksFIRSRGetSize(n, 19, &specSize, &bufSize), StatusOk);
     std::vector<UInt8> spec = SpecOf(specSize, [&](UInt8* p) { return vrksFIRSRInit_64f(h.data(), n, 0, p); });

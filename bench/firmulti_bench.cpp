@@ -1,3 +1,5 @@
+#include <liquid/liquid.h>
+
 #include "harness.h"
 
 namespace {
@@ -19,9 +21,25 @@ void PlainLms(const Float32* src, const Float32* ref, Float32* dst, int len, Flo
   }
 }
 
+/// Decimation by 4 with 64 taps: a multi-rate state against the peer's decimator.
+void DecimationCase() {
+  using namespace vrks::bench;
+  constexpr int Taps = 64, Factor = 4;
+  const Float32* x = Array<Float32>();
+  Float32* y = Array<Float32>(Len / Factor, 2);
+  const Float32* h = Array<Float32>(Taps, 3);
+  FIRState* state = nullptr;
+  vrksFIRMRInitAlloc_32f(&state, h, Taps, 1, 0, Factor, 0, nullptr);
+  firdecim_rrrf peer = firdecim_rrrf_create(Factor, const_cast<Float32*>(h), Taps);
+  Compare("FIR_32f, down by 4, 64 taps", Timed([=] { vrksFIR_32f(x, y, Len / Factor, state); }),
+          "liquid-dsp firdecim_rrrf",
+          Timed([=] { firdecim_rrrf_execute_block(peer, const_cast<Float32*>(x), Len / Factor, y); }));
+}
+
 }  // namespace
 
 void vrks::bench::AddCases() {
+  DecimationCase();
   const Float32* src = Array<Float32>();
   const Float32* ref = Array<Float32>(Len, 2);
   Float32* dst = Array<Float32>();

@@ -10,6 +10,7 @@
 
 #include "common/complex.h"
 #include "common/memory.h"
+#include "common/simd.h"
 #include "fir/family.h"
 
 namespace vrks::fir {
@@ -72,21 +73,54 @@ void Polyphase(const Rates& rates, const Tap* r, D* history, const D* src, D* ds
   const Int64 t0 = rates.downPhase - rates.upPhase - n + 1;
   Int64 first = t0 >= 0 ? (t0 + up - 1) / up : -((-t0) / up);
   Int64 k0 = first * up - t0;
-  for (Int64 m = 0; m < outputs; ++m) {
+  const auto one = [&](Int64 m, Int64 start, Int64 phase) {
     typename T::Acc acc{};
-    if (k0 < n) {
-      const Int64 count = (n - 1 - k0) / up + 1;
-      if (first >= 0) {
-        const D* x = src + first;
-        for (Int64 i = 0; i < count; ++i) T::Add(acc, r[k0 + i * up], x[i]);
+    if (phase < n) {
+      const Int64 count = (n - 1 - phase) / up + 1;
+      if (start >= 0) {
+        const D* x = src + start;
+        for (Int64 i = 0; i < count; ++i) T::Add(acc, r[phase + i * up], x[i]);
       } else {
         for (Int64 i = 0; i < count; ++i) {
-          const Int64 s = first + i;
-          T::Add(acc, r[k0 + i * up], s < 0 ? history[h + s] : src[s]);
+          const Int64 s = start + i;
+          T::Add(acc, r[phase + i * up], s < 0 ? history[h + s] : src[s]);
         }
       }
     }
     dst[m] = out(T::Finish(acc));
+  };
+  Int64 m = 0;
+  if constexpr (std::is_same_v<typename T::Acc, Float64>) {
+    // Outputs U apart share their taps, with windows D apart: four of them run side by side, each sum in its own
+    // lane and in its own order, once every window lies in the source.
+    using V = simd::Vector<Float64, 2>;
+    const Int64 down = rates.down;
+    for (; m + 4 * up <= outputs && first >= 0; m += 4 * up) {
+      Int64 start = first, phase = k0;
+      for (Int64 j = 0; j < up; ++j) {
+        V a01{}, a23{};
+        if (phase < n) {
+          const Int64 count = (n - 1 - phase) / up + 1;
+          const D* x = src + start;
+          for (Int64 i = 0; i < count; ++i) {
+            const V t = simd::Broadcast<V>(Float64(r[phase + i * up]));
+            a01 += t * V{Float64(x[i]), Float64(x[i + down])};
+            a23 += t * V{Float64(x[i + 2 * down]), Float64(x[i + 3 * down])};
+          }
+        }
+        dst[m + j] = out(a01[0]);
+        dst[m + j + up] = out(a01[1]);
+        dst[m + j + 2 * up] = out(a23[0]);
+        dst[m + j + 3 * up] = out(a23[1]);
+        start += stepIndex;
+        phase -= stepPhase;
+        if (phase < 0) phase += up, ++start;
+      }
+      first += 4 * down;
+    }
+  }
+  for (; m < outputs; ++m) {
+    one(m, first, k0);
     first += stepIndex;
     k0 -= stepPhase;
     if (k0 < 0) k0 += up, ++first;

@@ -208,6 +208,7 @@ TEST(FirMultiRate, SizesFallBackAndChecks) {
   ASSERT_EQ(vrksFIRGetStateSize64fc_32sc(16, &single), StatusOk);
   ASSERT_EQ(vrksFIRMRGetStateSize64fc_32sc(16, 1, 1, &wide), StatusOk);
   EXPECT_EQ(wide, std::max(complex, single));
+  EXPECT_EQ(wide, 70256);
   EXPECT_EQ(vrksFIRMRGetStateSize_32f(8, 1, 1 << 30, &size), StatusNoMemory);
   EXPECT_EQ(vrksFIRMRGetStateSize_32f(0, 1, 1, nullptr), StatusNullPointer);
   EXPECT_EQ(vrksFIRMRGetStateSize_32f(0, 1, 1, &size), StatusTapsLengthBelowOne);

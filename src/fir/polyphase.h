@@ -59,53 +59,56 @@ struct Terms {
   }
 };
 
-/// Filters numIters iterations: numIters·D inputs from src, numIters·U outputs to dst, with the H history samples
-/// (oldest first) in `history`; r holds the taps reversed, r[k] = h[N-1-k]. Then leaves the H newest samples of
-/// history and input in `history`. dst must not overlap src or history.
-template <class Tap, class D, class Out>
-void Polyphase(const Rates& rates, const Tap* r, D* history, const D* src, D* dst, Int64 numIters, Out out) {
+/// A strided view of taps or samples: at(i) = base[offset + i·step].
+template <class T>
+struct View {
+  const T* base;
+  Int64 offset, step;
+  [[gnu::always_inline]] T operator[](Int64 i) const { return base[offset + i * step]; }
+};
+
+/// The outputs of the polyphase filter. Output m sits at T = m·D + Pd - Pu + lag and adds r[k]·x[s] over the
+/// inputs s that meet a tap, k = N - 1 - T + s·U being the tap in reversed order (r[k] = h[N-1-k]); x[s] for s < 0
+/// is older[s]. The terms are added oldest first, or newest first. Phase and input index move by additions; four
+/// real outputs U apart, which share their taps, run side by side once their windows lie in the source.
+template <bool NewestFirst, class Tap, class D, class Out>
+void Sweep(const Rates& rates, Int64 lag, View<Tap> r, const D* src, View<D> older, D* dst, Int64 numIters, Out out) {
   using T = Terms<Tap>;
-  const Int64 n = rates.taps, up = rates.up, h = rates.History();
-  const Int64 inputs = numIters * rates.down, outputs = numIters * up;
-  const Int64 stepIndex = rates.down / up, stepPhase = rates.down % up;
-  // For output 0, T = Pd - Pu: the oldest input that meets a tap is n0 = ceil((T - N + 1) / U), and it meets the
-  // reversed tap k0 = N - 1 - T + n0·U, in [0, U).
-  const Int64 t0 = rates.downPhase - rates.upPhase - n + 1;
+  const Int64 n = rates.taps, up = rates.up, down = rates.down, outputs = numIters * up;
+  const Int64 stepIndex = down / up, stepPhase = down % up;
+  // For output 0: the oldest input that meets a tap is ceil((T - N + 1) / U), and it meets the reversed tap
+  // first·U - (T - N + 1), in [0, U).
+  const Int64 t0 = rates.downPhase - rates.upPhase + lag - n + 1;
   Int64 first = t0 >= 0 ? (t0 + up - 1) / up : -((-t0) / up);
   Int64 k0 = first * up - t0;
-  const auto one = [&](Int64 m, Int64 start, Int64 phase) {
-    typename T::Acc acc{};
-    if (phase < n) {
-      const Int64 count = (n - 1 - phase) / up + 1;
-      if (start >= 0) {
-        const D* x = src + start;
-        for (Int64 i = 0; i < count; ++i) T::Add(acc, r[phase + i * up], x[i]);
-      } else {
-        for (Int64 i = 0; i < count; ++i) {
-          const Int64 s = start + i;
-          T::Add(acc, r[phase + i * up], s < 0 ? history[h + s] : src[s]);
-        }
-      }
+  const auto sum = [&](auto& acc, Int64 start, Int64 phase, auto sample) {
+    if (phase >= n) return;
+    const Int64 count = (n - 1 - phase) / up + 1;
+    if constexpr (NewestFirst) {
+      for (Int64 i = count; i-- > 0;) T::Add(acc, r[phase + i * up], sample(start + i));
+    } else {
+      for (Int64 i = 0; i < count; ++i) T::Add(acc, r[phase + i * up], sample(start + i));
     }
-    dst[m] = out(T::Finish(acc));
   };
   Int64 m = 0;
   if constexpr (std::is_same_v<typename T::Acc, Float64>) {
-    // Outputs U apart share their taps, with windows D apart: four of them run side by side, each sum in its own
-    // lane and in its own order, once every window lies in the source.
     using V = simd::Vector<Float64, 2>;
-    const Int64 down = rates.down;
     for (; m + 4 * up <= outputs && first >= 0; m += 4 * up) {
       Int64 start = first, phase = k0;
       for (Int64 j = 0; j < up; ++j) {
         V a01{}, a23{};
+        const D* x = src + start;
+        const auto pair = [&](Int64 i) {
+          const V t = simd::Broadcast<V>(Float64(r[phase + i * up]));
+          a01 += t * V{Float64(x[i]), Float64(x[i + down])};
+          a23 += t * V{Float64(x[i + 2 * down]), Float64(x[i + 3 * down])};
+        };
         if (phase < n) {
           const Int64 count = (n - 1 - phase) / up + 1;
-          const D* x = src + start;
-          for (Int64 i = 0; i < count; ++i) {
-            const V t = simd::Broadcast<V>(Float64(r[phase + i * up]));
-            a01 += t * V{Float64(x[i]), Float64(x[i + down])};
-            a23 += t * V{Float64(x[i + 2 * down]), Float64(x[i + 3 * down])};
+          if constexpr (NewestFirst) {
+            for (Int64 i = count; i-- > 0;) pair(i);
+          } else {
+            for (Int64 i = 0; i < count; ++i) pair(i);
           }
         }
         dst[m + j] = out(a01[0]);
@@ -120,37 +123,58 @@ void Polyphase(const Rates& rates, const Tap* r, D* history, const D* src, D* ds
     }
   }
   for (; m < outputs; ++m) {
-    one(m, first, k0);
+    typename T::Acc acc{};
+    if (first >= 0) {
+      sum(acc, first, k0, [src](Int64 s) { return src[s]; });
+    } else {
+      sum(acc, first, k0, [src, older](Int64 s) { return s < 0 ? older[s] : src[s]; });
+    }
+    dst[m] = out(T::Finish(acc));
     first += stepIndex;
     k0 -= stepPhase;
     if (k0 < 0) k0 += up, ++first;
   }
-  if (inputs >= h) {
-    Copy(src + inputs - h, history, size_t(h));
+}
+
+/// The last `keep` samples of `older` (oldest first) followed by `inputs` new ones, written back oldest first.
+template <class D>
+void KeepNewest(D* older, Int64 keep, const D* src, Int64 inputs) {
+  if (inputs >= keep) {
+    Copy(src + inputs - keep, older, size_t(keep));
   } else {
-    Copy(history + inputs, history, size_t(h - inputs));
-    Copy(src, history + h - inputs, size_t(inputs));
+    Copy(older + inputs, older, size_t(keep - inputs));
+    Copy(src, older + keep - inputs, size_t(inputs));
   }
 }
 
+/// A multi-rate state: numIters·D inputs from src, numIters·U outputs to dst, the H history samples oldest first in
+/// `history`, then left holding the H newest samples. r holds the taps reversed. dst overlaps neither.
+template <class Tap, class D, class Out>
+void Polyphase(const Rates& rates, const Tap* r, D* history, const D* src, D* dst, Int64 numIters, Out out) {
+  const Int64 h = rates.History();
+  Sweep<false>(rates, 0, View<Tap>{r, 0, 1}, src, View<D>{history, h, 1}, dst, numIters, out);
+  KeepNewest(history, h, src, numIters * rates.down);
+}
+
 /// A multi-rate stream, which keeps no history: output m at p = Pd + m·D starts at the first input n with
-/// Pu + n·U >= p, o = Pu + n·U - p, and adds r[o + i·U]·x[n + i] while o + i·U < N, in increasing i.
+/// Pu + n·U >= p, o = Pu + n·U - p, and adds r[o + i·U]·x[n + i] while o + i·U < N, in increasing i. That is the
+/// filter of a state N - 1 positions later, whose windows never reach behind the source.
 template <class Tap, class D, class Out>
 void PolyphaseStream(const Rates& rates, const Tap* r, const D* src, D* dst, Int64 numIters, Out out) {
-  using T = Terms<Tap>;
-  const Int64 n = rates.taps, up = rates.up, outputs = numIters * up;
-  const Int64 stepIndex = rates.down / up, stepPhase = rates.down % up;
-  // For output 0: the first n with Pu + n·U >= Pd.
-  const Int64 gap = rates.downPhase - rates.upPhase;
-  Int64 first = gap > 0 ? (gap + up - 1) / up : 0;
-  Int64 offset = rates.upPhase + first * up - rates.downPhase;
-  for (Int64 m = 0; m < outputs; ++m) {
-    typename T::Acc acc{};
-    for (Int64 i = 0; offset + i * up < n; ++i) T::Add(acc, r[offset + i * up], src[first + i]);
-    dst[m] = out(T::Finish(acc));
-    first += stepIndex;
-    offset -= stepPhase;
-    if (offset < 0) offset += up, ++first;
+  Sweep<false>(rates, rates.taps - 1, View<Tap>{r, 0, 1}, src, View<D>{src, 0, 1}, dst, numIters, out);
+}
+
+/// The direct form: taps in natural order, the caller's line newest first (x[-1] = line[0]), the terms added newest
+/// first; the line is left holding the newest ceil(N/U) samples, newest first.
+template <class Tap, class D, class Out>
+void PolyphaseDirect(const Rates& rates, const Tap* h, D* line, const D* src, D* dst, Int64 numIters, Out out) {
+  const Int64 keep = rates.History(), inputs = numIters * rates.down;
+  Sweep<true>(rates, 0, View<Tap>{h, rates.taps - 1, -1}, src, View<D>{line, -1, -1}, dst, numIters, out);
+  if (inputs >= keep) {
+    for (Int64 i = 0; i < keep; ++i) line[i] = src[inputs - 1 - i];
+  } else {
+    Copy(line, line + inputs, size_t(keep - inputs));
+    for (Int64 i = 0; i < inputs; ++i) line[i] = src[inputs - 1 - i];
   }
 }
 

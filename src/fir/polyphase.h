@@ -91,8 +91,56 @@ void Sweep(const Rates& rates, Int64 lag, View<Tap> r, const D* src, View<D> old
     }
   };
   Int64 m = 0;
+  // One output, then the next one's input index and phase.
+  const auto single = [&] {
+    typename T::Acc acc{};
+    if (first >= 0) {
+      sum(acc, first, k0, [src](Int64 s) { return src[s]; });
+    } else {
+      sum(acc, first, k0, [src, older](Int64 s) { return s < 0 ? older[s] : src[s]; });
+    }
+    dst[m] = out(T::Finish(acc));
+    first += stepIndex;
+    k0 -= stepPhase;
+    if (k0 < 0) k0 += up, ++first;
+  };
+  // The first outputs, whose windows reach into the history.
+  for (; m < outputs && first < 0; ++m) single();
   if constexpr (std::is_same_v<typename T::Acc, Float64>) {
     using V = simd::Vector<Float64, 2>;
+    // Down-sampling alone: all outputs share one tap row, and consecutive outputs read windows D apart. A block of
+    // inputs is widened and de-interleaved by D once, so that eight consecutive outputs read contiguous doubles.
+    constexpr Int64 Block = 32, Room = 2048;
+    const Int64 rows = Block + (n + down - 1) / down + 1;
+    if (up == 1 && rows * down <= Room) {
+      Float64 wide[Room];
+      for (; m + Block <= outputs && first >= 0; m += Block, first += Block * down) {
+        const Int64 last = first + (Block - 1) * down + n - 1;
+        for (Int64 ph = 0; ph < down; ++ph) {
+          for (Int64 j = 0; first + j * down + ph <= last; ++j)
+            wide[ph * rows + j] = Float64(src[first + j * down + ph]);
+        }
+        for (Int64 g = 0; g < Block; g += 8) {
+          V a0{}, a1{}, a2{}, a3{};
+          const auto term = [&](Int64 i) {
+            const Float64* x = wide + (i % down) * rows + i / down + g;
+            const V t = simd::Broadcast<V>(Float64(r[i]));
+            a0 += t * simd::LoadAs<V>(x);
+            a1 += t * simd::LoadAs<V>(x + 2);
+            a2 += t * simd::LoadAs<V>(x + 4);
+            a3 += t * simd::LoadAs<V>(x + 6);
+          };
+          if constexpr (NewestFirst) {
+            for (Int64 i = n; i-- > 0;) term(i);
+          } else {
+            for (Int64 i = 0; i < n; ++i) term(i);
+          }
+          dst[m + g] = out(a0[0]), dst[m + g + 1] = out(a0[1]), dst[m + g + 2] = out(a1[0]);
+          dst[m + g + 3] = out(a1[1]), dst[m + g + 4] = out(a2[0]), dst[m + g + 5] = out(a2[1]);
+          dst[m + g + 6] = out(a3[0]), dst[m + g + 7] = out(a3[1]);
+        }
+      }
+    }
     for (; m + 4 * up <= outputs && first >= 0; m += 4 * up) {
       Int64 start = first, phase = k0;
       for (Int64 j = 0; j < up; ++j) {
@@ -122,18 +170,7 @@ void Sweep(const Rates& rates, Int64 lag, View<Tap> r, const D* src, View<D> old
       first += 4 * down;
     }
   }
-  for (; m < outputs; ++m) {
-    typename T::Acc acc{};
-    if (first >= 0) {
-      sum(acc, first, k0, [src](Int64 s) { return src[s]; });
-    } else {
-      sum(acc, first, k0, [src, older](Int64 s) { return s < 0 ? older[s] : src[s]; });
-    }
-    dst[m] = out(T::Finish(acc));
-    first += stepIndex;
-    k0 -= stepPhase;
-    if (k0 < 0) k0 += up, ++first;
-  }
+  for (; m < outputs; ++m) single();
 }
 
 /// The last `keep` samples of `older` (oldest first) followed by `inputs` new ones, written back oldest first.

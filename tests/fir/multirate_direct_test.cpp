@@ -37,14 +37,14 @@ TEST(FirMultiRateDirect, EqualsTheTimeSteppedFilterInAnySplit) {
                         {31, 3, 1, 4, 3}, {12, 5, 4, 3, 0}, {9, 2, 1, 7, 6}, {64, 1, 0, 4, 0}};
   for (const Case& c : cases) {
     const std::vector<Float64> h = Noise<Float64>(size_t(c.n), 40);
-    const int history = (c.n + c.up - 1) / c.up, iters = 23;
+    const int history = (c.n + c.up - 1) / c.up, iters = 100;
     const std::vector<Float64> x = Noise<Float64>(size_t(iters * c.down), 41),
                                start = Noise<Float64>(size_t(history), 42);
     std::vector<Float64> expectedLine = start;
     const std::vector<Float64> expected = Stepped(h, c.up, c.upPhase, c.down, c.downPhase, expectedLine, x, iters);
     std::vector<Float64> line = start, y(size_t(iters * c.up));
     for (int done = 0, k = 0; done < iters; ++k) {
-      const int part = std::min(k % 2 ? 1 : 9, iters - done);
+      const int part = std::min(k % 2 ? 1 : 45, iters - done);
       ASSERT_EQ(vrksFIRMR_Direct_64f(x.data() + done * c.down, y.data() + done * c.up, part, h.data(), c.n, c.up,
                                      c.upPhase, c.down, c.downPhase, line.data()),
                 StatusOk);

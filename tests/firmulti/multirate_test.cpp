@@ -32,7 +32,7 @@ const Rates kRates[] = {{4, 1, 0, 3, 2}, {16, 1, 0, 3, 0}, {16, 2, 1, 3, 2}, {3,
 
 TEST(FirMultiRate, Float64StatesEqualTheDefinitionInAnySplit) {
   for (const Rates& c : kRates) {
-    const int h = (c.n + c.up - 1) / c.up, iters = 40;
+    const int h = (c.n + c.up - 1) / c.up, iters = 100;
     const std::vector<Float64> taps = Noise<Float64>(size_t(c.n), 50), dly = Noise<Float64>(size_t(h), 51);
     const std::vector<Float64> x = Noise<Float64>(size_t(iters * c.down), 52);
     const std::vector<Float64> expected = Reference(taps, c.up, c.upPhase, c.down, c.downPhase, dly, x);
@@ -45,7 +45,7 @@ TEST(FirMultiRate, Float64StatesEqualTheDefinitionInAnySplit) {
               StatusOk);
     std::vector<Float64> y(size_t(iters * c.up));
     for (int done = 0, k = 0; done < iters; ++k) {
-      const int part = std::min(k % 2 ? 1 : 13, iters - done);
+      const int part = std::min(k % 2 ? 1 : 45, iters - done);
       ASSERT_EQ(vrksFIR_64f(x.data() + done * c.down, y.data() + done * c.up, part, state), StatusOk);
       done += part;
     }

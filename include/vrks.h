@@ -21,7 +21,6 @@
 #include "vrks/fir.h"
 #include "vrks/firmulti.h"
 #include "vrks/frame.h"
-#include "vrks/firmulti.h"
 #include "vrks/gen.h"
 #include "vrks/iir.h"
 #include "vrks/math.h"

@@ -3,6 +3,7 @@
 // back: the access policies do the exchange as they load and store, so every kernel is written once, forward.
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <cstddef>
 #include <utility>
@@ -334,35 +335,73 @@ void Block(A a, int p, const P* table, bool scaled = false, P scale = 1) {
   }
 }
 
-/// A transform of at most 32 points through a local copy, so that the source may be the destination: the orders up to
-/// 5, which carry no tables.
-template <class P, class Src, class Dst>
-void Short(Src src, Dst dst, int p, bool scaled, P scale) {
-  const size_t n = size_t{1} << p;
-  P local[64];
-  const Interleaved<P, Forward> x{local};
-  for (size_t i = 0; i < n; ++i) {
-    size_t r = 0;
-    for (int b = 0; b < p; ++b) r |= ((i >> b) & 1) << (p - 1 - b);
-    P re, im;
-    src.Get(i, re, im);
-    x.Put(r, re, im);
+/// The magnitudes of the 32-point factors: cos(2πe/32) for e = 0 to 8. The double sin(π/16) is one unit below the
+/// nearest double, as every 32-point kernel uses it.
+template <class P>
+inline constexpr P Cos32[9] = {1,           0.98078525f, 0.9238795f,  0.8314696f, 0.70710677f,
+                               0.55557024f, 0.38268343f, 0.19509032f, 0};
+template <>
+inline constexpr Float64 Cos32<Float64>[9] = {1,
+                                              0.9807852804032304,
+                                              0.9238795325112867,
+                                              0.8314696123025452,
+                                              0.7071067811865476,
+                                              0.5555702330196022,
+                                              0.3826834323650898,
+                                              0.19509032201612825,
+                                              0};
+
+/// W^e = (cos, -sin) of 2πe/32 for e = 0 to 31, by quarter turns from the magnitudes.
+template <class P>
+inline constexpr auto W32 = [] {
+  std::array<Complex<P>, 32> w{};
+  for (int e = 0; e < 32; ++e) {
+    Complex<P> v{Cos32<P>[e % 8], -Cos32<P>[8 - e % 8]};
+    for (int turn = 0; turn < e / 8; ++turn) v = {v.im, -v.re};  // times -i
+    w[size_t(e)] = v;
   }
-  switch (p) {
-    case 0:
-      if (scaled) Scale(local[0], local[1], scale);
-      break;
-    case 1: Block(x, 1, static_cast<const P*>(nullptr), scaled, scale); break;
-    case 2: Block(x, 2, SmallRadix4<P, 2>::values.data(), scaled, scale); break;
-    case 3: Block(x, 3, SmallRadix4<P, 3>::values.data(), scaled, scale); break;
-    case 4: Block(x, 4, SmallRadix4<P, 4>::values.data(), scaled, scale); break;
-    default: Block(x, 5, SmallRadix4<P, 5>::values.data(), scaled, scale); break;
+  return w;
+}();
+
+/// The 32-point transform as 4 × 8: a radix-4 step over quadruples eight apart (where a scale multiplies the
+/// first-stage values), the factors W^(m·k), and four 8-point transforms of three radix-2 steps, each output stored
+/// at its natural place. It reads all its input before it stores, so the source may be the destination.
+template <bool scaled, class P, class Src, class Dst>
+void Order32(Src src, Dst dst, P scale) {
+  using C = Complex<P>;
+  const auto minusI = [](C v) { return C{v.im, -v.re}; };
+  C y[4][8];
+#pragma GCC unroll 8
+  for (size_t k = 0; k < 8; ++k) {
+    C a[4];
+    for (size_t q = 0; q < 4; ++q) src.Get(k + 8 * q, a[q].re, a[q].im);
+    C p = a[0] + a[2], q = a[0] - a[2], r = a[1] + a[3], t = a[1] - a[3];
+    if constexpr (scaled) p = p * scale, q = q * scale, r = r * scale, t = t * scale;
+    y[0][k] = p + r;
+    y[2][k] = p - r;
+    y[1][k] = q + minusI(t);
+    y[3][k] = q - minusI(t);
   }
-  for (size_t i = 0; i < n; ++i) {
-    P re, im;
-    x.Get(i, re, im);
-    dst.Put(i, re, im);
+  for (size_t m = 1; m < 4; ++m) {
+    for (size_t k = 1; k < 8; ++k) {
+      const size_t e = m * k;
+      y[m][k] = e == 8 ? minusI(y[m][k]) : y[m][k] * W32<P>[e];
+    }
   }
+  C x[32];
+  for (size_t m = 0; m < 4; ++m) {
+    const C* z = y[m];
+    C a[4], b[4];
+    for (size_t k = 0; k < 4; ++k) a[k] = z[k] + z[k + 4], b[k] = z[k] - z[k + 4];
+    const C e[4] = {a[0] + a[2], b[0] + minusI(b[2]), a[0] - a[2], b[0] - minusI(b[2])};
+    const C o[4] = {a[1] + a[3], b[1] + minusI(b[3]), a[1] - a[3], b[1] - minusI(b[3])};
+    for (size_t j = 0; j < 4; ++j) {
+      const C rotated = j == 0 ? o[0] : j == 2 ? minusI(o[2]) : o[j] * W32<P>[4 * j];
+      x[4 * j + m] = e[j] + rotated;
+      x[4 * j + 16 + m] = e[j] - rotated;
+    }
+  }
+  for (size_t i = 0; i < 32; ++i) dst.Put(i, x[i].re, x[i].im);
 }
 
 }  // namespace vrks::fft

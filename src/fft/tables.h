@@ -75,16 +75,6 @@ constexpr void FillRadix4(int p, SineTable<P> sine, P* table) {
   }
 }
 
-/// The radix-4 tables of the orders up to 5, which have no context tables, made at compile time.
-template <class P, int p>
-struct SmallRadix4 {
-  static constexpr auto values = [] {
-    std::array<P, Radix4TableValues(p) + 1> table{};
-    FillRadix4<P>(p, Sine1024<P>(), table.data());
-    return table;
-  }();
-};
-
 /// The column order of the four-step scheme for each order from 11 to 30; 0 selects the blocked scheme.
 inline constexpr int FourStepSplit32[31] = {0, 0, 0, 0,  0,  0,  0,  0, 0, 0,  0,  0,  0,  5,  6, 7,
                                             8, 8, 8, 10, 10, 10, 10, 8, 8, 10, 10, 10, 10, 10, 10};

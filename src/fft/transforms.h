@@ -35,70 +35,65 @@ struct Local {
   }
 };
 
-/// Orders 0 to 5: the whole spectrum by the short complex transform, stored in Perm order.
+/// 32 reals into Perm order, by the complex 32-point transform of the signal with zero imaginary parts.
 template <class P>
-void ShortRealForward(const P* src, P* dst, int p, bool scaled, P scale) {
-  const size_t n = size_t{1} << p;
+void Real32Forward(const P* src, P* dst, bool scaled, P scale) {
   P spectrum[64];
-  Short<P>(RealIn<P>{src}, Local<P>{spectrum}, p, scaled, scale);
+  scaled ? Order32<true>(RealIn<P>{src}, Local<P>{spectrum}, scale)
+         : Order32<false>(RealIn<P>{src}, Local<P>{spectrum}, scale);
   dst[0] = spectrum[0];
-  if (n == 1) return;
-  dst[1] = spectrum[n];
-  for (size_t k = 1; k < n / 2; ++k) dst[2 * k] = spectrum[2 * k], dst[2 * k + 1] = spectrum[2 * k + 1];
+  dst[1] = spectrum[32];
+  for (size_t i = 2; i < 32; ++i) dst[i] = spectrum[i];
 }
 
-/// Orders 0 to 5 from Perm order; `src` may be `dst`.
+/// 32 reals from Perm order, by the inverse complex transform of the conjugate-symmetric spectrum; `src` may be `dst`.
 template <class P>
-void ShortRealInverse(const P* src, P* dst, int p, bool scaled, P scale) {
-  const size_t n = size_t{1} << p;
+void Real32Inverse(const P* src, P* dst, bool scaled, P scale) {
   P spectrum[64], signal[64];
-  spectrum[0] = src[0];
-  spectrum[1] = 0;
-  if (n > 1) {
-    spectrum[n] = src[1];
-    spectrum[n + 1] = 0;
-  }
-  for (size_t k = 1; k < n / 2; ++k) {
-    spectrum[2 * k] = spectrum[2 * (n - k)] = src[2 * k];
+  spectrum[0] = src[0], spectrum[1] = 0;
+  spectrum[32] = src[1], spectrum[33] = 0;
+  for (size_t k = 1; k < 16; ++k) {
+    spectrum[2 * k] = spectrum[2 * (32 - k)] = src[2 * k];
     spectrum[2 * k + 1] = src[2 * k + 1];
-    spectrum[2 * (n - k) + 1] = -src[2 * k + 1];
+    spectrum[2 * (32 - k) + 1] = -src[2 * k + 1];
   }
-  Short<P>(Interleaved<P, Inverse>{spectrum}, Interleaved<P, Inverse>{signal}, p, scaled, scale);
-  for (size_t i = 0; i < n; ++i) dst[i] = signal[2 * i];
+  const Interleaved<P, Inverse> from{spectrum}, to{signal};
+  scaled ? Order32<true>(from, to, scale) : Order32<false>(from, to, scale);
+  for (size_t i = 0; i < 32; ++i) dst[i] = signal[2 * i];
 }
 
 template <class Dir, class C>
 void Order5(const C* src, C* dst) {
   using P = Part<C>;
-  Short<P>(Interleaved<P, Dir>{const_cast<P*>(AsParts(src))}, Interleaved<P, Dir>{AsParts(dst)}, 5, false, P(1));
+  Order32<false>(Interleaved<P, Dir>{const_cast<P*>(AsParts(src))}, Interleaved<P, Dir>{AsParts(dst)}, P(1));
 }
 template <class Dir, class C>
 void Order5Scaled(const C* src, C* dst, Part<C> scale) {
   using P = Part<C>;
-  Short<P>(Interleaved<P, Dir>{const_cast<P*>(AsParts(src))}, Interleaved<P, Dir>{AsParts(dst)}, 5, true, scale);
+  Order32<true>(Interleaved<P, Dir>{const_cast<P*>(AsParts(src))}, Interleaved<P, Dir>{AsParts(dst)}, scale);
 }
 template <class Dir, std::floating_point P>
 void Order5(const P* srcRe, const P* srcIm, P* dstRe, P* dstIm) {
-  Short<P>(Split<P, Dir>{const_cast<P*>(srcRe), const_cast<P*>(srcIm)}, Split<P, Dir>{dstRe, dstIm}, 5, false, P(1));
+  Order32<false>(Split<P, Dir>{const_cast<P*>(srcRe), const_cast<P*>(srcIm)}, Split<P, Dir>{dstRe, dstIm}, P(1));
 }
 template <class Dir, std::floating_point P>
 void Order5Scaled(const P* srcRe, const P* srcIm, P* dstRe, P* dstIm, P scale) {
-  Short<P>(Split<P, Dir>{const_cast<P*>(srcRe), const_cast<P*>(srcIm)}, Split<P, Dir>{dstRe, dstIm}, 5, true, scale);
+  Order32<true>(Split<P, Dir>{const_cast<P*>(srcRe), const_cast<P*>(srcIm)}, Split<P, Dir>{dstRe, dstIm}, scale);
 }
 template <class Dir, class P>
 void RealOrder5(const P* src, P* dst) {
   if constexpr (Swaps<Dir>) {
-    ShortRealInverse(src, dst, 5, false, P(1));
+    Real32Inverse(src, dst, false, P(1));
   } else {
-    ShortRealForward(src, dst, 5, false, P(1));
+    Real32Forward(src, dst, false, P(1));
   }
 }
 template <class Dir, class P>
 void RealOrder5Scaled(const P* src, P* dst, P scale) {
   if constexpr (Swaps<Dir>) {
-    ShortRealInverse(src, dst, 5, true, scale);
+    Real32Inverse(src, dst, true, scale);
   } else {
-    ShortRealForward(src, dst, 5, true, scale);
+    Real32Forward(src, dst, true, scale);
   }
 }
 

@@ -170,52 +170,41 @@ template <class T>
   im = im * scale;
 }
 
+/// The butterflies of one group of a radix-4 pass of span S, as many neighbouring k at once as V has lanes.
+template <bool scaled, class V, class A, class P>
+[[gnu::always_inline]] inline void Radix4Group(A x, size_t span, const P* w, P scale) {
+  constexpr size_t L = simd::LaneCount<V>;
+  const V vscale = simd::Broadcast<V>(scale);
+  const auto load = [](const P* at) { return simd::LoadAs<V>(at); };
+  for (size_t k = 0; k < span; k += L) {
+    V r0, i0, r1, i1, r2, i2, r3, i3;
+    x.Get(k, r0, i0);
+    x.Get(span + k, r1, i1);
+    x.Get(2 * span + k, r2, i2);
+    x.Get(3 * span + k, r3, i3);
+    Rotate(r1, i1, load(w + 2 * span + k), load(w + 3 * span + k));
+    Rotate(r2, i2, load(w + k), load(w + span + k));
+    Rotate(r3, i3, load(w + 4 * span + k), load(w + 5 * span + k));
+    Radix4(r0, i0, r1, i1, r2, i2, r3, i3);
+    if constexpr (scaled) Scale(r0, i0, vscale), Scale(r1, i1, vscale), Scale(r2, i2, vscale), Scale(r3, i3, vscale);
+    x.Put(k, r0, i0);
+    x.Put(span + k, r1, i1);
+    x.Put(2 * span + k, r2, i2);
+    x.Put(3 * span + k, r3, i3);
+  }
+}
+
 /// One radix-4 pass of span S >= 2 over n points with factors `w` (six runs of S values). With `scaled`, every output
 /// is multiplied by `scale` as it is stored.
 template <bool scaled, class A, class P>
 void Radix4Pass(A a, size_t n, size_t span, const P* w, P scale) {
   constexpr size_t W = Width<P>;
   for (size_t g = 0; g < n; g += 4 * span) {
-    const A x = a.At(g);
     if (span >= W) {
-      const Vec<P> vscale = simd::Broadcast<Vec<P>>(scale);
-      for (size_t k = 0; k < span; k += W) {
-        Vec<P> r0, i0, r1, i1, r2, i2, r3, i3;
-        x.Get(k, r0, i0);
-        x.Get(span + k, r1, i1);
-        x.Get(2 * span + k, r2, i2);
-        x.Get(3 * span + k, r3, i3);
-        Rotate(r1, i1, simd::Load(w + 2 * span + k), simd::Load(w + 3 * span + k));
-        Rotate(r2, i2, simd::Load(w + k), simd::Load(w + span + k));
-        Rotate(r3, i3, simd::Load(w + 4 * span + k), simd::Load(w + 5 * span + k));
-        Radix4(r0, i0, r1, i1, r2, i2, r3, i3);
-        if constexpr (scaled) {
-          Scale(r0, i0, vscale), Scale(r1, i1, vscale), Scale(r2, i2, vscale), Scale(r3, i3, vscale);
-        }
-        x.Put(k, r0, i0);
-        x.Put(span + k, r1, i1);
-        x.Put(2 * span + k, r2, i2);
-        x.Put(3 * span + k, r3, i3);
-      }
+      Radix4Group<scaled, Vec<P>>(a.At(g), span, w, scale);
     } else {
-      for (size_t k = 0; k < span; ++k) {
-        P r0, i0, r1, i1, r2, i2, r3, i3;
-        x.Get(k, r0, i0);
-        x.Get(span + k, r1, i1);
-        x.Get(2 * span + k, r2, i2);
-        x.Get(3 * span + k, r3, i3);
-        if (k != 0) {
-          Rotate(r1, i1, w[2 * span + k], w[3 * span + k]);
-          Rotate(r2, i2, w[k], w[span + k]);
-          Rotate(r3, i3, w[4 * span + k], w[5 * span + k]);
-        }
-        Radix4(r0, i0, r1, i1, r2, i2, r3, i3);
-        if constexpr (scaled) Scale(r0, i0, scale), Scale(r1, i1, scale), Scale(r2, i2, scale), Scale(r3, i3, scale);
-        x.Put(k, r0, i0);
-        x.Put(span + k, r1, i1);
-        x.Put(2 * span + k, r2, i2);
-        x.Put(3 * span + k, r3, i3);
-      }
+      // Span 2 in single precision: two lanes.
+      Radix4Group<scaled, simd::Vector<P, 2>>(a.At(g), span, w, scale);
     }
   }
 }

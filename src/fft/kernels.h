@@ -303,24 +303,51 @@ void FirstPass(A a, size_t n, bool radix2, P scale) {
   }
 }
 
+/// The last pass of an odd order: radix 2 of span n/2 with factors w_n^k (two runs of n/2 values).
+template <bool scaled, class V, class A, class P>
+void Radix2Pass(A x, size_t n, const P* w, P scale) {
+  constexpr size_t L = simd::LaneCount<V>;
+  const size_t half = n / 2;
+  const V vscale = simd::Broadcast<V>(scale);
+  for (size_t k = 0; k < half; k += L) {
+    V r0, i0, r1, i1;
+    x.Get(k, r0, i0);
+    x.Get(half + k, r1, i1);
+    Rotate(r1, i1, simd::LoadAs<V>(w + k), simd::LoadAs<V>(w + half + k));
+    V sr = r0 + r1, si = i0 + i1, dr = r0 - r1, di = i0 - i1;
+    if constexpr (scaled) Scale(sr, si, vscale), Scale(dr, di, vscale);
+    x.Put(k, sr, si);
+    x.Put(half + k, dr, di);
+  }
+}
+
 /// The in-cache kernel: n = 2^p points (2 to 1024) in bit-reversed order become their transform in natural order, in
 /// place, multiplied by `scale` when `scaled` (once, in the last pass). `table` is the radix-4 table of order p.
 template <class A, class P>
 void Block(A a, int p, const P* table, bool scaled = false, P scale = 1) {
   const size_t n = size_t{1} << p;
-  const bool last = FirstSpan(p) * 4 > n;
-  if (scaled && last) {
-    FirstPass<true>(a, n, p % 2 == 1, scale);
+  const bool radix4Passes = 16 <= Radix4End(p), radix2Pass = EndsWithRadix2(p);
+  if (scaled && !radix4Passes && !radix2Pass) {
+    FirstPass<true>(a, n, p == 1, scale);
     return;
   }
-  FirstPass<false>(a, n, p % 2 == 1, scale);
-  for (size_t span = FirstSpan(p); 4 * span <= n; span *= 4) {
-    if (scaled && 16 * span > n) {
+  FirstPass<false>(a, n, p == 1, scale);
+  for (size_t span = 4; 4 * span <= Radix4End(p); span *= 4) {
+    if (scaled && !radix2Pass && 16 * span > Radix4End(p)) {
       Radix4Pass<true>(a, n, span, table, scale);
     } else {
       Radix4Pass<false>(a, n, span, table, scale);
     }
     table += 6 * span;
+  }
+  if (radix2Pass) {
+    constexpr size_t W = Width<P>;
+    if (n / 2 >= W) {
+      scaled ? Radix2Pass<true, Vec<P>>(a, n, table, scale) : Radix2Pass<false, Vec<P>>(a, n, table, scale);
+    } else {
+      using V2 = simd::Vector<P, 2>;
+      scaled ? Radix2Pass<true, V2>(a, n, table, scale) : Radix2Pass<false, V2>(a, n, table, scale);
+    }
   }
 }
 

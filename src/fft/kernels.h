@@ -170,12 +170,41 @@ template <class T>
   im = im * scale;
 }
 
-/// The butterflies of one group of a radix-4 pass of span S, as many neighbouring k at once as V has lanes.
+/// How many neighbouring points a V holds: a vector one per lane, a scalar one.
+template <class V>
+constexpr size_t LanesOf() {
+  if constexpr (simd::IsVector<V>) {
+    return simd::LaneCount<V>;
+  } else {
+    return 1;
+  }
+}
+
+template <class V, class P>
+[[gnu::always_inline]] inline V LoadLanes(const P* at) {
+  if constexpr (simd::IsVector<V>) {
+    return simd::LoadAs<V>(at);
+  } else {
+    return *at;
+  }
+}
+
+template <class V, class P>
+[[gnu::always_inline]] inline V BroadcastLanes(P value) {
+  if constexpr (simd::IsVector<V>) {
+    return simd::Broadcast<V>(value);
+  } else {
+    return value;
+  }
+}
+
+/// The butterflies of one group of a radix-4 pass of span S, as many neighbouring k at once as V has lanes (V may be
+/// the scalar P).
 template <bool scaled, class V, class A, class P>
 [[gnu::always_inline]] inline void Radix4Group(A x, size_t span, const P* w, P scale) {
-  constexpr size_t L = simd::LaneCount<V>;
-  const V vscale = simd::Broadcast<V>(scale);
-  const auto load = [](const P* at) { return simd::LoadAs<V>(at); };
+  constexpr size_t L = LanesOf<V>();
+  const V vscale = BroadcastLanes<V>(scale);
+  const auto load = [](const P* at) { return LoadLanes<V>(at); };
   for (size_t k = 0; k < span; k += L) {
     V r0, i0, r1, i1, r2, i2, r3, i3;
     x.Get(k, r0, i0);
@@ -203,16 +232,16 @@ void Radix4Pass(A a, size_t n, size_t span, const P* w, P scale) {
     if (span >= W) {
       Radix4Group<scaled, Vec<P>>(a.At(g), span, w, scale);
     } else {
-      // Span 2 in single precision: two lanes.
-      Radix4Group<scaled, simd::Vector<P, 2>>(a.At(g), span, w, scale);
+      // Spans narrower than a register, which only wide registers see.
+      Radix4Group<scaled, P>(a.At(g), span, w, scale);
     }
   }
 }
 
-/// The first pass on interleaved data without scaling, in 16-byte registers: two points per register in single
+/// The first radix-4 pass on interleaved data without scaling, in 16-byte registers: two points per register in single
 /// precision, one in double. The parts are exchanged on load and store for the inverse.
 template <class P, class Dir>
-void FirstPassInterleaved(P* data, size_t n, bool radix2) {
+void FirstPassInterleaved(P* data, size_t n) {
   using V = simd::Vector<P, 16 / sizeof(P)>;
   const auto load = [](const P* at) {
     const V v = simd::LoadAs<V>(at);
@@ -226,17 +255,6 @@ void FirstPassInterleaved(P* data, size_t n, bool radix2) {
   if constexpr (sizeof(P) == 4) {
     // (re, im) of two points per register; -i·v is (v.im, -v.re).
     const V flip{1, 1, 1, -1};
-    if (radix2) {
-      for (size_t g = 0; g < 2 * n; g += 8) {
-        const V a = load(data + g), b = load(data + g + 4);
-        const V p = simd::Shuffle(a, b, [](size_t i, size_t) { return i < 2 ? i : i + 2; });
-        const V q = simd::Shuffle(a, b, [](size_t i, size_t) { return i < 2 ? i + 2 : i + 4; });
-        const V sum = p + q, difference = p - q;
-        store(data + g, simd::Shuffle(sum, difference, [](size_t i, size_t) { return i < 2 ? i : i + 2; }));
-        store(data + g + 4, simd::Shuffle(sum, difference, [](size_t i, size_t) { return i < 2 ? i + 2 : i + 4; }));
-      }
-      return;
-    }
     for (size_t g = 0; g < 2 * n; g += 8) {
       const V a = load(data + g), b = load(data + g + 4);                                              // a0 a1, a2 a3
       const V p = simd::Shuffle(a, b, [](size_t i, size_t) { return i < 2 ? i : i + 2; });             // a0 a2
@@ -250,14 +268,6 @@ void FirstPassInterleaved(P* data, size_t n, bool radix2) {
     }
   } else {
     const V flip{1, -1};
-    if (radix2) {
-      for (size_t g = 0; g < 2 * n; g += 4) {
-        const V a = load(data + g), b = load(data + g + 2);
-        store(data + g, a + b);
-        store(data + g + 2, a - b);
-      }
-      return;
-    }
     for (size_t g = 0; g < 2 * n; g += 8) {
       const V a0 = load(data + g), a1 = load(data + g + 2), a2 = load(data + g + 4), a3 = load(data + g + 6);
       const V s = a0 + a1, t = a0 - a1, u = a2 + a3, v = a2 - a3;
@@ -274,7 +284,7 @@ void FirstPassInterleaved(P* data, size_t n, bool radix2) {
 template <bool scaled, class A, class P>
 void FirstPass(A a, size_t n, bool radix2, P scale) {
   if constexpr (!scaled && requires { a.data; }) {
-    if (n >= 4) return FirstPassInterleaved<P, typename A::Direction>(a.data, n, radix2);
+    if (n >= 4) return FirstPassInterleaved<P, typename A::Direction>(a.data, n);
   }
   if (radix2) {
     for (size_t g = 0; g < n; g += 2) {
@@ -306,14 +316,14 @@ void FirstPass(A a, size_t n, bool radix2, P scale) {
 /// The last pass of an odd order: radix 2 of span n/2 with factors w_n^k (two runs of n/2 values).
 template <bool scaled, class V, class A, class P>
 void Radix2Pass(A x, size_t n, const P* w, P scale) {
-  constexpr size_t L = simd::LaneCount<V>;
+  constexpr size_t L = LanesOf<V>();
   const size_t half = n / 2;
-  const V vscale = simd::Broadcast<V>(scale);
+  const V vscale = BroadcastLanes<V>(scale);
   for (size_t k = 0; k < half; k += L) {
     V r0, i0, r1, i1;
     x.Get(k, r0, i0);
     x.Get(half + k, r1, i1);
-    Rotate(r1, i1, simd::LoadAs<V>(w + k), simd::LoadAs<V>(w + half + k));
+    Rotate(r1, i1, LoadLanes<V>(w + k), LoadLanes<V>(w + half + k));
     V sr = r0 + r1, si = i0 + i1, dr = r0 - r1, di = i0 - i1;
     if constexpr (scaled) Scale(sr, si, vscale), Scale(dr, di, vscale);
     x.Put(k, sr, si);
@@ -345,8 +355,7 @@ void Block(A a, int p, const P* table, bool scaled = false, P scale = 1) {
     if (n / 2 >= W) {
       scaled ? Radix2Pass<true, Vec<P>>(a, n, table, scale) : Radix2Pass<false, Vec<P>>(a, n, table, scale);
     } else {
-      using V2 = simd::Vector<P, 2>;
-      scaled ? Radix2Pass<true, V2>(a, n, table, scale) : Radix2Pass<false, V2>(a, n, table, scale);
+      scaled ? Radix2Pass<true, P>(a, n, table, scale) : Radix2Pass<false, P>(a, n, table, scale);
     }
   }
 }

@@ -254,8 +254,17 @@ VRKS_API StatusCode VRKS_CALL vrksFFTGetBufSize_R_16s32s(const FFTContext_R_16s3
 /** @} */
 
 /** @name Integer transforms
- *  As the float transforms, then multiplied by 2^-sf, rounded and saturated to the destination type. The scale factor
- *  is limited to -1000..1000, which changes no result. Order 0 stores the value times 2^-sf with halves rounded up.
+ *  The transform of the float kinds, normalised as the context's flag says, then multiplied by 2^-sf, rounded and
+ *  saturated to the destination type. The scale factor is limited to -1000..1000, which changes no result.
+ *  - Fixed point (16-bit kinds, orders 1 to 8, hint 0 or 1): the input is widened with a headroom shift, transformed
+ *    with Q14 factors, and stored once with halves rounded up (toward plus infinity); the normalisation is a shift,
+ *    with a multiplication by 23170/32768 for NormBothBySqrtN at odd orders. Results lie within 4 units of the exact
+ *    transform.
+ *  - Float way (every other case): converted exactly (Int32 to Float32 rounds, for R_16s32s), transformed in Float32
+ *    (16-bit kinds, R_16s32s) or Float64 (C_32sc, C_32s, R_32s), and converted back with halves rounded to even.
+ *  Order 0 of the 16-bit kinds stores the value times 2^-sf with halves rounded up, whatever the hint. The _ISfs forms
+ *  work in place; CCS arrays hold N + 2 values, and the CCS inverse ignores positions 1 and N + 1. The work buffer is
+ *  as for the float kinds (every order from 1 needs one; null allocates it for the call).
  *  @retval StatusNullPointer, StatusWrongContextKind, StatusNoMemory
  *  @{ */
 VRKS_API StatusCode VRKS_CALL vrksFFTFwd_CToC_16sc_Sfs(const ComplexInt16* pSrc, ComplexInt16* pDst,

@@ -3,6 +3,7 @@
 // back: the access policies do the exchange as they load and store, so every kernel is written once, forward.
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <cstddef>
 #include <utility>
@@ -169,60 +170,78 @@ template <class T>
   im = im * scale;
 }
 
+/// How many neighbouring points a V holds: a vector one per lane, a scalar one.
+template <class V>
+constexpr size_t LanesOf() {
+  if constexpr (simd::IsVector<V>) {
+    return simd::LaneCount<V>;
+  } else {
+    return 1;
+  }
+}
+
+template <class V, class P>
+[[gnu::always_inline]] inline V LoadLanes(const P* at) {
+  if constexpr (simd::IsVector<V>) {
+    return simd::LoadAs<V>(at);
+  } else {
+    return *at;
+  }
+}
+
+template <class V, class P>
+[[gnu::always_inline]] inline V BroadcastLanes(P value) {
+  if constexpr (simd::IsVector<V>) {
+    return simd::Broadcast<V>(value);
+  } else {
+    return value;
+  }
+}
+
+/// The butterflies of one group of a radix-4 pass of span S, as many neighbouring k at once as V has lanes (V may be
+/// the scalar P).
+template <bool scaled, class V, class A, class P>
+[[gnu::always_inline]] inline void Radix4Group(A x, size_t span, const P* w, P scale) {
+  constexpr size_t L = LanesOf<V>();
+  const V vscale = BroadcastLanes<V>(scale);
+  const auto load = [](const P* at) { return LoadLanes<V>(at); };
+  for (size_t k = 0; k < span; k += L) {
+    V r0, i0, r1, i1, r2, i2, r3, i3;
+    x.Get(k, r0, i0);
+    x.Get(span + k, r1, i1);
+    x.Get(2 * span + k, r2, i2);
+    x.Get(3 * span + k, r3, i3);
+    Rotate(r1, i1, load(w + 2 * span + k), load(w + 3 * span + k));
+    Rotate(r2, i2, load(w + k), load(w + span + k));
+    Rotate(r3, i3, load(w + 4 * span + k), load(w + 5 * span + k));
+    Radix4(r0, i0, r1, i1, r2, i2, r3, i3);
+    if constexpr (scaled) Scale(r0, i0, vscale), Scale(r1, i1, vscale), Scale(r2, i2, vscale), Scale(r3, i3, vscale);
+    x.Put(k, r0, i0);
+    x.Put(span + k, r1, i1);
+    x.Put(2 * span + k, r2, i2);
+    x.Put(3 * span + k, r3, i3);
+  }
+}
+
 /// One radix-4 pass of span S >= 2 over n points with factors `w` (six runs of S values). With `scaled`, every output
 /// is multiplied by `scale` as it is stored.
 template <bool scaled, class A, class P>
 void Radix4Pass(A a, size_t n, size_t span, const P* w, P scale) {
   constexpr size_t W = Width<P>;
   for (size_t g = 0; g < n; g += 4 * span) {
-    const A x = a.At(g);
     if (span >= W) {
-      const Vec<P> vscale = simd::Broadcast<Vec<P>>(scale);
-      for (size_t k = 0; k < span; k += W) {
-        Vec<P> r0, i0, r1, i1, r2, i2, r3, i3;
-        x.Get(k, r0, i0);
-        x.Get(span + k, r1, i1);
-        x.Get(2 * span + k, r2, i2);
-        x.Get(3 * span + k, r3, i3);
-        Rotate(r1, i1, simd::Load(w + 2 * span + k), simd::Load(w + 3 * span + k));
-        Rotate(r2, i2, simd::Load(w + k), simd::Load(w + span + k));
-        Rotate(r3, i3, simd::Load(w + 4 * span + k), simd::Load(w + 5 * span + k));
-        Radix4(r0, i0, r1, i1, r2, i2, r3, i3);
-        if constexpr (scaled) {
-          Scale(r0, i0, vscale), Scale(r1, i1, vscale), Scale(r2, i2, vscale), Scale(r3, i3, vscale);
-        }
-        x.Put(k, r0, i0);
-        x.Put(span + k, r1, i1);
-        x.Put(2 * span + k, r2, i2);
-        x.Put(3 * span + k, r3, i3);
-      }
+      Radix4Group<scaled, Vec<P>>(a.At(g), span, w, scale);
     } else {
-      for (size_t k = 0; k < span; ++k) {
-        P r0, i0, r1, i1, r2, i2, r3, i3;
-        x.Get(k, r0, i0);
-        x.Get(span + k, r1, i1);
-        x.Get(2 * span + k, r2, i2);
-        x.Get(3 * span + k, r3, i3);
-        if (k != 0) {
-          Rotate(r1, i1, w[2 * span + k], w[3 * span + k]);
-          Rotate(r2, i2, w[k], w[span + k]);
-          Rotate(r3, i3, w[4 * span + k], w[5 * span + k]);
-        }
-        Radix4(r0, i0, r1, i1, r2, i2, r3, i3);
-        if constexpr (scaled) Scale(r0, i0, scale), Scale(r1, i1, scale), Scale(r2, i2, scale), Scale(r3, i3, scale);
-        x.Put(k, r0, i0);
-        x.Put(span + k, r1, i1);
-        x.Put(2 * span + k, r2, i2);
-        x.Put(3 * span + k, r3, i3);
-      }
+      // Spans narrower than a register, which only wide registers see.
+      Radix4Group<scaled, P>(a.At(g), span, w, scale);
     }
   }
 }
 
-/// The first pass on interleaved data without scaling, in 16-byte registers: two points per register in single
+/// The first radix-4 pass on interleaved data without scaling, in 16-byte registers: two points per register in single
 /// precision, one in double. The parts are exchanged on load and store for the inverse.
 template <class P, class Dir>
-void FirstPassInterleaved(P* data, size_t n, bool radix2) {
+void FirstPassInterleaved(P* data, size_t n) {
   using V = simd::Vector<P, 16 / sizeof(P)>;
   const auto load = [](const P* at) {
     const V v = simd::LoadAs<V>(at);
@@ -236,17 +255,6 @@ void FirstPassInterleaved(P* data, size_t n, bool radix2) {
   if constexpr (sizeof(P) == 4) {
     // (re, im) of two points per register; -i·v is (v.im, -v.re).
     const V flip{1, 1, 1, -1};
-    if (radix2) {
-      for (size_t g = 0; g < 2 * n; g += 8) {
-        const V a = load(data + g), b = load(data + g + 4);
-        const V p = simd::Shuffle(a, b, [](size_t i, size_t) { return i < 2 ? i : i + 2; });
-        const V q = simd::Shuffle(a, b, [](size_t i, size_t) { return i < 2 ? i + 2 : i + 4; });
-        const V sum = p + q, difference = p - q;
-        store(data + g, simd::Shuffle(sum, difference, [](size_t i, size_t) { return i < 2 ? i : i + 2; }));
-        store(data + g + 4, simd::Shuffle(sum, difference, [](size_t i, size_t) { return i < 2 ? i + 2 : i + 4; }));
-      }
-      return;
-    }
     for (size_t g = 0; g < 2 * n; g += 8) {
       const V a = load(data + g), b = load(data + g + 4);                                              // a0 a1, a2 a3
       const V p = simd::Shuffle(a, b, [](size_t i, size_t) { return i < 2 ? i : i + 2; });             // a0 a2
@@ -260,14 +268,6 @@ void FirstPassInterleaved(P* data, size_t n, bool radix2) {
     }
   } else {
     const V flip{1, -1};
-    if (radix2) {
-      for (size_t g = 0; g < 2 * n; g += 4) {
-        const V a = load(data + g), b = load(data + g + 2);
-        store(data + g, a + b);
-        store(data + g + 2, a - b);
-      }
-      return;
-    }
     for (size_t g = 0; g < 2 * n; g += 8) {
       const V a0 = load(data + g), a1 = load(data + g + 2), a2 = load(data + g + 4), a3 = load(data + g + 6);
       const V s = a0 + a1, t = a0 - a1, u = a2 + a3, v = a2 - a3;
@@ -284,7 +284,7 @@ void FirstPassInterleaved(P* data, size_t n, bool radix2) {
 template <bool scaled, class A, class P>
 void FirstPass(A a, size_t n, bool radix2, P scale) {
   if constexpr (!scaled && requires { a.data; }) {
-    if (n >= 4) return FirstPassInterleaved<P, typename A::Direction>(a.data, n, radix2);
+    if (n >= 4) return FirstPassInterleaved<P, typename A::Direction>(a.data, n);
   }
   if (radix2) {
     for (size_t g = 0; g < n; g += 2) {
@@ -313,56 +313,120 @@ void FirstPass(A a, size_t n, bool radix2, P scale) {
   }
 }
 
+/// The last pass of an odd order: radix 2 of span n/2 with factors w_n^k (two runs of n/2 values).
+template <bool scaled, class V, class A, class P>
+void Radix2Pass(A x, size_t n, const P* w, P scale) {
+  constexpr size_t L = LanesOf<V>();
+  const size_t half = n / 2;
+  const V vscale = BroadcastLanes<V>(scale);
+  for (size_t k = 0; k < half; k += L) {
+    V r0, i0, r1, i1;
+    x.Get(k, r0, i0);
+    x.Get(half + k, r1, i1);
+    Rotate(r1, i1, LoadLanes<V>(w + k), LoadLanes<V>(w + half + k));
+    V sr = r0 + r1, si = i0 + i1, dr = r0 - r1, di = i0 - i1;
+    if constexpr (scaled) Scale(sr, si, vscale), Scale(dr, di, vscale);
+    x.Put(k, sr, si);
+    x.Put(half + k, dr, di);
+  }
+}
+
 /// The in-cache kernel: n = 2^p points (2 to 1024) in bit-reversed order become their transform in natural order, in
 /// place, multiplied by `scale` when `scaled` (once, in the last pass). `table` is the radix-4 table of order p.
 template <class A, class P>
 void Block(A a, int p, const P* table, bool scaled = false, P scale = 1) {
   const size_t n = size_t{1} << p;
-  const bool last = FirstSpan(p) * 4 > n;
-  if (scaled && last) {
-    FirstPass<true>(a, n, p % 2 == 1, scale);
+  const bool radix4Passes = 16 <= Radix4End(p), radix2Pass = EndsWithRadix2(p);
+  if (scaled && !radix4Passes && !radix2Pass) {
+    FirstPass<true>(a, n, p == 1, scale);
     return;
   }
-  FirstPass<false>(a, n, p % 2 == 1, scale);
-  for (size_t span = FirstSpan(p); 4 * span <= n; span *= 4) {
-    if (scaled && 16 * span > n) {
+  FirstPass<false>(a, n, p == 1, scale);
+  for (size_t span = 4; 4 * span <= Radix4End(p); span *= 4) {
+    if (scaled && !radix2Pass && 16 * span > Radix4End(p)) {
       Radix4Pass<true>(a, n, span, table, scale);
     } else {
       Radix4Pass<false>(a, n, span, table, scale);
     }
     table += 6 * span;
   }
+  if (radix2Pass) {
+    constexpr size_t W = Width<P>;
+    if (n / 2 >= W) {
+      scaled ? Radix2Pass<true, Vec<P>>(a, n, table, scale) : Radix2Pass<false, Vec<P>>(a, n, table, scale);
+    } else {
+      scaled ? Radix2Pass<true, P>(a, n, table, scale) : Radix2Pass<false, P>(a, n, table, scale);
+    }
+  }
 }
 
-/// A transform of at most 32 points through a local copy, so that the source may be the destination: the orders up to
-/// 5, which carry no tables.
-template <class P, class Src, class Dst>
-void Short(Src src, Dst dst, int p, bool scaled, P scale) {
-  const size_t n = size_t{1} << p;
-  P local[64];
-  const Interleaved<P, Forward> x{local};
-  for (size_t i = 0; i < n; ++i) {
-    size_t r = 0;
-    for (int b = 0; b < p; ++b) r |= ((i >> b) & 1) << (p - 1 - b);
-    P re, im;
-    src.Get(i, re, im);
-    x.Put(r, re, im);
+/// The magnitudes of the 32-point factors: cos(2πe/32) for e = 0 to 8. The double sin(π/16) is one unit below the
+/// nearest double, as every 32-point kernel uses it.
+template <class P>
+inline constexpr P Cos32[9] = {1,           0.98078525f, 0.9238795f,  0.8314696f, 0.70710677f,
+                               0.55557024f, 0.38268343f, 0.19509032f, 0};
+template <>
+inline constexpr Float64 Cos32<Float64>[9] = {1,
+                                              0.9807852804032304,
+                                              0.9238795325112867,
+                                              0.8314696123025452,
+                                              0.7071067811865476,
+                                              0.5555702330196022,
+                                              0.3826834323650898,
+                                              0.19509032201612825,
+                                              0};
+
+/// W^e = (cos, -sin) of 2πe/32 for e = 0 to 31, by quarter turns from the magnitudes.
+template <class P>
+inline constexpr auto W32 = [] {
+  std::array<Complex<P>, 32> w{};
+  for (int e = 0; e < 32; ++e) {
+    Complex<P> v{Cos32<P>[e % 8], -Cos32<P>[8 - e % 8]};
+    for (int turn = 0; turn < e / 8; ++turn) v = {v.im, -v.re};  // times -i
+    w[size_t(e)] = v;
   }
-  switch (p) {
-    case 0:
-      if (scaled) Scale(local[0], local[1], scale);
-      break;
-    case 1: Block(x, 1, static_cast<const P*>(nullptr), scaled, scale); break;
-    case 2: Block(x, 2, SmallRadix4<P, 2>::values.data(), scaled, scale); break;
-    case 3: Block(x, 3, SmallRadix4<P, 3>::values.data(), scaled, scale); break;
-    case 4: Block(x, 4, SmallRadix4<P, 4>::values.data(), scaled, scale); break;
-    default: Block(x, 5, SmallRadix4<P, 5>::values.data(), scaled, scale); break;
+  return w;
+}();
+
+/// The 32-point transform as 4 × 8: a radix-4 step over quadruples eight apart (where a scale multiplies the
+/// first-stage values), the factors W^(m·k), and four 8-point transforms of three radix-2 steps, each output stored
+/// at its natural place. It reads all its input before it stores, so the source may be the destination.
+template <bool scaled, class P, class Src, class Dst>
+void Order32(Src src, Dst dst, P scale) {
+  using C = Complex<P>;
+  const auto minusI = [](C v) { return C{v.im, -v.re}; };
+  C y[4][8];
+#pragma GCC unroll 8
+  for (size_t k = 0; k < 8; ++k) {
+    C a[4];
+    for (size_t q = 0; q < 4; ++q) src.Get(k + 8 * q, a[q].re, a[q].im);
+    C p = a[0] + a[2], q = a[0] - a[2], r = a[1] + a[3], t = a[1] - a[3];
+    if constexpr (scaled) p = p * scale, q = q * scale, r = r * scale, t = t * scale;
+    y[0][k] = p + r;
+    y[2][k] = p - r;
+    y[1][k] = q + minusI(t);
+    y[3][k] = q - minusI(t);
   }
-  for (size_t i = 0; i < n; ++i) {
-    P re, im;
-    x.Get(i, re, im);
-    dst.Put(i, re, im);
+  for (size_t m = 1; m < 4; ++m) {
+    for (size_t k = 1; k < 8; ++k) {
+      const size_t e = m * k;
+      y[m][k] = e == 8 ? minusI(y[m][k]) : y[m][k] * W32<P>[e];
+    }
   }
+  C x[32];
+  for (size_t m = 0; m < 4; ++m) {
+    const C* z = y[m];
+    C a[4], b[4];
+    for (size_t k = 0; k < 4; ++k) a[k] = z[k] + z[k + 4], b[k] = z[k] - z[k + 4];
+    const C e[4] = {a[0] + a[2], b[0] + minusI(b[2]), a[0] - a[2], b[0] - minusI(b[2])};
+    const C o[4] = {a[1] + a[3], b[1] + minusI(b[3]), a[1] - a[3], b[1] - minusI(b[3])};
+    for (size_t j = 0; j < 4; ++j) {
+      const C rotated = j == 0 ? o[0] : j == 2 ? minusI(o[2]) : o[j] * W32<P>[4 * j];
+      x[4 * j + m] = e[j] + rotated;
+      x[4 * j + 16 + m] = e[j] - rotated;
+    }
+  }
+  for (size_t i = 0; i < 32; ++i) dst.Put(i, x[i].re, x[i].im);
 }
 
 }  // namespace vrks::fft

@@ -31,23 +31,14 @@ template <class P, size_t C>
 void LanesBlock(Lanes<P, C> x, int p, const P* table) {
   using V = simd::Vector<P, C>;
   const size_t n = size_t{1} << p;
-  if (p % 2 == 1) {
-    for (size_t g = 0; g < n; g += 2) {
-      V r0, i0, r1, i1;
-      x.Get(g, r0, i0);
-      x.Get(g + 1, r1, i1);
-      x.Put(g, r0 + r1, i0 + i1);
-      x.Put(g + 1, r0 - r1, i0 - i1);
-    }
-  } else {
-    for (size_t g = 0; g < n; g += 4) {
-      V r0, i0, r1, i1, r2, i2, r3, i3;
-      x.Get(g, r0, i0), x.Get(g + 1, r1, i1), x.Get(g + 2, r2, i2), x.Get(g + 3, r3, i3);
-      Radix4(r0, i0, r1, i1, r2, i2, r3, i3);
-      x.Put(g, r0, i0), x.Put(g + 1, r1, i1), x.Put(g + 2, r2, i2), x.Put(g + 3, r3, i3);
-    }
+  // Columns have at least 16 points.
+  for (size_t g = 0; g < n; g += 4) {
+    V r0, i0, r1, i1, r2, i2, r3, i3;
+    x.Get(g, r0, i0), x.Get(g + 1, r1, i1), x.Get(g + 2, r2, i2), x.Get(g + 3, r3, i3);
+    Radix4(r0, i0, r1, i1, r2, i2, r3, i3);
+    x.Put(g, r0, i0), x.Put(g + 1, r1, i1), x.Put(g + 2, r2, i2), x.Put(g + 3, r3, i3);
   }
-  for (size_t span = FirstSpan(p); 4 * span <= n; span *= 4) {
+  for (size_t span = 4; 4 * span <= Radix4End(p); span *= 4) {
     const P* w = table;
     for (size_t g = 0; g < n; g += 4 * span) {
       for (size_t k = 0; k < span; ++k) {
@@ -65,6 +56,17 @@ void LanesBlock(Lanes<P, C> x, int p, const P* table) {
       }
     }
     table += 6 * span;
+  }
+  if (EndsWithRadix2(p)) {
+    const size_t half = n / 2;
+    for (size_t k = 0; k < half; ++k) {
+      V r0, i0, r1, i1;
+      x.Get(k, r0, i0);
+      x.Get(half + k, r1, i1);
+      Rotate(r1, i1, simd::Broadcast<V>(table[k]), simd::Broadcast<V>(table[half + k]));
+      x.Put(k, r0 + r1, i0 + i1);
+      x.Put(half + k, r0 - r1, i0 - i1);
+    }
   }
 }
 

@@ -46,23 +46,27 @@ constexpr SineTable<P> Sine1024() {
   return {StaticSine<P>::values.data(), 10};
 }
 
-// Radix-4 table of order p. The in-cache kernel runs, after its first pass (radix 4 without factors for an even order,
-// radix 2 for an odd one), radix-4 passes of span S = 2 or 4, then 4S, ... up to N/4. Each pass reads its factors
-// w_4S^k, w_4S^2k, w_4S^3k for k = 0 to S-1 as six runs of S values: the real parts of w^k, their imaginary parts, then
-// the same for w^2k and w^3k. The passes follow each other, so the table holds 6·(S + 4S + ... + N/4) < 2N values.
+// Radix-4 table of order p. The in-cache kernel on n = 2^p points runs a radix-4 pass without factors (radix 2 when
+// n = 2), radix-4 passes of span S = 4, 16, ..., and for an odd order a last radix-2 pass of span n/2. Each radix-4
+// pass reads its factors w_4S^k, w_4S^2k, w_4S^3k for k = 0 to S-1 as six runs of S values: the real parts of w^k,
+// their imaginary parts, then the same for w^2k and w^3k; the radix-2 pass reads w_n^k for k < n/2 as two runs. The
+// passes follow each other, so the table holds fewer than 2n values, within the n + 1 complex values reserved.
 
-constexpr size_t FirstSpan(int p) { return p % 2 ? 2 : 4; }
+/// Radix-4 passes of span S run while 4S is at most this.
+constexpr size_t Radix4End(int p) { return (size_t{1} << p) >> (p % 2); }
+
+constexpr bool EndsWithRadix2(int p) { return p % 2 == 1 && p >= 3; }
 
 constexpr size_t Radix4TableValues(int p) {
   size_t count = 0;
-  for (size_t span = FirstSpan(p); 4 * span <= (size_t{1} << p); span *= 4) count += 6 * span;
-  return count;
+  for (size_t span = 4; 4 * span <= Radix4End(p); span *= 4) count += 6 * span;
+  return count + (EndsWithRadix2(p) ? size_t{1} << p : 0);
 }
 
 template <class P>
 constexpr void FillRadix4(int p, SineTable<P> sine, P* table) {
   const size_t n = size_t{1} << p;
-  for (size_t span = FirstSpan(p); 4 * span <= n; span *= 4) {
+  for (size_t span = 4; 4 * span <= Radix4End(p); span *= 4) {
     const Int64 stride = Int64(n / (4 * span));
     for (size_t k = 0; k < span; ++k) {
       for (int m = 1; m <= 3; ++m) {
@@ -73,17 +77,14 @@ constexpr void FillRadix4(int p, SineTable<P> sine, P* table) {
     }
     table += 6 * span;
   }
+  if (EndsWithRadix2(p)) {
+    for (size_t k = 0; k < n / 2; ++k) {
+      const Complex<P> w = Twiddle(sine, p, Int64(k));
+      table[k] = w.re;
+      table[n / 2 + k] = w.im;
+    }
+  }
 }
-
-/// The radix-4 tables of the orders up to 5, which have no context tables, made at compile time.
-template <class P, int p>
-struct SmallRadix4 {
-  static constexpr auto values = [] {
-    std::array<P, Radix4TableValues(p) + 1> table{};
-    FillRadix4<P>(p, Sine1024<P>(), table.data());
-    return table;
-  }();
-};
 
 /// The column order of the four-step scheme for each order from 11 to 30; 0 selects the blocked scheme.
 inline constexpr int FourStepSplit32[31] = {0, 0, 0, 0,  0,  0,  0,  0, 0, 0,  0,  0,  0,  5,  6, 7,

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <type_traits>
 
 #include "fft/context.h"
 #include "fft/kernels.h"
@@ -35,70 +36,65 @@ struct Local {
   }
 };
 
-/// Orders 0 to 5: the whole spectrum by the short complex transform, stored in Perm order.
+/// 32 reals into Perm order, by the complex 32-point transform of the signal with zero imaginary parts.
 template <class P>
-void ShortRealForward(const P* src, P* dst, int p, bool scaled, P scale) {
-  const size_t n = size_t{1} << p;
+void Real32Forward(const P* src, P* dst, bool scaled, P scale) {
   P spectrum[64];
-  Short<P>(RealIn<P>{src}, Local<P>{spectrum}, p, scaled, scale);
+  scaled ? Order32<true>(RealIn<P>{src}, Local<P>{spectrum}, scale)
+         : Order32<false>(RealIn<P>{src}, Local<P>{spectrum}, scale);
   dst[0] = spectrum[0];
-  if (n == 1) return;
-  dst[1] = spectrum[n];
-  for (size_t k = 1; k < n / 2; ++k) dst[2 * k] = spectrum[2 * k], dst[2 * k + 1] = spectrum[2 * k + 1];
+  dst[1] = spectrum[32];
+  for (size_t i = 2; i < 32; ++i) dst[i] = spectrum[i];
 }
 
-/// Orders 0 to 5 from Perm order; `src` may be `dst`.
+/// 32 reals from Perm order, by the inverse complex transform of the conjugate-symmetric spectrum; `src` may be `dst`.
 template <class P>
-void ShortRealInverse(const P* src, P* dst, int p, bool scaled, P scale) {
-  const size_t n = size_t{1} << p;
+void Real32Inverse(const P* src, P* dst, bool scaled, P scale) {
   P spectrum[64], signal[64];
-  spectrum[0] = src[0];
-  spectrum[1] = 0;
-  if (n > 1) {
-    spectrum[n] = src[1];
-    spectrum[n + 1] = 0;
-  }
-  for (size_t k = 1; k < n / 2; ++k) {
-    spectrum[2 * k] = spectrum[2 * (n - k)] = src[2 * k];
+  spectrum[0] = src[0], spectrum[1] = 0;
+  spectrum[32] = src[1], spectrum[33] = 0;
+  for (size_t k = 1; k < 16; ++k) {
+    spectrum[2 * k] = spectrum[2 * (32 - k)] = src[2 * k];
     spectrum[2 * k + 1] = src[2 * k + 1];
-    spectrum[2 * (n - k) + 1] = -src[2 * k + 1];
+    spectrum[2 * (32 - k) + 1] = -src[2 * k + 1];
   }
-  Short<P>(Interleaved<P, Inverse>{spectrum}, Interleaved<P, Inverse>{signal}, p, scaled, scale);
-  for (size_t i = 0; i < n; ++i) dst[i] = signal[2 * i];
+  const Interleaved<P, Inverse> from{spectrum}, to{signal};
+  scaled ? Order32<true>(from, to, scale) : Order32<false>(from, to, scale);
+  for (size_t i = 0; i < 32; ++i) dst[i] = signal[2 * i];
 }
 
 template <class Dir, class C>
 void Order5(const C* src, C* dst) {
   using P = Part<C>;
-  Short<P>(Interleaved<P, Dir>{const_cast<P*>(AsParts(src))}, Interleaved<P, Dir>{AsParts(dst)}, 5, false, P(1));
+  Order32<false>(Interleaved<P, Dir>{const_cast<P*>(AsParts(src))}, Interleaved<P, Dir>{AsParts(dst)}, P(1));
 }
 template <class Dir, class C>
 void Order5Scaled(const C* src, C* dst, Part<C> scale) {
   using P = Part<C>;
-  Short<P>(Interleaved<P, Dir>{const_cast<P*>(AsParts(src))}, Interleaved<P, Dir>{AsParts(dst)}, 5, true, scale);
+  Order32<true>(Interleaved<P, Dir>{const_cast<P*>(AsParts(src))}, Interleaved<P, Dir>{AsParts(dst)}, scale);
 }
 template <class Dir, std::floating_point P>
 void Order5(const P* srcRe, const P* srcIm, P* dstRe, P* dstIm) {
-  Short<P>(Split<P, Dir>{const_cast<P*>(srcRe), const_cast<P*>(srcIm)}, Split<P, Dir>{dstRe, dstIm}, 5, false, P(1));
+  Order32<false>(Split<P, Dir>{const_cast<P*>(srcRe), const_cast<P*>(srcIm)}, Split<P, Dir>{dstRe, dstIm}, P(1));
 }
 template <class Dir, std::floating_point P>
 void Order5Scaled(const P* srcRe, const P* srcIm, P* dstRe, P* dstIm, P scale) {
-  Short<P>(Split<P, Dir>{const_cast<P*>(srcRe), const_cast<P*>(srcIm)}, Split<P, Dir>{dstRe, dstIm}, 5, true, scale);
+  Order32<true>(Split<P, Dir>{const_cast<P*>(srcRe), const_cast<P*>(srcIm)}, Split<P, Dir>{dstRe, dstIm}, scale);
 }
 template <class Dir, class P>
 void RealOrder5(const P* src, P* dst) {
   if constexpr (Swaps<Dir>) {
-    ShortRealInverse(src, dst, 5, false, P(1));
+    Real32Inverse(src, dst, false, P(1));
   } else {
-    ShortRealForward(src, dst, 5, false, P(1));
+    Real32Forward(src, dst, false, P(1));
   }
 }
 template <class Dir, class P>
 void RealOrder5Scaled(const P* src, P* dst, P scale) {
   if constexpr (Swaps<Dir>) {
-    ShortRealInverse(src, dst, 5, true, scale);
+    Real32Inverse(src, dst, true, scale);
   } else {
-    ShortRealForward(src, dst, 5, true, scale);
+    Real32Forward(src, dst, true, scale);
   }
 }
 
@@ -184,20 +180,61 @@ template <class P>
   return step * fine;
 }
 
+/// The pairs (k, M-k) for k from `first` on, below M/2, W points at a time: the partners are loaded with their lanes
+/// reversed, so lane i of both holds one pair. Returns where the scalar loop continues.
+template <class P, class Pair>
+size_t PairsByVector(P* x, const P* from, size_t m, Pair pair) {
+  constexpr size_t W = Width<P>;
+  using V = Vec<P>;
+  const Interleaved<P, Forward> out{x}, in{const_cast<P*>(from)};
+  // Scalar up to a multiple of W, then whole vectors while all of a vector's partners lie above M/2.
+  size_t k = W;
+  if (m < 4 * W) return 1;
+  for (; k + W <= m / 2; k += W) {
+    V ar, ai, br, bi;
+    in.Get(k, ar, ai);
+    in.Get(m - k - (W - 1), br, bi);
+    br = simd::Reverse(br), bi = simd::Reverse(bi);
+    pair(k, ar, ai, br, bi);
+    out.Put(k, ar, ai);
+    out.Put(m - k - (W - 1), simd::Reverse(br), simd::Reverse(bi));
+  }
+  return k;
+}
+
 /// Turns points 1 to M-1 of the half-length spectrum into X[1] to X[M-1] in place (Perm order).
 template <class P>
 void RealPostForward(P* x, size_t m, const P* table, int p) {
   const bool twoLevel = p >= TwoLevelOrder<P>;
+  const auto single = [table](size_t k, auto& ar, auto& ai, auto& br, auto& bi) {
+    using T = std::remove_reference_t<decltype(ar)>;
+    T c, s;
+    if constexpr (std::is_same_v<T, P>) {
+      c = table[2 * k], s = table[2 * k + 1];
+    } else {
+      Interleaved<P, Forward>{const_cast<P*>(table)}.Get(k, c, s);
+    }
+    const T d = ar - br, e = ai + bi;
+    const T u = c * e + s * d, v = s * e - c * d;
+    const T newAr = br + u, newAi = v - bi;
+    br = ar - u, bi = v - ai;
+    ar = newAr, ai = newAi;
+  };
+  size_t vectorFrom = m, vectorTo = m;
+  if (!twoLevel) {
+    // The vectors cover [W, end); the scalar loop takes the rest.
+    vectorTo = PairsByVector(x, x, m, single);
+    vectorFrom = vectorTo > 1 ? Width<P> : m;
+  }
   for (size_t k = 1; 2 * k < m; ++k) {
+    if (k == vectorFrom) k = vectorTo;
+    if (2 * k >= m) break;
     P* a = x + 2 * k;
     P* b = x + 2 * (m - k);
-    const P ar = a[0], ai = a[1], br = b[0], bi = b[1];
+    P ar = a[0], ai = a[1], br = b[0], bi = b[1];
     if (!twoLevel) {
-      const P c = table[2 * k], s = table[2 * k + 1];
-      const P d = ar - br, e = ai + bi;
-      const P u = c * e + s * d, v = s * e - c * d;
-      a[0] = br + u, a[1] = v - bi;
-      b[0] = ar - u, b[1] = v - ai;
+      single(k, ar, ai, br, bi);
+      a[0] = ar, a[1] = ai, b[0] = br, b[1] = bi;
     } else {
       const Complex<P> w = RealTwiddle(table, p, k);
       const P d = (ar - br) / 2, e = (ai + bi) / 2, er = (ar + br) / 2, ei = (ai - bi) / 2;
@@ -212,16 +249,33 @@ void RealPostForward(P* x, size_t m, const P* table, int p) {
 /// Writes 2·Z[k] for k = 1 to M-1 from the spectrum points 1 to M-1 of `src`, which may be `dst`.
 template <class P>
 void RealPreInverse(const P* src, P* dst, size_t m, const P* table, int p) {
+  const auto pair = [table, p](size_t k, auto& ar, auto& ai, auto& br, auto& bi) {
+    using T = std::remove_reference_t<decltype(ar)>;
+    T wr, wi;
+    if constexpr (std::is_same_v<T, P>) {
+      const Complex<P> w = RealTwiddle(table, p, k);
+      wr = w.re, wi = w.im;
+    } else {
+      Interleaved<P, Forward>{const_cast<P*>(table)}.Get(k, wr, wi);
+    }
+    const T d = ar - br, e = ai + bi;
+    const T g = wi * d - wr * e, h = wr * d + wi * e;
+    const T sr = ar + br, di = ai - bi;
+    ar = sr + g, ai = di + h;
+    br = sr - g, bi = h - di;
+  };
+  size_t vectorFrom = m, vectorTo = m;
+  if (p < TwoLevelOrder<P>) {
+    vectorTo = PairsByVector(dst, src, m, pair);
+    vectorFrom = vectorTo > 1 ? Width<P> : m;
+  }
   for (size_t k = 1; 2 * k < m; ++k) {
-    const P* a = src + 2 * k;
-    const P* b = src + 2 * (m - k);
-    const P ar = a[0], ai = a[1], br = b[0], bi = b[1];
-    const Complex<P> w = RealTwiddle(table, p, k);
-    const P d = ar - br, e = ai + bi;
-    const P g = w.im * d - w.re * e, h = w.re * d + w.im * e;
-    const P sr = ar + br, di = ai - bi;
-    dst[2 * k] = sr + g, dst[2 * k + 1] = di + h;
-    dst[2 * (m - k)] = sr - g, dst[2 * (m - k) + 1] = h - di;
+    if (k == vectorFrom) k = vectorTo;
+    if (2 * k >= m) break;
+    P ar = src[2 * k], ai = src[2 * k + 1], br = src[2 * (m - k)], bi = src[2 * (m - k) + 1];
+    pair(k, ar, ai, br, bi);
+    dst[2 * k] = ar, dst[2 * k + 1] = ai;
+    dst[2 * (m - k)] = br, dst[2 * (m - k) + 1] = bi;
   }
   if (m >= 2) {
     const P re = src[m], im = src[m + 1];

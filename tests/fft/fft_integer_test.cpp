@@ -31,6 +31,17 @@ TEST(IntegerFFT, ReportsTheSizesOfTheRule) {
   EXPECT_EQ(vrksFFTGetSize_C_16s(28, 3, 0, &a, &b, &c), StatusBadNormFlag);
   EXPECT_EQ(vrksFFTGetSize_C_16s(-1, 3, 0, nullptr, &b, &c), StatusOrderOutOfRange);
 
+  // A bad flag with an order above the inner limit: the size queries and the 16-bit Init see the flag first, the
+  // wrapper's Init the order (through the inner kind).
+  std::vector<UInt8> memory(512);
+  FFTContext_C_16sc* c16 = nullptr;
+  FFTContext_C_32sc* c32 = nullptr;
+  EXPECT_EQ(vrksFFTGetSize_C_32sc(27, 3, 0, &a, &b, &c), StatusBadNormFlag);
+  EXPECT_EQ(vrksFFTInitAlloc_C_16sc(&c16, 28, 3, 0), StatusBadNormFlag);
+  EXPECT_EQ(vrksFFTInit_C_16sc(&c16, 28, 3, 0, memory.data(), memory.data()), StatusBadNormFlag);
+  EXPECT_EQ(vrksFFTInit_C_32sc(&c32, 27, 3, 0, memory.data(), memory.data()), StatusOrderOutOfRange);
+  EXPECT_EQ(vrksFFTInitAlloc_C_32sc(&c32, 27, 3, 0), StatusBadNormFlag);
+
   Built<FFTContext_C_16sc> fixed(vrksFFTGetSize_C_16sc, vrksFFTInit_C_16sc, 8, NormNone);
   EXPECT_EQ(vrksFFTGetBufSize_C_16sc(fixed.context, &a), StatusOk);
   EXPECT_EQ(a, 2112);

@@ -40,7 +40,6 @@ typedef struct DFTOutOrdContext_C_32fc DFTOutOrdContext_C_32fc;
 typedef struct DFTOutOrdContext_C_64fc DFTOutOrdContext_C_64fc;
 /** @} */
 
-
 /** @name Floating-point DFT contexts
  *  Kinds: C_32fc (interleaved ComplexFloat32), C_32f (Float32 arrays of real and imaginary parts), R_32f (Float32
  *  real signals), and the Float64 kinds C_64fc, C_64f, R_64f. The flag is a #NormFlag; the hint is stored and handed
@@ -62,24 +61,32 @@ typedef struct DFTOutOrdContext_C_64fc DFTOutOrdContext_C_64fc;
  *  rules. Outside them #StatusBadLength.
  *
  *  Checks, in order: GetSize: a null result pointer, N < 1 (#StatusBadLength); the counts are then written, and may be
- *  partial after a later refusal: the flag (#StatusBadNormFlag), the power-of-two limit, the length limits. Init: pSpec,
- *  N, the flag, the power-of-two limit, the length limit, a null pInitBuf (from 17 points, not powers of two). InitAlloc:
- *  ppSpec, N, the rules of Init, #StatusNoMemory; it writes ppSpec only on success. A failed Init leaves no usable
- *  context (every call on it gives #StatusWrongContextKind). Free and GetBufSize: null pointers, then a context of
- *  another kind or one already released (#StatusWrongContextKind).
+ *  partial after a later refusal: the flag (#StatusBadNormFlag), the power-of-two limit, the length limits. Init:
+ * pSpec, N, the flag, the power-of-two limit, the length limit, a null pInitBuf (from 17 points, not powers of two).
+ * InitAlloc: ppSpec, N, the rules of Init, #StatusNoMemory; it writes ppSpec only on success. A failed Init leaves no
+ * usable context (every call on it gives #StatusWrongContextKind). Free and GetBufSize: null pointers, then a context
+ * of another kind or one already released (#StatusWrongContextKind).
  *  @retval StatusNullPointer, StatusBadLength, StatusBadNormFlag, StatusOrderOutOfRange, StatusNoMemory,
  *          StatusWrongContextKind
  *  @{ */
-VRKS_API StatusCode VRKS_CALL vrksDFTGetSize_C_32fc(int len, int flag, int hint, int* pSpecBytes, int* pInitBytes, int* pWorkBytes);
-VRKS_API StatusCode VRKS_CALL vrksDFTGetSize_C_32f(int len, int flag, int hint, int* pSpecBytes, int* pInitBytes, int* pWorkBytes);
-VRKS_API StatusCode VRKS_CALL vrksDFTGetSize_R_32f(int len, int flag, int hint, int* pSpecBytes, int* pInitBytes, int* pWorkBytes);
-VRKS_API StatusCode VRKS_CALL vrksDFTGetSize_C_64fc(int len, int flag, int hint, int* pSpecBytes, int* pInitBytes, int* pWorkBytes);
-VRKS_API StatusCode VRKS_CALL vrksDFTGetSize_C_64f(int len, int flag, int hint, int* pSpecBytes, int* pInitBytes, int* pWorkBytes);
-VRKS_API StatusCode VRKS_CALL vrksDFTGetSize_R_64f(int len, int flag, int hint, int* pSpecBytes, int* pInitBytes, int* pWorkBytes);
-VRKS_API StatusCode VRKS_CALL vrksDFTInit_C_32fc(int len, int flag, int hint, DFTContext_C_32fc* pSpec, UInt8* pInitBuf);
+VRKS_API StatusCode VRKS_CALL vrksDFTGetSize_C_32fc(int len, int flag, int hint, int* pSpecBytes, int* pInitBytes,
+                                                    int* pWorkBytes);
+VRKS_API StatusCode VRKS_CALL vrksDFTGetSize_C_32f(int len, int flag, int hint, int* pSpecBytes, int* pInitBytes,
+                                                   int* pWorkBytes);
+VRKS_API StatusCode VRKS_CALL vrksDFTGetSize_R_32f(int len, int flag, int hint, int* pSpecBytes, int* pInitBytes,
+                                                   int* pWorkBytes);
+VRKS_API StatusCode VRKS_CALL vrksDFTGetSize_C_64fc(int len, int flag, int hint, int* pSpecBytes, int* pInitBytes,
+                                                    int* pWorkBytes);
+VRKS_API StatusCode VRKS_CALL vrksDFTGetSize_C_64f(int len, int flag, int hint, int* pSpecBytes, int* pInitBytes,
+                                                   int* pWorkBytes);
+VRKS_API StatusCode VRKS_CALL vrksDFTGetSize_R_64f(int len, int flag, int hint, int* pSpecBytes, int* pInitBytes,
+                                                   int* pWorkBytes);
+VRKS_API StatusCode VRKS_CALL vrksDFTInit_C_32fc(int len, int flag, int hint, DFTContext_C_32fc* pSpec,
+                                                 UInt8* pInitBuf);
 VRKS_API StatusCode VRKS_CALL vrksDFTInit_C_32f(int len, int flag, int hint, DFTContext_C_32f* pSpec, UInt8* pInitBuf);
 VRKS_API StatusCode VRKS_CALL vrksDFTInit_R_32f(int len, int flag, int hint, DFTContext_R_32f* pSpec, UInt8* pInitBuf);
-VRKS_API StatusCode VRKS_CALL vrksDFTInit_C_64fc(int len, int flag, int hint, DFTContext_C_64fc* pSpec, UInt8* pInitBuf);
+VRKS_API StatusCode VRKS_CALL vrksDFTInit_C_64fc(int len, int flag, int hint, DFTContext_C_64fc* pSpec,
+                                                 UInt8* pInitBuf);
 VRKS_API StatusCode VRKS_CALL vrksDFTInit_C_64f(int len, int flag, int hint, DFTContext_C_64f* pSpec, UInt8* pInitBuf);
 VRKS_API StatusCode VRKS_CALL vrksDFTInit_R_64f(int len, int flag, int hint, DFTContext_R_64f* pSpec, UInt8* pInitBuf);
 VRKS_API StatusCode VRKS_CALL vrksDFTInitAlloc_C_32fc(DFTContext_C_32fc** ppSpec, int len, int flag, int hint);
@@ -128,14 +135,22 @@ VRKS_API StatusCode VRKS_CALL vrksDFTGetBufSize_R_16s(const DFTContext16s* pSpec
  *  The chirp-z lengths pass on a failure of their inner transforms, the powers of two one of the FFT.
  *  @retval StatusNullPointer, StatusWrongContextKind, StatusNoMemory
  *  @{ */
-VRKS_API StatusCode VRKS_CALL vrksDFTFwd_CToC_32fc(const ComplexFloat32* pSrc, ComplexFloat32* pDst, const DFTContext_C_32fc* pSpec, UInt8* pBuffer);
-VRKS_API StatusCode VRKS_CALL vrksDFTFwd_CToC_32f(const Float32* pSrcRe, const Float32* pSrcIm, Float32* pDstRe, Float32* pDstIm, const DFTContext_C_32f* pSpec, UInt8* pBuffer);
-VRKS_API StatusCode VRKS_CALL vrksDFTInv_CToC_32fc(const ComplexFloat32* pSrc, ComplexFloat32* pDst, const DFTContext_C_32fc* pSpec, UInt8* pBuffer);
-VRKS_API StatusCode VRKS_CALL vrksDFTInv_CToC_32f(const Float32* pSrcRe, const Float32* pSrcIm, Float32* pDstRe, Float32* pDstIm, const DFTContext_C_32f* pSpec, UInt8* pBuffer);
-VRKS_API StatusCode VRKS_CALL vrksDFTFwd_CToC_64fc(const ComplexFloat64* pSrc, ComplexFloat64* pDst, const DFTContext_C_64fc* pSpec, UInt8* pBuffer);
-VRKS_API StatusCode VRKS_CALL vrksDFTFwd_CToC_64f(const Float64* pSrcRe, const Float64* pSrcIm, Float64* pDstRe, Float64* pDstIm, const DFTContext_C_64f* pSpec, UInt8* pBuffer);
-VRKS_API StatusCode VRKS_CALL vrksDFTInv_CToC_64fc(const ComplexFloat64* pSrc, ComplexFloat64* pDst, const DFTContext_C_64fc* pSpec, UInt8* pBuffer);
-VRKS_API StatusCode VRKS_CALL vrksDFTInv_CToC_64f(const Float64* pSrcRe, const Float64* pSrcIm, Float64* pDstRe, Float64* pDstIm, const DFTContext_C_64f* pSpec, UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksDFTFwd_CToC_32fc(const ComplexFloat32* pSrc, ComplexFloat32* pDst,
+                                                   const DFTContext_C_32fc* pSpec, UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksDFTFwd_CToC_32f(const Float32* pSrcRe, const Float32* pSrcIm, Float32* pDstRe,
+                                                  Float32* pDstIm, const DFTContext_C_32f* pSpec, UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksDFTInv_CToC_32fc(const ComplexFloat32* pSrc, ComplexFloat32* pDst,
+                                                   const DFTContext_C_32fc* pSpec, UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksDFTInv_CToC_32f(const Float32* pSrcRe, const Float32* pSrcIm, Float32* pDstRe,
+                                                  Float32* pDstIm, const DFTContext_C_32f* pSpec, UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksDFTFwd_CToC_64fc(const ComplexFloat64* pSrc, ComplexFloat64* pDst,
+                                                   const DFTContext_C_64fc* pSpec, UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksDFTFwd_CToC_64f(const Float64* pSrcRe, const Float64* pSrcIm, Float64* pDstRe,
+                                                  Float64* pDstIm, const DFTContext_C_64f* pSpec, UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksDFTInv_CToC_64fc(const ComplexFloat64* pSrc, ComplexFloat64* pDst,
+                                                   const DFTContext_C_64fc* pSpec, UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksDFTInv_CToC_64f(const Float64* pSrcRe, const Float64* pSrcIm, Float64* pDstRe,
+                                                  Float64* pDstIm, const DFTContext_C_64f* pSpec, UInt8* pBuffer);
 /** @} */
 
 /** @name Real transforms
@@ -144,18 +159,30 @@ VRKS_API StatusCode VRKS_CALL vrksDFTInv_CToC_64f(const Float64* pSrcRe, const F
  *  for a real signal are not read. pBuffer and the checks as for the complex transforms.
  *  @retval StatusNullPointer, StatusWrongContextKind, StatusNoMemory
  *  @{ */
-VRKS_API StatusCode VRKS_CALL vrksDFTFwd_RToCCS_32f(const Float32* pSrc, Float32* pDst, const DFTContext_R_32f* pSpec, UInt8* pBuffer);
-VRKS_API StatusCode VRKS_CALL vrksDFTInv_CCSToR_32f(const Float32* pSrc, Float32* pDst, const DFTContext_R_32f* pSpec, UInt8* pBuffer);
-VRKS_API StatusCode VRKS_CALL vrksDFTFwd_RToPack_32f(const Float32* pSrc, Float32* pDst, const DFTContext_R_32f* pSpec, UInt8* pBuffer);
-VRKS_API StatusCode VRKS_CALL vrksDFTInv_PackToR_32f(const Float32* pSrc, Float32* pDst, const DFTContext_R_32f* pSpec, UInt8* pBuffer);
-VRKS_API StatusCode VRKS_CALL vrksDFTFwd_RToPerm_32f(const Float32* pSrc, Float32* pDst, const DFTContext_R_32f* pSpec, UInt8* pBuffer);
-VRKS_API StatusCode VRKS_CALL vrksDFTInv_PermToR_32f(const Float32* pSrc, Float32* pDst, const DFTContext_R_32f* pSpec, UInt8* pBuffer);
-VRKS_API StatusCode VRKS_CALL vrksDFTFwd_RToCCS_64f(const Float64* pSrc, Float64* pDst, const DFTContext_R_64f* pSpec, UInt8* pBuffer);
-VRKS_API StatusCode VRKS_CALL vrksDFTInv_CCSToR_64f(const Float64* pSrc, Float64* pDst, const DFTContext_R_64f* pSpec, UInt8* pBuffer);
-VRKS_API StatusCode VRKS_CALL vrksDFTFwd_RToPack_64f(const Float64* pSrc, Float64* pDst, const DFTContext_R_64f* pSpec, UInt8* pBuffer);
-VRKS_API StatusCode VRKS_CALL vrksDFTInv_PackToR_64f(const Float64* pSrc, Float64* pDst, const DFTContext_R_64f* pSpec, UInt8* pBuffer);
-VRKS_API StatusCode VRKS_CALL vrksDFTFwd_RToPerm_64f(const Float64* pSrc, Float64* pDst, const DFTContext_R_64f* pSpec, UInt8* pBuffer);
-VRKS_API StatusCode VRKS_CALL vrksDFTInv_PermToR_64f(const Float64* pSrc, Float64* pDst, const DFTContext_R_64f* pSpec, UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksDFTFwd_RToCCS_32f(const Float32* pSrc, Float32* pDst, const DFTContext_R_32f* pSpec,
+                                                    UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksDFTInv_CCSToR_32f(const Float32* pSrc, Float32* pDst, const DFTContext_R_32f* pSpec,
+                                                    UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksDFTFwd_RToPack_32f(const Float32* pSrc, Float32* pDst, const DFTContext_R_32f* pSpec,
+                                                     UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksDFTInv_PackToR_32f(const Float32* pSrc, Float32* pDst, const DFTContext_R_32f* pSpec,
+                                                     UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksDFTFwd_RToPerm_32f(const Float32* pSrc, Float32* pDst, const DFTContext_R_32f* pSpec,
+                                                     UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksDFTInv_PermToR_32f(const Float32* pSrc, Float32* pDst, const DFTContext_R_32f* pSpec,
+                                                     UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksDFTFwd_RToCCS_64f(const Float64* pSrc, Float64* pDst, const DFTContext_R_64f* pSpec,
+                                                    UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksDFTInv_CCSToR_64f(const Float64* pSrc, Float64* pDst, const DFTContext_R_64f* pSpec,
+                                                    UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksDFTFwd_RToPack_64f(const Float64* pSrc, Float64* pDst, const DFTContext_R_64f* pSpec,
+                                                     UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksDFTInv_PackToR_64f(const Float64* pSrc, Float64* pDst, const DFTContext_R_64f* pSpec,
+                                                     UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksDFTFwd_RToPerm_64f(const Float64* pSrc, Float64* pDst, const DFTContext_R_64f* pSpec,
+                                                     UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksDFTInv_PermToR_64f(const Float64* pSrc, Float64* pDst, const DFTContext_R_64f* pSpec,
+                                                     UInt8* pBuffer);
 /** @} */
 
 /** @name 16-bit transforms
@@ -165,16 +192,28 @@ VRKS_API StatusCode VRKS_CALL vrksDFTInv_PermToR_64f(const Float64* pSrc, Float6
  *  transform leaves the destination untouched. pBuffer: null, or the bytes that GetBufSize reports.
  *  @retval StatusNullPointer, StatusWrongContextKind, StatusNoMemory
  *  @{ */
-VRKS_API StatusCode VRKS_CALL vrksDFTFwd_CToC_16sc_Sfs(const ComplexInt16* pSrc, ComplexInt16* pDst, const DFTContext16s* pSpec, int scaleFactor, UInt8* pBuffer);
-VRKS_API StatusCode VRKS_CALL vrksDFTFwd_CToC_16s_Sfs(const Int16* pSrcRe, const Int16* pSrcIm, Int16* pDstRe, Int16* pDstIm, const DFTContext16s* pSpec, int scaleFactor, UInt8* pBuffer);
-VRKS_API StatusCode VRKS_CALL vrksDFTInv_CToC_16sc_Sfs(const ComplexInt16* pSrc, ComplexInt16* pDst, const DFTContext16s* pSpec, int scaleFactor, UInt8* pBuffer);
-VRKS_API StatusCode VRKS_CALL vrksDFTInv_CToC_16s_Sfs(const Int16* pSrcRe, const Int16* pSrcIm, Int16* pDstRe, Int16* pDstIm, const DFTContext16s* pSpec, int scaleFactor, UInt8* pBuffer);
-VRKS_API StatusCode VRKS_CALL vrksDFTFwd_RToCCS_16s_Sfs(const Int16* pSrc, Int16* pDst, const DFTContext16s* pSpec, int scaleFactor, UInt8* pBuffer);
-VRKS_API StatusCode VRKS_CALL vrksDFTInv_CCSToR_16s_Sfs(const Int16* pSrc, Int16* pDst, const DFTContext16s* pSpec, int scaleFactor, UInt8* pBuffer);
-VRKS_API StatusCode VRKS_CALL vrksDFTFwd_RToPack_16s_Sfs(const Int16* pSrc, Int16* pDst, const DFTContext16s* pSpec, int scaleFactor, UInt8* pBuffer);
-VRKS_API StatusCode VRKS_CALL vrksDFTInv_PackToR_16s_Sfs(const Int16* pSrc, Int16* pDst, const DFTContext16s* pSpec, int scaleFactor, UInt8* pBuffer);
-VRKS_API StatusCode VRKS_CALL vrksDFTFwd_RToPerm_16s_Sfs(const Int16* pSrc, Int16* pDst, const DFTContext16s* pSpec, int scaleFactor, UInt8* pBuffer);
-VRKS_API StatusCode VRKS_CALL vrksDFTInv_PermToR_16s_Sfs(const Int16* pSrc, Int16* pDst, const DFTContext16s* pSpec, int scaleFactor, UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksDFTFwd_CToC_16sc_Sfs(const ComplexInt16* pSrc, ComplexInt16* pDst,
+                                                       const DFTContext16s* pSpec, int scaleFactor, UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksDFTFwd_CToC_16s_Sfs(const Int16* pSrcRe, const Int16* pSrcIm, Int16* pDstRe,
+                                                      Int16* pDstIm, const DFTContext16s* pSpec, int scaleFactor,
+                                                      UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksDFTInv_CToC_16sc_Sfs(const ComplexInt16* pSrc, ComplexInt16* pDst,
+                                                       const DFTContext16s* pSpec, int scaleFactor, UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksDFTInv_CToC_16s_Sfs(const Int16* pSrcRe, const Int16* pSrcIm, Int16* pDstRe,
+                                                      Int16* pDstIm, const DFTContext16s* pSpec, int scaleFactor,
+                                                      UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksDFTFwd_RToCCS_16s_Sfs(const Int16* pSrc, Int16* pDst, const DFTContext16s* pSpec,
+                                                        int scaleFactor, UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksDFTInv_CCSToR_16s_Sfs(const Int16* pSrc, Int16* pDst, const DFTContext16s* pSpec,
+                                                        int scaleFactor, UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksDFTFwd_RToPack_16s_Sfs(const Int16* pSrc, Int16* pDst, const DFTContext16s* pSpec,
+                                                         int scaleFactor, UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksDFTInv_PackToR_16s_Sfs(const Int16* pSrc, Int16* pDst, const DFTContext16s* pSpec,
+                                                         int scaleFactor, UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksDFTFwd_RToPerm_16s_Sfs(const Int16* pSrc, Int16* pDst, const DFTContext16s* pSpec,
+                                                         int scaleFactor, UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksDFTInv_PermToR_16s_Sfs(const Int16* pSrc, Int16* pDst, const DFTContext16s* pSpec,
+                                                         int scaleFactor, UInt8* pBuffer);
 /** @} */
 
 /** @name Out-of-order complex DFT
@@ -193,16 +232,22 @@ VRKS_API StatusCode VRKS_CALL vrksDFTInv_PermToR_16s_Sfs(const Int16* pSrc, Int1
  *  @retval StatusNullPointer, StatusBadLength, StatusBadNormFlag, StatusOrderOutOfRange, StatusNoMemory,
  *          StatusWrongContextKind
  *  @{ */
-VRKS_API StatusCode VRKS_CALL vrksDFTOutOrdInitAlloc_C_32fc(DFTOutOrdContext_C_32fc** ppSpec, int len, int flag, int hint);
+VRKS_API StatusCode VRKS_CALL vrksDFTOutOrdInitAlloc_C_32fc(DFTOutOrdContext_C_32fc** ppSpec, int len, int flag,
+                                                            int hint);
 VRKS_API StatusCode VRKS_CALL vrksDFTOutOrdFree_C_32fc(DFTOutOrdContext_C_32fc* pSpec);
 VRKS_API StatusCode VRKS_CALL vrksDFTOutOrdGetBufSize_C_32fc(const DFTOutOrdContext_C_32fc* pSpec, int* pBufSize);
-VRKS_API StatusCode VRKS_CALL vrksDFTOutOrdFwd_CToC_32fc(const ComplexFloat32* pSrc, ComplexFloat32* pDst, const DFTOutOrdContext_C_32fc* pSpec, UInt8* pBuffer);
-VRKS_API StatusCode VRKS_CALL vrksDFTOutOrdInv_CToC_32fc(const ComplexFloat32* pSrc, ComplexFloat32* pDst, const DFTOutOrdContext_C_32fc* pSpec, UInt8* pBuffer);
-VRKS_API StatusCode VRKS_CALL vrksDFTOutOrdInitAlloc_C_64fc(DFTOutOrdContext_C_64fc** ppSpec, int len, int flag, int hint);
+VRKS_API StatusCode VRKS_CALL vrksDFTOutOrdFwd_CToC_32fc(const ComplexFloat32* pSrc, ComplexFloat32* pDst,
+                                                         const DFTOutOrdContext_C_32fc* pSpec, UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksDFTOutOrdInv_CToC_32fc(const ComplexFloat32* pSrc, ComplexFloat32* pDst,
+                                                         const DFTOutOrdContext_C_32fc* pSpec, UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksDFTOutOrdInitAlloc_C_64fc(DFTOutOrdContext_C_64fc** ppSpec, int len, int flag,
+                                                            int hint);
 VRKS_API StatusCode VRKS_CALL vrksDFTOutOrdFree_C_64fc(DFTOutOrdContext_C_64fc* pSpec);
 VRKS_API StatusCode VRKS_CALL vrksDFTOutOrdGetBufSize_C_64fc(const DFTOutOrdContext_C_64fc* pSpec, int* pBufSize);
-VRKS_API StatusCode VRKS_CALL vrksDFTOutOrdFwd_CToC_64fc(const ComplexFloat64* pSrc, ComplexFloat64* pDst, const DFTOutOrdContext_C_64fc* pSpec, UInt8* pBuffer);
-VRKS_API StatusCode VRKS_CALL vrksDFTOutOrdInv_CToC_64fc(const ComplexFloat64* pSrc, ComplexFloat64* pDst, const DFTOutOrdContext_C_64fc* pSpec, UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksDFTOutOrdFwd_CToC_64fc(const ComplexFloat64* pSrc, ComplexFloat64* pDst,
+                                                         const DFTOutOrdContext_C_64fc* pSpec, UInt8* pBuffer);
+VRKS_API StatusCode VRKS_CALL vrksDFTOutOrdInv_CToC_64fc(const ComplexFloat64* pSrc, ComplexFloat64* pDst,
+                                                         const DFTOutOrdContext_C_64fc* pSpec, UInt8* pBuffer);
 /** @} */
 
 #endif

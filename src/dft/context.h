@@ -252,7 +252,8 @@ void AddChirp(Plan& plan, Int64 n) {
     plan.status = inner.status;
     return;
   }
-  const Int64 sM = inner.spec + 64, iM = inner.init > 0 ? inner.init + 64 : 0, wM = inner.work > 0 ? inner.work + 64 : 0;
+  const Int64 sM = inner.spec + 64, iM = inner.init > 0 ? inner.init + 64 : 0,
+              wM = inner.work > 0 ? inner.work + 64 : 0;
   const Int64 v = A64(wM) + e * M + 64;
   plan.cls = Class::Chirp;
   plan.chirpLength = M;

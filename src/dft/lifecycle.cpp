@@ -77,15 +77,12 @@ VRKS_ENTRY(vrksDFTInitAlloc_C_64f, dft::InitAllocExport<C64f>);
 VRKS_ENTRY(vrksDFTInitAlloc_R_64f, dft::InitAllocExport<R64f>);
 VRKS_ENTRY(vrksDFTOutOrdInitAlloc_C_32fc, dft::InitAllocExport<OutOrd32fc>);
 VRKS_ENTRY(vrksDFTOutOrdInitAlloc_C_64fc, dft::InitAllocExport<OutOrd64fc>);
-VRKS_ENTRY(vrksDFTInitAlloc_C_16sc, [](auto** out, int N, int flag, int hint) {
-  return InitAlloc16<C32fc>(out, N, flag, hint, KindC16sc);
-});
-VRKS_ENTRY(vrksDFTInitAlloc_C_16s, [](auto** out, int N, int flag, int hint) {
-  return InitAlloc16<C32f>(out, N, flag, hint, KindC16s);
-});
-VRKS_ENTRY(vrksDFTInitAlloc_R_16s, [](auto** out, int N, int flag, int hint) {
-  return InitAlloc16<R32f>(out, N, flag, hint, KindR16s);
-});
+VRKS_ENTRY(vrksDFTInitAlloc_C_16sc,
+           [](auto** out, int N, int flag, int hint) { return InitAlloc16<C32fc>(out, N, flag, hint, KindC16sc); });
+VRKS_ENTRY(vrksDFTInitAlloc_C_16s,
+           [](auto** out, int N, int flag, int hint) { return InitAlloc16<C32f>(out, N, flag, hint, KindC16s); });
+VRKS_ENTRY(vrksDFTInitAlloc_R_16s,
+           [](auto** out, int N, int flag, int hint) { return InitAlloc16<R32f>(out, N, flag, hint, KindR16s); });
 
 VRKS_ENTRY(vrksDFTFree_C_32fc, dft::Free<C32fc>);
 VRKS_ENTRY(vrksDFTFree_C_32f, dft::Free<C32f>);
@@ -107,9 +104,12 @@ VRKS_ENTRY(vrksDFTGetBufSize_C_64f, dft::GetBufSize<C64f>);
 VRKS_ENTRY(vrksDFTGetBufSize_R_64f, dft::GetBufSize<R64f>);
 VRKS_ENTRY(vrksDFTOutOrdGetBufSize_C_32fc, (dft::GetBufSize<OutOrd32fc, false>));
 VRKS_ENTRY(vrksDFTOutOrdGetBufSize_C_64fc, (dft::GetBufSize<OutOrd64fc, false>));
-VRKS_ENTRY(vrksDFTGetBufSize_C_16sc,
-           [](auto* ctx, int* bytes) { return GetBufSize16(reinterpret_cast<const Context16s*>(ctx), bytes, KindC16sc); });
-VRKS_ENTRY(vrksDFTGetBufSize_C_16s,
-           [](auto* ctx, int* bytes) { return GetBufSize16(reinterpret_cast<const Context16s*>(ctx), bytes, KindC16s); });
-VRKS_ENTRY(vrksDFTGetBufSize_R_16s,
-           [](auto* ctx, int* bytes) { return GetBufSize16(reinterpret_cast<const Context16s*>(ctx), bytes, KindR16s); });
+VRKS_ENTRY(vrksDFTGetBufSize_C_16sc, [](auto* ctx, int* bytes) {
+  return GetBufSize16(reinterpret_cast<const Context16s*>(ctx), bytes, KindC16sc);
+});
+VRKS_ENTRY(vrksDFTGetBufSize_C_16s, [](auto* ctx, int* bytes) {
+  return GetBufSize16(reinterpret_cast<const Context16s*>(ctx), bytes, KindC16s);
+});
+VRKS_ENTRY(vrksDFTGetBufSize_R_16s, [](auto* ctx, int* bytes) {
+  return GetBufSize16(reinterpret_cast<const Context16s*>(ctx), bytes, KindR16s);
+});

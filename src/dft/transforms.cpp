@@ -43,7 +43,8 @@ StatusCode Interleaved(const Complex<typename K::Part>* src, Complex<typename K:
   const Int64 n = ctx->length;
   const bool scaled = ScaledFor<Dir>(*ctx);
   if (n <= 16) {
-    scaled ? DFTSmallScaledKernelFor<Dir, C>(int(n))(src, dst, ctx->scale) : DFTSmallKernelFor<Dir, C>(int(n))(src, dst);
+    scaled ? DFTSmallScaledKernelFor<Dir, C>(int(n))(src, dst, ctx->scale)
+           : DFTSmallKernelFor<Dir, C>(int(n))(src, dst);
     return StatusOk;
   }
   const WorkBuffer work = BufferFor<Dir>(*ctx, buffer);
@@ -121,8 +122,8 @@ StatusCode RealForward(const typename K::Part* src, typename K::Part* dst, const
       if (h <= 16) {
         DFTSmallKernelFor<Forward, C>(int(h))(z, out);
       } else {
-        status = RunClass<Forward, P>(*ctx, h, InterleavedView<P>{const_cast<C*>(z)}, InterleavedView<P>{out},
-                                      work.Get());
+        status =
+            RunClass<Forward, P>(*ctx, h, InterleavedView<P>{const_cast<C*>(z)}, InterleavedView<P>{out}, work.Get());
       }
       if (status == StatusOk) RealPostForward(dst, h, ctx->realFwdTable.Get());
     }
@@ -206,8 +207,7 @@ inline Int16 StoreOne(Int32 value, int scaleFactor) {
 }
 
 template <class Dir>
-StatusCode Interleaved16(const ComplexInt16* src, ComplexInt16* dst, const void* spec, int scaleFactor,
-                         UInt8* buffer) {
+StatusCode Interleaved16(const ComplexInt16* src, ComplexInt16* dst, const void* spec, int scaleFactor, UInt8* buffer) {
   StatusCode status;
   const Context16s* ctx = Checked16(spec, KindC16sc, status);
   if (status != StatusOk) return status;
@@ -303,7 +303,6 @@ StatusCode RealInverse16(const Int16* src, Int16* dst, const void* spec, int sca
   if (status == StatusOk) ConvertNearest(x, dst, size_t(n), scaleFactor);
   return status;
 }
-
 
 }  // namespace
 }  // namespace vrks::dft

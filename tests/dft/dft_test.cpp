@@ -59,29 +59,29 @@ std::vector<int> Lengths() {
 
 template <class T>
 struct Kinds;
-#define VRKS_TEST_KINDS(T, Cx, fc, f)                                                   \
-  template <>                                                                        \
-  struct Kinds<T> {                                                                  \
-    using C = Cx;                                                      \
-    using Spec = DFTContext_C_##fc;                                                  \
-    using SplitSpec = DFTContext_C_##f;                                              \
-    using RealSpec = DFTContext_R_##f;                                               \
-    static constexpr auto InitAlloc = vrksDFTInitAlloc_C_##fc;                       \
-    static constexpr auto Fwd = vrksDFTFwd_CToC_##fc;                                \
-    static constexpr auto Inv = vrksDFTInv_CToC_##fc;                                \
-    static constexpr auto Free = vrksDFTFree_C_##fc;                                 \
-    static constexpr auto InitAllocSplit = vrksDFTInitAlloc_C_##f;                   \
-    static constexpr auto FwdSplit = vrksDFTFwd_CToC_##f;                            \
-    static constexpr auto InvSplit = vrksDFTInv_CToC_##f;                            \
-    static constexpr auto FreeSplit = vrksDFTFree_C_##f;                             \
-    static constexpr auto InitAllocReal = vrksDFTInitAlloc_R_##f;                    \
-    static constexpr auto FwdPerm = vrksDFTFwd_RToPerm_##f;                          \
-    static constexpr auto FwdCCS = vrksDFTFwd_RToCCS_##f;                            \
-    static constexpr auto FwdPack = vrksDFTFwd_RToPack_##f;                          \
-    static constexpr auto InvPerm = vrksDFTInv_PermToR_##f;                          \
-    static constexpr auto InvCCS = vrksDFTInv_CCSToR_##f;                            \
-    static constexpr auto InvPack = vrksDFTInv_PackToR_##f;                          \
-    static constexpr auto FreeReal = vrksDFTFree_R_##f;                              \
+#define VRKS_TEST_KINDS(T, Cx, fc, f)                              \
+  template <>                                                      \
+  struct Kinds<T> {                                                \
+    using C = Cx;                                                  \
+    using Spec = DFTContext_C_##fc;                                \
+    using SplitSpec = DFTContext_C_##f;                            \
+    using RealSpec = DFTContext_R_##f;                             \
+    static constexpr auto InitAlloc = vrksDFTInitAlloc_C_##fc;     \
+    static constexpr auto Fwd = vrksDFTFwd_CToC_##fc;              \
+    static constexpr auto Inv = vrksDFTInv_CToC_##fc;              \
+    static constexpr auto Free = vrksDFTFree_C_##fc;               \
+    static constexpr auto InitAllocSplit = vrksDFTInitAlloc_C_##f; \
+    static constexpr auto FwdSplit = vrksDFTFwd_CToC_##f;          \
+    static constexpr auto InvSplit = vrksDFTInv_CToC_##f;          \
+    static constexpr auto FreeSplit = vrksDFTFree_C_##f;           \
+    static constexpr auto InitAllocReal = vrksDFTInitAlloc_R_##f;  \
+    static constexpr auto FwdPerm = vrksDFTFwd_RToPerm_##f;        \
+    static constexpr auto FwdCCS = vrksDFTFwd_RToCCS_##f;          \
+    static constexpr auto FwdPack = vrksDFTFwd_RToPack_##f;        \
+    static constexpr auto InvPerm = vrksDFTInv_PermToR_##f;        \
+    static constexpr auto InvCCS = vrksDFTInv_CCSToR_##f;          \
+    static constexpr auto InvPack = vrksDFTInv_PackToR_##f;        \
+    static constexpr auto FreeReal = vrksDFTFree_R_##f;            \
   }
 VRKS_TEST_KINDS(Float32, ComplexFloat32, 32fc, 32f);
 VRKS_TEST_KINDS(Float64, ComplexFloat64, 64fc, 64f);
@@ -157,7 +157,8 @@ TYPED_TEST(DFTAccuracy, RealMatchesTheDefinition) {
     std::vector<Exact> perm(static_cast<size_t>(n)), pack(static_cast<size_t>(n));
     perm[0] = pack[0] = ccs[0];
     for (int i = 1; i < n; ++i) pack[i] = ccs[size_t(i + 1)];
-    for (int i = 1; i < n; ++i) perm[i] = n % 2 == 0 ? (i == 1 ? ccs[static_cast<size_t>(n)] : ccs[static_cast<size_t>(i)]) : ccs[size_t(i + 1)];
+    for (int i = 1; i < n; ++i)
+      perm[i] = n % 2 == 0 ? (i == 1 ? ccs[static_cast<size_t>(n)] : ccs[static_cast<size_t>(i)]) : ccs[size_t(i + 1)];
     typename K::RealSpec* spec = nullptr;
     ASSERT_EQ(K::InitAllocReal(&spec, n, NormForwardByN, 0), 0);
     for (Exact& v : ccs) v /= n;
@@ -189,9 +190,9 @@ struct Counts {
 };
 
 TEST(DFTSizes, WorkedCounts) {
-  for (const Counts& c : {Counts{5, 640, 0, 0, 0}, Counts{17, 832, 256, 256, 200}, Counts{18, 1024, 256, 384, 272},
-                          Counts{32, 832, 0, 0, 0}, Counts{77, 1536, 704, 896, 832},
-                          Counts{79, 5376, 6144, 4352, 2752}}) {
+  for (const Counts& c :
+       {Counts{5, 640, 0, 0, 0}, Counts{17, 832, 256, 256, 200}, Counts{18, 1024, 256, 384, 272},
+        Counts{32, 832, 0, 0, 0}, Counts{77, 1536, 704, 896, 832}, Counts{79, 5376, 6144, 4352, 2752}}) {
     SCOPED_TRACE(c.n);
     int s = -1, i = -1, w = -1;
     ASSERT_EQ(vrksDFTGetSize_C_32fc(c.n, NormInverseByN, 0, &s, &i, &w), 0);
@@ -297,7 +298,8 @@ TEST(DFTLifeCycle, KindsAreChecked) {
 
 /// Position p of the forward result holds X[P[p]], the plan's digit-reversed order, where it applies.
 template <class C, class Spec>
-void CheckOutOfOrder(int n, StatusCode (*init)(Spec**, int, int, int), StatusCode (*fwd)(const C*, C*, const Spec*, UInt8*),
+void CheckOutOfOrder(int n, StatusCode (*init)(Spec**, int, int, int),
+                     StatusCode (*fwd)(const C*, C*, const Spec*, UInt8*),
                      StatusCode (*inv)(const C*, C*, const Spec*, UInt8*), StatusCode (*release)(Spec*),
                      const std::vector<int>& expectFirst, int whereOne) {
   using T = decltype(C::re);

@@ -5,6 +5,7 @@
 
 #include <concepts>
 
+#include "common/simd.h"
 #include "dft/context.h"
 #include "dftkernels/steps.h"
 
@@ -51,20 +52,41 @@ template <class Dir, class C>
   return IsInverse<Dir> ? x * Conj(w) : x * w;
 }
 
+template <class T>
+struct ScalarOfT {
+  using Type = T;
+};
+template <simd::IsVector V>
+struct ScalarOfT<V> {
+  using Type = simd::Lane<V>;
+};
+/// The lane type of a vector, or the type itself.
+template <class T>
+using ScalarOf = typename ScalarOfT<T>::Type;
+
+/// A constant as a part of C: a scalar, or the same value in every lane.
+template <class C, class P>
+[[gnu::always_inline]] inline Part<C> Splat(P value) {
+  if constexpr (simd::IsVector<Part<C>>) {
+    return simd::Broadcast<Part<C>>(value);
+  } else {
+    return value;
+  }
+}
+
 /// The most points of one butterfly: the largest prime of a plan.
 inline constexpr int MaxPrime = 73;
 
 /// y = the p-point DFT of t, for R = 2, 3, 4, 5, or R = 0 for an odd prime p >= 7 with its roots R[u] = W_p^u.
 template <class Dir, int R, class C>
 [[gnu::always_inline]] inline void Butterfly(const C* t, C* y, int p, const C* roots) {
-  using P = Part<C>;
-  using K = Constants<P>;
+  using K = Constants<ScalarOf<Part<C>>>;
   if constexpr (R == 2) {
     y[0] = t[0] + t[1];
     y[1] = t[0] - t[1];
   } else if constexpr (R == 3) {
     const C s = t[1] + t[2], d = t[1] - t[2];
-    const C u = s * K::h3 + t[0], v = d * K::c3;
+    const C u = s * Splat<C>(K::h3) + t[0], v = d * Splat<C>(K::c3);
     y[0] = s + t[0];
     y[1] = PlusI<Dir>(u, v);
     y[2] = MinusI<Dir>(u, v);
@@ -76,8 +98,9 @@ template <class Dir, int R, class C>
     y[3] = PlusI<Dir>(b, d);
   } else if constexpr (R == 5) {
     const C s1 = t[1] + t[4], d1 = t[1] - t[4], s2 = t[2] + t[3], d2 = t[2] - t[3];
-    const C a1 = t[0] + s1 * K::c1 + s2 * K::c2, a2 = t[0] + s1 * K::c2 + s2 * K::c1;
-    const C b1 = d1 * K::s1 + d2 * K::s2, b2 = d1 * K::s2 - d2 * K::s1;
+    const Part<C> c1 = Splat<C>(K::c1), c2 = Splat<C>(K::c2), e1 = Splat<C>(K::s1), e2 = Splat<C>(K::s2);
+    const C a1 = t[0] + s1 * c1 + s2 * c2, a2 = t[0] + s1 * c2 + s2 * c1;
+    const C b1 = d1 * e1 + d2 * e2, b2 = d1 * e2 - d2 * e1;
     y[0] = t[0] + s1 + s2;
     y[1] = PlusI<Dir>(a1, b1);
     y[4] = MinusI<Dir>(a1, b1);
@@ -93,7 +116,7 @@ template <class Dir, int R, class C>
       y0 += s[j];
     }
     for (int k = 1; k < h; ++k) {
-      C a = t[0], b{P(0), P(0)};
+      C a = t[0], b{Part<C>(0), Part<C>(0)};
       int u = k;
       for (int j = 1; j < h; ++j) {
         a += s[j] * roots[u].re;
@@ -112,29 +135,60 @@ template <class Dir, int R, class C>
 constexpr int RowLength(int r) { return r <= 5 ? r - 1 : r; }
 constexpr int FirstEntry(int r) { return r <= 5 ? 1 : 0; }
 
-/// Stores into the intermediate array.
+/// Complex values of a vector's lanes, as separate real and imaginary registers.
+template <class P>
+using Lanes = Parts<simd::Vector<P>>;
+template <class P>
+inline constexpr Int64 LaneCount = Int64(simd::Lanes<P>);
+
+template <class C, class P = Part<C>>
+[[gnu::always_inline]] inline Lanes<P> LoadLanes(const C* src) {
+  const P* parts = AsParts(src);
+  const simd::Vector<P> a = simd::Load(parts), b = simd::Load(parts + LaneCount<P>);
+  return {simd::Evens(a, b), simd::Odds(a, b)};
+}
+
+template <class C, class P = Part<C>>
+[[gnu::always_inline]] inline void StoreLanes(C* dst, Lanes<P> v) {
+  P* parts = AsParts(dst);
+  simd::Store(parts, simd::InterleaveLow(v.re, v.im));
+  simd::Store(parts + LaneCount<P>, simd::InterleaveHigh(v.re, v.im));
+}
+
+/// Stores into an interleaved array: the intermediate one, or an interleaved destination.
 template <class C>
 struct InPlace {
   C* data;
   void Put(Int64 i, C v) const { data[i] = v; }
+  void PutLanes(Int64 i, Lanes<Part<C>> v) const { StoreLanes(data + i, v); }
 };
 
 /// A pass of a stage: `count` blocks of r·m points, each the r sub-transforms of m points laid end to end, combined
-/// with the twiddles of the stage into one transform of r·m points. `in` may be the array behind `out`.
+/// with the twiddles of the stage into one transform of r·m points. `in` may be the array behind `out`. The twiddles
+/// are stored leg by leg, w(n, j) at (j − first)·m + n, so that neighbouring columns run in the lanes of a register.
 template <class Dir, int R, class C, class Out>
 void Pass(const C* in, Out out, Int64 m, Int64 count, const C* tw, int r, const C* roots) {
+  using P = Part<C>;
   const int p = R == 0 ? r : R;
-  const int rowLength = RowLength(p), first = FirstEntry(p);
+  const int first = FirstEntry(p);
+  const Int64 lanes = R == 0 ? m : m - m % LaneCount<P>;
   C x[MaxPrime], y[MaxPrime];
   for (Int64 b = 0; b < count; ++b) {
     const Int64 base = b * p * m;
-    for (int j = 0; j < p; ++j) x[j] = in[base + j * m];
-    Butterfly<Dir, R>(x, y, p, roots);
-    for (int c = 0; c < p; ++c) out.Put(base + c * m, y[c]);
-    for (Int64 n = 1; n < m; ++n) {
-      const C* row = tw + n * rowLength - first;
+    if constexpr (R != 0) {
+      for (Int64 n = 0; n < lanes; n += LaneCount<P>) {
+        Lanes<P> u[R], v[R];
+        u[0] = LoadLanes(in + base + n);
+        for (int j = 1; j < R; ++j)
+          u[j] = Twiddled<Dir>(LoadLanes(in + base + j * m + n), LoadLanes(tw + (j - first) * m + n));
+        Butterfly<Dir, R>(u, v, R, static_cast<const Lanes<P>*>(nullptr));
+        for (int c = 0; c < R; ++c) out.PutLanes(base + c * m + n, v[c]);
+      }
+    }
+    for (Int64 n = lanes == 0 || R == 0 ? 0 : lanes; n < m; ++n) {
       x[0] = in[base + n];
-      for (int j = 1; j < p; ++j) x[j] = Twiddled<Dir>(in[base + j * m + n], row[j]);
+      for (int j = 1; j < p; ++j)
+        x[j] = n == 0 ? in[base + j * m] : Twiddled<Dir>(in[base + j * m + n], tw[(j - first) * m + n]);
       Butterfly<Dir, R>(x, y, p, roots);
       for (int c = 0; c < p; ++c) out.Put(base + c * m + n, y[c]);
     }

@@ -89,7 +89,9 @@ void BuildFactor(Context<P>& ctx, Int64 n, const Factors& f, const Complex<P>* t
         }
         x += rest;
       }
-      for (int j = first; j < r; ++j) tw[m * rowLength + j - first] = t[(j * x * sk * u) % nt];
+      // The ordinary plan stores leg by leg, the out-of-order plan row by row (one row a block).
+      for (int j = first; j < r; ++j)
+        tw[outOfOrder ? m * rowLength + j - first : (j - first) * len + m] = t[(j * x * sk * u) % nt];
     }
   }
   if (!outOfOrder) {

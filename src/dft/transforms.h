@@ -14,6 +14,7 @@ struct InterleavedView {
   Complex<P>* data;
   Complex<P> Get(Int64 i) const { return data[i]; }
   void Put(Int64 i, Complex<P> v) const { data[i] = v; }
+  void PutLanes(Int64 i, Lanes<P> v) const { StoreLanes(data + i, v); }
 };
 
 template <class P>
@@ -22,7 +23,14 @@ struct SplitView {
   P* im;
   Complex<P> Get(Int64 i) const { return {re[i], im[i]}; }
   void Put(Int64 i, Complex<P> v) const { re[i] = v.re, im[i] = v.im; }
+  void PutLanes(Int64 i, Lanes<P> v) const { simd::Store(re + i, v.re), simd::Store(im + i, v.im); }
 };
+
+/// Stores the lanes one by one.
+template <class P, class Self>
+void PutEach(const Self& self, Int64 i, Lanes<P> v) {
+  for (Int64 k = 0; k < LaneCount<P>; ++k) self.Put(i + k, Complex<P>{v.re[k], v.im[k]});
+}
 
 /// Reals read as complex values with zero imaginary parts.
 template <class P>
@@ -56,6 +64,7 @@ struct PermOut {
       x[2 * i] = v.im;
     }
   }
+  void PutLanes(Int64 i, Lanes<P> v) const { PutEach<P>(*this, i, v); }
 };
 
 /// The real parts.
@@ -63,6 +72,7 @@ template <class P>
 struct RealOut {
   P* x;
   void Put(Int64 i, Complex<P> v) const { x[i] = v.re; }
+  void PutLanes(Int64 i, Lanes<P> v) const { simd::Store(x + i, v.re); }
 };
 
 /// The definition, with each input paired with its mirror so that one walk over the table gives X[k] and X[n−k].

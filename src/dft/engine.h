@@ -210,23 +210,45 @@ void PassOf(int r, const C* in, Out out, Int64 m, Int64 count, const C* tw, cons
 /// source offset o is G with its mixed-radix digits (r_0 .. r_K, r_K least significant) weighted by the strides.
 template <class Dir, int Q, class C, class Load>
 void FirstStage(const Context<Part<C>>& ctx, Load load, C* out, Int64 n) {
+  using P = Part<C>;
   const int K = ctx.lastRadixStage;
   const int q = Q == 0 ? ctx.stages[K + 1].radix : Q;
   const C* roots = Q == 0 ? ctx.stages[K + 1].roots.Get() : nullptr;
   const Int64 groups = n / q;
   Int32 digit[MaxRecords] = {};
   Int64 offset = 0;
-  C x[MaxPrime];
-  for (Int64 g = 0; g < groups; ++g) {
-    for (int t = 0; t < q; ++t) x[t] = load.Get(offset + t * groups);
-    Butterfly<Dir, Q>(x, out + g * q, q, roots);
+  auto advance = [&] {
     for (int k = K; k >= 0; --k) {
-      const Stage<Part<C>>& s = ctx.stages[k];
+      const Stage<P>& s = ctx.stages[k];
       offset += s.stride;
       if (++digit[k] < s.radix) break;
       digit[k] = 0;
       offset -= Int64(s.radix) * s.stride;
     }
+  };
+  Int64 g = 0;
+  if constexpr (Q != 0 && LaneCount<P> >= 4) {
+    // Neighbouring groups in the lanes of a register: gathered and scattered point by point, transformed together.
+    // Two lanes do not repay the gathering.
+    for (; g + LaneCount<P> <= groups; g += LaneCount<P>) {
+      Lanes<P> u[Q], v[Q];
+      for (Int64 l = 0; l < LaneCount<P>; ++l) {
+        for (int t = 0; t < Q; ++t) {
+          const C x = load.Get(offset + t * groups);
+          u[t].re[l] = x.re, u[t].im[l] = x.im;
+        }
+        advance();
+      }
+      Butterfly<Dir, Q>(u, v, Q, static_cast<const Lanes<P>*>(nullptr));
+      for (Int64 l = 0; l < LaneCount<P>; ++l)
+        for (int f = 0; f < Q; ++f) out[(g + l) * Q + f] = C{v[f].re[l], v[f].im[l]};
+    }
+  }
+  C x[MaxPrime];
+  for (; g < groups; ++g) {
+    for (int t = 0; t < q; ++t) x[t] = load.Get(offset + t * groups);
+    Butterfly<Dir, Q>(x, out + g * q, q, roots);
+    advance();
   }
 }
 

@@ -10,7 +10,6 @@ template <class K32, class Out>
 StatusCode InitAlloc16(Out** out, int N, int flag, int hint, KindWord kind) {
   if (!out) return StatusNullPointer;
   if (N < 1) return StatusBadLength;
-  (void)hint;
   Owned<Context16s> block(1);
   if (!block) return StatusNoMemory;
   Context16s* ctx = block.Get();

@@ -52,7 +52,7 @@ double Tolerance(int n) {
 std::vector<int> Lengths() {
   std::vector<int> lengths;
   for (int n = 1; n <= 320; ++n) lengths.push_back(n);
-  for (int n : {479, 480, 481, 1000, 1021, 1920, 1999, 2000, 2016, 2100, 2187, 4099, 5329, 5402, 6241})
+  for (int n : {479, 480, 481, 1000, 1021, 1920, 1999, 2000, 2016, 2100, 2187, 4099, 5183, 5329, 5402, 6241})
     lengths.push_back(n);
   return lengths;
 }
@@ -209,6 +209,33 @@ TEST(DFTSizes, WorkedCounts) {
   EXPECT_EQ(std::make_tuple(s, i, w), std::make_tuple(1216, 384, 512));
   ASSERT_EQ(vrksDFTGetSize_R_32f(34, 8, 0, &s, &i, &w), 0);
   EXPECT_EQ(std::make_tuple(s, i, w), std::make_tuple(1088, 384, 256));
+  // Stored work bytes: the plan with a shared roots table, the odd real direct class, real tables alone.
+  for (const auto& [n, real, bytes] : {std::tuple{5329, false, 43344}, std::tuple{97, true, 452},
+                                       std::tuple{30, true, 0}, std::tuple{34, true, 200}}) {
+    SCOPED_TRACE(n);
+    int got = -1;
+    if (real) {
+      DFTContext_R_32f* spec = nullptr;
+      ASSERT_EQ(vrksDFTInitAlloc_R_32f(&spec, n, 8, 0), 0);
+      ASSERT_EQ(vrksDFTGetBufSize_R_32f(spec, &got), 0);
+      vrksDFTFree_R_32f(spec);
+    } else {
+      DFTContext_C_32fc* spec = nullptr;
+      ASSERT_EQ(vrksDFTInitAlloc_C_32fc(&spec, n, 8, 0), 0);
+      ASSERT_EQ(vrksDFTGetBufSize_C_32fc(spec, &got), 0);
+      vrksDFTFree_C_32fc(spec);
+    }
+    EXPECT_EQ(got, bytes);
+  }
+  // InitAlloc takes one block of the spec bytes, and the init bytes only while it runs.
+  ASSERT_EQ(vrksDFTGetSize_C_32fc(79, 8, 0, &s, &i, &w), 0);
+  const int live = core.liveBlocks;
+  DFTContext_C_32fc* spec = nullptr;
+  ASSERT_EQ(vrksDFTInitAlloc_C_32fc(&spec, 79, 8, 0), 0);
+  EXPECT_EQ(core.liveBlocks, live + 1);
+  EXPECT_EQ(core.lastBytes, size_t(i));
+  vrksDFTFree_C_32fc(spec);
+  EXPECT_EQ(core.liveBlocks, live);
   EXPECT_EQ(vrksDFTGetSize_C_32fc(18, 3, 0, &s, &i, &w), StatusBadNormFlag);
   EXPECT_EQ(std::make_tuple(s, i, w), std::make_tuple(640, 0, 0));
   EXPECT_EQ(vrksDFTGetSize_C_32fc(1 << 28, 8, 0, &s, &i, &w), StatusOrderOutOfRange);
@@ -346,6 +373,30 @@ TEST(DFTOutOfOrder, PermutesOnlyWhereThePlanApplies) {
   ASSERT_EQ(vrksDFTOutOrdFree_C_32fc(spec), 0);
 }
 
+/// Long plans, the chirp-z convolution of a power-of-two length and of a mixed one, and a context built by Init that
+/// gives the bits of one from InitAlloc.
+TEST(DFTLong, RoundTripsAndInitAgrees) {
+  for (int n : {12288, 98304, 100003, 3 * 4099}) {
+    SCOPED_TRACE(n);
+    DFTContext_C_32fc* spec = nullptr;
+    ASSERT_EQ(vrksDFTInitAlloc_C_32fc(&spec, n, NormInverseByN, 0), 0);
+    const std::vector<Float32> x = Signal<Float32>(2 * static_cast<size_t>(n), 5);
+    std::vector<ComplexFloat32> y(static_cast<size_t>(n)), z(static_cast<size_t>(n)), w(static_cast<size_t>(n));
+    const auto* src = reinterpret_cast<const ComplexFloat32*>(x.data());
+    ASSERT_EQ(vrksDFTFwd_CToC_32fc(src, y.data(), spec, nullptr), 0);
+    ASSERT_EQ(vrksDFTInv_CToC_32fc(y.data(), z.data(), spec, nullptr), 0);
+    EXPECT_LT(Error(AsParts(z.data()), Widen(x.data(), x.size())), Tolerance<Float32>(n) * 4);
+    int s, i, b;
+    ASSERT_EQ(vrksDFTGetSize_C_32fc(n, NormInverseByN, 0, &s, &i, &b), 0);
+    std::vector<UInt8> memory(static_cast<size_t>(s) + 5), init(static_cast<size_t>(i));
+    auto* built = reinterpret_cast<DFTContext_C_32fc*>(memory.data() + 5);
+    ASSERT_EQ(vrksDFTInit_C_32fc(n, NormInverseByN, 0, built, init.data()), 0);
+    ASSERT_EQ(vrksDFTFwd_CToC_32fc(src, w.data(), built, nullptr), 0);
+    EXPECT_EQ(y, w);
+    EXPECT_EQ(vrksDFTFree_C_32fc(spec), 0);
+  }
+}
+
 TEST(DFT16s, RoundsAndScales) {
   DFTContext16s* spec = nullptr;
   ASSERT_EQ(vrksDFTInitAlloc_R_16s(&spec, 1, 77, 0), 0);
@@ -372,6 +423,18 @@ TEST(DFT16s, RoundsAndScales) {
   ASSERT_EQ(vrksDFTInv_CToC_16sc_Sfs(in.data(), out.data(), c, 0, nullptr), 0);
   EXPECT_EQ(out[0], (ComplexInt16{90, -54}));
   ASSERT_EQ(vrksDFTFree_C_16sc(c), 0);
+  // 20 reals into CCS: X0 = 20·7 = 140, scaled by 2^-3 to 17.5 → 18 (ties to even), X10 = 0.
+  DFTContext16s* r = nullptr;
+  ASSERT_EQ(vrksDFTInitAlloc_R_16s(&r, 20, 8, 0), 0);
+  std::vector<Int16> signal(20, 7), ccs(22, 99), back(20);
+  ASSERT_EQ(vrksDFTFwd_RToCCS_16s_Sfs(signal.data(), ccs.data(), r, 3, nullptr), 0);
+  EXPECT_EQ(ccs[0], 18);
+  for (size_t k = 1; k < 22; ++k) EXPECT_EQ(ccs[k], 0) << k;
+  ccs[0] = 140;
+  ASSERT_EQ(vrksDFTInv_CCSToR_16s_Sfs(ccs.data(), back.data(), r, 0, nullptr), 0);
+  for (Int16 v : back) EXPECT_EQ(v, 140);
+  EXPECT_EQ(vrksDFTFwd_CToC_16sc_Sfs(nullptr, nullptr, r, 0, nullptr), StatusWrongContextKind);
+  ASSERT_EQ(vrksDFTFree_R_16s(r), 0);
 }
 
 }  // namespace

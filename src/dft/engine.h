@@ -172,7 +172,7 @@ void Pass(const C* in, Out out, Int64 m, Int64 count, const C* tw, int r, const 
   const int p = R == 0 ? r : R;
   const int first = FirstEntry(p);
   const Int64 lanes = R == 0 ? m : m - m % LaneCount<P>;
-  C x[MaxPrime], y[MaxPrime];
+  C x[MaxPrime] = {}, y[MaxPrime] = {};
   for (Int64 b = 0; b < count; ++b) {
     const Int64 base = b * p * m;
     if constexpr (R != 0) {
@@ -244,7 +244,7 @@ void FirstStage(const Context<Part<C>>& ctx, Load load, C* out, Int64 n) {
         for (int f = 0; f < Q; ++f) out[(g + l) * Q + f] = C{v[f].re[l], v[f].im[l]};
     }
   }
-  C x[MaxPrime];
+  C x[MaxPrime] = {};
   for (; g < groups; ++g) {
     for (int t = 0; t < q; ++t) x[t] = load.Get(offset + t * groups);
     Butterfly<Dir, Q>(x, out + g * q, q, roots);
@@ -282,7 +282,7 @@ template <class Dir, int R, class C>
 void OutOrdPass(C* data, Int64 L, Int64 blocks, const C* tw, int r, const C* roots) {
   const int p = R == 0 ? r : R;
   const int rowLength = RowLength(p), first = FirstEntry(p);
-  C x[MaxPrime], y[MaxPrime];
+  C x[MaxPrime] = {}, y[MaxPrime] = {};
   for (Int64 b = 0; b < blocks; ++b) {
     C* block = data + b * p * L;
     const C* row = tw + b * rowLength - first;
@@ -317,7 +317,7 @@ void OutOrdPassOf(int r, C* data, Int64 L, Int64 blocks, const C* tw, const C* r
 template <class Dir, int Q, class C>
 void OutOrdRows(const C* src, C* dst, Int64 M, int q, const C* roots) {
   const int p = Q == 0 ? q : Q;
-  C x[MaxPrime], y[MaxPrime];
+  C x[MaxPrime] = {}, y[MaxPrime] = {};
   for (Int64 m = 0; m < M; ++m) {
     for (int t = 0; t < p; ++t) x[t] = src[m + M * t];
     Butterfly<Dir, Q>(x, y, p, roots);

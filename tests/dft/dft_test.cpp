@@ -323,6 +323,26 @@ TEST(DFTLifeCycle, KindsAreChecked) {
   EXPECT_EQ(vrksDFTFree_C_32fc(spec), 0);
 }
 
+/// A unit impulse transforms to the scale in every bin, on the straight-line, mixed-radix, direct, chirp-z and
+/// power-of-two paths.
+TEST(DFTLifeCycle, ScaleBySquareRoot) {
+  for (int n : {5, 18, 17, 79, 64}) {
+    SCOPED_TRACE(n);
+    DFTContext_C_64fc* spec = nullptr;
+    ASSERT_EQ(vrksDFTInitAlloc_C_64fc(&spec, n, NormBothBySqrtN, 0), 0);
+    std::vector<ComplexFloat64> x(static_cast<size_t>(n)), y(static_cast<size_t>(n));
+    x[0] = {1, 0};
+    for (auto transform : {vrksDFTFwd_CToC_64fc, vrksDFTInv_CToC_64fc}) {
+      ASSERT_EQ(transform(x.data(), y.data(), spec, nullptr), 0);
+      for (const ComplexFloat64& v : y) {
+        EXPECT_NEAR(v.re, 1 / std::sqrt(double(n)), 1e-15);
+        EXPECT_NEAR(v.im, 0, 1e-15);
+      }
+    }
+    EXPECT_EQ(vrksDFTFree_C_64fc(spec), 0);
+  }
+}
+
 /// Position p of the forward result holds X[P[p]], the plan's digit-reversed order, where it applies.
 template <class C, class Spec>
 void CheckOutOfOrder(int n, StatusCode (*init)(Spec**, int, int, int),

@@ -209,16 +209,16 @@ void PassOf(int r, const C* in, Out out, Int64 m, Int64 count, const C* tw, cons
 /// The first stage: the q-point transforms of the points x[o + t·M], t < q, for every group G < M = n/q, whose
 /// source offset o is G with its mixed-radix digits (r_0 .. r_K, r_K least significant) weighted by the strides.
 template <class Dir, int Q, class C, class Load>
-void FirstStage(const Context<Part<C>>& ctx, Load load, C* out, Int64 n) {
+void FirstStage(const Context<Part<C>>& ctx, Load load, C* out, Int64 n, int level, Int64 base) {
   using P = Part<C>;
   const int K = ctx.lastRadixStage;
   const int q = Q == 0 ? ctx.stages[K + 1].radix : Q;
   const C* roots = Q == 0 ? ctx.stages[K + 1].roots.Get() : nullptr;
-  const Int64 groups = n / q;
+  const Int64 stride = n / q, groups = stride / ctx.stages[level].stride;
   Int32 digit[MaxRecords] = {};
-  Int64 offset = 0;
+  Int64 offset = base;
   auto advance = [&] {
-    for (int k = K; k >= 0; --k) {
+    for (int k = K; k >= level; --k) {
       const Stage<P>& s = ctx.stages[k];
       offset += s.stride;
       if (++digit[k] < s.radix) break;
@@ -234,7 +234,7 @@ void FirstStage(const Context<Part<C>>& ctx, Load load, C* out, Int64 n) {
       Lanes<P> u[Q], v[Q];
       for (Int64 l = 0; l < LaneCount<P>; ++l) {
         for (int t = 0; t < Q; ++t) {
-          const C x = load.Get(offset + t * groups);
+          const C x = load.Get(offset + t * stride);
           u[t].re[l] = x.re, u[t].im[l] = x.im;
         }
         advance();
@@ -246,32 +246,54 @@ void FirstStage(const Context<Part<C>>& ctx, Load load, C* out, Int64 n) {
   }
   C x[MaxPrime] = {};
   for (; g < groups; ++g) {
-    for (int t = 0; t < q; ++t) x[t] = load.Get(offset + t * groups);
+    for (int t = 0; t < q; ++t) x[t] = load.Get(offset + t * stride);
     Butterfly<Dir, Q>(x, out + g * q, q, roots);
     advance();
   }
 }
 
-/// The mixed-radix transform of a factorised context: the first stage from `load` into the intermediate array at
-/// the start of the work buffer, the passes of the stages K to 1 in place there, the pass of stage 0 into `store`.
-/// The source is read completely before the first store.
+/// The sub-transform of level L, the points x[base + s_L·i], into n/s_L consecutive points at `out`: split depth first
+/// while it is longer than the threshold, then its first stage and the passes of the stages K to L breadth first.
+template <class Dir, class P, class Load>
+void FactorLevel(const Context<P>& ctx, Load load, Complex<P>* out, Int64 n, int level, Int64 base) {
+  using C = Complex<P>;
+  const int K = ctx.lastRadixStage;
+  const Stage<P>& s = ctx.stages[level];
+  const Int64 length = n / s.stride;
+  int last = K;
+  if (length > Threshold<P> && level < K && level > 0) {
+    for (int i = 0; i < s.radix; ++i)
+      FactorLevel<Dir>(ctx, load, out + i * s.subLength, n, level + 1, base + i * Int64(s.stride));
+    last = level;
+  } else {
+    switch (ctx.stages[K + 1].radix) {
+      case 3: FirstStage<Dir, 3>(ctx, load, out, n, level, base); break;
+      case 5: FirstStage<Dir, 5>(ctx, load, out, n, level, base); break;
+      default: FirstStage<Dir, 0>(ctx, load, out, n, level, base); break;
+    }
+  }
+  for (int k = last; k >= std::max(level, 1); --k) {
+    const Stage<P>& t = ctx.stages[k];
+    PassOf<Dir>(t.radix, out, InPlace<C>{out}, t.subLength, t.stride / s.stride, t.twiddles.Get(),
+                t.roots ? t.roots.Get() : nullptr);
+  }
+}
+
+/// The mixed-radix transform of a factorised context: the sub-transforms of stage 0 into the intermediate array at
+/// the start of the work buffer, then the pass of stage 0 into `store`. The source is read completely before the
+/// first store.
 template <class Dir, class P, class Load, class Store>
 void Factor(const Context<P>& ctx, Load load, Store store, UInt8* work) {
   using C = Complex<P>;
   const int K = ctx.lastRadixStage;
-  const Int64 n = Int64(ctx.stages[0].radix) * ctx.stages[0].subLength;
-  C* inter = AlignedAs<C>(work, 64);
-  switch (ctx.stages[K + 1].radix) {
-    case 3: FirstStage<Dir, 3>(ctx, load, inter, n); break;
-    case 5: FirstStage<Dir, 5>(ctx, load, inter, n); break;
-    default: FirstStage<Dir, 0>(ctx, load, inter, n); break;
-  }
-  for (int k = K; k >= 1; --k) {
-    const Stage<P>& s = ctx.stages[k];
-    PassOf<Dir>(s.radix, inter, InPlace<C>{inter}, s.subLength, s.stride, s.twiddles.Get(),
-                s.roots ? s.roots.Get() : nullptr);
-  }
   const Stage<P>& s = ctx.stages[0];
+  const Int64 n = Int64(s.radix) * s.subLength;
+  C* inter = AlignedAs<C>(work, 64);
+  if (n > Threshold<P> && K > 0) {
+    for (int i = 0; i < s.radix; ++i) FactorLevel<Dir>(ctx, load, inter + i * s.subLength, n, 1, i);
+  } else {
+    FactorLevel<Dir>(ctx, load, inter, n, 0, 0);
+  }
   PassOf<Dir>(s.radix, inter, store, s.subLength, 1, s.twiddles.Get(), s.roots ? s.roots.Get() : nullptr);
 }
 

@@ -80,12 +80,12 @@ struct RealOut {
 template <class Dir, class P, class Load, class Store>
 void Direct(Load load, Store store, Int64 n, const Complex<P>* table, UInt8* work) {
   const Int64 pairs = (n - 1) / 2;
-  P* rec = AlignedAs<P>(work, 64) - 4;  // record j at rec + 4j
+  P* rec = AlignedAs<P>(work, 64);  // record j at rec + 4(j − 1)
   const Complex<P> x0 = load.Get(0);
   Float64 sumRe = x0.re, sumIm = x0.im;
   for (Int64 j = 1; j <= pairs; ++j) {
     const Complex<P> a = load.Get(j), b = load.Get(n - j);
-    P* r = rec + 4 * j;
+    P* r = rec + 4 * (j - 1);
     r[0] = a.re + b.re, r[1] = a.im + b.im, r[2] = a.re - b.re, r[3] = a.im - b.im;
     sumRe += r[0], sumIm += r[1];
   }
@@ -94,7 +94,7 @@ void Direct(Load load, Store store, Int64 n, const Complex<P>* table, UInt8* wor
     Float64 ar = x0.re, ai = x0.im, s1 = 0, s2 = 0;
     Int64 t = k;
     for (Int64 j = 1; j <= pairs; ++j) {
-      const P* r = rec + 4 * j;
+      const P* r = rec + 4 * (j - 1);
       const Float64 c = table[t].re, s = table[t].im;
       ar += Float64(r[0]) * c, ai += Float64(r[1]) * c;
       s1 += Float64(r[3]) * s, s2 += Float64(r[2]) * s;
@@ -205,21 +205,21 @@ void RealPreInverse(const P* src, P* dst, Int64 h, const Complex<P>* table) {
 template <class P>
 void RealDirectForward(const P* src, P* dst, Int64 n, const Complex<P>* table, UInt8* work) {
   const Int64 pairs = (n - 1) / 2;
-  P* rec = AlignedAs<P>(work, 64) - 2;
+  P* rec = AlignedAs<P>(work, 64);  // record j at rec + 2(j − 1)
   const P x0 = src[0];
   Float64 sum = x0;
   for (Int64 j = 1; j <= pairs; ++j) {
-    rec[2 * j] = src[j] + src[n - j];
-    rec[2 * j + 1] = src[j] - src[n - j];
-    sum += rec[2 * j];
+    rec[2 * j - 2] = src[j] + src[n - j];
+    rec[2 * j - 1] = src[j] - src[n - j];
+    sum += rec[2 * j - 2];
   }
   dst[0] = P(sum);
   for (Int64 k = 1; k <= pairs; ++k) {
     Float64 re = x0, im = 0;
     Int64 t = k;
     for (Int64 j = 1; j <= pairs; ++j) {
-      re += Float64(rec[2 * j]) * table[t].re;
-      im += Float64(rec[2 * j + 1]) * table[t].im;
+      re += Float64(rec[2 * j - 2]) * table[t].re;
+      im += Float64(rec[2 * j - 1]) * table[t].im;
       t += k;
       if (t >= n) t -= n;
     }
@@ -232,21 +232,21 @@ void RealDirectForward(const P* src, P* dst, Int64 n, const Complex<P>* table, U
 template <class P>
 void RealDirectInverse(const P* src, P* dst, Int64 n, const Complex<P>* table, UInt8* work) {
   const Int64 pairs = (n - 1) / 2;
-  P* rec = AlignedAs<P>(work, 64) - 2;
+  P* rec = AlignedAs<P>(work, 64);  // record j at rec + 2(j − 1)
   const P x0 = src[0];
   Float64 sum = x0;
   for (Int64 j = 1; j <= pairs; ++j) {
-    rec[2 * j] = P(2) * src[2 * j - 1];
-    rec[2 * j + 1] = P(2) * src[2 * j];
-    sum += rec[2 * j];
+    rec[2 * j - 2] = P(2) * src[2 * j - 1];
+    rec[2 * j - 1] = P(2) * src[2 * j];
+    sum += rec[2 * j - 2];
   }
   dst[0] = P(sum);
   for (Int64 m = 1; m <= pairs; ++m) {
     Float64 re = x0, im = 0;
     Int64 t = m;
     for (Int64 j = 1; j <= pairs; ++j) {
-      re += Float64(rec[2 * j]) * table[t].re;
-      im += Float64(rec[2 * j + 1]) * table[t].im;
+      re += Float64(rec[2 * j - 2]) * table[t].re;
+      im += Float64(rec[2 * j - 1]) * table[t].im;
       t += m;
       if (t >= n) t -= n;
     }

@@ -59,33 +59,52 @@ std::vector<int> Lengths() {
 
 template <class T>
 struct Kinds;
-#define VRKS_TEST_KINDS(T, Cx, fc, f)                              \
-  template <>                                                      \
-  struct Kinds<T> {                                                \
-    using C = Cx;                                                  \
-    using Spec = DFTContext_C_##fc;                                \
-    using SplitSpec = DFTContext_C_##f;                            \
-    using RealSpec = DFTContext_R_##f;                             \
-    static constexpr auto InitAlloc = vrksDFTInitAlloc_C_##fc;     \
-    static constexpr auto Fwd = vrksDFTFwd_CToC_##fc;              \
-    static constexpr auto Inv = vrksDFTInv_CToC_##fc;              \
-    static constexpr auto Free = vrksDFTFree_C_##fc;               \
-    static constexpr auto InitAllocSplit = vrksDFTInitAlloc_C_##f; \
-    static constexpr auto FwdSplit = vrksDFTFwd_CToC_##f;          \
-    static constexpr auto InvSplit = vrksDFTInv_CToC_##f;          \
-    static constexpr auto FreeSplit = vrksDFTFree_C_##f;           \
-    static constexpr auto InitAllocReal = vrksDFTInitAlloc_R_##f;  \
-    static constexpr auto FwdPerm = vrksDFTFwd_RToPerm_##f;        \
-    static constexpr auto FwdCCS = vrksDFTFwd_RToCCS_##f;          \
-    static constexpr auto FwdPack = vrksDFTFwd_RToPack_##f;        \
-    static constexpr auto InvPerm = vrksDFTInv_PermToR_##f;        \
-    static constexpr auto InvCCS = vrksDFTInv_CCSToR_##f;          \
-    static constexpr auto InvPack = vrksDFTInv_PackToR_##f;        \
-    static constexpr auto FreeReal = vrksDFTFree_R_##f;            \
-  }
-VRKS_TEST_KINDS(Float32, ComplexFloat32, 32fc, 32f);
-VRKS_TEST_KINDS(Float64, ComplexFloat64, 64fc, 64f);
-#undef VRKS_TEST_KINDS
+template <>
+struct Kinds<Float32> {
+  using C = ComplexFloat32;
+  using Spec = DFTContext_C_32fc;
+  using SplitSpec = DFTContext_C_32f;
+  using RealSpec = DFTContext_R_32f;
+  static constexpr auto InitAlloc = vrksDFTInitAlloc_C_32fc;
+  static constexpr auto Fwd = vrksDFTFwd_CToC_32fc;
+  static constexpr auto Inv = vrksDFTInv_CToC_32fc;
+  static constexpr auto Free = vrksDFTFree_C_32fc;
+  static constexpr auto InitAllocSplit = vrksDFTInitAlloc_C_32f;
+  static constexpr auto FwdSplit = vrksDFTFwd_CToC_32f;
+  static constexpr auto InvSplit = vrksDFTInv_CToC_32f;
+  static constexpr auto FreeSplit = vrksDFTFree_C_32f;
+  static constexpr auto InitAllocReal = vrksDFTInitAlloc_R_32f;
+  static constexpr auto FwdPerm = vrksDFTFwd_RToPerm_32f;
+  static constexpr auto FwdCCS = vrksDFTFwd_RToCCS_32f;
+  static constexpr auto FwdPack = vrksDFTFwd_RToPack_32f;
+  static constexpr auto InvPerm = vrksDFTInv_PermToR_32f;
+  static constexpr auto InvCCS = vrksDFTInv_CCSToR_32f;
+  static constexpr auto InvPack = vrksDFTInv_PackToR_32f;
+  static constexpr auto FreeReal = vrksDFTFree_R_32f;
+};
+template <>
+struct Kinds<Float64> {
+  using C = ComplexFloat64;
+  using Spec = DFTContext_C_64fc;
+  using SplitSpec = DFTContext_C_64f;
+  using RealSpec = DFTContext_R_64f;
+  static constexpr auto InitAlloc = vrksDFTInitAlloc_C_64fc;
+  static constexpr auto Fwd = vrksDFTFwd_CToC_64fc;
+  static constexpr auto Inv = vrksDFTInv_CToC_64fc;
+  static constexpr auto Free = vrksDFTFree_C_64fc;
+  static constexpr auto InitAllocSplit = vrksDFTInitAlloc_C_64f;
+  static constexpr auto FwdSplit = vrksDFTFwd_CToC_64f;
+  static constexpr auto InvSplit = vrksDFTInv_CToC_64f;
+  static constexpr auto FreeSplit = vrksDFTFree_C_64f;
+  static constexpr auto InitAllocReal = vrksDFTInitAlloc_R_64f;
+  static constexpr auto FwdPerm = vrksDFTFwd_RToPerm_64f;
+  static constexpr auto FwdCCS = vrksDFTFwd_RToCCS_64f;
+  static constexpr auto FwdPack = vrksDFTFwd_RToPack_64f;
+  static constexpr auto InvPerm = vrksDFTInv_PermToR_64f;
+  static constexpr auto InvCCS = vrksDFTInv_CCSToR_64f;
+  static constexpr auto InvPack = vrksDFTInv_PackToR_64f;
+  static constexpr auto FreeReal = vrksDFTFree_R_64f;
+};
 
 template <class T>
 class DFTAccuracy : public ::testing::Test {};

@@ -17,6 +17,7 @@
 #include "vrks/arith.h"
 #include "vrks/convcorr.h"
 #include "vrks/convert.h"
+#include "vrks/dft.h"
 #include "vrks/fft.h"
 #include "vrks/fir.h"
 #include "vrks/firmulti.h"

@@ -4,7 +4,9 @@
 // The calls are table-driven: each pointer parameter gets a buffer of its element type, filled from a seed that depends
 // on the export's name and the parameter's place, and each other parameter gets the value listed with the call.
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -21,6 +23,10 @@ namespace {
 
 /// The element count of a call; every case runs at several.
 int N = 0;
+/// With --time, the program prints the time of each out-of-place export per element at three lengths instead, on data
+/// without special values; a further argument times only the exports whose names contain it.
+bool Timing = false;
+const char* Only = "";
 /// Stands for the element count N (or a part of it) in a list of arguments.
 struct Count {
   int divisor = 1;
@@ -30,7 +36,7 @@ constexpr Count Length;
 /// The scale factor of the scaled forms.
 constexpr int SF = 2;
 /// Elements in every buffer: enough for a count given in parts, or for the longest output of a call of N.
-size_t Capacity() { return 4 * size_t(N) + 64; }
+size_t Capacity() { return (Timing ? 1 : 4) * size_t(N) + 64; }
 
 class Digest {
  public:
@@ -98,7 +104,7 @@ template <class T>
 void FillPart(T& part, Seeded& seeded) {
   const uint64_t word = seeded.Next();
   if constexpr (std::is_floating_point_v<T>) {
-    if (word % 61 == 0) {
+    if (word % 61 == 0 && !Timing) {
       constexpr T specials[] = {T(0),
                                 -T(0),
                                 std::numeric_limits<T>::infinity(),
@@ -192,6 +198,7 @@ template <class R, class... A>
 struct Export<R VRKS_CALL(A...)> {
   template <class... S>
   static void Run(const char* name, R(VRKS_CALL* function)(A...), S... scalars) {
+    if (Timing) return Time(name, function, scalars...);
     Digest digest;
     R status{};
     for (const int count : {13, 1027}) {
@@ -208,6 +215,32 @@ struct Export<R VRKS_CALL(A...)> {
       }
     }
     std::printf("%-40s %4d %016llx\n", name, int(status), static_cast<unsigned long long>(digest.Value()));
+    std::fflush(stdout);
+  }
+
+  /// The best of five batches, in nanoseconds per element, at 16, 4,096 and 2^20 elements.
+  template <class... S>
+  static void Time(const char* name, R(VRKS_CALL* function)(A...), S... scalars) {
+    const char* suffix = std::strrchr(name, '_');
+    if (suffix && suffix[1] == 'I' && std::strncmp(suffix, "_Inf", 4) != 0) return;  // The same code as out of place.
+    if (!std::strstr(name, Only)) return;
+    std::printf("%-40s", name);
+    for (const int count : {16, 4096, 1 << 20}) {
+      N = count;
+      Buffers buffers(sizeof...(A));
+      const auto arguments =
+          Arguments(buffers, std::tuple<S...>(scalars...), NameSeed(name), std::index_sequence_for<A...>{});
+      const int calls = std::max(1, (1 << 16) / count);
+      double best = 1e300;
+      for (int batch = 0; batch < 5; ++batch) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int call = 0; call < calls; ++call) std::apply(function, arguments);
+        const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
+        best = std::min(best, elapsed.count() / calls / count);
+      }
+      std::printf(" %9.3f", best);
+    }
+    std::printf("\n");
     std::fflush(stdout);
   }
 
@@ -592,7 +625,9 @@ void StateCases() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  Timing = argc > 1 && std::strcmp(argv[1], "--time") == 0;
+  if (Timing && argc > 2) Only = argv[2];
 #include "exports.inc"
-  StateCases();
+  if (!Timing) StateCases();
 }

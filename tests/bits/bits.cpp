@@ -1,8 +1,11 @@
 // Runs the exports on seeded data and prints one line per export: its name, its status and a digest of every buffer it
-// may write. Two builds of the library give the same bits exactly when they print the same lines, NaNs included.
+// may write. Two builds of the library give the same bits exactly when they print the same lines, NaNs aside.
 //
 // The calls are table-driven: each pointer parameter gets a buffer of its element type, filled from a seed that depends
-// on the export's name and the parameter's place, and each other parameter gets the value listed with the call.
+// on the export's name and the parameter's place, and each other parameter gets the value listed with the call. The
+// rows of exports.inc come from rows.py, run over the folders' public headers; a folder adds its exports by adding its
+// name to that command (the first line of exports.inc), and its calls that carry a state, or need values in a range,
+// as cases in StateCases below.
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,7 @@
-// The peer of the float sums is VOLK's SSE kernel for unaligned arrays, called directly.
+// The peers of the float sums are VOLK's SSE kernel for unaligned arrays, called directly, and the kernel that VOLK's
+// dispatcher picks for this processor, which is what its users get.
 #define LV_HAVE_SSE
+#include <volk/volk.h>
 #include <volk/volk_32f_x2_add_32f.h>
 
 #include <algorithm>
@@ -27,6 +29,8 @@ void AddCases() {
           "volk_32f_x2_add_32f_u_sse", Timed([=] { volk_32f_x2_add_32f_u_sse(c, a, b, Opaque(Len)); }));
   Compare("Add_32f_I", Timed([=] { vrksAdd_32f_I(a, c, Len); }),  //
           "volk_32f_x2_add_32f_u_sse", Timed([=] { volk_32f_x2_add_32f_u_sse(c, c, a, Opaque(Len)); }));
+  Compare("Add_32f", Timed([=] { vrksAdd_32f(a, b, c, Len); }),  //
+          "volk_32f_x2_add_32f", Timed([=] { volk_32f_x2_add_32f(c, a, b, Opaque(Len)); }));
 
   const Int16* x = Array<Int16>(Len, 3);
   const Int16* y = Array<Int16>(Len, 4);
@@ -53,6 +57,12 @@ void AddCases() {
               const Float64 ar = p[i].re, ai = p[i].im, br = q[i].re, bi = q[i].im;
               r[i] = {Float32(ar * br - ai * bi), Float32(ar * bi + ai * br)};
             }
+          }));
+  // VOLK's product is formed in single precision, ours in double.
+  Compare("Mul_32fc", Timed([=] { vrksMul_32fc(p, q, r, Len); }),  //
+          "volk_32fc_x2_multiply_32fc", Timed([=] {
+            volk_32fc_x2_multiply_32fc(reinterpret_cast<lv_32fc_t*>(r), reinterpret_cast<const lv_32fc_t*>(p),
+                                       reinterpret_cast<const lv_32fc_t*>(q), unsigned(Opaque(Len)));
           }));
 }
 

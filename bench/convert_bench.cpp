@@ -3,10 +3,11 @@
 
 #include "harness.h"
 
-// The peer's SSE2 kernel itself, not its dispatcher.
+// The peer's SSE2 kernel itself, and the kernel that its dispatcher picks for this processor.
 #ifndef LV_HAVE_SSE2
 #define LV_HAVE_SSE2
 #endif
+#include <volk/volk.h>
 #include <volk/volk_32f_s32f_convert_16i.h>
 
 void vrks::bench::AddCases() {
@@ -24,6 +25,9 @@ void vrks::bench::AddCases() {
   Compare("Convert_32f16s_Sfs mode 1", Timed([=] { vrksConvert_32f16s_Sfs(samples, out, Len, RoundNearestEven, -15); }),
           "volk_32f_s32f_convert_16i_a_sse2",
           Timed([=] { volk_32f_s32f_convert_16i_a_sse2(out, samples, 32768.0f, unsigned(Opaque(Len))); }));
+  Compare("Convert_32f16s_Sfs mode 1", Timed([=] { vrksConvert_32f16s_Sfs(samples, out, Len, RoundNearestEven, -15); }),
+          "volk_32f_s32f_convert_16i",
+          Timed([=] { volk_32f_s32f_convert_16i(out, samples, 32768.0f, unsigned(Opaque(Len))); }));
 
   constexpr int SortLen = 100000;
   const Float32* unsorted = Array<Float32>(SortLen);

@@ -131,31 +131,32 @@ template <class D, class V>
   }
 }
 
-/// The Float32 complex product, or the product with the conjugate of b, on whole registers: real and imaginary parts
-/// are separated, widened to double, multiplied and summed there, and rounded once to single precision. Loads every
-/// operand before it stores.
+/// The Float32 complex product, or the product with the conjugate of b, on whole registers: the interleaved parts are
+/// widened to double as they stand, each part of b is spread over its element's pair of lanes, and each lane forms
+/// its sum of two products, exact in double, rounding once there and once to single precision: ar·br + ai·(-bi) in
+/// the real lane, ai·br + ar·bi in the imaginary one (the sign of bi flipped for the conjugate). Adding the negated
+/// product gives what subtracting it gives, bit for bit. Loads every operand before it stores.
 template <bool Conjugated>
 struct ComplexFloat32Product {
-  static constexpr size_t Step = simd::Lanes<Float32>;  // complex elements per two registers of floats
+  static constexpr size_t Step = simd::Lanes<Float32>;
   static constexpr size_t Blocks = 2;
 
   [[gnu::always_inline]] void operator()(ComplexFloat32* dst, const ComplexFloat32* a, const ComplexFloat32* b) const {
-    using simd::Floats;
-    Floats out[2 * Blocks];
-    for (size_t k = 0; k < Blocks; ++k) {
-      const Float32* x = AsParts(a + k * Step);
-      const Float32* y = AsParts(b + k * Step);
-      const Floats x0 = simd::Load(x), x1 = simd::Load(x + Step), y0 = simd::Load(y), y1 = simd::Load(y + Step);
-      const auto xr = simd::ToDoubles(simd::Evens(x0, x1)), xi = simd::ToDoubles(simd::Odds(x0, x1));
-      const auto yr = simd::ToDoubles(simd::Evens(y0, y1));
-      auto yi = simd::ToDoubles(simd::Odds(y0, y1));
-      if constexpr (Conjugated) yi = {-yi.low, -yi.high};
-      const Floats re = simd::ToFloats(xr.low * yr.low - xi.low * yi.low, xr.high * yr.high - xi.high * yi.high);
-      const Floats im = simd::ToFloats(xr.low * yi.low + xi.low * yr.low, xr.high * yi.high + xi.high * yr.high);
-      out[2 * k] = simd::InterleaveLow(re, im);
-      out[2 * k + 1] = simd::InterleaveHigh(re, im);
+    using simd::Doubles;
+    constexpr size_t Parts = simd::Lanes<Float64>;           // parts per register of doubles
+    constexpr size_t Registers = 2 * Blocks * Step / Parts;  // for Blocks·Step elements
+    Doubles sign;
+    for (size_t i = 0; i < Parts; ++i) sign[i] = (i % 2 == 0) == Conjugated ? 1.0 : -1.0;
+    const Float32* x = AsParts(a);
+    const Float32* y = AsParts(b);
+    Doubles out[Registers];
+    for (size_t k = 0; k < Registers; ++k) {
+      const Doubles xv = simd::LoadDoubles(x + k * Parts), yv = simd::LoadDoubles(y + k * Parts);
+      const Doubles yr = simd::Shuffle(yv, yv, [](size_t i, size_t) { return i & ~size_t{1}; });
+      const Doubles yi = simd::Shuffle(yv, yv, [](size_t i, size_t) { return i | 1; }) * sign;
+      out[k] = xv * yr + simd::SwapPairs(xv) * yi;  // (ar·br, ai·br) + (ai·∓bi, ar·±bi)
     }
-    for (size_t k = 0; k < 2 * Blocks; ++k) simd::Store(AsParts(dst) + k * Step, out[k]);
+    for (size_t k = 0; k < Registers; ++k) simd::StoreDoubles(AsParts(dst) + k * Parts, out[k]);
   }
 };
 

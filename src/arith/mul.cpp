@@ -69,12 +69,15 @@ StatusCode MulCByFloat64(Float64 val, Int64* srcDst, UInt32 len, int scaleFactor
   return StatusOk;
 }
 
-/// p rounded half away from zero, through a bias that is a little larger for odd integer parts, and saturated.
+/// p rounded half away from zero, through a bias that is a little larger for odd integer parts, and saturated. Written
+/// without a branch or a library call, so that it vectorises: y is a number within the Int16 range (a NaN is set aside
+/// first), so plain conversions truncate it exactly.
 Int16 RoundBiased(Float64 p, Int16 ifNaN) {
-  if (p != p) return ifNaN;
-  const Float64 y = Float32(std::clamp(p, -32768.0, 32767.0));
-  const Float64 bias = std::fmod(std::trunc(y), 2.0) != 0 ? 0.5 + 0x1p-23 : 0.5;
-  return Int16(TruncateToInt32(y > 0 ? y + bias : y - bias));
+  const bool isNaN = p != p;
+  const Float64 y = isNaN ? 0.0 : Float64(Float32(std::clamp(p, -32768.0, 32767.0)));
+  const Float64 bias = (Int32(y) & 1) != 0 ? 0.5 + 0x1p-23 : 0.5;
+  const Int16 rounded = Int16(Int32(y > 0 ? y + bias : y - bias));
+  return isNaN ? ifNaN : rounded;
 }
 
 template <Int16 IfNaN>

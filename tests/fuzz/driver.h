@@ -108,6 +108,8 @@ bool Drive(Input& in, const char* name, R(VRKS_CALL* function)(A...), int length
       if constexpr (std::is_same_v<R, StatusCode>) {
         const StatusCode status = function(std::get<I>(args).Get()...);
         if (status < 0 && !(std::get<I>(args).Unchanged() && ...)) Finding(name, "an error after output", status);
+      } else if constexpr (std::is_pointer_v<R> && !std::is_const_v<std::remove_pointer_t<R>>) {
+        vrksFree(function(std::get<I>(args).Get()...));  // A block for the caller.
       } else {
         function(std::get<I>(args).Get()...);
       }

@@ -14,6 +14,11 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   target_compile_options(vrks_options INTERFACE -Wno-pass-failed)
 endif()
 
+if(VRKS_FUZZ)
+  # Coverage for the fuzzer, in the library as in the targets.
+  target_compile_options(vrks_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
+
 # vrks_library_options: what the library alone is compiled with.
 add_library(vrks_library_options INTERFACE)
 target_link_libraries(vrks_library_options INTERFACE vrks_options)

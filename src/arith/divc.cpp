@@ -151,7 +151,7 @@ StatusCode DivCComplexInt16(const ComplexInt16* src, ComplexInt16 val, ComplexIn
   if (norm == 0) return StatusZeroDivisor;
   const Float64 g = PowerOfTwo(-std::clamp(scaleFactor, -64, 64)) / norm;
   const Float64 wr = vr * g, wi = -(vi * g);
-  const auto part = [](Float64 q, Int32 numerator) -> Int16 {
+  const auto part = [](Float64 q, Int64 numerator) -> Int16 {
     if (numerator == 0) return 0;
     return Int16(q < -32768 ? -32768 : q > 32767 ? 32767 : BiasedRound<false>(q, 32768));
   };
@@ -159,8 +159,9 @@ StatusCode DivCComplexInt16(const ComplexInt16* src, ComplexInt16 val, ComplexIn
       dst, size_t(len),
       [=](ComplexInt16 x) -> ComplexInt16 {
         const Float64 xr = x.re, xi = x.im;
-        return {part(Unfused(wr, xr) - Unfused(wi, xi), x.re * val.re + x.im * val.im),
-                part(Unfused(wi, xr) + Unfused(wr, xi), x.im * val.re - x.re * val.im)};
+        // The numerators reach 2^31 at (-32768, -32768): exact in 64 bits.
+        return {part(Unfused(wr, xr) - Unfused(wi, xi), Int64{x.re} * val.re + Int64{x.im} * val.im),
+                part(Unfused(wi, xr) + Unfused(wr, xi), Int64{x.im} * val.re - Int64{x.re} * val.im)};
       },
       src);
   return StatusOk;

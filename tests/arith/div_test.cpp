@@ -224,6 +224,17 @@ TEST(Division, ConstantDivisorsGoThroughTheirReciprocal) {
   EXPECT_EQ(s16c({5, -5}, {2, 0}, INT_MAX), (ComplexInt16{0, 0}));
 }
 
+TEST(Division, ComplexConstantDivisorsTakeTheWholeRange) {
+  // The exact numerators of these quotients are 2^31, beyond a 32-bit sum.
+  const ComplexInt16 corner{-32768, -32768};
+  ComplexInt16 q{7, 7};
+  EXPECT_EQ(vrksDivC_16sc_Sfs(&corner, corner, &q, 1, 0), StatusOk);
+  EXPECT_EQ(q, (ComplexInt16{1, 0}));
+  ComplexInt16 z = corner;
+  EXPECT_EQ(vrksDivC_16sc_ISfs(corner, &z, 1, -1), StatusOk);
+  EXPECT_EQ(z, (ComplexInt16{2, 0}));
+}
+
 TEST(Division, FloatConstantDivisors) {
   std::vector<Float32> x = {5, Infinity<Float32>, -0.0F};
   std::vector<Float32> q(3);

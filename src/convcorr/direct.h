@@ -91,7 +91,7 @@ void CorrelateLags(const A* a, Int64 len1, const A* b, Int64 len2, R* dst, Int64
   const auto term = [](A x, A y) {
     if constexpr (IsComplex<A>) {
       const Acc xr = Acc(x.re), xi = Acc(x.im), yr = Acc(y.re), yi = Acc(y.im);
-      return Sum{xr * yr + xi * yi, xr * yi - xi * yr};
+      return Sum{Unfused(xr, yr) + Unfused(xi, yi), Unfused(xr, yi) - Unfused(xi, yr)};
     } else {
       return Sum(Acc(x) * Acc(y));
     }

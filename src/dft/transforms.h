@@ -173,7 +173,7 @@ void RealPostForward(P* x, Int64 h, const Complex<P>* table) {
     P* b = x + 2 * (h - k);
     const P ar = a[0], ai = a[1], br = b[0], bi = b[1];
     const P t0 = table[k].re, t1 = table[k].im;
-    const P p = t0 * (ai + bi) + t1 * (ar - br), q = t1 * (ai + bi) - t0 * (ar - br);
+    const P p = Unfused(t0, ai + bi) + Unfused(t1, ar - br), q = Unfused(t1, ai + bi) - Unfused(t0, ar - br);
     a[0] = br + p, a[1] = q - bi;
     b[0] = ar - p, b[1] = q - ai;
   }
@@ -189,7 +189,7 @@ void RealPreInverse(const P* src, P* dst, Int64 h, const Complex<P>* table) {
     const P* b = src + 2 * (h - k);
     const P ar = a[0], ai = a[1], br = b[0], bi = b[1];
     const P c = table[k].re, s = table[k].im;
-    const P u = s * (ar - br) - c * (ai + bi), v = c * (ar - br) + s * (ai + bi);
+    const P u = Unfused(s, ar - br) - Unfused(c, ai + bi), v = Unfused(c, ar - br) + Unfused(s, ai + bi);
     dst[2 * k] = ar + br + u, dst[2 * k + 1] = ai - bi + v;
     dst[2 * (h - k)] = ar + br - u, dst[2 * (h - k) + 1] = v - (ai - bi);
   }

@@ -143,8 +143,8 @@ void BitRevCopy(const E* x, E* y, size_t n, const Int32* pairs) {
 
 template <class T>
 [[gnu::always_inline]] inline void Rotate(T& re, T& im, T wr, T wi) {
-  const T r = re * wr - im * wi;
-  im = re * wi + im * wr;
+  const T r = Unfused(re, wr) - Unfused(im, wi);
+  im = Unfused(re, wi) + Unfused(im, wr);
   re = r;
 }
 

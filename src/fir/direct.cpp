@@ -35,8 +35,8 @@ auto WindowSum(const Tap* taps, int n, const D* window) {
     for (int j = 0; j < n; ++j) {
       const Tap t = taps[n - 1 - j];
       const Float64 tr = t.re, ti = t.im, xr = window[j].re, xi = window[j].im;
-      re += tr * xr - ti * xi;
-      im += tr * xi + ti * xr;
+      re += Unfused(tr, xr) - Unfused(ti, xi);
+      im += Unfused(tr, xi) + Unfused(ti, xr);
     }
     return ComplexFloat64{re, im};
   } else {

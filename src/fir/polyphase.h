@@ -39,8 +39,8 @@ struct Terms {
       acc += UInt32(Int32(t)) * UInt32(Int32(x));
     } else if constexpr (IsComplex<Tap>) {
       const Float64 tr = t.re, ti = t.im, xr = x.re, xi = x.im;
-      acc.re += xr * tr - xi * ti;
-      acc.im += xr * ti + xi * tr;
+      acc.re += Unfused(xr, tr) - Unfused(xi, ti);
+      acc.im += Unfused(xr, ti) + Unfused(xi, tr);
     } else {
       acc += Float64(t) * Float64(x);
     }

@@ -34,8 +34,8 @@ ComplexFloat64 Sum(const W* r, const W* window, int n) {
   Float64 re = 0, im = 0;
   for (int j = 0; j < n; ++j) {
     const Float64 tr = r[j].re, ti = r[j].im, xr = window[j].re, xi = window[j].im;
-    re += tr * xr - ti * xi;
-    im += tr * xi + ti * xr;
+    re += Unfused(tr, xr) - Unfused(ti, xi);
+    im += Unfused(tr, xi) + Unfused(ti, xr);
   }
   return {re, im};
 }

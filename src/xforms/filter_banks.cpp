@@ -80,10 +80,31 @@ Float64 MixedSum(const Float64* taps, Int64 count, const Stream& stream, Int64 f
 constexpr Int64 SplitChunk = 256;
 constexpr Int32 SplitMaxTaps = 64;
 
-/// dst[t] = Σ taps[i]·x[2t + i], t < count: two vectors of outputs at a time, one a lane, each summed in tap order.
-void DecimateSplit(const Float64* taps, Int32 len, const Float32* x, Float32* dst, Int64 count) {
+/// Outputs q .. q + 2·Width - 1 of a chunk: two vectors, one output a lane, each summed in tap order. A fixed tap
+/// count (Taps > 0) unrolls the sum.
+template <Int32 Taps>
+[[gnu::always_inline]] inline void DecimateBlock(const Float64* taps, Int32 len, const Float64* even,
+                                                 const Float64* odd, Float32* dst) {
   using V = simd::Doubles;
   constexpr Int64 Width = Int64(simd::LaneCount<V>);
+  const Int32 count = Taps > 0 ? Taps : len;
+  V acc0 = {}, acc1 = {};
+  for (Int32 i = 0; i < count; ++i) {
+    const Float64* from = (i % 2 == 0 ? even : odd) + i / 2;
+    const V h = simd::Broadcast<V>(taps[i]);
+    acc0 += h * simd::LoadAs<V>(from);
+    acc1 += h * simd::LoadAs<V>(from + Width);
+  }
+  for (Int64 lane = 0; lane < Width; ++lane) {
+    dst[lane] = Float32(acc0[lane]);
+    dst[Width + lane] = Float32(acc1[lane]);
+  }
+}
+
+/// dst[t] = Σ taps[i]·x[2t + i], t < count, from the samples widened to double and split into even and odd ones.
+template <Int32 Taps>
+void DecimateSplit(const Float64* taps, Int32 len, const Float32* x, Float32* dst, Int64 count) {
+  constexpr Int64 Width = Int64(simd::LaneCount<simd::Doubles>);
   constexpr Int64 Room = SplitChunk + SplitMaxTaps / 2 + 2 * Width;
   alignas(64) Float64 even[Room], odd[Room];
   for (Int64 t0 = 0; t0 < count; t0 += SplitChunk) {
@@ -94,19 +115,7 @@ void DecimateSplit(const Float64* taps, Int32 len, const Float32* x, Float32* ds
     for (Int64 j = 0; j < evens; ++j) even[j] = p[2 * j];
     for (Int64 j = 0; j < odds; ++j) odd[j] = p[2 * j + 1];
     Int64 q = 0;
-    for (; q + 2 * Width <= n; q += 2 * Width) {
-      V acc0 = {}, acc1 = {};
-      for (Int32 i = 0; i < len; ++i) {
-        const Float64* from = (i % 2 == 0 ? even : odd) + q + i / 2;
-        const V h = simd::Broadcast<V>(taps[i]);
-        acc0 += h * simd::LoadAs<V>(from);
-        acc1 += h * simd::LoadAs<V>(from + Width);
-      }
-      for (Int64 lane = 0; lane < Width; ++lane) {
-        dst[t0 + q + lane] = Float32(acc0[lane]);
-        dst[t0 + q + Width + lane] = Float32(acc1[lane]);
-      }
-    }
+    for (; q + 2 * Width <= n; q += 2 * Width) DecimateBlock<Taps>(taps, len, even + q, odd + q, dst + t0 + q);
     for (; q < n; ++q) {
       Float64 sum = 0;
       for (Int32 i = 0; i < len; ++i) sum += taps[i] * (i % 2 == 0 ? even : odd)[q + i / 2];
@@ -114,6 +123,13 @@ void DecimateSplit(const Float64* taps, Int32 len, const Float32* x, Float32* ds
     }
   }
 }
+
+using Decimator = void (*)(const Float64*, Int32, const Float32*, Float32*, Int64);
+
+/// Unrolled forms for the short filters that wavelets use, one loop for the rest.
+template <Int32... L>
+constexpr Decimator Decimators[] = {DecimateSplit<L>...};
+constexpr auto& ShortDecimators = Decimators<0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16>;
 
 void DecimatePlain(const Float64* taps, Int32 len, const Float32* x, Float32* dst, Int64 count) {
   Int64 t = 0;
@@ -144,8 +160,10 @@ void Analyse(Band& band, const Float32* src, Float32* dst, Int64 count) {
   const Int64 mixed = std::clamp<Int64>((-first + 1) / 2, 0, count);
   for (Int64 t = 0; t < mixed; ++t) dst[t] = Float32(MixedSum(band.taps, len, stream, first + 2 * t));
   const Float32* from = src + first + 2 * mixed;
-  if (len <= SplitMaxTaps) {
-    DecimateSplit(band.taps, band.len, from, dst + mixed, count - mixed);
+  if (len <= 16) {
+    ShortDecimators[len](band.taps, band.len, from, dst + mixed, count - mixed);
+  } else if (len <= SplitMaxTaps) {
+    DecimateSplit<0>(band.taps, band.len, from, dst + mixed, count - mixed);
   } else {
     DecimatePlain(band.taps, band.len, from, dst + mixed, count - mixed);
   }

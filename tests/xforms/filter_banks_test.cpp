@@ -50,7 +50,8 @@ std::vector<long double> Synthesis(const std::vector<Float32>& g, int offset, co
 struct Bank {
   int lenLow, offsLow, lenHigh, offsHigh;
 };
-const Bank Banks[] = {{1, -1, 2, 0}, {2, -1, 2, 2}, {8, 0, 8, -1}, {5, 1, 3, 4}, {70, 3, 7, 0}, {4, 9, 1, 0}};
+const Bank Banks[] = {{1, -1, 2, 0}, {2, -1, 2, 2}, {8, 0, 8, -1},  {5, 1, 3, 4},
+                      {70, 3, 7, 0}, {4, 9, 1, 0},  {20, -1, 33, 2}};
 
 struct FwdState {
   WTFwdContext* ctx = nullptr;

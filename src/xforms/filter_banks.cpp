@@ -341,9 +341,16 @@ StatusCode Inverse(const Float32* srcLow, const Float32* srcHigh, int srcLen, T*
 }
 
 template <class T>
-constexpr auto FwdInitAlloc = InitAlloc<false, T, WTFwdContext>;
+StatusCode FwdInitAlloc(WTFwdContext** state, const Float32* tapsLow, int lenLow, int offsLow, const Float32* tapsHigh,
+                        int lenHigh, int offsHigh) {
+  return InitAlloc<false, T>(state, tapsLow, lenLow, offsLow, tapsHigh, lenHigh, offsHigh);
+}
+
 template <class T>
-constexpr auto InvInitAlloc = InitAlloc<true, T, WTInvContext>;
+StatusCode InvInitAlloc(WTInvContext** state, const Float32* tapsLow, int lenLow, int offsLow, const Float32* tapsHigh,
+                        int lenHigh, int offsHigh) {
+  return InitAlloc<true, T>(state, tapsLow, lenLow, offsLow, tapsHigh, lenHigh, offsHigh);
+}
 
 }  // namespace
 }  // namespace vrks

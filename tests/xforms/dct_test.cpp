@@ -26,8 +26,8 @@ struct Api;
 template <>
 struct Api<Float32> {
   static constexpr auto getSize = vrksDCTFwdGetSize_32f;
-  static constexpr auto initFwd = vrksDCTFwdInit_32f, initInv = vrksDCTInvInit_32f;
-  static constexpr auto allocFwd = vrksDCTFwdInitAlloc_32f, allocInv = vrksDCTInvInitAlloc_32f;
+  static constexpr auto initFwd = vrksDCTFwdInit_32f;
+  static constexpr auto allocInv = vrksDCTInvInitAlloc_32f;
   static constexpr auto freeFwd = vrksDCTFwdFree_32f, freeInv = vrksDCTInvFree_32f;
   static constexpr auto fwd = vrksDCTFwd_32f, inv = vrksDCTInv_32f;
   static constexpr auto fwdI = vrksDCTFwd_32f_I, invI = vrksDCTInv_32f_I;
@@ -37,8 +37,8 @@ struct Api<Float32> {
 template <>
 struct Api<Float64> {
   static constexpr auto getSize = vrksDCTFwdGetSize_64f;
-  static constexpr auto initFwd = vrksDCTFwdInit_64f, initInv = vrksDCTInvInit_64f;
-  static constexpr auto allocFwd = vrksDCTFwdInitAlloc_64f, allocInv = vrksDCTInvInitAlloc_64f;
+  static constexpr auto initFwd = vrksDCTFwdInit_64f;
+  static constexpr auto allocInv = vrksDCTInvInitAlloc_64f;
   static constexpr auto freeFwd = vrksDCTFwdFree_64f, freeInv = vrksDCTInvFree_64f;
   static constexpr auto fwd = vrksDCTFwd_64f, inv = vrksDCTInv_64f;
   static constexpr auto fwdI = vrksDCTFwd_64f_I, invI = vrksDCTInv_64f_I;

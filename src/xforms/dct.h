@@ -46,7 +46,7 @@ struct Context {
   Int32 hint;
   Int32 workBytes;
   Int32 owned;
-  P scale0;
+  alignas(sizeof(P)) P scale0;  // at 24 in the 64f kinds on every target
   P scale1;
   Int32 kernel;
   Int32 fft;

@@ -10,9 +10,9 @@
 namespace vrks {
 namespace {
 
-/// Wide enough for the exact sum or difference of two elements.
+/// Wide enough for the exact sum or difference of two elements; 32-bit lanes for the 8- and 16-bit types.
 template <class T>
-using Exact = std::conditional_t<sizeof(T) < sizeof(Int64), Int64, Int128>;
+using Exact = std::conditional_t<sizeof(T) <= 2, Int32, std::conditional_t<sizeof(T) == 4, Int64, Int128>>;
 
 /// Scale factors beyond ±70 change no result; within them s + 1 and -s cannot overflow.
 Int64 Limited(int scaleFactor) { return std::clamp(scaleFactor, -70, 70); }

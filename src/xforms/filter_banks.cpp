@@ -159,13 +159,15 @@ void Analyse(Band& band, const Float32* src, Float32* dst, Int64 count) {
   // The outputs that reach into the history.
   const Int64 mixed = std::clamp<Int64>((-first + 1) / 2, 0, count);
   for (Int64 t = 0; t < mixed; ++t) dst[t] = Float32(MixedSum(band.taps, len, stream, first + 2 * t));
-  const Float32* from = src + first + 2 * mixed;
-  if (len <= 16) {
-    ShortDecimators[len](band.taps, band.len, from, dst + mixed, count - mixed);
-  } else if (len <= SplitMaxTaps) {
-    DecimateSplit<0>(band.taps, band.len, from, dst + mixed, count - mixed);
-  } else {
-    DecimatePlain(band.taps, band.len, from, dst + mixed, count - mixed);
+  if (mixed < count) {
+    const Float32* from = src + (first + 2 * mixed);
+    if (len <= 16) {
+      ShortDecimators[len](band.taps, band.len, from, dst + mixed, count - mixed);
+    } else if (len <= SplitMaxTaps) {
+      DecimateSplit<0>(band.taps, band.len, from, dst + mixed, count - mixed);
+    } else {
+      DecimatePlain(band.taps, band.len, from, dst + mixed, count - mixed);
+    }
   }
   band.history.Advance(src, size_t(2 * count));
 }

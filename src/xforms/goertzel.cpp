@@ -5,6 +5,7 @@
 #include "common/complex.h"
 #include "common/entry.h"
 #include "common/rounding.h"
+#include "common/simd.h"
 #include "vrks/xforms.h"
 
 namespace vrks {
@@ -38,20 +39,25 @@ Value Sample(const T& x) {
   }
 }
 
-/// Backward rotation: z = z·exp(-iw) + x[n] from the last sample to the first, which is X(f) itself.
+/// Backward rotation: z = z·exp(-iw) + x[n] from the last sample to the first, which is X(f) itself. Each (re, im)
+/// is one vector, and the frequencies of the Two forms interleave, since the loop is bound by latency.
 struct Backward {
   template <class T, int Count>
   static void Run(const T* src, int len, const Rotation (&rot)[Count], Value (&out)[Count]) {
-    Value z[Count] = {};
+    using V = simd::Vector<Float64, 2>;
+    V z[Count], c[Count], s[Count];
+    for (int f = 0; f < Count; ++f) {
+      z[f] = V{0, 0};
+      c[f] = V{rot[f].c, rot[f].c};
+      s[f] = V{rot[f].s, -rot[f].s};
+    }
     for (int n = len - 1; n >= 0; --n) {
       const Value x = Sample(src[n]);
-      for (int f = 0; f < Count; ++f) {
-        const Float64 re = z[f].re * rot[f].c + z[f].im * rot[f].s + x.re;
-        const Float64 im = z[f].im * rot[f].c - z[f].re * rot[f].s + x.im;
-        z[f] = {re, im};
-      }
+      const V sample = {x.re, x.im};
+      // (re·c + im·s + Re x, im·c - re·s + Im x), added in that order.
+      for (int f = 0; f < Count; ++f) z[f] = z[f] * c[f] + simd::SwapPairs(z[f]) * s[f] + sample;
     }
-    for (int f = 0; f < Count; ++f) out[f] = z[f];
+    for (int f = 0; f < Count; ++f) out[f] = {z[f][0], z[f][1]};
   }
 };
 

@@ -107,19 +107,24 @@ void Scale(const Context<P>& c, P* x) {
   for (Int32 k = 1; k < c.len; ++k) x[k] = x[k] * c.scale1;
 }
 
-/// Σ v[j]·t[k(2j+1)] over j < count, in double.
+/// Σ d[j]·t[k(2j+1)] and Σ s[j]·t[(k+1)(2j+1)] over j < count, in double, in one walk: w holds the pairs (s, d).
 template <class P>
-Float64 CosineSum(const P* t, Int64 wrap, const P* v, Int64 stride, Int64 count, Int64 k) {
-  Float64 sum = 0;
-  const Int64 step = (2 * k) % wrap;
-  for (Int64 j = 0, i = k % wrap; j < count; ++j) {
-    sum += Float64(v[j * stride]) * Float64(t[i]);
-    i += step;
-    if (i >= wrap) i -= wrap;
+void CosineSums(const P* t, Int64 wrap, const P* w, Int64 count, Int64 k, Float64& odd, Float64& even) {
+  Float64 sumD = 0, sumS = 0;
+  const Int64 stepD = (2 * k) % wrap, stepS = (2 * k + 2) % wrap;
+  for (Int64 j = 0, iD = k % wrap, iS = (k + 1) % wrap; j < count; ++j) {
+    sumD += Float64(w[2 * j + 1]) * Float64(t[iD]);
+    sumS += Float64(w[2 * j]) * Float64(t[iS]);
+    iD += stepD;
+    if (iD >= wrap) iD -= wrap;
+    iS += stepS;
+    if (iS >= wrap) iS -= wrap;
   }
-  return sum;
+  odd = sumD;
+  even = sumS;
 }
 
+/// Outputs k (from the differences) and k + 1 (from the sums) share a walk; X0 is the plain sum.
 template <class P>
 void FwdDirect(const Context<P>& c, const P* x, P* y, P* w) {
   const Int64 n = c.len, wrap = 4 * n, m = n / 2;
@@ -128,26 +133,22 @@ void FwdDirect(const Context<P>& c, const P* x, P* y, P* w) {
     w[2 * j] = x[j] + x[n - 1 - j];
     w[2 * j + 1] = x[j] - x[n - 1 - j];
   }
-  const P* s = w;
-  const P* d = w + 1;
-  if (n % 2 == 1) {
-    const P middle = x[m];
-    Float64 sum = middle;
-    for (Int64 j = 0; j < m; ++j) sum += Float64(s[2 * j]);
-    y[0] = P(sum);
-    for (Int64 k = 1; k + 1 < n; k += 2) {
-      y[k] = P(CosineSum(t, wrap, d, 2, m, k));
+  const bool odd = n % 2 == 1;
+  const P middle = odd ? x[m] : P(0);
+  Float64 sum = odd ? Float64(middle) : 0.0;
+  for (Int64 j = 0; j < m; ++j) sum += Float64(w[2 * j]);
+  y[0] = P(sum);
+  for (Int64 k = 1; k < n; k += 2) {
+    Float64 oddSum, evenSum;
+    CosineSums(t, wrap, w, m, k, oddSum, evenSum);
+    y[k] = P(oddSum);
+    if (k + 1 == n) break;
+    if (odd) {
+      // The middle sample meets cos(π(k+1)/2) = ∓1.
       const Float64 mid = k % 4 == 1 ? -Float64(middle) : Float64(middle);
-      y[k + 1] = P(mid + CosineSum(t, wrap, s, 2, m, k + 1));
-    }
-  } else {
-    Float64 sum = 0;
-    for (Int64 j = 0; j < m; ++j) sum += Float64(s[2 * j]);
-    y[0] = P(sum);
-    y[1] = P(CosineSum(t, wrap, d, 2, m, 1));
-    for (Int64 k = 2; k < n; k += 2) {
-      y[k] = P(CosineSum(t, wrap, s, 2, m, k));
-      y[k + 1] = P(CosineSum(t, wrap, d, 2, m, k + 1));
+      y[k + 1] = P(mid + evenSum);
+    } else {
+      y[k + 1] = P(evenSum);
     }
   }
   Scale(c, y);

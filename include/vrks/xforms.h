@@ -1,5 +1,5 @@
 /** @file
- *  DCT, Goertzel and wavelet transforms. */
+ *  DCT, Hilbert, Goertzel and wavelet transforms. */
 #ifndef VRKS_XFORMS_H
 #define VRKS_XFORMS_H
 
@@ -7,10 +7,11 @@
 
 /** @name Contexts
  *  Opaque. A DCT context lives in memory whose size vrksDCTFwdGetSize_32f and its siblings report, or in a block from
- *  an InitAlloc call; wavelet contexts come from InitAlloc only.
+ *  an InitAlloc call; Hilbert and wavelet contexts come from InitAlloc only.
  *  @{ */
 typedef struct DCTContext DCTContext;
 typedef struct DCTContext16s DCTContext16s;
+typedef struct HilbertContext HilbertContext;
 typedef struct WTFwdContext WTFwdContext;
 typedef struct WTInvContext WTInvContext;
 /** @} */
@@ -147,6 +148,29 @@ VRKS_API StatusCode VRKS_CALL vrksGoertzTwo_16sc_Sfs(const ComplexInt16* pSrc, i
                                                      const Float32* pRelFreq, int scaleFactor);
 VRKS_API StatusCode VRKS_CALL vrksGoertzTwoQ15_16sc_Sfs(const ComplexInt16* pSrc, int len, ComplexInt16* pDst,
                                                         const Int16* pRelFreqQ15, int scaleFactor);
+/** @} */
+
+/** @name Hilbert transform
+ *  The analytic signal z = x + i·y of N real samples: the spectrum of x with bins 1 .. ceil(N/2) - 1 doubled and the
+ *  negative frequencies removed, transformed back and divided by N, so the real part is x within rounding. N = 1 and
+ *  N = 2 give (x, 0). vrksHilbert_16s16sc_Sfs multiplies by 2^-scaleFactor, rounds to nearest with ties to even and
+ *  saturates; at N <= 2 it saturates and then truncates toward zero. Every call allocates its own scratch memory, so
+ *  one context serves concurrent calls.
+ *
+ *  Errors: #StatusNullPointer (source, destination, context), #StatusWrongContextKind, #StatusBadLength (InitAlloc,
+ *  N < 1), #StatusNoMemory.
+ *  @{ */
+VRKS_API StatusCode VRKS_CALL vrksHilbertInitAlloc_32f32fc(HilbertContext** ppSpec, int len, int hint);
+VRKS_API StatusCode VRKS_CALL vrksHilbertFree_32f32fc(HilbertContext* pSpec);
+VRKS_API StatusCode VRKS_CALL vrksHilbert_32f32fc(const Float32* pSrc, ComplexFloat32* pDst,
+                                                  const HilbertContext* pSpec);
+VRKS_API StatusCode VRKS_CALL vrksHilbertInitAlloc_16s32fc(HilbertContext** ppSpec, int len, int hint);
+VRKS_API StatusCode VRKS_CALL vrksHilbertFree_16s32fc(HilbertContext* pSpec);
+VRKS_API StatusCode VRKS_CALL vrksHilbert_16s32fc(const Int16* pSrc, ComplexFloat32* pDst, const HilbertContext* pSpec);
+VRKS_API StatusCode VRKS_CALL vrksHilbertInitAlloc_16s16sc(HilbertContext** ppSpec, int len, int hint);
+VRKS_API StatusCode VRKS_CALL vrksHilbertFree_16s16sc(HilbertContext* pSpec);
+VRKS_API StatusCode VRKS_CALL vrksHilbert_16s16sc_Sfs(const Int16* pSrc, ComplexInt16* pDst,
+                                                      const HilbertContext* pSpec, int scaleFactor);
 /** @} */
 
 /** @name Forward wavelet filter bank

@@ -85,9 +85,11 @@ struct Scratch {
 
 template <class T>
 StatusCode ToComplex32(const T* src, ComplexFloat32* dst, const HilbertContext* spec) {
+  constexpr Int32 Kind = std::is_same_v<T, Float32> ? Kind32f32fc : Kind16s32fc;
   StatusCode status;
-  const Context& c = *Checked < std::is_same_v<T, Float32> ? Kind32f32fc : Kind16s32fc > (src, dst, spec, status);
+  const Context* checked = Checked<Kind>(src, dst, spec, status);
   if (status != StatusOk) return status;
+  const Context& c = *checked;
   for (Int64 i = 0; i < c.len; ++i) dst[i] = {Float32(src[i]), 0.0f};
   if (c.len <= 2) return StatusOk;
   const Scratch scratch(c, false);
@@ -105,8 +107,9 @@ Int16 ScaleTruncate(Int16 x, int scaleFactor) {
 
 StatusCode ToComplex16(const Int16* src, ComplexInt16* dst, const HilbertContext* spec, int scaleFactor) {
   StatusCode status;
-  const Context& c = *Checked<Kind16s16sc>(src, dst, spec, status);
+  const Context* checked = Checked<Kind16s16sc>(src, dst, spec, status);
   if (status != StatusOk) return status;
+  const Context& c = *checked;
   if (c.len <= 2) {
     for (Int64 i = 0; i < c.len; ++i) dst[i] = {ScaleTruncate(src[i], scaleFactor), 0};
     return StatusOk;

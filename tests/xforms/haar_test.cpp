@@ -1,0 +1,175 @@
+#include <cfloat>
+
+#include "common/rounding.h"
+#include "support/support.h"
+
+namespace vrks::test {
+namespace {
+
+/// x·2^-shift rounded half to even and saturated to T, from exact integers.
+template <class T>
+T Rhe(long double x, int shift) {
+  const long double v = std::ldexp(x, -shift);
+  long double r = std::nearbyint(v);  // the default rounding mode is to nearest even
+  r = std::min<long double>(std::max<long double>(r, Lowest<T>), Highest<T>);
+  return T(r);
+}
+
+template <class T>
+class HaarInt : public testing::Test {};
+using IntTypes = testing::Types<Int8, Int16, Int32, Int64>;
+TYPED_TEST_SUITE(HaarInt, IntTypes);
+
+template <class T>
+StatusCode Fwd(const T* src, int len, T* low, T* high, int sf);
+template <class T>
+StatusCode Inv(const T* low, const T* high, T* dst, int len, int sf);
+#define VRKS_HAAR(T, s)                                                     \
+  template <>                                                               \
+  StatusCode Fwd<T>(const T* src, int len, T* low, T* high, int sf) {       \
+    return vrksWTHaarFwd_##s##_Sfs(src, len, low, high, sf);                \
+  }                                                                         \
+  template <>                                                               \
+  StatusCode Inv<T>(const T* low, const T* high, T* dst, int len, int sf) { \
+    return vrksWTHaarInv_##s##_Sfs(low, high, dst, len, sf);                \
+  }
+VRKS_HAAR(Int8, 8s)
+VRKS_HAAR(Int16, 16s)
+VRKS_HAAR(Int32, 32s)
+VRKS_HAAR(Int64, 64s)
+#undef VRKS_HAAR
+
+// Against the rule in exact arithmetic (long double holds every 65-bit sum of Int64 values only approximately, so the
+// 64-bit type uses inputs of at most 62 bits there).
+TYPED_TEST(HaarInt, MatchesTheExactRuleAtEveryScaleFactor) {
+  using T = TypeParam;
+  auto src = Noise<T>(9, 11);
+  if constexpr (sizeof(T) == 8)
+    for (auto& v : src) v >>= 2;
+  src[0] = Lowest<T> >> (sizeof(T) == 8 ? 2 : 0);
+  src[1] = Highest<T> >> (sizeof(T) == 8 ? 2 : 0);
+  for (const int sf : {0, 1, 2, 5, -1, -3, 7, 15, 31, 40, 63, 66, -40, -70, 1000, -1000}) {
+    std::vector<T> low(5), high(4), back(9);
+    ASSERT_EQ(Fwd<T>(src.data(), 9, low.data(), high.data(), sf), 0);
+    for (int k = 0; k < 4; ++k) {
+      const long double x0 = src[2 * k], x1 = src[2 * k + 1];
+      EXPECT_EQ(low[k], Rhe<T>(x0 + x1, std::clamp(sf, -80, 80) + 1)) << "sf " << sf << " k " << k;
+      EXPECT_EQ(high[k], Rhe<T>(x1 - x0, std::clamp(sf, -80, 80) + 1)) << "sf " << sf << " k " << k;
+    }
+    EXPECT_EQ(low[4], Rhe<T>(src[8], std::clamp(sf, -80, 80)));
+    ASSERT_EQ(Inv<T>(src.data(), src.data() + 5, back.data(), 9, sf), 0);
+    for (int k = 0; k < 4; ++k) {
+      const long double l = src[k], h = src[5 + k];
+      EXPECT_EQ(back[2 * k], Rhe<T>(l - h, std::clamp(sf, -80, 80))) << "sf " << sf << " k " << k;
+      EXPECT_EQ(back[2 * k + 1], Rhe<T>(l + h, std::clamp(sf, -80, 80))) << "sf " << sf << " k " << k;
+    }
+    EXPECT_EQ(back[8], Rhe<T>(src[4], std::clamp(sf, -80, 80)));
+  }
+}
+
+TEST(Haar, WorkedIntegerValues) {
+  struct Case16 {
+    Int16 x0, x1;
+    int sf;
+    Int16 low, high;
+  };
+  for (const Case16 c : {Case16{0, 3, 0, 2, 2},
+                         {1, 2, 0, 2, 0},
+                         {0, 1, 0, 0, 0},
+                         {-1, 0, 0, 0, 0},
+                         {-32768, 32767, 0, 0, 32767},
+                         {1, 2, 1, 1, 0},
+                         {20000, 20000, -1, 32767, 0}}) {
+    const Int16 src[2] = {c.x0, c.x1};
+    Int16 low, high;
+    ASSERT_EQ(vrksWTHaarFwd_16s_Sfs(src, 2, &low, &high, c.sf), 0);
+    EXPECT_EQ(low, c.low) << c.x0 << ", " << c.x1 << " at " << c.sf;
+    EXPECT_EQ(high, c.high) << c.x0 << ", " << c.x1 << " at " << c.sf;
+    if (c.sf == 0) {
+      ASSERT_EQ(vrksWTHaarFwd_16s(src, 2, &low, &high), 0);
+      EXPECT_EQ(low, c.low);
+      EXPECT_EQ(high, c.high);
+    }
+  }
+  const Int16 odd[3] = {0, 0, 5};
+  Int16 low[2], high[1];
+  ASSERT_EQ(vrksWTHaarFwd_16s_Sfs(odd, 3, low, high, 1), 0);
+  EXPECT_EQ(low[1], 2);
+  const Int16 l = 32767, h = -32768;
+  Int16 pair[2];
+  ASSERT_EQ(vrksWTHaarInv_16s(&l, &h, pair, 2), 0);
+  EXPECT_EQ(pair[0], 32767);
+  EXPECT_EQ(pair[1], -1);
+
+  struct Case32 {
+    Int32 x0, x1;
+    int sf;
+    Int32 low, high;
+  };
+  for (const Case32 c : {Case32{INT32_MIN, 2147483646, 0, -1, INT32_MAX},
+                         {INT32_MIN, INT32_MAX, 0, 0, INT32_MAX},
+                         {1073741824, 1073741824, 31, 0, 0},
+                         {5, 5, -33, INT32_MAX, 0},
+                         {1, -1, -33, 0, INT32_MIN},
+                         {(1 << 30) - 1, 0, -2, INT32_MAX - 1, -(INT32_MAX - 1)}}) {
+    const Int32 src[2] = {c.x0, c.x1};
+    Int32 lo, hi;
+    ASSERT_EQ(vrksWTHaarFwd_32s_Sfs(src, 2, &lo, &hi, c.sf), 0);
+    EXPECT_EQ(lo, c.low) << c.x0 << ", " << c.x1 << " at " << c.sf;
+    EXPECT_EQ(hi, c.high) << c.x0 << ", " << c.x1 << " at " << c.sf;
+  }
+  const Int32 one = 1, zero = 0;
+  Int32 out[2];
+  ASSERT_EQ(vrksWTHaarInv_32s_Sfs(&one, &zero, out, 2, INT32_MIN), 0);
+  EXPECT_EQ(out[0], INT32_MAX);
+  EXPECT_EQ(out[1], INT32_MAX);
+  // Int64 extremes need the 65-bit sum.
+  const Int64 wide[2] = {INT64_MIN, INT64_MAX};
+  Int64 lo64, hi64;
+  ASSERT_EQ(vrksWTHaarFwd_64s(wide, 2, &lo64, &hi64), 0);
+  EXPECT_EQ(lo64, 0);
+  EXPECT_EQ(hi64, INT64_MAX);
+}
+
+TEST(Haar, FloatForms) {
+  const std::vector<Float32> x = {1.0f, 4.0f, -2.5f, 0.25f, 7.0f};
+  std::vector<Float32> low(3), high(2), back(5);
+  ASSERT_EQ(vrksWTHaarFwd_32f(x.data(), 5, low.data(), high.data()), 0);
+  EXPECT_EQ(low, (std::vector<Float32>{2.5f, -1.125f, 7.0f}));
+  EXPECT_EQ(high, (std::vector<Float32>{1.5f, 1.375f}));
+  ASSERT_EQ(vrksWTHaarInv_32f(low.data(), high.data(), back.data(), 5), 0);
+  EXPECT_EQ(back, x);
+  // Low is x0 + (x1 - x0)/2 from the unrounded half-difference.
+  const Float32 pair[2] = {1.0f, 1.0f + 0x1p-23f};
+  Float32 lo, hi;
+  ASSERT_EQ(vrksWTHaarFwd_32f(pair, 2, &lo, &hi), 0);
+  EXPECT_EQ(hi, 0x1p-24f);
+  EXPECT_EQ(lo, Float32(1.0 + 0x1p-24));
+  // A difference that overflows a double although both results are finite.
+  const Float64 extremes[2] = {-DBL_MAX, DBL_MAX};
+  Float64 lo64, hi64;
+  ASSERT_EQ(vrksWTHaarFwd_64f(extremes, 2, &lo64, &hi64), 0);
+  EXPECT_EQ(lo64, 0.0);
+  EXPECT_EQ(hi64, DBL_MAX);
+  const Float64 infinite[2] = {0.0, Infinity<Float64>};
+  ASSERT_EQ(vrksWTHaarFwd_64f(infinite, 2, &lo64, &hi64), 0);
+  EXPECT_EQ(hi64, Infinity<Float64>);
+  const Float64 single = 3.5;
+  ASSERT_EQ(vrksWTHaarFwd_64f(&single, 1, &lo64, nullptr), StatusNullPointer);
+  ASSERT_EQ(vrksWTHaarFwd_64f(&single, 1, &lo64, &hi64), 0);
+  EXPECT_EQ(lo64, 3.5);
+}
+
+TEST(Haar, Checks) {
+  Int32 a[2] = {1, 2}, b[2];
+  EXPECT_EQ(vrksWTHaarFwd_32s(nullptr, 2, b, b + 1), StatusNullPointer);
+  EXPECT_EQ(vrksWTHaarFwd_32s(a, 2, nullptr, b + 1), StatusNullPointer);
+  EXPECT_EQ(vrksWTHaarFwd_32s(a, 0, b, b + 1), StatusBadLength);
+  EXPECT_EQ(vrksWTHaarInv_32s_Sfs(a, a + 1, nullptr, 2, 0), StatusNullPointer);
+  EXPECT_EQ(vrksWTHaarInv_32s_Sfs(a, a + 1, b, -1, 0), StatusBadLength);
+  Float32 f[2] = {1, 2};
+  EXPECT_EQ(vrksWTHaarInv_32f(f, nullptr, f, 2), StatusNullPointer);
+}
+
+}  // namespace
+}  // namespace vrks::test

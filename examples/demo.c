@@ -24,22 +24,11 @@ static void check(StatusCode status, const char* what) {
 
 /* Filters the signal BlockLen samples at a time; the state carries the last samples over from block to block. */
 static void filter_in_blocks(const Float32* taps, const Float32* x, Float32* y) {
-#ifdef VRKS_FIR_H
   FIRState* fir;
   check(vrksFIRInitAlloc_32f(&fir, taps, TapsLen, NULL), "FIR set-up");
   for (int start = 0; start < SignalLen; start += BlockLen)
     check(vrksFIR_32f(x + start, y + start, BlockLen, fir), "FIR");
   check(vrksFIRFree_32f(fir), "FIR release");
-#else
-  /* Without the FIR state: each output is the dot product of the reversed taps with the newest TapsLen samples. */
-  Float32 reversed[TapsLen], window[TapsLen - 1 + BlockLen] = {0};
-  for (int k = 0; k < TapsLen; ++k) reversed[k] = taps[TapsLen - 1 - k];
-  for (int start = 0; start < SignalLen; start += BlockLen) {
-    check(vrksCopy_32f(x + start, window + TapsLen - 1, BlockLen), "copy");
-    for (int i = 0; i < BlockLen; ++i) check(vrksDotProd_32f(reversed, window + i, TapsLen, y + start + i), "dot");
-    check(vrksMove_32f(window + BlockLen, window, TapsLen - 1), "move");
-  }
-#endif
 }
 
 /* The power in dB of the last FFTLen samples of x through a Hann window, FFTLen/2 + 1 bins from 0 to half the rate. */

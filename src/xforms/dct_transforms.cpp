@@ -260,20 +260,20 @@ void FwdChirpZ(const Context<P>& c, const P* x, P* y, P* buffer) {
     const Complex<P> za = w[k], zb = w[h - k];
     const P cr = split[k].re, ci = split[k].im;
     const P sumIm = za.im + zb.im, diffRe = za.re - zb.re;
-    const P t = cr * sumIm + ci * diffRe, u = ci * sumIm - cr * diffRe;
+    const P t = Unfused(cr, sumIm) + Unfused(ci, diffRe), u = Unfused(ci, sumIm) - Unfused(cr, diffRe);
     w[k] = {zb.re + t, u - zb.im};
     w[h - k] = {za.re - t, u - za.im};
   }
   if (h % 2 == 0) w[h / 2] = Conj(w[h / 2]);
   const Complex<P>* d = c.twiddles.Get();
   if (n % 2 == 1) {
-    for (Int64 k = 0; k < n; ++k) y[k] = w[k].re * d[k].re + w[k].im * d[k].im;
+    for (Int64 k = 0; k < n; ++k) y[k] = Unfused(w[k].re, d[k].re) + Unfused(w[k].im, d[k].im);
   } else {
     y[0] = w[0].re * d[0].re;
     y[n / 2] = w[0].im * d[0].re;
     for (Int64 k = 1; k < h; ++k) {
-      y[k] = w[k].re * d[k].re + w[k].im * d[k].im;
-      y[n - k] = w[k].re * d[k].im - w[k].im * d[k].re;
+      y[k] = Unfused(w[k].re, d[k].re) + Unfused(w[k].im, d[k].im);
+      y[n - k] = Unfused(w[k].re, d[k].im) - Unfused(w[k].im, d[k].re);
     }
   }
 }
@@ -288,7 +288,8 @@ void InvChirpZ(const Context<P>& c, const P* x, P* y, P* buffer) {
     for (Int64 j = 0; j < n; ++j) w[j] = d[j] * x[j];
   } else {
     w[0] = {x[0] * d[0].re, x[n / 2] * d[0].re};
-    for (Int64 j = 1; j < h; ++j) w[j] = {x[j] * d[j].re + x[n - j] * d[j].im, x[j] * d[j].im - x[n - j] * d[j].re};
+    for (Int64 j = 1; j < h; ++j)
+      w[j] = {Unfused(x[j], d[j].re) + Unfused(x[n - j], d[j].im), Unfused(x[j], d[j].im) - Unfused(x[n - j], d[j].re)};
   }
   const Complex<P>* split = c.split.Get();
   w[0] = {w[0].re + w[0].im, w[0].re - w[0].im};
@@ -296,7 +297,7 @@ void InvChirpZ(const Context<P>& c, const P* x, P* y, P* buffer) {
     const Complex<P> za = w[k], zb = w[h - k];
     const P cr = split[k].re, ci = split[k].im;
     const P diffRe = za.re - zb.re, sumIm = za.im + zb.im;
-    const P t = ci * diffRe - cr * sumIm, u = cr * diffRe + ci * sumIm;
+    const P t = Unfused(ci, diffRe) - Unfused(cr, sumIm), u = Unfused(cr, diffRe) + Unfused(ci, sumIm);
     w[h - k] = {za.re + zb.re + t, za.im - zb.im + u};
     w[k] = {za.re + zb.re - t, u - (za.im - zb.im)};
   }

@@ -70,14 +70,15 @@ struct Forward {
       const Value x = Sample(src[n]);
       for (int f = 0; f < Count; ++f) {
         const Float64 c2 = 2.0 * rot[f].c;
-        const Value next = {c2 * p1[f].re - p2[f].re + x.re, c2 * p1[f].im - p2[f].im + x.im};
+        const Value next = {Unfused(c2, p1[f].re) - p2[f].re + x.re, Unfused(c2, p1[f].im) - p2[f].im + x.im};
         p2[f] = p1[f];
         p1[f] = next;
       }
     }
     for (int f = 0; f < Count; ++f) {
       const Rotation& r = rot[f];
-      out[f] = {r.c * p1[f].re - r.s * p1[f].im - p2[f].re, r.s * p1[f].re + r.c * p1[f].im - p2[f].im};
+      out[f] = {Unfused(r.c, p1[f].re) - Unfused(r.s, p1[f].im) - p2[f].re,
+                Unfused(r.s, p1[f].re) + Unfused(r.c, p1[f].im) - p2[f].im};
     }
   }
 };

@@ -26,8 +26,8 @@
 #include "vrks/iir.h"
 #include "vrks/math.h"
 #include "vrks/stats.h"
-#include "vrks/xforms.h"
 #include "vrks/status.h"
 #include "vrks/types.h"
+#include "vrks/xforms.h"
 
 #endif

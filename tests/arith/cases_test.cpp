@@ -281,6 +281,16 @@ TEST(ScaledCases, UnscaledFormsSaturateOrAreExact) {
   one(vrksMul_16s, Int16{-32768}, Int16{-32768}, Int16{32767});
   one(vrksMul_8u16u, UInt8{255}, UInt8{255}, UInt16{65025});
   one(vrksMul_16s32f, Int16{32767}, Int16{32767}, Float32{0x1p30F - 0x1p16F});
+  const auto inPlace = [](auto f, auto a, auto b, auto expected) {
+    EXPECT_EQ(f(&a, &b, 1), StatusOk);
+    EXPECT_EQ(b, expected) << +a;
+  };
+  inPlace(vrksAdd_16s_I, Int16{32767}, Int16{1}, Int16{32767});
+  inPlace(vrksAdd_16s_I, Int16{-32768}, Int16{-1}, Int16{-32768});
+  inPlace(vrksSub_16s_I, Int16{1}, Int16{-32768}, Int16{-32768});
+  inPlace(vrksSub_16s_I, Int16{-1}, Int16{32767}, Int16{32767});
+  inPlace(vrksMul_16s_I, Int16{-32768}, Int16{-32768}, Int16{32767});
+  inPlace(vrksMul_16s_I, Int16{-300}, Int16{7}, Int16{-2100});
 
   Int32 wide[] = {INT_MAX, INT_MIN};
   const Int16 add[] = {1, -1};
@@ -296,8 +306,11 @@ TEST(ScaledCases, UnscaledFormsSaturateOrAreExact) {
   EXPECT_EQ(x, (std::vector<Int16>{-32768, 32767, -12}));
   const std::vector<Float32> reals = {2, -1};
   std::vector<ComplexFloat32> z = {{1, 3}, {0.5F, -0.0F}};
+  std::vector<ComplexFloat32> w(2);
+  ASSERT_EQ(vrksMul_32f32fc(reals.data(), z.data(), w.data(), 2), StatusOk);
   ASSERT_EQ(vrksMul_32f32fc_I(reals.data(), z.data(), 2), StatusOk);
   EXPECT_EQ(z, (std::vector<ComplexFloat32>{{2, 6}, {-0.5F, 0}}));
+  EXPECT_EQ(w, z);
 }
 
 TEST(ScaledCases, ComplexSumsTestTheLengthFirst) {

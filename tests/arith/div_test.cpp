@@ -53,11 +53,24 @@ TEST(Division, ExactDivisionsRoundAsTheirModeSays) {
           return vrksDiv_Round_8u_ISfs(d, q, len, m, sf);
         },
         mode, -20, 20, "Round_8u_I");
+    ExpectExactDivisions<UInt16>(
+        [](auto d, auto a, auto q, int len, int m, int sf) {
+          std::copy(a, a + len, q);
+          return vrksDiv_Round_16u_ISfs(d, q, len, m, sf);
+        },
+        mode, -20, 20, "Round_16u_I");
   }
   const auto plain = [](auto f) {
     return [f](auto d, auto a, auto q, int len, int, int sf) { return f(d, a, q, len, sf); };
   };
   ExpectExactDivisions<UInt8>(plain(vrksDiv_8u_Sfs), RoundNearestEven, -46, 46, "Div_8u");
+  const auto inPlace = [](auto f) {
+    return [f](auto d, auto a, auto q, int len, int, int sf) {
+      std::copy(a, a + len, q);
+      return f(d, q, len, sf);
+    };
+  };
+  ExpectExactDivisions<UInt8>(inPlace(vrksDiv_8u_ISfs), RoundNearestEven, -20, 20, "Div_8u_I");
   // Int32 dividends by Int16 divisors.
   const std::vector<Int32> a = {3, 5, -5, INT_MIN, 1, 7, INT_MAX, -2147483647, 0, 65535};
   const std::vector<Int16> d = {2, 2, 2, 1, 1, -2, 3, -32768, 0, -2};
@@ -70,6 +83,52 @@ TEST(Division, ExactDivisionsRoundAsTheirModeSays) {
       ASSERT_EQ(q[i], sf < -30 && a[i] != 0 && d[i] != 0 ? ((a[i] > 0) == (d[i] > 0) ? 32767 : -32768)
                                                          : ExactQuotient<Int16>(num, d[i], std::max(sf, 0), 1))
           << a[i] << " / " << d[i] << " at " << sf;
+    }
+  }
+}
+
+/// The UInt16 quotient with 16 fraction bits, rounded half to even on those bits.
+UInt16 FractionBitsQuotient(UInt64 a, UInt64 d, int sf) {
+  if (d == 0) return a == 0 ? 0 : 65535;
+  if (a == 0) return 0;
+  const UInt64 q = sf <= 0 ? (a << (16 - sf)) / d : (a << 16) / (d << sf);
+  return UInt16(std::min<UInt64>((q + 0x7FFF + ((q >> 16) & 1)) >> 16, 65535));
+}
+
+/// The Int32 quotient in double precision, a · 2^-sf being exact, rounded half to even on the double.
+Int32 DoubleQuotient(Int32 a, Int32 d, int sf) {
+  if (d == 0) return a > 0 ? INT_MAX : a < 0 ? INT_MIN : 0;
+  const Float64 q = std::ldexp(Float64(a), -sf) / d;
+  if (q > INT_MAX) return INT_MAX;
+  if (q < INT_MIN) return INT_MIN;
+  const Float64 y = q >= 0 ? q + 0.5 : q - 0.5;
+  const Int64 n = Int64(y);
+  return Int32(n % 2 != 0 && Float64(n) == y ? n - (q >= 0 ? 1 : -1) : n);
+}
+
+TEST(Division, InPlaceVectorQuotientsFollowTheirDefinitions) {
+  const auto run = [](auto f, auto a, auto d, int sf) {
+    f(d.data(), a.data(), Length(a), sf);
+    return a;
+  };
+  std::vector<UInt16> ua = Noise<UInt16>(40, 5), ud = Noise<UInt16>(40, 6);
+  for (const UInt16 edge : {0, 1, 2, 3, 32768, 65534, 65535}) {
+    for (const UInt16 other : {0, 1, 2, 3, 65535}) ua.push_back(edge), ud.push_back(other);
+  }
+  for (int sf = -31; sf <= 16; ++sf) {
+    const std::vector<UInt16> q = run(vrksDiv_16u_ISfs, ua, ud, sf);
+    for (size_t i = 0; i < ua.size(); ++i) {
+      ASSERT_EQ(q[i], FractionBitsQuotient(ua[i], ud[i], sf)) << ua[i] << " / " << ud[i] << " at " << sf;
+    }
+  }
+  std::vector<Int32> sa = Noise<Int32>(40, 7), sd = Noise<Int32>(40, 8);
+  for (const Int32 edge : {INT_MIN, INT_MAX, 0, 1, -1, 3, 5, -7}) {
+    for (const Int32 other : {INT_MIN, INT_MAX, 0, 1, -1, 2, -2, 4}) sa.push_back(edge), sd.push_back(other);
+  }
+  for (int sf = -31; sf <= 31; ++sf) {
+    const std::vector<Int32> q = run(vrksDiv_32s_ISfs, sa, sd, sf);
+    for (size_t i = 0; i < sa.size(); ++i) {
+      ASSERT_EQ(q[i], DoubleQuotient(sa[i], sd[i], sf)) << sa[i] << " / " << sd[i] << " at " << sf;
     }
   }
 }
@@ -165,6 +224,8 @@ TEST(Division, ConstantDivisorsGoThroughTheirReciprocal) {
   const auto s16 = [](Int16 x, Int16 val, int sf) {
     Int16 q = 1;
     EXPECT_EQ(vrksDivC_16s_Sfs(&x, val, &q, 1, sf), StatusOk);
+    EXPECT_EQ(vrksDivC_16s_ISfs(val, &x, 1, sf), StatusOk);
+    EXPECT_EQ(x, q) << "in place";
     return q;
   };
   EXPECT_EQ(s16(75, 50, 0), 1);
@@ -196,6 +257,8 @@ TEST(Division, ConstantDivisorsGoThroughTheirReciprocal) {
   const auto u8 = [](UInt8 x, UInt8 val, int sf) {
     UInt8 q = 1;
     EXPECT_EQ(vrksDivC_8u_Sfs(&x, val, &q, 1, sf), StatusOk);
+    EXPECT_EQ(vrksDivC_8u_ISfs(val, &x, 1, sf), StatusOk);
+    EXPECT_EQ(x, q) << "in place";
     return q;
   };
   EXPECT_EQ(u8(203, 14, 0), 14);

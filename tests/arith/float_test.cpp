@@ -192,6 +192,9 @@ TEST(FloatArithmetic, MulPackConjConjugatesTheInPlaceOperand) {
   std::vector<Float64> e = {1, 3, 4, 1, 2};
   MulPackConj(std::vector<Float64>{1, 0, 1, 0, 1}.data(), e.data(), 5);
   EXPECT_EQ(e, (std::vector<Float64>{1, 4, 3, 2, 1}));
+  std::vector<Float64> y = {3, 0, 1, 2, -2};
+  ASSERT_EQ(vrksMulPackConj_64f_I(y.data(), y.data(), 5), StatusOk);
+  EXPECT_TRUE(SameBits(y, std::vector<Float64>(power.begin(), power.end())));
 }
 
 TEST(FloatArithmetic, AddProductFormsTheSumInDoublePrecision) {

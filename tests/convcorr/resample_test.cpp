@@ -294,6 +294,26 @@ TEST(ResamplePolyphaseFixed, TimeAndRowsAtTheEdges) {
   EXPECT_EQ(outLen, 45);
   EXPECT_EQ(std::vector<Int16>(out.begin(), out.begin() + 45), std::vector<Int16>(45, 0));
   EXPECT_EQ(vrksResamplePolyphaseSetFixedFilter_16s(rows.data(), 12, 4, g.State()), StatusBadLength);
+
+  // A single-precision state takes its rows back as they were set.
+  Fixed h = FixedState(2, 3, 8, 0.9f, 8, 0, false);
+  ASSERT_EQ(h.height, 3);
+  ASSERT_LE(h.filterLen, 12);
+  std::vector<Float32> set(rows.size()), got(rows.size());
+  for (size_t i = 0; i < set.size(); ++i) set[i] = Float32(i % 12) * 0.125f - 0.5f;
+  ASSERT_EQ(vrksResamplePolyphaseSetFixedFilter_32f(set.data(), 12, 3, h.State()), StatusOk);
+  ASSERT_EQ(vrksResamplePolyphaseGetFixedFilter_32f(got.data(), 12, 3, h.State()), StatusOk);
+  for (size_t i = 0; i < set.size(); ++i) {
+    if (int(i % 12) < h.filterLen) EXPECT_EQ(got[i], set[i]) << i;
+  }
+  std::fill(set.begin(), set.end(), 0.0f);
+  ASSERT_EQ(vrksResamplePolyphaseSetFixedFilter_32f(set.data(), 12, 3, h.State()), StatusOk);
+  const Signal<Float32> xf(30, 10, 0.1);
+  std::vector<Float32> outf(60, 7);
+  time = 0;
+  ASSERT_EQ(vrksResamplePolyphaseFixed_32f(xf.Start(), 30, outf.data(), 1, &time, &outLen, h.State()), StatusOk);
+  EXPECT_EQ(outLen, 45);
+  EXPECT_EQ(std::vector<Float32>(outf.begin(), outf.begin() + 45), std::vector<Float32>(45, 0));
 }
 
 TEST(ResamplePolyphaseFixed, LargeAdvancesWork) {

@@ -9,6 +9,24 @@ std::vector<Float32> Ramp(int n) {
   return x;
 }
 
+/// v as an element of T; a complex element carries -v in its imaginary part.
+template <class T>
+std::vector<T> As(const std::vector<Float32>& values) {
+  std::vector<T> out;
+  for (const Float32 v : values) {
+    if constexpr (IsComplex<T>) {
+      out.push_back({Part<T>(v), Part<T>(-v)});
+    } else {
+      out.push_back(T(v));
+    }
+  }
+  return out;
+}
+
+/// The element type of a sampling call.
+template <class T, class... A>
+T ElementOf(StatusCode (*)(const T*, A...));
+
 struct DownCase {
   int srcLen, factor, phase;
   std::vector<Float32> expected;
@@ -25,16 +43,25 @@ TEST(SampleDown, KeepsTheGridAndCarriesThePhase) {
       {10, INT32_MAX, 0, {0}, INT32_MAX - 10},
       {10, INT32_MAX, 5, {5}, INT32_MAX - 5},  // the next position lies past 2^31
   };
-  for (const DownCase& c : cases) {
-    const std::vector<Float32> src = Ramp(c.srcLen);
-    std::vector<Float32> dst(c.expected.size() + 1, -1.0f);
-    int dstLen = -1, phase = c.phase;
-    ASSERT_EQ(vrksSampleDown_32f(src.data(), c.srcLen, dst.data(), &dstLen, c.factor, &phase), StatusOk);
-    ASSERT_EQ(dstLen, Length(c.expected));
-    dst.resize(c.expected.size());
-    EXPECT_EQ(dst, c.expected) << c.factor << " " << c.phase;
-    EXPECT_EQ(phase, c.nextPhase);
-  }
+  const auto expectEvery = [&](auto down) {
+    using T = decltype(ElementOf(down));
+    for (const DownCase& c : cases) {
+      const std::vector<T> src = As<T>(Ramp(c.srcLen));
+      std::vector<T> dst(c.expected.size() + 1);
+      int dstLen = -1, phase = c.phase;
+      ASSERT_EQ(down(src.data(), c.srcLen, dst.data(), &dstLen, c.factor, &phase), StatusOk);
+      ASSERT_EQ(dstLen, Length(c.expected));
+      dst.resize(c.expected.size());
+      EXPECT_EQ(dst, As<T>(c.expected)) << c.factor << " " << c.phase;
+      EXPECT_EQ(phase, c.nextPhase);
+    }
+  };
+  expectEvery(vrksSampleDown_16s);
+  expectEvery(vrksSampleDown_16sc);
+  expectEvery(vrksSampleDown_32f);
+  expectEvery(vrksSampleDown_32fc);
+  expectEvery(vrksSampleDown_64f);
+  expectEvery(vrksSampleDown_64fc);
 }
 
 TEST(SampleDown, ChecksInOrderAndWritesNothingOnFailure) {
@@ -65,6 +92,17 @@ TEST(SampleUp, StuffsZerosAroundThePhase) {
   const int phase0 = 0;
   ASSERT_EQ(vrksSampleUp_16sc(z.data(), 2, out.data(), &dstLen, 1, &phase0), StatusOk);
   EXPECT_EQ(out, z);
+  const auto expectUp = [&](auto up) {
+    using T = decltype(ElementOf(up));
+    const std::vector<T> x = As<T>({5, 6});
+    std::vector<T> y(6, As<T>({-1})[0]);
+    ASSERT_EQ(up(x.data(), 2, y.data(), &dstLen, 3, &phase1), StatusOk);
+    EXPECT_EQ(dstLen, 6);
+    EXPECT_EQ(y, As<T>({0, 5, 0, 0, 6, 0}));
+  };
+  expectUp(vrksSampleUp_32fc);
+  expectUp(vrksSampleUp_64f);
+  expectUp(vrksSampleUp_64fc);
 }
 
 TEST(SampleUp, RefusesACountBeyondTheInt32Range) {

@@ -161,6 +161,10 @@ TEST(IntegerConversion, NarrowsWithTheStatedRounding) {
   EXPECT_EQ(narrowed({1 << 30, (1 << 30) + 1, -(1 << 30) - 1}, 40), (std::vector<Int16>{0, 1, -1}));
   EXPECT_EQ(narrowed({1, -1, 0}, -15), (std::vector<Int16>{32767, -32768, 0}));
   EXPECT_EQ(narrowed({1, -1}, INT_MIN), (std::vector<Int16>{32767, -32768}));
+  const std::vector<Int32> words = {INT_MIN, -32769, -32768, 0, 32767, 32768, INT_MAX};
+  std::vector<Int16> saturated(words.size());
+  ASSERT_EQ(vrksConvert_32s16s(words.data(), saturated.data(), Length(words)), StatusOk);
+  EXPECT_EQ(saturated, (std::vector<Int16>{-32768, -32768, -32768, 0, 32767, 32767, 32767}));
 
   const std::vector<Int16> bytes = {6, -6, 10, -32768, 0, 32767};
   const std::vector<std::vector<Int8>> byMode = {

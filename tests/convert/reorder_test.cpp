@@ -21,18 +21,29 @@ TEST(Flip, ReversesIntoADestinationOrInPlace) {
   std::vector<ComplexFloat32> z = {{1, 2}, {3, 4}};
   ASSERT_EQ(vrksFlip_32fc_I(z.data(), 2), StatusOk);
   EXPECT_EQ(z, (std::vector<ComplexFloat32>{{3, 4}, {1, 2}}));
+  std::vector<ComplexFloat32> zf(2);
+  ASSERT_EQ(vrksFlip_32fc(z.data(), zf.data(), 2), StatusOk);
+  EXPECT_EQ(zf, (std::vector<ComplexFloat32>{{1, 2}, {3, 4}}));
   std::vector<ComplexFloat64> w = {{1, 2}, {3, 4}, {5, 6}}, v(3);
   ASSERT_EQ(vrksFlip_64fc(w.data(), v.data(), 3), StatusOk);
   EXPECT_EQ(v, (std::vector<ComplexFloat64>{{5, 6}, {3, 4}, {1, 2}}));
   std::vector<UInt8> b = {9};
   EXPECT_EQ(vrksFlip_8u_I(b.data(), 1), StatusOk);
   EXPECT_EQ(b[0], 9);
+  std::vector<UInt8> bytes = {1, 2, 3, 4, 5}, bf(5);
+  EXPECT_EQ(vrksFlip_8u(bytes.data(), bf.data(), 5), StatusOk);
+  EXPECT_EQ(bf, (std::vector<UInt8>{5, 4, 3, 2, 1}));
   std::vector<UInt16> h = {1, 2, 3}, g(3);
   EXPECT_EQ(vrksFlip_16u(h.data(), g.data(), 3), StatusOk);
   EXPECT_EQ(g, (std::vector<UInt16>{3, 2, 1}));
+  EXPECT_EQ(vrksFlip_16u_I(h.data(), 3), StatusOk);
+  EXPECT_EQ(h, g);
   std::vector<Float64> d = {1, 2, 3, 4};
   EXPECT_EQ(vrksFlip_64f_I(d.data(), 4), StatusOk);
   EXPECT_EQ(d, (std::vector<Float64>{4, 3, 2, 1}));
+  std::vector<Float64> df(4);
+  EXPECT_EQ(vrksFlip_64f(d.data(), df.data(), 4), StatusOk);
+  EXPECT_EQ(df, (std::vector<Float64>{1, 2, 3, 4}));
 }
 
 TEST(Flip, ChecksPointersThenLength) {

@@ -16,6 +16,25 @@ std::pair<std::vector<T>, std::vector<T>> BothForms(StatusCode (*withDst)(const 
   return {dst, src};
 }
 
+template <class T>
+void ExpectBoth(const std::pair<std::vector<T>, std::vector<T>>& forms, const std::vector<T>& expected) {
+  EXPECT_EQ(forms.first, expected);
+  EXPECT_EQ(forms.second, expected) << "in place";
+}
+
+TEST(Threshold, EveryTypeOfEachRelation) {
+  ExpectBoth(BothForms(vrksThreshold_32f, vrksThreshold_32f_I, {1, 5, 9}, 5.0f, ThresholdLess), {5, 5, 9});
+  ExpectBoth(BothForms(vrksThreshold_LT_16s, vrksThreshold_LT_16s_I, {-32768, 5, 9}, 6), {6, 6, 9});
+  ExpectBoth(BothForms(vrksThreshold_GT_16s, vrksThreshold_GT_16s_I, {1, 5, 32767}, 5), {1, 5, 5});
+  ExpectBoth(BothForms(vrksThreshold_GT_32f, vrksThreshold_GT_32f_I, {1, -0.5f, 3}, 2.0f), {1, -0.5f, 2});
+  ExpectBoth(BothForms(vrksThreshold_GT_64f, vrksThreshold_GT_64f_I, {1, -0.5, 1e300}, 2.0), {1, -0.5, 2});
+  ExpectBoth(BothForms(vrksThreshold_LT_64f, vrksThreshold_LT_64f_I, {-1, 3, -1e300}, 0.5), {0.5, 3, 0.5});
+  ExpectBoth(BothForms(vrksThreshold_GTVal_32f, vrksThreshold_GTVal_32f_I, {1, 2, 3}, 2.0f, 9.0f), {1, 2, 9});
+  ExpectBoth(BothForms(vrksThreshold_LTVal_64f, vrksThreshold_LTVal_64f_I, {1, 2, 3}, 2.0, -5.0), {-5, 2, 3});
+  ExpectBoth(BothForms(vrksThreshold_LT_64fc, vrksThreshold_LT_64fc_I, {{3, 4}, {0, 0}, {30, -40}}, 10.0),
+             {{6, 8}, {10, 0}, {30, -40}});
+}
+
 TEST(Threshold, ClampsRealElements) {
   EXPECT_EQ(BothForms(vrksThreshold_16s, vrksThreshold_16s_I, {1, 5, 9}, 5, ThresholdLess).first,
             (std::vector<Int16>{5, 5, 9}));
@@ -198,6 +217,9 @@ TEST(Threshold, InvertsWithClampedMagnitudes) {
   dst.resize(5);
   EXPECT_EQ(vrksThreshold_LTInv_32f(src.data(), dst.data(), 5, 0.5f), StatusOk);
   EXPECT_EQ(dst, (std::vector<Float32>{2, -2, 0.25f, 2, -2}));
+  std::vector<Float64> e = {2, 0, -0.0, -4}, f(4);
+  EXPECT_EQ(vrksThreshold_LTInv_64f(e.data(), f.data(), 4, 0.0), StatusWarnInverseOfZero);
+  EXPECT_EQ(f, (std::vector<Float64>{0.5, Infinity<Float64>, Infinity<Float64>, -0.25}));
   std::vector<Float64> d = {3, 0.1};
   EXPECT_EQ(vrksThreshold_LTInv_64f_I(d.data(), 2, 1.0), StatusOk);
   EXPECT_EQ(d, (std::vector<Float64>{1.0 / 3, 1}));

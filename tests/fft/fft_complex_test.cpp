@@ -17,11 +17,13 @@ struct Kinds<Float32> {
   static constexpr auto fwd = vrksFFTFwd_CToC_32fc;
   static constexpr auto inv = vrksFFTInv_CToC_32fc;
   static constexpr auto fwdI = vrksFFTFwd_CToC_32fc_I;
+  static constexpr auto invI = vrksFFTInv_CToC_32fc_I;
   static constexpr auto getSizeSplit = vrksFFTGetSize_C_32f;
   static constexpr auto initSplit = vrksFFTInit_C_32f;
   static constexpr auto fwdSplit = vrksFFTFwd_CToC_32f;
   static constexpr auto invSplit = vrksFFTInv_CToC_32f;
   static constexpr auto fwdSplitI = vrksFFTFwd_CToC_32f_I;
+  static constexpr auto invSplitI = vrksFFTInv_CToC_32f_I;
 };
 
 template <>
@@ -34,11 +36,13 @@ struct Kinds<Float64> {
   static constexpr auto fwd = vrksFFTFwd_CToC_64fc;
   static constexpr auto inv = vrksFFTInv_CToC_64fc;
   static constexpr auto fwdI = vrksFFTFwd_CToC_64fc_I;
+  static constexpr auto invI = vrksFFTInv_CToC_64fc_I;
   static constexpr auto getSizeSplit = vrksFFTGetSize_C_64f;
   static constexpr auto initSplit = vrksFFTInit_C_64f;
   static constexpr auto fwdSplit = vrksFFTFwd_CToC_64f;
   static constexpr auto invSplit = vrksFFTInv_CToC_64f;
   static constexpr auto fwdSplitI = vrksFFTFwd_CToC_64f_I;
+  static constexpr auto invSplitI = vrksFFTInv_CToC_64f_I;
 };
 
 template <class C>
@@ -88,6 +92,9 @@ TYPED_TEST(ComplexFft, MatchesTheExactTransform) {
       std::vector<C> inPlace = x;
       ASSERT_EQ(K::fwdI(inPlace.data(), built.context, nullptr), StatusOk);
       EXPECT_TRUE(SameBits(inPlace, y));
+      inPlace = x;
+      ASSERT_EQ(K::invI(inPlace.data(), built.context, nullptr), StatusOk);
+      EXPECT_TRUE(SameBits(inPlace, yInv));
 
       std::vector<P> re(n), im(n), outRe(n), outIm(n);
       for (size_t i = 0; i < n; ++i) re[i] = x[i].re, im[i] = x[i].im;
@@ -106,6 +113,9 @@ TYPED_TEST(ComplexFft, MatchesTheExactTransform) {
       ASSERT_EQ(K::invSplit(re.data(), im.data(), outRe.data(), outIm.data(), split.context, nullptr), StatusOk);
       for (size_t i = 0; i < n; ++i) joined[i] = {outRe[i], outIm[i]};
       EXPECT_LT(RelativeRmsError<P>(ToExact(joined), invExpected), 2.0);
+      ASSERT_EQ(K::invSplitI(re.data(), im.data(), split.context, nullptr), StatusOk);
+      EXPECT_TRUE(SameBits(re, outRe));
+      EXPECT_TRUE(SameBits(im, outIm));
     }
   }
 }

@@ -198,6 +198,14 @@ TEST(IntegerFFT, AgreesWithTheExactTransform) {
           const auto splitTransform = inverse ? vrksFFTInv_CToC_16s_Sfs : vrksFFTFwd_CToC_16s_Sfs;
           ASSERT_EQ(splitTransform(re.data(), im.data(), outRe.data(), outIm.data(), split.context, sf, nullptr),
                     StatusOk);
+          std::vector<ComplexInt16> yInPlace = x;
+          const auto inPlace = inverse ? vrksFFTInv_CToC_16sc_ISfs : vrksFFTFwd_CToC_16sc_ISfs;
+          ASSERT_EQ(inPlace(yInPlace.data(), c.context, sf, nullptr), StatusOk);
+          ASSERT_EQ(yInPlace, y);
+          const auto splitInPlace = inverse ? vrksFFTInv_CToC_16s_ISfs : vrksFFTFwd_CToC_16s_ISfs;
+          ASSERT_EQ(splitInPlace(re.data(), im.data(), split.context, sf, nullptr), StatusOk);
+          ASSERT_EQ(re, outRe);
+          ASSERT_EQ(im, outIm);
           for (size_t i = 0; i < n; ++i) {
             ASSERT_LE(Distance(y[i].re, expected[i].real()), tolerance) << i << (inverse ? " inverse" : "");
             ASSERT_LE(Distance(y[i].im, expected[i].imag()), tolerance) << i << (inverse ? " inverse" : "");
@@ -218,6 +226,14 @@ TEST(IntegerFFT, AgreesWithTheExactTransform) {
         ASSERT_EQ(vrksFFTFwd_RToCCS_16s_Sfs(signal.data(), ccs.data(), r.context, sf, nullptr), StatusOk);
         ASSERT_EQ(vrksFFTFwd_RToPerm_16s_Sfs(signal.data(), perm.data(), r.context, sf, nullptr), StatusOk);
         ASSERT_EQ(vrksFFTFwd_RToPack_16s_Sfs(signal.data(), pack.data(), r.context, sf, nullptr), StatusOk);
+        std::vector<Int16> ccsInPlace(signal), permInPlace(signal), packInPlace(signal);
+        ccsInPlace.resize(n + 2);
+        ASSERT_EQ(vrksFFTFwd_RToCCS_16s_ISfs(ccsInPlace.data(), r.context, sf, nullptr), StatusOk);
+        ASSERT_EQ(vrksFFTFwd_RToPerm_16s_ISfs(permInPlace.data(), r.context, sf, nullptr), StatusOk);
+        ASSERT_EQ(vrksFFTFwd_RToPack_16s_ISfs(packInPlace.data(), r.context, sf, nullptr), StatusOk);
+        ASSERT_EQ(ccsInPlace, ccs);
+        ASSERT_EQ(permInPlace, perm);
+        ASSERT_EQ(packInPlace, pack);
         for (size_t k = 0; k <= n / 2; ++k) {
           ASSERT_LE(Distance(ccs[2 * k], spectrum[k].real()), tolerance) << k;
           ASSERT_LE(Distance(ccs[2 * k + 1], spectrum[k].imag()), tolerance) << k;
@@ -236,11 +252,18 @@ TEST(IntegerFFT, AgreesWithTheExactTransform) {
         std::vector<Int16> fromPerm(n), fromCCS(n), fromPack(n);
         ASSERT_EQ(vrksFFTInv_PermToR_16s_Sfs(perm.data(), fromPerm.data(), r.context, sfInverse, nullptr), StatusOk);
         ASSERT_EQ(vrksFFTInv_CCSToR_16s_Sfs(ccs.data(), fromCCS.data(), r.context, sfInverse, nullptr), StatusOk);
+        std::vector<Int16> fromPackOut(n);
+        ASSERT_EQ(vrksFFTInv_PackToR_16s_Sfs(pack.data(), fromPackOut.data(), r.context, sfInverse, nullptr), StatusOk);
         ASSERT_EQ(vrksFFTInv_PackToR_16s_ISfs(pack.data(), r.context, sfInverse, nullptr), StatusOk);
+        ASSERT_EQ(vrksFFTInv_CCSToR_16s_ISfs(ccs.data(), r.context, sfInverse, nullptr), StatusOk);
+        ASSERT_EQ(vrksFFTInv_PermToR_16s_ISfs(perm.data(), r.context, sfInverse, nullptr), StatusOk);
         for (size_t i = 0; i < n; ++i) {
           ASSERT_LE(Distance(fromPerm[i], back[i].real()), tolerance) << i;
           ASSERT_EQ(fromCCS[i], fromPerm[i]) << i;
           ASSERT_EQ(pack[i], fromPerm[i]) << i;
+          ASSERT_EQ(fromPackOut[i], fromPerm[i]) << i;
+          ASSERT_EQ(ccs[i], fromPerm[i]) << i;
+          ASSERT_EQ(perm[i], fromPerm[i]) << i;
         }
       }
     }
@@ -263,12 +286,35 @@ TEST(IntegerFFT, WrappersRoundToNearest) {
     ASSERT_EQ(vrksFFTFwd_CToC_32sc_ISfs(y.data(), c.context, -1, nullptr), StatusOk);
     std::vector<Int32> re(n), im(n);
     for (size_t i = 0; i < n; ++i) re[i] = x[i].re, im[i] = x[i].im;
+    std::vector<Int32> outRe(n), outIm(n);
+    ASSERT_EQ(vrksFFTFwd_CToC_32s_Sfs(re.data(), im.data(), outRe.data(), outIm.data(), split.context, -1, nullptr),
+              StatusOk);
     ASSERT_EQ(vrksFFTFwd_CToC_32s_ISfs(re.data(), im.data(), split.context, -1, nullptr), StatusOk);
     for (size_t i = 0; i < n; ++i) {
       ASSERT_LE(std::fabs(y[i].re - expected[i].real()), 0.5 + 1e-6) << i;
       ASSERT_LE(std::fabs(y[i].im - expected[i].imag()), 0.5 + 1e-6) << i;
       ASSERT_EQ(re[i], y[i].re);
       ASSERT_EQ(im[i], y[i].im);
+      ASSERT_EQ(outRe[i], y[i].re);
+      ASSERT_EQ(outIm[i], y[i].im);
+    }
+    // The inverse is not scaled: divided by N through the scale factor.
+    const std::vector<Exact> inverse = Expected(exact, true, NormForwardByN, order);
+    std::vector<ComplexInt32> z(n), zInPlace(x);
+    ASSERT_EQ(vrksFFTInv_CToC_32sc_Sfs(x.data(), z.data(), c.context, order, nullptr), StatusOk);
+    ASSERT_EQ(vrksFFTInv_CToC_32sc_ISfs(zInPlace.data(), c.context, order, nullptr), StatusOk);
+    for (size_t i = 0; i < n; ++i) re[i] = x[i].re, im[i] = x[i].im;
+    ASSERT_EQ(vrksFFTInv_CToC_32s_Sfs(re.data(), im.data(), outRe.data(), outIm.data(), split.context, order, nullptr),
+              StatusOk);
+    ASSERT_EQ(vrksFFTInv_CToC_32s_ISfs(re.data(), im.data(), split.context, order, nullptr), StatusOk);
+    for (size_t i = 0; i < n; ++i) {
+      ASSERT_LE(std::fabs(z[i].re - inverse[i].real()), 0.5 + 1e-6) << i;
+      ASSERT_LE(std::fabs(z[i].im - inverse[i].imag()), 0.5 + 1e-6) << i;
+      ASSERT_EQ(zInPlace[i], z[i]);
+      ASSERT_EQ(outRe[i], z[i].re);
+      ASSERT_EQ(outIm[i], z[i].im);
+      ASSERT_EQ(re[i], z[i].re);
+      ASSERT_EQ(im[i], z[i].im);
     }
 
     Built<FFTContext_R_32s> r(vrksFFTGetSize_R_32s, vrksFFTInit_R_32s, order, NormInverseByN);
@@ -282,6 +328,14 @@ TEST(IntegerFFT, WrappersRoundToNearest) {
     ASSERT_EQ(vrksFFTFwd_RToCCS_32s_Sfs(signal.data(), ccs.data(), r.context, 3, nullptr), StatusOk);
     ASSERT_EQ(vrksFFTFwd_RToPerm_32s_Sfs(signal.data(), perm.data(), r.context, 3, nullptr), StatusOk);
     ASSERT_EQ(vrksFFTFwd_RToPack_32s_Sfs(signal.data(), pack.data(), r.context, 3, nullptr), StatusOk);
+    std::vector<Int32> ccsInPlace(signal), permInPlace(signal), packInPlace(signal);
+    ccsInPlace.resize(n + 2);
+    ASSERT_EQ(vrksFFTFwd_RToCCS_32s_ISfs(ccsInPlace.data(), r.context, 3, nullptr), StatusOk);
+    ASSERT_EQ(vrksFFTFwd_RToPerm_32s_ISfs(permInPlace.data(), r.context, 3, nullptr), StatusOk);
+    ASSERT_EQ(vrksFFTFwd_RToPack_32s_ISfs(packInPlace.data(), r.context, 3, nullptr), StatusOk);
+    EXPECT_EQ(ccsInPlace, ccs);
+    EXPECT_EQ(permInPlace, perm);
+    EXPECT_EQ(packInPlace, pack);
     for (size_t k = 0; k <= n / 2; ++k) {
       ASSERT_LE(std::fabs(ccs[2 * k] - spectrum[k].real()), 0.5 + 1e-6) << k;
       ASSERT_LE(std::fabs(ccs[2 * k + 1] - spectrum[k].imag()), 0.5 + 1e-6) << k;
@@ -290,8 +344,16 @@ TEST(IntegerFFT, WrappersRoundToNearest) {
     ASSERT_EQ(vrksFFTInv_CCSToR_32s_Sfs(ccs.data(), back.data(), r.context, -3, nullptr), StatusOk);
     ASSERT_EQ(vrksFFTInv_PermToR_32s_Sfs(perm.data(), back2.data(), r.context, -3, nullptr), StatusOk);
     EXPECT_EQ(back, back2);
+    std::vector<Int32> back3(n);
+    ASSERT_EQ(vrksFFTInv_PackToR_32s_Sfs(pack.data(), back3.data(), r.context, -3, nullptr), StatusOk);
+    EXPECT_EQ(back3, back);
     ASSERT_EQ(vrksFFTInv_PackToR_32s_ISfs(pack.data(), r.context, -3, nullptr), StatusOk);
     EXPECT_EQ(pack, back);
+    ASSERT_EQ(vrksFFTInv_CCSToR_32s_ISfs(ccs.data(), r.context, -3, nullptr), StatusOk);
+    ccs.resize(n);
+    EXPECT_EQ(ccs, back);
+    ASSERT_EQ(vrksFFTInv_PermToR_32s_ISfs(perm.data(), r.context, -3, nullptr), StatusOk);
+    EXPECT_EQ(perm, back);
     for (size_t i = 0; i < n; ++i) ASSERT_LE(std::fabs(back[i] - signal[i]), 8.0 * double(n)) << i;
 
     std::vector<Int32> ccs16(n + 2);

@@ -17,11 +17,13 @@ struct RealKind<Float32> {
   static constexpr auto toCCS = vrksFFTFwd_RToCCS_32f;
   static constexpr auto toPermI = vrksFFTFwd_RToPerm_32f_I;
   static constexpr auto toCCSI = vrksFFTFwd_RToCCS_32f_I;
+  static constexpr auto toPackI = vrksFFTFwd_RToPack_32f_I;
   static constexpr auto fromPerm = vrksFFTInv_PermToR_32f;
   static constexpr auto fromPack = vrksFFTInv_PackToR_32f;
   static constexpr auto fromCCS = vrksFFTInv_CCSToR_32f;
   static constexpr auto fromPackI = vrksFFTInv_PackToR_32f_I;
   static constexpr auto fromCCSI = vrksFFTInv_CCSToR_32f_I;
+  static constexpr auto fromPermI = vrksFFTInv_PermToR_32f_I;
 };
 
 template <>
@@ -34,11 +36,13 @@ struct RealKind<Float64> {
   static constexpr auto toCCS = vrksFFTFwd_RToCCS_64f;
   static constexpr auto toPermI = vrksFFTFwd_RToPerm_64f_I;
   static constexpr auto toCCSI = vrksFFTFwd_RToCCS_64f_I;
+  static constexpr auto toPackI = vrksFFTFwd_RToPack_64f_I;
   static constexpr auto fromPerm = vrksFFTInv_PermToR_64f;
   static constexpr auto fromPack = vrksFFTInv_PackToR_64f;
   static constexpr auto fromCCS = vrksFFTInv_CCSToR_64f;
   static constexpr auto fromPackI = vrksFFTInv_PackToR_64f_I;
   static constexpr auto fromCCSI = vrksFFTInv_CCSToR_64f_I;
+  static constexpr auto fromPermI = vrksFFTInv_PermToR_64f_I;
 };
 
 /// X[0] .. X[N/2] from a CCS array.
@@ -97,6 +101,9 @@ TYPED_TEST(RealFft, MatchesTheExactTransformInEveryLayout) {
     ccsInPlace.resize(n + 2);
     ASSERT_EQ(K::toCCSI(ccsInPlace.data(), built.context, nullptr), StatusOk);
     EXPECT_TRUE(SameBits(ccsInPlace, ccs));
+    std::vector<P> packInPlace(x);
+    ASSERT_EQ(K::toPackI(packInPlace.data(), built.context, nullptr), StatusOk);
+    EXPECT_TRUE(SameBits(packInPlace, pack));
 
     // The inverse is not scaled, so the spectrum divided by N returns the signal.
     std::vector<Exact> signal(exact);
@@ -105,6 +112,8 @@ TYPED_TEST(RealFft, MatchesTheExactTransformInEveryLayout) {
     std::vector<Exact> got(n);
     for (size_t i = 0; i < n; ++i) got[i] = y[i];
     EXPECT_LT(RelativeRmsError<P>(got, signal), 4.0);
+    ASSERT_EQ(K::fromPermI(perm.data(), built.context, nullptr), StatusOk);
+    EXPECT_TRUE(SameBits(perm, y));
     std::vector<P> y2(n);
     ASSERT_EQ(K::fromPack(pack.data(), y2.data(), built.context, nullptr), StatusOk);
     EXPECT_TRUE(SameBits(y2, y));

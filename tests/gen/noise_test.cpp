@@ -21,6 +21,8 @@ template <class T>
 void ExpectOneSequence(StatusCode (*init)(RandUniformContext*, T, T, UInt32),
                        StatusCode (*generate)(T*, int, RandUniformContext*), T low, T high) {
   int size = 0;
+  ASSERT_EQ(vrksRandUniformGetSize_8u(&size), StatusOk);
+  ASSERT_EQ(size, 56);
   ASSERT_EQ(vrksRandUniformGetSize_16s(&size), StatusOk);
   ASSERT_EQ(size, 56);
   std::vector<UInt8> memory(size + 1);
@@ -82,6 +84,9 @@ TEST(RandUniform, RefusesNullsLengthsAndOtherKinds) {
   state = nullptr;
   EXPECT_EQ(vrksRandUniformInitAlloc_8u(&state, 0, 1, 0), StatusNoMemory);
   EXPECT_EQ(state, nullptr);
+  ASSERT_EQ(vrksRandUniformInitAlloc_8u(&state, 0, 1, 0), StatusOk);
+  EXPECT_EQ(vrksRandUniformFree_16s(state), StatusWrongContextKind);
+  EXPECT_EQ(vrksRandUniformFree_8u(state), StatusOk);
 }
 
 TEST(RandGauss, DirectAndContextFormsGiveTheWorkedValues) {
@@ -98,6 +103,20 @@ TEST(RandGauss, DirectAndContextFormsGiveTheWorkedValues) {
   ASSERT_EQ(vrksRandGaussInit_32f(state, 0, 1, 0), StatusOk);
   ASSERT_EQ(vrksRandGauss_32f(single.data(), 4, state), StatusOk);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(single[i], Float32(expected[i])) << i;
+  std::vector<Float32> direct(4);
+  seed = 0;
+  ASSERT_EQ(vrksRandGauss_Direct_32f(direct.data(), 4, 0, 1, &seed), StatusOk);
+  EXPECT_EQ(direct, single);
+
+  // The allocated Int16 context draws what one in the caller's memory does.
+  RandGaussContext* allocated = nullptr;
+  ASSERT_EQ(vrksRandGaussInitAlloc_16s(&allocated, 100, 30, 5), StatusOk);
+  ASSERT_EQ(vrksRandGaussInit_16s(state, 100, 30, 5), StatusOk);
+  std::vector<Int16> fromAllocated(16), fromCaller(16);
+  ASSERT_EQ(vrksRandGauss_16s(fromAllocated.data(), 16, allocated), StatusOk);
+  ASSERT_EQ(vrksRandGauss_16s(fromCaller.data(), 16, state), StatusOk);
+  EXPECT_EQ(fromAllocated, fromCaller);
+  EXPECT_EQ(vrksRandGaussFree_16s(allocated), StatusOk);
 }
 
 TEST(RandGauss, AContextHoldsTheSecondValueOfAPairOver) {

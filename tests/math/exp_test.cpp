@@ -152,6 +152,10 @@ TEST(Exp, IntegersAreRoundedHalfUpAndSaturated) {
   vrksExp_16s_ISfs(inPlace, 2, 17);
   EXPECT_EQ(inPlace[0], 0);
   EXPECT_EQ(inPlace[1], 1);
+  Int32 wide[2] = {21, -1};
+  ASSERT_EQ(vrksExp_32s_ISfs(wide, 2, -16), StatusOk);
+  EXPECT_EQ(wide[0], INT_MAX);
+  EXPECT_EQ(wide[1], 24109);
 }
 
 TEST(Exp, ScaleFactorsBeyondTheDoubleRangeKeepTheProduct) {

@@ -29,7 +29,10 @@ TEST(Ln, FloatClassesAndTheFirstWarning) {
   EXPECT_EQ(std::get<0>(status({std::bit_cast<Float32>(0xFFC0'0000u)})), StatusWarnLogOfNegative);
 
   std::vector<Float64> wide = {0x1p-1074, 0.0, 1, -2, std::bit_cast<Float64>(0x7FF8'0000'0000'0042u)};
+  std::vector<Float64> out(5);
+  EXPECT_EQ(vrksLn_64f(wide.data(), out.data(), 5), StatusWarnLogOfZero);
   EXPECT_EQ(vrksLn_64f_I(wide.data(), 5), StatusWarnLogOfZero);
+  EXPECT_TRUE(SameBits(out, wide));
   EXPECT_TRUE(SameBits(wide, {-744.4400719213812, -Infinity<Float64>, 0.0, DefaultNaN<Float64>, PositiveNaN64}));
 }
 
@@ -98,6 +101,10 @@ TEST(Ln, IntegersAreRoundedLogarithms) {
     }
   }
   EXPECT_EQ(Ln16(13359, 0), 9);
+  Int16 inPlace[2] = {13359, 1};
+  ASSERT_EQ(vrksLn_16s_ISfs(inPlace, 2, 0), StatusOk);
+  EXPECT_EQ(inPlace[0], 9);
+  EXPECT_EQ(inPlace[1], 0);
   EXPECT_EQ(Ln16(13360, 0), 10);
   EXPECT_EQ(Ln16(8104, 1), 5);
   EXPECT_EQ(Ln16(2, -14), 11357);

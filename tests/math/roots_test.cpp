@@ -47,10 +47,15 @@ TEST(Sqrt, ComplexFloatsGiveThePrincipalRoot) {
   std::vector<ComplexFloat32> dst(src.size());
   ASSERT_EQ(vrksSqrt_32fc(src.data(), dst.data(), Length(src)), StatusOk);
   EXPECT_EQ(dst, expected);
-  std::vector<ComplexFloat64> wide(src.size());
+  std::vector<ComplexFloat32> inPlace = src;
+  ASSERT_EQ(vrksSqrt_32fc_I(inPlace.data(), Length(inPlace)), StatusOk);
+  EXPECT_EQ(inPlace, expected);
+  std::vector<ComplexFloat64> wide(src.size()), out(src.size());
   for (size_t i = 0; i < src.size(); ++i) wide[i] = {src[i].re, src[i].im};
+  ASSERT_EQ(vrksSqrt_64fc(wide.data(), out.data(), Length(wide)), StatusOk);
   ASSERT_EQ(vrksSqrt_64fc_I(wide.data(), Length(wide)), StatusOk);
   for (size_t i = 0; i < src.size(); ++i) EXPECT_EQ(wide[i], (ComplexFloat64{expected[i].re, expected[i].im}));
+  EXPECT_EQ(out, wide);
 }
 
 TEST(Sqrt, ComplexDoublesOutsideTheSquaresRange) {
@@ -91,6 +96,12 @@ void ExpectIntegerRoots(StatusCode (*root)(const S*, D*, int, int), int bits) {
 TEST(Sqrt, IntegerRootsAreNearestWithTiesToEven) {
   ExpectIntegerRoots(vrksSqrt_8u_Sfs, 8);
   ExpectIntegerRoots(vrksSqrt_16u_Sfs, 16);
+  ExpectIntegerRoots<UInt16, UInt16>(
+      [](const UInt16* src, UInt16* dst, int len, int s) {
+        std::copy(src, src + len, dst);
+        return vrksSqrt_16u_ISfs(dst, len, s);
+      },
+      16);
   ExpectIntegerRoots(vrksSqrt_16s_Sfs, 15);
   ExpectIntegerRoots(vrksSqrt_32s16s_Sfs, 31);
   ExpectIntegerRoots(vrksSqrt_64s16s_Sfs, 52);

@@ -83,13 +83,26 @@ TEST(Sqr, FloatSquaresRoundOnce) {
   std::vector<Float32> y(4);
   EXPECT_EQ(vrksSqr_32f(x.data(), y.data(), 4), StatusOk);
   EXPECT_TRUE(SameBits(y, {9, 2.25f, Infinity<Float32>, 1.1f * 1.1f}));
+  std::vector<Float32> inPlace = x;
+  EXPECT_EQ(vrksSqr_32f_I(inPlace.data(), 4), StatusOk);
+  EXPECT_TRUE(SameBits(inPlace, y));
+  const std::vector<Float64> d = {3, -1.5, 1e200, 1.1};
+  std::vector<Float64> e(4), f = d;
+  EXPECT_EQ(vrksSqr_64f(d.data(), e.data(), 4), StatusOk);
+  EXPECT_TRUE(SameBits(e, {9, 2.25, Infinity<Float64>, 1.1 * 1.1}));
+  EXPECT_EQ(vrksSqr_64f_I(f.data(), 4), StatusOk);
+  EXPECT_TRUE(SameBits(f, e));
 
   // Single parts whose squares nearly cancel: the real part is exact in double before its one rounding.
   const Float32 a = 1.0000001f, b = 1.0f;
   ComplexFloat32 z[2] = {{a, b}, {3, 4}};
+  ComplexFloat32 w[2];
+  EXPECT_EQ(vrksSqr_32fc(z, w, 2), StatusOk);
   EXPECT_EQ(vrksSqr_32fc_I(z, 2), StatusOk);
   EXPECT_EQ(z[0], (ComplexFloat32{Float32(Float64(a) * a - 1), Float32(2.0 * a)}));
   EXPECT_EQ(z[1], (ComplexFloat32{-7, 24}));
+  EXPECT_EQ(w[0], z[0]);
+  EXPECT_EQ(w[1], z[1]);
 }
 
 TEST(Sqr, ComplexDoublesKeepTheRangeOfTheirResult) {

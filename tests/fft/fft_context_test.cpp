@@ -154,15 +154,19 @@ void ExpectLifeCycle(GetSize getSize, StatusCode (*initAlloc)(Context**, int, in
 }
 
 TEST(FFTContext, EveryKindAllocatesReportsItsBufferAndFrees) {
-  ExpectLifeCycle(vrksFFTGetSize_C_32fc, vrksFFTInitAlloc_C_32fc, vrksFFTGetBufSize_C_32fc, vrksFFTFree_C_32fc, "C_32fc");
+  ExpectLifeCycle(vrksFFTGetSize_C_32fc, vrksFFTInitAlloc_C_32fc, vrksFFTGetBufSize_C_32fc, vrksFFTFree_C_32fc,
+                  "C_32fc");
   ExpectLifeCycle(vrksFFTGetSize_C_32f, vrksFFTInitAlloc_C_32f, vrksFFTGetBufSize_C_32f, vrksFFTFree_C_32f, "C_32f");
-  ExpectLifeCycle(vrksFFTGetSize_C_64fc, vrksFFTInitAlloc_C_64fc, vrksFFTGetBufSize_C_64fc, vrksFFTFree_C_64fc, "C_64fc");
+  ExpectLifeCycle(vrksFFTGetSize_C_64fc, vrksFFTInitAlloc_C_64fc, vrksFFTGetBufSize_C_64fc, vrksFFTFree_C_64fc,
+                  "C_64fc");
   ExpectLifeCycle(vrksFFTGetSize_C_64f, vrksFFTInitAlloc_C_64f, vrksFFTGetBufSize_C_64f, vrksFFTFree_C_64f, "C_64f");
   ExpectLifeCycle(vrksFFTGetSize_R_32f, vrksFFTInitAlloc_R_32f, vrksFFTGetBufSize_R_32f, vrksFFTFree_R_32f, "R_32f");
   ExpectLifeCycle(vrksFFTGetSize_R_64f, vrksFFTInitAlloc_R_64f, vrksFFTGetBufSize_R_64f, vrksFFTFree_R_64f, "R_64f");
-  ExpectLifeCycle(vrksFFTGetSize_C_16sc, vrksFFTInitAlloc_C_16sc, vrksFFTGetBufSize_C_16sc, vrksFFTFree_C_16sc, "C_16sc");
+  ExpectLifeCycle(vrksFFTGetSize_C_16sc, vrksFFTInitAlloc_C_16sc, vrksFFTGetBufSize_C_16sc, vrksFFTFree_C_16sc,
+                  "C_16sc");
   ExpectLifeCycle(vrksFFTGetSize_C_16s, vrksFFTInitAlloc_C_16s, vrksFFTGetBufSize_C_16s, vrksFFTFree_C_16s, "C_16s");
-  ExpectLifeCycle(vrksFFTGetSize_C_32sc, vrksFFTInitAlloc_C_32sc, vrksFFTGetBufSize_C_32sc, vrksFFTFree_C_32sc, "C_32sc");
+  ExpectLifeCycle(vrksFFTGetSize_C_32sc, vrksFFTInitAlloc_C_32sc, vrksFFTGetBufSize_C_32sc, vrksFFTFree_C_32sc,
+                  "C_32sc");
   ExpectLifeCycle(vrksFFTGetSize_C_32s, vrksFFTInitAlloc_C_32s, vrksFFTGetBufSize_C_32s, vrksFFTFree_C_32s, "C_32s");
   ExpectLifeCycle(vrksFFTGetSize_R_16s, vrksFFTInitAlloc_R_16s, vrksFFTGetBufSize_R_16s, vrksFFTFree_R_16s, "R_16s");
   ExpectLifeCycle(vrksFFTGetSize_R_32s, vrksFFTInitAlloc_R_32s, vrksFFTGetBufSize_R_32s, vrksFFTFree_R_32s, "R_32s");

@@ -218,6 +218,14 @@ TEST(FirIntBlock, StreamsAndComplex) {
   EXPECT_EQ(vrksFIRGetTaps_32f(state, out), StatusWrongContextKind);
   EXPECT_EQ(vrksFIR_32f_I(out, 2, state), StatusWrongContextKind);
   EXPECT_EQ(vrksFIRFree_32f(state), StatusOk);
+  // The same stream in a buffer of exactly the queried size.
+  int size = 0;
+  ASSERT_EQ(vrksFIRStreamGetStateSize_32f(2, &size), StatusOk);
+  std::vector<UInt8> exact(static_cast<size_t>(size) + 1);
+  ASSERT_EQ(vrksFIRStreamInit_32f(&state, floatTaps, 2, exact.data() + 1), StatusOk);
+  ASSERT_EQ(vrksFIR_32f(in, out, 2, state), StatusOk);
+  EXPECT_EQ(out[0], 4);
+  EXPECT_EQ(out[1], 6.5f);
 
   const ComplexInt32 taps[] = {{2, 1}, {0, -1}};
   const ComplexInt16 dly[] = {{3, 0}, {0, 0}};

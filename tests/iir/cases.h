@@ -53,6 +53,7 @@ struct KindApi {
   StatusCode (*free)(IIRState*);
   /// Whether integer outputs are rounded half to even (R1) rather than half away from zero (R2).
   bool halfToEven;
+  StatusCode (*setTaps)(const Tap*, IIRState*);
 };
 
 /// The coefficients of Π (1 - p·z^-1), from z^0 up.

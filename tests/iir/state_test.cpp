@@ -1,5 +1,6 @@
 // Sizes, set-up and inspection of states, by worked values.
 #include "common/memory.h"
+#include "iir/cases.h"
 #include "support/support.h"
 
 namespace vrks::test {
@@ -180,6 +181,79 @@ TEST(IIRState, IntegerTapsStandForTheirScaledValues) {
   EXPECT_EQ(y1[0], y3[0]);
   // y = 0.75x + d, d = 0.25x + 0.5y: the outputs 750, -875, -712.5 leave d = -281.25.
   EXPECT_EQ(std::bit_cast<Float32>(words[0]), -281.25f);
+}
+
+/// An integer-tap kind and the float-tap kind of the same layout, whose taps are the integers times 2^-12.
+template <class IntTap, class FloatTap, class Data, class Ex>
+struct IntegerTapKind {
+  const char* name;
+  bool biquad;
+  StatusCode (*size)(int, int*);
+  StatusCode (*init)(IIRState**, const IntTap*, int, int, const Ex*, UInt8*);
+  StatusCode (*initAlloc)(IIRState**, const IntTap*, int, int, const Ex*);
+  StatusCode (*twinSize)(int, int*);
+  StatusCode (*twinInit)(IIRState**, const FloatTap*, int, const Ex*, UInt8*);
+  StatusCode (*filter)(const Data*, Data*, int, IIRState*, int);
+  StatusCode (*release)(IIRState*);
+};
+
+template <class IntTap, class FloatTap, class Data, class Ex>
+void ExpectTheFloatTapTwin(const IntegerTapKind<IntTap, FloatTap, Data, Ex>& kind) {
+  SCOPED_TRACE(kind.name);
+  const int count = 2;
+  std::vector<FloatTap> taps = StableTaps<FloatTap>(count, kind.biquad, 17);
+  std::vector<IntTap> integers(taps.size());
+  for (size_t i = 0; i < taps.size(); ++i) {
+    if constexpr (IsComplex<FloatTap>) {
+      integers[i] = {Int32(std::lround(taps[i].re * 4096)), Int32(std::lround(taps[i].im * 4096))};
+      taps[i] = {Float32(integers[i].re) / 4096, Float32(integers[i].im) / 4096};
+    } else {
+      integers[i] = Int32(std::lround(taps[i] * 4096));
+      taps[i] = Float32(integers[i]) / 4096;
+    }
+  }
+  int size = 0, twinSize = 0;
+  ASSERT_EQ(kind.size(count, &size), StatusOk);
+  ASSERT_EQ(kind.twinSize(count, &twinSize), StatusOk);
+  EXPECT_EQ(size, twinSize);
+  std::vector<UInt8> a(static_cast<size_t>(size) + 3), b(static_cast<size_t>(size));
+  IIRState *fromIntegers = nullptr, *fromFloats = nullptr, *allocated = nullptr;
+  ASSERT_EQ(kind.init(&fromIntegers, integers.data(), count, 12, nullptr, a.data() + 3), StatusOk);
+  ASSERT_EQ(kind.twinInit(&fromFloats, taps.data(), count, nullptr, b.data()), StatusOk);
+  ASSERT_EQ(kind.initAlloc(&allocated, integers.data(), count, 12, nullptr), StatusOk);
+  std::vector<Data> x(40);
+  for (size_t i = 0; i < x.size(); ++i) {
+    const Int16 v = Int16((i * 7919 % 401) - 200);
+    if constexpr (IsComplex<Data>) {
+      x[i] = {v, Int16(-v / 2)};
+    } else {
+      x[i] = v;
+    }
+  }
+  std::vector<Data> y1(x.size()), y2(x.size()), y3(x.size());
+  ASSERT_EQ(kind.filter(x.data(), y1.data(), Length(x), fromIntegers, 0), StatusOk);
+  ASSERT_EQ(kind.filter(x.data(), y2.data(), Length(x), fromFloats, 0), StatusOk);
+  ASSERT_EQ(kind.filter(x.data(), y3.data(), Length(x), allocated, 0), StatusOk);
+  EXPECT_EQ(y1, y2);
+  EXPECT_EQ(y3, y2);
+  EXPECT_EQ(kind.release(allocated), StatusOk);
+}
+
+TEST(IIRState, EveryIntegerTapKindFiltersAsItsFloatTapTwin) {
+  ExpectTheFloatTapTwin(IntegerTapKind<Int32, Float32, Int16, Int32>{
+      "32s_16s", false, vrksIIRGetStateSize32s_16s, vrksIIRInit32s_16s, vrksIIRInitAlloc32s_16s,
+      vrksIIRGetStateSize32s_16s32f, vrksIIRInit32s_16s32f, vrksIIR32s_16s_Sfs, vrksIIRFree32s_16s});
+  ExpectTheFloatTapTwin(IntegerTapKind<Int32, Float32, Int16, Int32>{
+      "32s_BiQuad_16s", true, vrksIIRGetStateSize32s_BiQuad_16s, vrksIIRInit32s_BiQuad_16s,
+      vrksIIRInitAlloc32s_BiQuad_16s, vrksIIRGetStateSize32s_BiQuad_16s32f, vrksIIRInit32s_BiQuad_16s32f,
+      vrksIIR32s_16s_Sfs, vrksIIRFree32s_16s});
+  ExpectTheFloatTapTwin(IntegerTapKind<ComplexInt32, ComplexFloat32, ComplexInt16, ComplexInt32>{
+      "32sc_16sc", false, vrksIIRGetStateSize32sc_16sc, vrksIIRInit32sc_16sc, vrksIIRInitAlloc32sc_16sc,
+      vrksIIRGetStateSize32sc_16sc32fc, vrksIIRInit32sc_16sc32fc, vrksIIR32sc_16sc_Sfs, vrksIIRFree32sc_16sc});
+  ExpectTheFloatTapTwin(IntegerTapKind<ComplexInt32, ComplexFloat32, ComplexInt16, ComplexInt32>{
+      "32sc_BiQuad_16sc", true, vrksIIRGetStateSize32sc_BiQuad_16sc, vrksIIRInit32sc_BiQuad_16sc,
+      vrksIIRInitAlloc32sc_BiQuad_16sc, vrksIIRGetStateSize32sc_BiQuad_16sc32fc, vrksIIRInit32sc_BiQuad_16sc32fc,
+      vrksIIR32sc_16sc_Sfs, vrksIIRFree32sc_16sc});
 }
 
 TEST(IIRState, ComplexIntegerTapsHaveTheirOwnSetTaps) {

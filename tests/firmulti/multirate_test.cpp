@@ -242,6 +242,13 @@ TEST(FirMultiRate, Streams) {
   EXPECT_TRUE(SameBits(a, b));
   EXPECT_EQ(vrksFIR_32f_I(a.data(), 2, stream), StatusWrongContextKind);
   vrksFIRFree_32f(stream);
+  // The same stream in a buffer of exactly the queried size.
+  int size = 0;
+  ASSERT_EQ(vrksFIRMRStreamGetStateSize_32f(3, 1, 1, &size), StatusOk);
+  std::vector<UInt8> exact(static_cast<size_t>(size) + 1);
+  ASSERT_EQ(vrksFIRMRStreamInit_32f(&stream, taps.data(), 3, 1, 0, 1, 0, exact.data() + 1), StatusOk);
+  ASSERT_EQ(vrksFIR_32f(x.data(), a.data(), 62, stream), StatusOk);
+  EXPECT_TRUE(SameBits(a, b));
   vrksFIRFree_32f(single);
 
   // Up by 2: output m starts at input ceil(m / 2) with the reversed taps from offset (m odd).
@@ -254,6 +261,11 @@ TEST(FirMultiRate, Streams) {
   EXPECT_EQ(std::vector<Int16>(out, out + 4), (std::vector<Int16>{102, 20, 203, 30}));
   EXPECT_EQ(vrksFIR_16s_ISfs(out, 1, stream, 0), StatusWrongContextKind);
   vrksFIRFree_16s(stream);
+  ASSERT_EQ(vrksFIRMRStreamGetStateSize_16s(3, 2, 1, &size), StatusOk);
+  exact.assign(static_cast<size_t>(size) + 1, 0);
+  ASSERT_EQ(vrksFIRMRStreamInit_16s(&stream, shortTaps, 3, 0, 2, 0, 1, 0, 1, exact.data() + 1), StatusOk);
+  ASSERT_EQ(vrksFIR_16s_Sfs(in, out, 2, stream, 0), StatusOk);
+  EXPECT_EQ(std::vector<Int16>(out, out + 4), (std::vector<Int16>{102, 20, 203, 30}));
   std::vector<UInt8> buffer(1024);
   EXPECT_EQ(vrksFIRMRStreamInit_16s(&stream, shortTaps, 3, 0, 2, 0, 1, 0, 3, buffer.data()), StatusBadRoundMode);
   EXPECT_EQ(vrksFIRMRStreamInit_16s(&stream, shortTaps, 3, 0, 2, 2, 1, 0, 1, buffer.data()), StatusBadMRPhase);

@@ -66,14 +66,23 @@ struct Kinds<Float32> {
   using SplitSpec = DFTContext_C_32f;
   using RealSpec = DFTContext_R_32f;
   static constexpr auto InitAlloc = vrksDFTInitAlloc_C_32fc;
+  static constexpr auto GetSize = vrksDFTGetSize_C_32fc;
+  static constexpr auto Init = vrksDFTInit_C_32fc;
+  static constexpr auto GetBufSize = vrksDFTGetBufSize_C_32fc;
   static constexpr auto Fwd = vrksDFTFwd_CToC_32fc;
   static constexpr auto Inv = vrksDFTInv_CToC_32fc;
   static constexpr auto Free = vrksDFTFree_C_32fc;
   static constexpr auto InitAllocSplit = vrksDFTInitAlloc_C_32f;
+  static constexpr auto GetSizeSplit = vrksDFTGetSize_C_32f;
+  static constexpr auto InitSplit = vrksDFTInit_C_32f;
+  static constexpr auto GetBufSizeSplit = vrksDFTGetBufSize_C_32f;
   static constexpr auto FwdSplit = vrksDFTFwd_CToC_32f;
   static constexpr auto InvSplit = vrksDFTInv_CToC_32f;
   static constexpr auto FreeSplit = vrksDFTFree_C_32f;
   static constexpr auto InitAllocReal = vrksDFTInitAlloc_R_32f;
+  static constexpr auto GetSizeReal = vrksDFTGetSize_R_32f;
+  static constexpr auto InitReal = vrksDFTInit_R_32f;
+  static constexpr auto GetBufSizeReal = vrksDFTGetBufSize_R_32f;
   static constexpr auto FwdPerm = vrksDFTFwd_RToPerm_32f;
   static constexpr auto FwdCCS = vrksDFTFwd_RToCCS_32f;
   static constexpr auto FwdPack = vrksDFTFwd_RToPack_32f;
@@ -89,14 +98,23 @@ struct Kinds<Float64> {
   using SplitSpec = DFTContext_C_64f;
   using RealSpec = DFTContext_R_64f;
   static constexpr auto InitAlloc = vrksDFTInitAlloc_C_64fc;
+  static constexpr auto GetSize = vrksDFTGetSize_C_64fc;
+  static constexpr auto Init = vrksDFTInit_C_64fc;
+  static constexpr auto GetBufSize = vrksDFTGetBufSize_C_64fc;
   static constexpr auto Fwd = vrksDFTFwd_CToC_64fc;
   static constexpr auto Inv = vrksDFTInv_CToC_64fc;
   static constexpr auto Free = vrksDFTFree_C_64fc;
   static constexpr auto InitAllocSplit = vrksDFTInitAlloc_C_64f;
+  static constexpr auto GetSizeSplit = vrksDFTGetSize_C_64f;
+  static constexpr auto InitSplit = vrksDFTInit_C_64f;
+  static constexpr auto GetBufSizeSplit = vrksDFTGetBufSize_C_64f;
   static constexpr auto FwdSplit = vrksDFTFwd_CToC_64f;
   static constexpr auto InvSplit = vrksDFTInv_CToC_64f;
   static constexpr auto FreeSplit = vrksDFTFree_C_64f;
   static constexpr auto InitAllocReal = vrksDFTInitAlloc_R_64f;
+  static constexpr auto GetSizeReal = vrksDFTGetSize_R_64f;
+  static constexpr auto InitReal = vrksDFTInit_R_64f;
+  static constexpr auto GetBufSizeReal = vrksDFTGetBufSize_R_64f;
   static constexpr auto FwdPerm = vrksDFTFwd_RToPerm_64f;
   static constexpr auto FwdCCS = vrksDFTFwd_RToCCS_64f;
   static constexpr auto FwdPack = vrksDFTFwd_RToPack_64f;
@@ -201,6 +219,71 @@ TYPED_TEST(DFTAccuracy, RealMatchesTheDefinition) {
     ASSERT_EQ(K::InvPack(p.data(), r.data(), spec, nullptr), 0);
     EXPECT_LT(Error(r.data(), Widen(x.data(), static_cast<size_t>(n))), Tolerance<T>(n));
     EXPECT_EQ(K::FreeReal(spec), 0);
+  }
+}
+
+/// A context built by Init in memory of exactly the queried size, at an odd address, from an init buffer of the
+/// queried size.
+template <class Spec, class GetSize, class Init>
+Spec* BuiltIn(std::vector<UInt8>& memory, std::vector<UInt8>& init, GetSize getSize, Init initialise, int n) {
+  int s = 0, i = 0, w = 0;
+  EXPECT_EQ(getSize(n, NormForwardByN, 0, &s, &i, &w), 0);
+  memory.assign(static_cast<size_t>(s) + 3, 0);
+  init.assign(static_cast<size_t>(std::max(i, 1)), 0);
+  auto* spec = reinterpret_cast<Spec*>(memory.data() + 3);
+  EXPECT_EQ(initialise(n, NormForwardByN, 0, spec, init.data()), 0);
+  return spec;
+}
+
+// Every kind built by Init gives the bits and the work size of one from InitAlloc.
+TYPED_TEST(DFTAccuracy, InitInCallerMemoryEqualsInitAlloc) {
+  using T = TypeParam;
+  using K = Kinds<T>;
+  using C = typename K::C;
+  for (const int n : {18, 79}) {
+    SCOPED_TRACE(n);
+    const std::vector<T> x = Signal<T>(2 * static_cast<size_t>(n), n);
+    const auto* z = reinterpret_cast<const C*>(x.data());
+    std::vector<UInt8> memory, init;
+    int built = -1, allocated = -2;
+
+    auto* spec = BuiltIn<typename K::Spec>(memory, init, K::GetSize, K::Init, n);
+    typename K::Spec* alloc = nullptr;
+    ASSERT_EQ(K::InitAlloc(&alloc, n, NormForwardByN, 0), 0);
+    std::vector<C> a(static_cast<size_t>(n)), b(static_cast<size_t>(n));
+    ASSERT_EQ(K::Fwd(z, a.data(), spec, nullptr), 0);
+    ASSERT_EQ(K::Fwd(z, b.data(), alloc, nullptr), 0);
+    EXPECT_EQ(a, b);
+    ASSERT_EQ(K::GetBufSize(spec, &built), 0);
+    ASSERT_EQ(K::GetBufSize(alloc, &allocated), 0);
+    EXPECT_EQ(built, allocated);
+    EXPECT_EQ(K::Free(alloc), 0);
+
+    auto* split = BuiltIn<typename K::SplitSpec>(memory, init, K::GetSizeSplit, K::InitSplit, n);
+    typename K::SplitSpec* splitAlloc = nullptr;
+    ASSERT_EQ(K::InitAllocSplit(&splitAlloc, n, NormForwardByN, 0), 0);
+    std::vector<T> re(x.begin(), x.begin() + n), im(x.begin() + n, x.end()), ar(re.size()), ai(re.size()),
+        br(re.size()), bi(re.size());
+    ASSERT_EQ(K::FwdSplit(re.data(), im.data(), ar.data(), ai.data(), split, nullptr), 0);
+    ASSERT_EQ(K::FwdSplit(re.data(), im.data(), br.data(), bi.data(), splitAlloc, nullptr), 0);
+    EXPECT_EQ(ar, br);
+    EXPECT_EQ(ai, bi);
+    ASSERT_EQ(K::GetBufSizeSplit(split, &built), 0);
+    ASSERT_EQ(K::GetBufSizeSplit(splitAlloc, &allocated), 0);
+    EXPECT_EQ(built, allocated);
+    EXPECT_EQ(K::FreeSplit(splitAlloc), 0);
+
+    auto* real = BuiltIn<typename K::RealSpec>(memory, init, K::GetSizeReal, K::InitReal, n);
+    typename K::RealSpec* realAlloc = nullptr;
+    ASSERT_EQ(K::InitAllocReal(&realAlloc, n, NormForwardByN, 0), 0);
+    std::vector<T> pa(static_cast<size_t>(n)), pb(static_cast<size_t>(n));
+    ASSERT_EQ(K::FwdPack(x.data(), pa.data(), real, nullptr), 0);
+    ASSERT_EQ(K::FwdPack(x.data(), pb.data(), realAlloc, nullptr), 0);
+    EXPECT_EQ(pa, pb);
+    ASSERT_EQ(K::GetBufSizeReal(real, &built), 0);
+    ASSERT_EQ(K::GetBufSizeReal(realAlloc, &allocated), 0);
+    EXPECT_EQ(built, allocated);
+    EXPECT_EQ(K::FreeReal(realAlloc), 0);
   }
 }
 
@@ -410,6 +493,18 @@ TEST(DFTOutOfOrder, PermutesOnlyWhereThePlanApplies) {
   EXPECT_EQ(vrksDFTOutOrdGetBufSize_C_32fc(spec, &bytes), 0);
   EXPECT_EQ(bytes, 184);
   ASSERT_EQ(vrksDFTOutOrdFree_C_32fc(spec), 0);
+  // A caller's buffer of the reported size gives the bits of the transform's own.
+  DFTOutOrdContext_C_64fc* wide = nullptr;
+  ASSERT_EQ(vrksDFTOutOrdInitAlloc_C_64fc(&wide, 2100, 8, 0), 0);
+  EXPECT_EQ(vrksDFTOutOrdGetBufSize_C_64fc(wide, &bytes), 0);
+  const std::vector<Float64> x = Signal<Float64>(4200, 3);
+  std::vector<ComplexFloat64> own(2100), given(2100);
+  std::vector<UInt8> buffer(static_cast<size_t>(bytes) + 1);
+  const auto* z = reinterpret_cast<const ComplexFloat64*>(x.data());
+  ASSERT_EQ(vrksDFTOutOrdFwd_CToC_64fc(z, own.data(), wide, nullptr), 0);
+  ASSERT_EQ(vrksDFTOutOrdFwd_CToC_64fc(z, given.data(), wide, buffer.data() + 1), 0);
+  EXPECT_EQ(own, given);
+  ASSERT_EQ(vrksDFTOutOrdFree_C_64fc(wide), 0);
 }
 
 /// Long plans, the chirp-z convolution of a power-of-two length and of a mixed one, and a context built by Init that
@@ -461,7 +556,22 @@ TEST(DFT16s, RoundsAndScales) {
   for (size_t k = 1; k < 18; ++k) EXPECT_EQ(out[k], (ComplexInt16{0, 0}));
   ASSERT_EQ(vrksDFTInv_CToC_16sc_Sfs(in.data(), out.data(), c, 0, nullptr), 0);
   EXPECT_EQ(out[0], (ComplexInt16{90, -54}));
+  ASSERT_EQ(vrksDFTGetBufSize_C_16sc(c, &bytes), 0);
+  std::vector<UInt8> work(static_cast<size_t>(bytes) + 1);
+  ASSERT_EQ(vrksDFTFwd_CToC_16sc_Sfs(in.data(), out.data(), c, 2, work.data() + 1), 0);
+  EXPECT_EQ(out[0], (ComplexInt16{22, -14}));
   ASSERT_EQ(vrksDFTFree_C_16sc(c), 0);
+  // The same through split parts.
+  ASSERT_EQ(vrksDFTInitAlloc_C_16s(&split, 18, 8, 0), 0);
+  std::vector<Int16> re(18, 5), im(18, -3), outRe(18), outIm(18);
+  ASSERT_EQ(vrksDFTFwd_CToC_16s_Sfs(re.data(), im.data(), outRe.data(), outIm.data(), split, 2, nullptr), 0);
+  EXPECT_EQ(outRe[0], 22);
+  EXPECT_EQ(outIm[0], -14);
+  for (size_t k = 1; k < 18; ++k) EXPECT_EQ(outRe[k] | outIm[k], 0) << k;
+  ASSERT_EQ(vrksDFTInv_CToC_16s_Sfs(re.data(), im.data(), outRe.data(), outIm.data(), split, 0, nullptr), 0);
+  EXPECT_EQ(outRe[0], 90);
+  EXPECT_EQ(outIm[0], -54);
+  ASSERT_EQ(vrksDFTFree_C_16s(split), 0);
   // 20 reals into CCS: X0 = 20·7 = 140, scaled by 2^-3 to 17.5 → 18 (ties to even), X10 = 0.
   DFTContext16s* r = nullptr;
   ASSERT_EQ(vrksDFTInitAlloc_R_16s(&r, 20, 8, 0), 0);
@@ -472,6 +582,17 @@ TEST(DFT16s, RoundsAndScales) {
   ccs[0] = 140;
   ASSERT_EQ(vrksDFTInv_CCSToR_16s_Sfs(ccs.data(), back.data(), r, 0, nullptr), 0);
   for (Int16 v : back) EXPECT_EQ(v, 140);
+  // Pack and Perm hold X0 first as CCS does; a constant has no other bin.
+  std::vector<Int16> packed(20, 99);
+  ASSERT_EQ(vrksDFTFwd_RToPack_16s_Sfs(signal.data(), packed.data(), r, 3, nullptr), 0);
+  EXPECT_EQ(packed, (std::vector<Int16>{18, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+  packed[0] = 140;
+  ASSERT_EQ(vrksDFTGetBufSize_R_16s(r, &bytes), 0);
+  std::vector<UInt8> realWork(static_cast<size_t>(bytes) + 1);
+  ASSERT_EQ(vrksDFTInv_PackToR_16s_Sfs(packed.data(), back.data(), r, 0, realWork.data() + 1), 0);
+  for (Int16 v : back) EXPECT_EQ(v, 140);
+  ASSERT_EQ(vrksDFTInv_PermToR_16s_Sfs(packed.data(), back.data(), r, 1, nullptr), 0);
+  for (Int16 v : back) EXPECT_EQ(v, 70);
   EXPECT_EQ(vrksDFTFwd_CToC_16sc_Sfs(nullptr, nullptr, r, 0, nullptr), StatusWrongContextKind);
   ASSERT_EQ(vrksDFTFree_R_16s(r), 0);
 }

@@ -304,7 +304,9 @@ TEST(ResamplePolyphaseFixed, TimeAndRowsAtTheEdges) {
   ASSERT_EQ(vrksResamplePolyphaseSetFixedFilter_32f(set.data(), 12, 3, h.State()), StatusOk);
   ASSERT_EQ(vrksResamplePolyphaseGetFixedFilter_32f(got.data(), 12, 3, h.State()), StatusOk);
   for (size_t i = 0; i < set.size(); ++i) {
-    if (int(i % 12) < h.filterLen) EXPECT_EQ(got[i], set[i]) << i;
+    if (int(i % 12) < h.filterLen) {
+      EXPECT_EQ(got[i], set[i]) << i;
+    }
   }
   std::fill(set.begin(), set.end(), 0.0f);
   ASSERT_EQ(vrksResamplePolyphaseSetFixedFilter_32f(set.data(), 12, 3, h.State()), StatusOk);

@@ -15,28 +15,7 @@
 
 namespace vrks::convcorr {
 
-/// The FFT kind of a computation type.
-template <class E>
-struct KindOf;
-template <>
-struct KindOf<Float32> {
-  using K = fft::R32f;
-};
-template <>
-struct KindOf<Float64> {
-  using K = fft::R64f;
-};
-template <>
-struct KindOf<ComplexFloat32> {
-  using K = fft::C32fc;
-};
-template <>
-struct KindOf<ComplexFloat64> {
-  using K = fft::C64fc;
-};
-
-template <class E>
-using KindFor = typename KindOf<E>::K;
+using fft::KindFor;
 template <class E>
 using SpecFor = fft::Spec<Part<E>>;
 

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
+#include "common/complex.h"
 #include "common/memory.h"
 #include "fft/context.h"
 #include "fft/tables.h"
@@ -26,6 +28,11 @@ using R32f = FloatKind<Float32, KindR32f, true>;
 using C64fc = FloatKind<Float64, KindC64fc, false>;
 using C64f = FloatKind<Float64, KindC64f, false>;
 using R64f = FloatKind<Float64, KindR64f, true>;
+
+/// The kind that transforms data of type E (real or interleaved complex), as convolution and filtering use it.
+template <class E>
+using KindFor = std::conditional_t<IsComplex<E>, std::conditional_t<std::is_same_v<Part<E>, Float32>, C32fc, C64fc>,
+                                   std::conditional_t<std::is_same_v<E, Float32>, R32f, R64f>>;
 
 /// The normalisation flag as the context stores it. False for a value that is not a flag.
 struct Norm {

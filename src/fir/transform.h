@@ -9,25 +9,7 @@
 namespace vrks::fir {
 
 template <class W>
-struct FftKindOf;
-template <>
-struct FftKindOf<Float32> {
-  using Type = fft::R32f;
-};
-template <>
-struct FftKindOf<Float64> {
-  using Type = fft::R64f;
-};
-template <>
-struct FftKindOf<ComplexFloat32> {
-  using Type = fft::C32fc;
-};
-template <>
-struct FftKindOf<ComplexFloat64> {
-  using Type = fft::C64fc;
-};
-template <class W>
-using FftKind = typename FftKindOf<W>::Type;
+using FftKind = fft::KindFor<W>;
 
 template <class W>
 const fft::Spec<Part<W>>& ContextOf(const Header* header) {

@@ -28,6 +28,9 @@ struct Api<Float32> {
   static constexpr auto getSize = vrksDCTFwdGetSize_32f;
   static constexpr auto initFwd = vrksDCTFwdInit_32f;
   static constexpr auto allocInv = vrksDCTInvInitAlloc_32f;
+  static constexpr auto getSizeInv = vrksDCTInvGetSize_32f;
+  static constexpr auto initInv = vrksDCTInvInit_32f;
+  static constexpr auto bufInv = vrksDCTInvGetBufSize_32f;
   static constexpr auto freeFwd = vrksDCTFwdFree_32f, freeInv = vrksDCTInvFree_32f;
   static constexpr auto fwd = vrksDCTFwd_32f, inv = vrksDCTInv_32f;
   static constexpr auto fwdI = vrksDCTFwd_32f_I, invI = vrksDCTInv_32f_I;
@@ -39,6 +42,9 @@ struct Api<Float64> {
   static constexpr auto getSize = vrksDCTFwdGetSize_64f;
   static constexpr auto initFwd = vrksDCTFwdInit_64f;
   static constexpr auto allocInv = vrksDCTInvInitAlloc_64f;
+  static constexpr auto getSizeInv = vrksDCTInvGetSize_64f;
+  static constexpr auto initInv = vrksDCTInvInit_64f;
+  static constexpr auto bufInv = vrksDCTInvGetBufSize_64f;
   static constexpr auto freeFwd = vrksDCTFwdFree_64f, freeInv = vrksDCTInvFree_64f;
   static constexpr auto fwd = vrksDCTFwd_64f, inv = vrksDCTInv_64f;
   static constexpr auto fwdI = vrksDCTFwd_64f_I, invI = vrksDCTInv_64f_I;
@@ -88,6 +94,18 @@ TYPED_TEST(DctFloat, MatchesTheDefinitionForEveryMethod) {
     std::vector<P> out(n);
     ASSERT_EQ(A::inv(y.data(), out.data(), inv, nullptr), 0);
     EXPECT_TRUE(SameBits(out, z));
+    // An inverse built by Init in the queried memory, with a buffer of the size it reports, gives the same bits.
+    ASSERT_EQ(A::getSizeInv(n, 0, &specBytes, &setupBytes, &workBytes), 0);
+    std::vector<UInt8> invMem(specBytes), invSetup(std::max(setupBytes, 1));
+    DCTContext* built = nullptr;
+    ASSERT_EQ(A::initInv(&built, n, 0, invMem.data(), invSetup.data()), 0);
+    ASSERT_EQ(A::bufInv(built, &bufBytes), 0);
+    EXPECT_LE(bufBytes, workBytes);
+    std::vector<UInt8> invWork(std::max(bufBytes, 1));
+    std::vector<P> again(n);
+    ASSERT_EQ(A::inv(y.data(), again.data(), built, invWork.data()), 0);
+    EXPECT_TRUE(SameBits(again, z));
+    EXPECT_EQ(A::freeInv(built), 0);
     EXPECT_EQ(A::freeFwd(fwd), 0);
     EXPECT_EQ(A::freeFwd(fwd), StatusWrongContextKind);
     EXPECT_EQ(A::freeInv(inv), 0);
@@ -217,12 +235,25 @@ TEST(Dct, SixteenBitForms) {
     ASSERT_EQ(vrksDCTFwd_16s_Sfs(x.data(), y.data(), fwd, 1, nullptr), 0);
     for (int k = 0; k < n; ++k) want[k] = Int16(std::nearbyint(spectrum[k] / 2));
     EXPECT_EQ(y, want);
+    std::vector<Int16> inPlace = x;
+    ASSERT_EQ(vrksDCTFwd_16s_ISfs(inPlace.data(), fwd, 1, nullptr), 0);
+    EXPECT_EQ(inPlace, y);
+    // An inverse built by Init in the queried memory, out of place, equals the in-place one below.
+    int specBytes, setupBytes, queriedWork;
+    ASSERT_EQ(vrksDCTInvGetSize_16s(n, 0, &specBytes, &setupBytes, &queriedWork), 0);
+    std::vector<UInt8> specMem(specBytes), setup(std::max(setupBytes, 1)), queried(std::max(queriedWork, 1));
+    DCTContext16s* built = nullptr;
+    ASSERT_EQ(vrksDCTInvInit_16s(&built, n, 0, specMem.data(), setup.data()), 0);
+    std::vector<Int16> back(n);
+    ASSERT_EQ(vrksDCTInv_16s_Sfs(y.data(), back.data(), built, -1, queried.data()), 0);
     // The in-place inverse with a buffer of the reported size brings back half the input.
     int workBytes;
     ASSERT_EQ(vrksDCTInvGetBufSize_16s(inv, &workBytes), 0);
     std::vector<UInt8> work(workBytes);
     ASSERT_EQ(vrksDCTInv_16s_ISfs(y.data(), inv, -1, work.data()), 0);
     for (int k = 0; k < n; ++k) EXPECT_NEAR(y[k], x[k], 2.5) << k;
+    EXPECT_EQ(back, y);
+    EXPECT_EQ(vrksDCTInvFree_16s(built), 0);
     EXPECT_EQ(vrksDCTFwd_16s_Sfs(x.data(), y.data(), inv, 0, nullptr), StatusWrongContextKind);
     EXPECT_EQ(vrksDCTFwd_16s_Sfs(nullptr, y.data(), nullptr, 0, nullptr), StatusNullPointer);
     EXPECT_EQ(vrksDCTFwd_16s_Sfs(nullptr, y.data(), fwd, 0, nullptr), StatusNullPointer);

@@ -1,5 +1,6 @@
 #include <random>
 
+#include "common/rounding.h"
 #include "support/support.h"
 
 namespace vrks::test {
@@ -118,6 +119,8 @@ TEST(WaveletForward, CutsAndDelayLinesChangeNoBit) {
 template <class T>
 void ExpectIntegerInputLikeFloat(StatusCode (*init)(WTFwdContext**, const Float32*, int, int, const Float32*, int, int),
                                  StatusCode (*run)(const T*, Float32*, Float32*, int, WTFwdContext*),
+                                 StatusCode (*get)(const WTFwdContext*, Float32*, Float32*),
+                                 StatusCode (*set)(WTFwdContext*, const Float32*, const Float32*),
                                  StatusCode (*release)(WTFwdContext*)) {
   const auto hl = Noise<Float32>(4, 8), hh = Noise<Float32>(4, 9);
   const auto x = Noise<T>(2 * 1000 + 2, 10);
@@ -132,16 +135,33 @@ void ExpectIntegerInputLikeFloat(StatusCode (*init)(WTFwdContext**, const Float3
   ASSERT_EQ(vrksWTFwd_32f(wide.data(), low2.data(), high2.data(), 1001, ref.ctx), 0);
   EXPECT_TRUE(SameBits(low, low2));
   EXPECT_TRUE(SameBits(high, high2));
+  // The delay lines (4 and 2 samples) are the last inputs, as in the Float32 kind; one set on both continues alike.
+  std::vector<Float32> lineLow(4), lineHigh(2);
+  ASSERT_EQ(get(ctx, lineLow.data(), lineHigh.data()), 0);
+  EXPECT_EQ(lineLow, std::vector<Float32>(wide.end() - 4, wide.end()));
+  EXPECT_EQ(lineHigh, std::vector<Float32>(wide.end() - 2, wide.end()));
+  const std::vector<Float32> newLow = {3, -1, 0.5f, 7}, newHigh = {-2, 9};
+  ASSERT_EQ(set(ctx, newLow.data(), newHigh.data()), 0);
+  ASSERT_EQ(vrksWTFwdSetDlyLine_32f(ref.ctx, newLow.data(), newHigh.data()), 0);
+  ASSERT_EQ(run(x.data(), low.data(), high.data(), 10, ctx), 0);
+  ASSERT_EQ(vrksWTFwd_32f(wide.data(), low2.data(), high2.data(), 10, ref.ctx), 0);
+  EXPECT_TRUE(SameBits(low, low2));
+  EXPECT_TRUE(SameBits(high, high2));
   EXPECT_EQ(vrksWTFwd_32f(wide.data(), low2.data(), high2.data(), 1, reinterpret_cast<WTFwdContext*>(ctx)),
             StatusWrongContextKind);
+  EXPECT_EQ(get(ref.ctx, lineLow.data(), lineHigh.data()), StatusWrongContextKind);
   EXPECT_EQ(release(ctx), 0);
 }
 
 TEST(WaveletForward, IntegerInputsConvertExactly) {
-  ExpectIntegerInputLikeFloat<UInt8>(vrksWTFwdInitAlloc_8u32f, vrksWTFwd_8u32f, vrksWTFwdFree_8u32f);
-  ExpectIntegerInputLikeFloat<Int8>(vrksWTFwdInitAlloc_8s32f, vrksWTFwd_8s32f, vrksWTFwdFree_8s32f);
-  ExpectIntegerInputLikeFloat<UInt16>(vrksWTFwdInitAlloc_16u32f, vrksWTFwd_16u32f, vrksWTFwdFree_16u32f);
-  ExpectIntegerInputLikeFloat<Int16>(vrksWTFwdInitAlloc_16s32f, vrksWTFwd_16s32f, vrksWTFwdFree_16s32f);
+  ExpectIntegerInputLikeFloat<UInt8>(vrksWTFwdInitAlloc_8u32f, vrksWTFwd_8u32f, vrksWTFwdGetDlyLine_8u32f,
+                                     vrksWTFwdSetDlyLine_8u32f, vrksWTFwdFree_8u32f);
+  ExpectIntegerInputLikeFloat<Int8>(vrksWTFwdInitAlloc_8s32f, vrksWTFwd_8s32f, vrksWTFwdGetDlyLine_8s32f,
+                                    vrksWTFwdSetDlyLine_8s32f, vrksWTFwdFree_8s32f);
+  ExpectIntegerInputLikeFloat<UInt16>(vrksWTFwdInitAlloc_16u32f, vrksWTFwd_16u32f, vrksWTFwdGetDlyLine_16u32f,
+                                      vrksWTFwdSetDlyLine_16u32f, vrksWTFwdFree_16u32f);
+  ExpectIntegerInputLikeFloat<Int16>(vrksWTFwdInitAlloc_16s32f, vrksWTFwd_16s32f, vrksWTFwdGetDlyLine_16s32f,
+                                     vrksWTFwdSetDlyLine_16s32f, vrksWTFwdFree_16s32f);
 }
 
 TEST(WaveletInverse, MatchesTheDefinitionInCallsOfAnyLength) {
@@ -249,6 +269,68 @@ TEST(WaveletInverse, IntegerOutputsRoundToEvenAndSaturate) {
   }
   EXPECT_EQ(vrksWTInvFree_32f8s(s8s), 0);
   EXPECT_EQ(vrksWTInvFree_32f16u(s16u), 0);
+}
+
+/// An integer inverse kind keeps the Float32 kind's delay lines, and one set on both continues alike, rounded.
+template <class T>
+void ExpectDelayLinesLikeFloat(StatusCode (*init)(WTInvContext**, const Float32*, int, int, const Float32*, int, int),
+                               StatusCode (*run)(const Float32*, const Float32*, int, T*, WTInvContext*),
+                               StatusCode (*get)(const WTInvContext*, Float32*, Float32*),
+                               StatusCode (*set)(WTInvContext*, const Float32*, const Float32*),
+                               StatusCode (*release)(WTInvContext*)) {
+  const auto gl = Noise<Float32>(5, 20), gh = Noise<Float32>(3, 21);
+  auto al = Noise<Float32>(100, 22), ah = Noise<Float32>(100, 23);
+  for (auto& v : al) v *= 50;
+  InvState ref;
+  WTInvContext* ctx = nullptr;
+  ASSERT_EQ(vrksWTInvInitAlloc_32f(&ref.ctx, gl.data(), 5, 2, gh.data(), 3, -1), 0);
+  ASSERT_EQ(init(&ctx, gl.data(), 5, 2, gh.data(), 3, -1), 0);
+  std::vector<Float32> y(200);
+  std::vector<T> z(200);
+  ASSERT_EQ(vrksWTInv_32f(al.data(), ah.data(), 100, y.data(), ref.ctx), 0);
+  ASSERT_EQ(run(al.data(), ah.data(), 100, z.data(), ctx), 0);
+  // (5 + 2 - 1) div 2 = 3 low values and (3 + 1 - 1) div 2 = 1 high value, the last inputs.
+  std::vector<Float32> lineLow(3), lineHigh(1);
+  ASSERT_EQ(get(ctx, lineLow.data(), lineHigh.data()), 0);
+  EXPECT_EQ(lineLow, std::vector<Float32>(al.end() - 3, al.end()));
+  EXPECT_EQ(lineHigh, std::vector<Float32>(ah.end() - 1, ah.end()));
+  const std::vector<Float32> newLow = {40, -20, 7}, newHigh = {-3};
+  ASSERT_EQ(set(ctx, newLow.data(), newHigh.data()), 0);
+  ASSERT_EQ(vrksWTInvSetDlyLine_32f(ref.ctx, newLow.data(), newHigh.data()), 0);
+  ASSERT_EQ(vrksWTInv_32f(al.data(), ah.data(), 20, y.data(), ref.ctx), 0);
+  ASSERT_EQ(run(al.data(), ah.data(), 20, z.data(), ctx), 0);
+  for (size_t i = 0; i < 40; ++i) {
+    const Float32 rounded = std::clamp(std::nearbyint(y[i]), Float32(Lowest<T>), Float32(Highest<T>));
+    ASSERT_EQ(z[i], T(rounded)) << i;
+  }
+  EXPECT_EQ(set(ref.ctx, newLow.data(), newHigh.data()), StatusWrongContextKind);
+  EXPECT_EQ(release(ctx), 0);
+}
+
+TEST(WaveletInverse, DelayLinesOfEveryKind) {
+  ExpectDelayLinesLikeFloat<UInt8>(vrksWTInvInitAlloc_32f8u, vrksWTInv_32f8u, vrksWTInvGetDlyLine_32f8u,
+                                   vrksWTInvSetDlyLine_32f8u, vrksWTInvFree_32f8u);
+  ExpectDelayLinesLikeFloat<Int8>(vrksWTInvInitAlloc_32f8s, vrksWTInv_32f8s, vrksWTInvGetDlyLine_32f8s,
+                                  vrksWTInvSetDlyLine_32f8s, vrksWTInvFree_32f8s);
+  ExpectDelayLinesLikeFloat<UInt16>(vrksWTInvInitAlloc_32f16u, vrksWTInv_32f16u, vrksWTInvGetDlyLine_32f16u,
+                                    vrksWTInvSetDlyLine_32f16u, vrksWTInvFree_32f16u);
+  ExpectDelayLinesLikeFloat<Int16>(vrksWTInvInitAlloc_32f16s, vrksWTInv_32f16s, vrksWTInvGetDlyLine_32f16s,
+                                   vrksWTInvSetDlyLine_32f16s, vrksWTInvFree_32f16s);
+}
+
+TEST(WaveletInverse, ASetDelayLineContinuesTheStream) {
+  // Loading the last inputs of the first 100 and going on gives the rest of the whole stream's output.
+  const auto gl = Noise<Float32>(7, 24), gh = Noise<Float32>(4, 25);
+  const auto al = Noise<Float32>(150, 26), ah = Noise<Float32>(150, 27);
+  InvState whole, resumed;
+  ASSERT_EQ(vrksWTInvInitAlloc_32f(&whole.ctx, gl.data(), 7, 1, gh.data(), 4, -1), 0);
+  ASSERT_EQ(vrksWTInvInitAlloc_32f(&resumed.ctx, gl.data(), 7, 1, gh.data(), 4, -1), 0);
+  std::vector<Float32> y(300), rest(100);
+  ASSERT_EQ(vrksWTInv_32f(al.data(), ah.data(), 150, y.data(), whole.ctx), 0);
+  // (7 + 1 - 1) div 2 = 3 and (4 + 1 - 1) div 2 = 2 values.
+  ASSERT_EQ(vrksWTInvSetDlyLine_32f(resumed.ctx, al.data() + 97, ah.data() + 98), 0);
+  ASSERT_EQ(vrksWTInv_32f(al.data() + 100, ah.data() + 100, 50, rest.data(), resumed.ctx), 0);
+  EXPECT_TRUE(SameBits(rest, std::vector<Float32>(y.begin() + 200, y.end())));
 }
 
 TEST(Wavelets, Checks) {

@@ -24,6 +24,11 @@ template <class T>
 StatusCode Fwd(const T* src, int len, T* low, T* high, int sf);
 template <class T>
 StatusCode Inv(const T* low, const T* high, T* dst, int len, int sf);
+/// The plain forms, which scale by nothing.
+template <class T>
+StatusCode FwdPlain(const T* src, int len, T* low, T* high);
+template <class T>
+StatusCode InvPlain(const T* low, const T* high, T* dst, int len);
 #define VRKS_HAAR(T, s)                                                     \
   template <>                                                               \
   StatusCode Fwd<T>(const T* src, int len, T* low, T* high, int sf) {       \
@@ -32,6 +37,14 @@ StatusCode Inv(const T* low, const T* high, T* dst, int len, int sf);
   template <>                                                               \
   StatusCode Inv<T>(const T* low, const T* high, T* dst, int len, int sf) { \
     return vrksWTHaarInv_##s##_Sfs(low, high, dst, len, sf);                \
+  }                                                                         \
+  template <>                                                               \
+  StatusCode FwdPlain<T>(const T* src, int len, T* low, T* high) {          \
+    return vrksWTHaarFwd_##s(src, len, low, high);                          \
+  }                                                                         \
+  template <>                                                               \
+  StatusCode InvPlain<T>(const T* low, const T* high, T* dst, int len) {    \
+    return vrksWTHaarInv_##s(low, high, dst, len);                          \
   }
 VRKS_HAAR(Int8, 8s)
 VRKS_HAAR(Int16, 16s)
@@ -64,6 +77,15 @@ TYPED_TEST(HaarInt, MatchesTheExactRuleAtEveryScaleFactor) {
       EXPECT_EQ(back[2 * k + 1], Rhe<T>(l + h, std::clamp(sf, -80, 80))) << "sf " << sf << " k " << k;
     }
     EXPECT_EQ(back[8], Rhe<T>(src[4], std::clamp(sf, -80, 80)));
+    if (sf == 0) {
+      // The plain forms are the scaled ones at 0.
+      std::vector<T> plainLow(5), plainHigh(4), plainBack(9);
+      ASSERT_EQ(FwdPlain<T>(src.data(), 9, plainLow.data(), plainHigh.data()), 0);
+      ASSERT_EQ(InvPlain<T>(src.data(), src.data() + 5, plainBack.data(), 9), 0);
+      EXPECT_EQ(plainLow, low);
+      EXPECT_EQ(plainHigh, high);
+      EXPECT_EQ(plainBack, back);
+    }
   }
 }
 
@@ -145,6 +167,10 @@ TEST(Haar, FloatForms) {
   ASSERT_EQ(vrksWTHaarFwd_32f(pair, 2, &lo, &hi), 0);
   EXPECT_EQ(hi, 0x1p-24f);
   EXPECT_EQ(lo, Float32(1.0 + 0x1p-24));
+  const std::vector<Float64> lowWide(low.begin(), low.end()), highWide(high.begin(), high.end());
+  std::vector<Float64> backWide(5);
+  ASSERT_EQ(vrksWTHaarInv_64f(lowWide.data(), highWide.data(), backWide.data(), 5), 0);
+  EXPECT_EQ(backWide, (std::vector<Float64>{1.0, 4.0, -2.5, 0.25, 7.0}));
   // A difference that overflows a double although both results are finite.
   const Float64 extremes[2] = {-DBL_MAX, DBL_MAX};
   Float64 lo64, hi64;

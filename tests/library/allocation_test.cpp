@@ -153,6 +153,26 @@ AllocatingCall OnContext(const char* name, StatusCode(VRKS_CALL* transform)(A...
           {}};
 }
 
+/// A row for a multi-rate specification call in place, 3 outputs for every 2 inputs, on a specification built in
+/// memory of the queried size.
+template <class T, class D>
+AllocatingCall SpecInPlace(const char* name,
+                           StatusCode(VRKS_CALL* filter)(const D*, D*, int, const UInt8*, const D*, D*, UInt8*),
+                           StatusCode(VRKS_CALL* init)(const T*, int, int, int, int, int, UInt8*),
+                           const std::vector<T>& taps, int dataType) {
+  int specSize = 0, bufSize = 0;
+  EXPECT_EQ(vrksFIRMRGetSize(Length(taps), 3, 2, dataType, &specSize, &bufSize), StatusOk);
+  auto spec = std::make_shared<std::vector<UInt8>>(size_t(specSize));
+  EXPECT_EQ(init(taps.data(), Length(taps), 3, 1, 2, 1, spec->data()), StatusOk);
+  return {std::string(name) + " in place",
+          [=](void**) {
+            std::vector<D> data(30);
+            std::vector<UInt8> buffer(static_cast<size_t>(bufSize));
+            return filter(data.data(), data.data(), 10, spec->data(), nullptr, nullptr, buffer.data());
+          },
+          {}};
+}
+
 /// `count` taps or coefficients of 1.
 template <class T>
 std::vector<T> Ones(int count) {
@@ -553,8 +573,7 @@ void FIRRows(std::vector<AllocatingCall>& rows) {
         });
   }
 
-  // In place, a multi-rate filter that makes more outputs than it reads copies its input first; the integer kinds
-  // always do.
+  // In place, a float multi-rate filter that makes more outputs than it reads (3 for 2 here) copies its input first.
   const auto taps = Ones<Float32>(6);
   const auto wide = Ones<Float64>(6);
   const auto complex = Ones<ComplexFloat32>(6);
@@ -565,10 +584,43 @@ void FIRRows(std::vector<AllocatingCall>& rows) {
       {
           Temporary(ROW(vrksFIR_32f_I), Zeros{}, 10,
                     Made(vrksFIRMRInitAlloc_32f, vrksFIRFree_32f, taps, 6, 3, 1, 2, 1, nullptr)),
+          Temporary(ROW(vrksFIR32f_16s_ISfs), Zeros{}, 10,
+                    Made(vrksFIRMRInitAlloc32f_16s, vrksFIRFree32f_16s, taps, 6, 3, 1, 2, 1, nullptr), 0),
+          Temporary(ROW(vrksFIR_32fc_I), Zeros{}, 10,
+                    Made(vrksFIRMRInitAlloc_32fc, vrksFIRFree_32fc, complex, 6, 3, 1, 2, 1, nullptr)),
+          Temporary(ROW(vrksFIR32fc_16sc_ISfs), Zeros{}, 10,
+                    Made(vrksFIRMRInitAlloc32fc_16sc, vrksFIRFree32fc_16sc, complex, 6, 3, 1, 2, 1, nullptr), 0),
+          Temporary(ROW(vrksFIR_64f_I), Zeros{}, 10,
+                    Made(vrksFIRMRInitAlloc_64f, vrksFIRFree_64f, wide, 6, 3, 1, 2, 1, nullptr)),
+          Temporary(ROW(vrksFIR64f_32f_I), Zeros{}, 10,
+                    Made(vrksFIRMRInitAlloc64f_32f, vrksFIRFree64f_32f, wide, 6, 3, 1, 2, 1, nullptr)),
+          Temporary(ROW(vrksFIR64f_32s_ISfs), Zeros{}, 10,
+                    Made(vrksFIRMRInitAlloc64f_32s, vrksFIRFree64f_32s, wide, 6, 3, 1, 2, 1, nullptr), 0),
+          Temporary(ROW(vrksFIR64f_16s_ISfs), Zeros{}, 10,
+                    Made(vrksFIRMRInitAlloc64f_16s, vrksFIRFree64f_16s, wide, 6, 3, 1, 2, 1, nullptr), 0),
+          Temporary(ROW(vrksFIR_64fc_I), Zeros{}, 10,
+                    Made(vrksFIRMRInitAlloc_64fc, vrksFIRFree_64fc, complexWide, 6, 3, 1, 2, 1, nullptr)),
+          Temporary(ROW(vrksFIR64fc_32fc_I), Zeros{}, 10,
+                    Made(vrksFIRMRInitAlloc64fc_32fc, vrksFIRFree64fc_32fc, complexWide, 6, 3, 1, 2, 1, nullptr)),
+          Temporary(ROW(vrksFIR64fc_32sc_ISfs), Zeros{}, 10,
+                    Made(vrksFIRMRInitAlloc64fc_32sc, vrksFIRFree64fc_32sc, complexWide, 6, 3, 1, 2, 1, nullptr), 0),
+          Temporary(ROW(vrksFIR64fc_16sc_ISfs), Zeros{}, 10,
+                    Made(vrksFIRMRInitAlloc64fc_16sc, vrksFIRFree64fc_16sc, complexWide, 6, 3, 1, 2, 1, nullptr), 0),
+          // The integer kinds copy their input whatever the factors.
           Temporary(ROW(vrksFIR32s_16s_ISfs), Zeros{}, 10,
                     Made(vrksFIRMRInitAlloc32s_16s, vrksFIRFree32s_16s, factored, 6, 0, 2, 1, 3, 1, nullptr), 0),
+          Temporary(ROW(vrksFIR32sc_16sc_ISfs), Zeros{}, 10,
+                    Made(vrksFIRMRInitAlloc32sc_16sc, vrksFIRFree32sc_16sc, complexFactored, 6, 0, 2, 1, 3, 1, nullptr),
+                    0),
           Temporary(ROW(vrksFIR_16s_ISfs), Zeros{}, 10,
                     Made(vrksFIRMRInitAlloc_16s, vrksFIRFree_16s, Ones<Int16>(6), 6, 0, 2, 1, 3, 1, nullptr), 0),
+          // So do the specification calls, although they take a work buffer.
+          SpecInPlace(ROW(vrksFIRMR_32f), vrksFIRMR_Init_32f, taps, 13),
+          SpecInPlace(ROW(vrksFIRMR_32fc), vrksFIRMR_Init_32fc, complex, 14),
+          SpecInPlace(ROW(vrksFIRMR_64f), vrksFIRMR_Init_64f, wide, 19),
+          SpecInPlace(ROW(vrksFIRMR_64fc), vrksFIRMR_Init_64fc, complexWide, 20),
+          SpecInPlace(ROW(vrksFIRMR_16s), vrksFIRMR_Init_32f, taps, 13),
+          SpecInPlace(ROW(vrksFIRMR_16sc), vrksFIRMR_Init_32fc, complex, 14),
           Temporary(ROW(vrksFIRMR_Direct_32f_I), Zeros{}, 10, taps, 6, 3, 1, 2, 1, Zeros{}),
           Temporary(ROW(vrksFIRMR_Direct_32fc_I), Zeros{}, 10, complex, 6, 3, 1, 2, 1, Zeros{}),
           Temporary(ROW(vrksFIRMR_Direct_64f_I), Zeros{}, 10, wide, 6, 3, 1, 2, 1, Zeros{}),

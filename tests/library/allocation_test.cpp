@@ -414,8 +414,9 @@ void DFTRows(std::vector<AllocatingCall>& rows) {
 }
 
 void TransformRows(std::vector<AllocatingCall>& rows) {
-  // The DCT: kernels (1 to 8), powers of two, direct (to 85) and chirp-z lengths.
-  for (int len : {1, 2, 4, 8, 16, 1024, 3, 85, 86, 1000}) {
+  // The DCT: kernels (1 to 8), powers of two, direct (to 85) and chirp-z lengths, with a set-up block from 2048
+  // points and at 3001.
+  for (int len : {1, 2, 4, 8, 16, 1024, 2048, 3, 85, 86, 1000, 3001}) {
     Add(rows, {
                   InitAlloc(ROW(vrksDCTFwdInitAlloc_32f), vrksDCTFwdFree_32f, len, 0),
                   InitAlloc(ROW(vrksDCTInvInitAlloc_32f), vrksDCTInvFree_32f, len, 0),

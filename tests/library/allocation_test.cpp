@@ -32,7 +32,12 @@ struct Zeros {
   size_t bytes = size_t{1} << 17;
 };
 
-using Memory = std::vector<std::max_align_t>;
+/// Zeroed memory, aligned for any element: chunks of plain bytes, since a copied max_align_t need not copy its
+/// padding.
+struct alignas(std::max_align_t) Chunk {
+  unsigned char bytes[alignof(std::max_align_t)];
+};
+using Memory = std::vector<Chunk>;
 
 template <class T>
 inline constexpr bool IsVector = false;
@@ -44,9 +49,7 @@ template <class T>
 inline constexpr bool IsShared<std::shared_ptr<T>> = true;
 
 /// What a given argument is held as for one call: a zeroed array for Zeros, a copy of anything else.
-inline Memory Hold(Zeros zeros) {
-  return Memory((zeros.bytes + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t));
-}
+inline Memory Hold(Zeros zeros) { return Memory((zeros.bytes + sizeof(Chunk) - 1) / sizeof(Chunk)); }
 template <class G>
 G Hold(const G& given) {
   return given;

@@ -1,6 +1,6 @@
 // Every call that allocates, with each of its allocations failing in turn: it reports StatusNoMemory, leaves no block
-// behind and stores no pointer; once nothing fails it succeeds, and its release returns every block. A folder whose
-// calls allocate adds its rows to the table.
+// behind and stores no pointer (or null, where its documentation says so); once nothing fails it succeeds, and its
+// release returns every block. A folder whose calls allocate adds its rows to the table.
 #include <cstdio>
 #include <functional>
 #include <initializer_list>

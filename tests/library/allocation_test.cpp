@@ -176,6 +176,12 @@ AllocatingCall SpecInPlace(const char* name,
           {}};
 }
 
+/// The row of a call that stores null in the context pointer when an allocation fails, if `stores`.
+AllocatingCall StoringNull(AllocatingCall row, bool stores = true) {
+  row.nullOnFailure = stores;
+  return row;
+}
+
 /// `count` taps or coefficients of 1.
 template <class T>
 std::vector<T> Ones(int count) {
@@ -475,23 +481,21 @@ void TransformRows(std::vector<AllocatingCall>& rows) {
 
   // Wavelet filter banks write null to the context pointer when an allocation fails.
   const auto taps = Ones<Float32>(8);
-  std::vector<AllocatingCall> banks;
   for (int offset : {-1, 0, 5}) {
-    Add(banks, {
-                   InitAlloc(ROW(vrksWTFwdInitAlloc_32f), vrksWTFwdFree_32f, taps, 8, offset, taps, 4, 1),
-                   InitAlloc(ROW(vrksWTFwdInitAlloc_8u32f), vrksWTFwdFree_8u32f, taps, 8, offset, taps, 4, 1),
-                   InitAlloc(ROW(vrksWTFwdInitAlloc_8s32f), vrksWTFwdFree_8s32f, taps, 8, offset, taps, 4, 1),
-                   InitAlloc(ROW(vrksWTFwdInitAlloc_16u32f), vrksWTFwdFree_16u32f, taps, 8, offset, taps, 4, 1),
-                   InitAlloc(ROW(vrksWTFwdInitAlloc_16s32f), vrksWTFwdFree_16s32f, taps, 8, offset, taps, 4, 1),
-                   InitAlloc(ROW(vrksWTInvInitAlloc_32f), vrksWTInvFree_32f, taps, 8, offset, taps, 4, 1),
-                   InitAlloc(ROW(vrksWTInvInitAlloc_32f8u), vrksWTInvFree_32f8u, taps, 8, offset, taps, 4, 1),
-                   InitAlloc(ROW(vrksWTInvInitAlloc_32f8s), vrksWTInvFree_32f8s, taps, 8, offset, taps, 4, 1),
-                   InitAlloc(ROW(vrksWTInvInitAlloc_32f16u), vrksWTInvFree_32f16u, taps, 8, offset, taps, 4, 1),
-                   InitAlloc(ROW(vrksWTInvInitAlloc_32f16s), vrksWTInvFree_32f16s, taps, 8, offset, taps, 4, 1),
-               });
+    Add(rows,
+        {
+            StoringNull(InitAlloc(ROW(vrksWTFwdInitAlloc_32f), vrksWTFwdFree_32f, taps, 8, offset, taps, 4, 1)),
+            StoringNull(InitAlloc(ROW(vrksWTFwdInitAlloc_8u32f), vrksWTFwdFree_8u32f, taps, 8, offset, taps, 4, 1)),
+            StoringNull(InitAlloc(ROW(vrksWTFwdInitAlloc_8s32f), vrksWTFwdFree_8s32f, taps, 8, offset, taps, 4, 1)),
+            StoringNull(InitAlloc(ROW(vrksWTFwdInitAlloc_16u32f), vrksWTFwdFree_16u32f, taps, 8, offset, taps, 4, 1)),
+            StoringNull(InitAlloc(ROW(vrksWTFwdInitAlloc_16s32f), vrksWTFwdFree_16s32f, taps, 8, offset, taps, 4, 1)),
+            StoringNull(InitAlloc(ROW(vrksWTInvInitAlloc_32f), vrksWTInvFree_32f, taps, 8, offset, taps, 4, 1)),
+            StoringNull(InitAlloc(ROW(vrksWTInvInitAlloc_32f8u), vrksWTInvFree_32f8u, taps, 8, offset, taps, 4, 1)),
+            StoringNull(InitAlloc(ROW(vrksWTInvInitAlloc_32f8s), vrksWTInvFree_32f8s, taps, 8, offset, taps, 4, 1)),
+            StoringNull(InitAlloc(ROW(vrksWTInvInitAlloc_32f16u), vrksWTInvFree_32f16u, taps, 8, offset, taps, 4, 1)),
+            StoringNull(InitAlloc(ROW(vrksWTInvInitAlloc_32f16s), vrksWTInvFree_32f16s, taps, 8, offset, taps, 4, 1)),
+        });
   }
-  for (AllocatingCall& row : banks) row.nullOnFailure = true;
-  Add(rows, std::move(banks));
 }
 
 void FIRRows(std::vector<AllocatingCall>& rows) {
@@ -527,46 +531,55 @@ void FIRRows(std::vector<AllocatingCall>& rows) {
                   InitAlloc(ROW(vrksFIRStreamInitAlloc_32f), vrksFIRFree_32f, f32, n),
               });
     // Factors of 1 fall back to the single-rate set-up for the real-tap float kinds and 64fc_32sc, which leave the
-    // state pointer alone on a failure; a multi-rate set-up stores null.
+    // state pointer alone on a failure; a multi-rate set-up stores null, the streams do not.
     for (auto [up, upPhase, down, downPhase] : {std::tuple{1, 0, 1, 0}, std::tuple{3, 1, 2, 1}}) {
-      std::vector<AllocatingCall> multiRate{
-          InitAlloc(ROW(vrksFIRMRInitAlloc_32f), vrksFIRFree_32f, f32, n, up, upPhase, down, downPhase, nullptr),
-          InitAlloc(ROW(vrksFIRMRInitAlloc32f_16s), vrksFIRFree32f_16s, f32, n, up, upPhase, down, downPhase, nullptr),
-          InitAlloc(ROW(vrksFIRMRInitAlloc_32fc), vrksFIRFree_32fc, c32, n, up, upPhase, down, downPhase, nullptr),
-          InitAlloc(ROW(vrksFIRMRInitAlloc32fc_16sc), vrksFIRFree32fc_16sc, c32, n, up, upPhase, down, downPhase,
-                    nullptr),
-          InitAlloc(ROW(vrksFIRMRInitAlloc_64f), vrksFIRFree_64f, f64, n, up, upPhase, down, downPhase, nullptr),
-          InitAlloc(ROW(vrksFIRMRInitAlloc64f_32f), vrksFIRFree64f_32f, f64, n, up, upPhase, down, downPhase, nullptr),
-          InitAlloc(ROW(vrksFIRMRInitAlloc64f_32s), vrksFIRFree64f_32s, f64, n, up, upPhase, down, downPhase, nullptr),
-          InitAlloc(ROW(vrksFIRMRInitAlloc64f_16s), vrksFIRFree64f_16s, f64, n, up, upPhase, down, downPhase, nullptr),
-          InitAlloc(ROW(vrksFIRMRInitAlloc_64fc), vrksFIRFree_64fc, c64, n, up, upPhase, down, downPhase, nullptr),
-          InitAlloc(ROW(vrksFIRMRInitAlloc64fc_32fc), vrksFIRFree64fc_32fc, c64, n, up, upPhase, down, downPhase,
-                    nullptr),
-          InitAlloc(ROW(vrksFIRMRInitAlloc64fc_32sc), vrksFIRFree64fc_32sc, c64, n, up, upPhase, down, downPhase,
-                    nullptr),
-          InitAlloc(ROW(vrksFIRMRInitAlloc64fc_16sc), vrksFIRFree64fc_16sc, c64, n, up, upPhase, down, downPhase,
-                    nullptr),
-          InitAlloc(ROW(vrksFIRMRInitAlloc32s_16s), vrksFIRFree32s_16s, i32, n, 0, up, upPhase, down, downPhase,
-                    nullptr),
-          InitAlloc(ROW(vrksFIRMRInitAlloc32s_16s32f), vrksFIRFree32s_16s, f32, n, up, upPhase, down, downPhase,
-                    nullptr),
-          InitAlloc(ROW(vrksFIRMRInitAlloc32sc_16sc), vrksFIRFree32sc_16sc, ci32, n, 0, up, upPhase, down, downPhase,
-                    nullptr),
-          InitAlloc(ROW(vrksFIRMRInitAlloc32sc_16sc32fc), vrksFIRFree32sc_16sc, c32, n, up, upPhase, down, downPhase,
-                    nullptr),
-          InitAlloc(ROW(vrksFIRMRInitAlloc_16s), vrksFIRFree_16s, i16, n, 0, up, upPhase, down, downPhase, nullptr),
-          InitAlloc(ROW(vrksFIRMRStreamInitAlloc_32f), vrksFIRFree_32f, f32, n, up, upPhase, down, downPhase),
-          InitAlloc(ROW(vrksFIRMRStreamInitAlloc_16s), vrksFIRFree_16s, i16, n, 0, up, upPhase, down, downPhase, 1),
-      };
       const bool single = up == 1 && down == 1;
-      for (AllocatingCall& row : multiRate) {
-        // The name is "vrksFIRMRInitAlloc" and the types.
-        const std::string types = " " + row.name.substr(18, row.name.find('(') - 18) + " ";
-        const bool fallsBack =
-            std::string(" _32f 32f_16s _64f 64f_32f 64f_32s 64f_16s 64fc_32sc ").find(types) != std::string::npos;
-        row.nullOnFailure = row.name.find("Stream") == std::string::npos && !(single && fallsBack);
-      }
-      Add(rows, std::move(multiRate));
+      Add(rows,
+          {
+              StoringNull(InitAlloc(ROW(vrksFIRMRInitAlloc_32f), vrksFIRFree_32f, f32, n, up, upPhase, down, downPhase,
+                                    nullptr),
+                          !single),
+              StoringNull(InitAlloc(ROW(vrksFIRMRInitAlloc32f_16s), vrksFIRFree32f_16s, f32, n, up, upPhase, down,
+                                    downPhase, nullptr),
+                          !single),
+              StoringNull(InitAlloc(ROW(vrksFIRMRInitAlloc_32fc), vrksFIRFree_32fc, c32, n, up, upPhase, down,
+                                    downPhase, nullptr)),
+              StoringNull(InitAlloc(ROW(vrksFIRMRInitAlloc32fc_16sc), vrksFIRFree32fc_16sc, c32, n, up, upPhase, down,
+                                    downPhase, nullptr)),
+              StoringNull(InitAlloc(ROW(vrksFIRMRInitAlloc_64f), vrksFIRFree_64f, f64, n, up, upPhase, down, downPhase,
+                                    nullptr),
+                          !single),
+              StoringNull(InitAlloc(ROW(vrksFIRMRInitAlloc64f_32f), vrksFIRFree64f_32f, f64, n, up, upPhase, down,
+                                    downPhase, nullptr),
+                          !single),
+              StoringNull(InitAlloc(ROW(vrksFIRMRInitAlloc64f_32s), vrksFIRFree64f_32s, f64, n, up, upPhase, down,
+                                    downPhase, nullptr),
+                          !single),
+              StoringNull(InitAlloc(ROW(vrksFIRMRInitAlloc64f_16s), vrksFIRFree64f_16s, f64, n, up, upPhase, down,
+                                    downPhase, nullptr),
+                          !single),
+              StoringNull(InitAlloc(ROW(vrksFIRMRInitAlloc_64fc), vrksFIRFree_64fc, c64, n, up, upPhase, down,
+                                    downPhase, nullptr)),
+              StoringNull(InitAlloc(ROW(vrksFIRMRInitAlloc64fc_32fc), vrksFIRFree64fc_32fc, c64, n, up, upPhase, down,
+                                    downPhase, nullptr)),
+              StoringNull(InitAlloc(ROW(vrksFIRMRInitAlloc64fc_32sc), vrksFIRFree64fc_32sc, c64, n, up, upPhase, down,
+                                    downPhase, nullptr),
+                          !single),
+              StoringNull(InitAlloc(ROW(vrksFIRMRInitAlloc64fc_16sc), vrksFIRFree64fc_16sc, c64, n, up, upPhase, down,
+                                    downPhase, nullptr)),
+              StoringNull(InitAlloc(ROW(vrksFIRMRInitAlloc32s_16s), vrksFIRFree32s_16s, i32, n, 0, up, upPhase, down,
+                                    downPhase, nullptr)),
+              StoringNull(InitAlloc(ROW(vrksFIRMRInitAlloc32s_16s32f), vrksFIRFree32s_16s, f32, n, up, upPhase, down,
+                                    downPhase, nullptr)),
+              StoringNull(InitAlloc(ROW(vrksFIRMRInitAlloc32sc_16sc), vrksFIRFree32sc_16sc, ci32, n, 0, up, upPhase,
+                                    down, downPhase, nullptr)),
+              StoringNull(InitAlloc(ROW(vrksFIRMRInitAlloc32sc_16sc32fc), vrksFIRFree32sc_16sc, c32, n, up, upPhase,
+                                    down, downPhase, nullptr)),
+              StoringNull(InitAlloc(ROW(vrksFIRMRInitAlloc_16s), vrksFIRFree_16s, i16, n, 0, up, upPhase, down,
+                                    downPhase, nullptr)),
+              InitAlloc(ROW(vrksFIRMRStreamInitAlloc_32f), vrksFIRFree_32f, f32, n, up, upPhase, down, downPhase),
+              InitAlloc(ROW(vrksFIRMRStreamInitAlloc_16s), vrksFIRFree_16s, i16, n, 0, up, upPhase, down, downPhase, 1),
+          });
     }
     Add(rows,
         {

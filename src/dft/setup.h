@@ -146,10 +146,13 @@ StatusCode InitAlloc(Out** out, int N, int flag, int hint) {
 }
 
 /// A context from InitAlloc is released; one from Init only loses its kind word, the memory staying the caller's.
+/// Free takes the context's own address: a pointer off a 64-byte boundary (the memory that Init was given, before
+/// rounding) is no context and is refused before anything is read through it.
 template <class K>
 StatusCode Free(void* pointer) {
   using P = typename K::Part;
   if (!pointer) return StatusNullPointer;
+  if (reinterpret_cast<uintptr_t>(pointer) % 64 != 0) return StatusWrongContextKind;
   Context<P>* ctx = static_cast<Context<P>*>(pointer);
   if (ctx->kind != K::kind) return StatusWrongContextKind;
   ctx->kind = KindNone;

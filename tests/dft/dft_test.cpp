@@ -389,6 +389,26 @@ TEST(DFTLifeCycle, FailedInitLeavesNoContext) {
   vrksFree(memory);
 }
 
+TEST(DFTLifeCycle, FreeTakesOnlyTheContextsAddress) {
+  // Memory off a 64-byte boundary: the context lies at the next one. Free reads nothing through the pointer that
+  // Init was given, whatever its padding holds, and takes the rounded address.
+  int s, i, w;
+  ASSERT_EQ(vrksDFTGetSize_C_32fc(18, 8, 0, &s, &i, &w), 0);
+  UInt8* memory = vrksMalloc_8u(s + 64);
+  std::vector<UInt8> init(static_cast<size_t>(i));
+  UInt8* given = memory + 3;
+  ASSERT_EQ(vrksDFTInit_C_32fc(18, 8, 0, reinterpret_cast<DFTContext_C_32fc*>(given), init.data()), 0);
+  std::memcpy(given, memory + 64, 4);  // The padding holds a copy of the kind word.
+  EXPECT_EQ(vrksDFTFree_C_32fc(reinterpret_cast<DFTContext_C_32fc*>(given)), StatusWrongContextKind);
+  int bytes;
+  EXPECT_EQ(vrksDFTGetBufSize_C_32fc(reinterpret_cast<DFTContext_C_32fc*>(given), &bytes), 0);
+  const int live = core.liveBlocks;
+  EXPECT_EQ(vrksDFTFree_C_32fc(reinterpret_cast<DFTContext_C_32fc*>(memory + 64)), 0);
+  EXPECT_EQ(core.liveBlocks, live);
+  EXPECT_EQ(vrksDFTGetBufSize_C_32fc(reinterpret_cast<DFTContext_C_32fc*>(given), &bytes), StatusWrongContextKind);
+  vrksFree(memory);
+}
+
 TEST(DFTLifeCycle, InitAllocFailsCleanly) {
   for (int n : {18, 79, 101}) {
     for (int fail = 1; fail <= 3; ++fail) {

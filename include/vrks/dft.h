@@ -27,7 +27,9 @@
 
 /** @name DFT contexts
  *  Opaque. The float contexts lie at a 64-byte boundary: Init builds one at pSpec rounded up to 64, and every later
- *  call rounds the pointer that it is given up to 64 again, so pass the pointer that Init was given.
+ *  call but Free rounds the pointer that it is given up to 64 again, so pass the pointer that Init was given. Free
+ *  takes the context's own address (pSpec rounded up to 64) and refuses any pointer off a 64-byte boundary with
+ *  #StatusWrongContextKind.
  *  @{ */
 typedef struct DFTContext_C_32fc DFTContext_C_32fc;
 typedef struct DFTContext_C_32f DFTContext_C_32f;

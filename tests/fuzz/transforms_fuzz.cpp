@@ -48,15 +48,15 @@ bool SameElements(const void* a, const void* b, size_t count) {
 template <class T>
 Array MakeArray(Input& in, size_t count) {
   auto buffer = std::make_shared<Buffer<T>>(in, count);
-  return {reinterpret_cast<unsigned char*>(buffer->Get()), count, count * sizeof(T), &typeTag<T>, SameElements<T>,
-          buffer};
+  return {
+      reinterpret_cast<unsigned char*>(buffer->Get()), count, count * sizeof(T), &typeTag<T>, SameElements<T>, buffer};
 }
 
 /// What a transform step needs to know of the context it runs on.
 struct Shape {
   long long points = 0;
-  int workBytes = 0;       ///< What GetBufSize reported.
-  int queryWorkBytes = 0;  ///< What the size query reported, which is also enough; 0 where there is none.
+  int workBytes = 0;        ///< What GetBufSize reported.
+  int queryWorkBytes = 0;   ///< What the size query reported, which is also enough; 0 where there is none.
   bool splitApart = false;  ///< Whether one split array may be in place while the other is not.
   bool compare = false;     ///< Whether in-place and out-of-place calls, with any work buffer, agree bit for bit.
   bool refused = false;     ///< The context is released or of another kind: every call must say so.
@@ -90,7 +90,8 @@ void Apply(Input& in, const char* name, StatusCode(VRKS_CALL* function)(A...), c
   std::array<const void*, arity> type{};
   [&]<size_t... I>(std::index_sequence<I...>) {
     ((type[I] = IsData<A> ? &typeTag<std::remove_cv_t<std::remove_pointer_t<A>>> : nullptr), ...);
-  }(std::index_sequence_for<A...>{});
+  }
+  (std::index_sequence_for<A...>{});
   if (alias != 0) {
     int inputs[arity], outputs[arity], nIn = 0, nOut = 0;
     for (size_t i = 0; i < arity; ++i) {
@@ -133,7 +134,8 @@ void Apply(Input& in, const char* name, StatusCode(VRKS_CALL* function)(A...), c
   };
   std::tuple<A...> args = [&]<size_t... I>(std::index_sequence<I...>) {
     return std::tuple<A...>{argument.template operator()<A>(I)...};
-  }(std::index_sequence_for<A...>{});
+  }
+  (std::index_sequence_for<A...>{});
 
   // What the arrays held, to see that an error or a source is left as it was, and to repeat the call.
   std::array<std::vector<unsigned char>, arity> before;
@@ -186,7 +188,8 @@ void Apply(Input& in, const char* name, StatusCode(VRKS_CALL* function)(A...), c
           }
         }(),
         ...);
-  }(std::index_sequence_for<A...>{});
+  }
+  (std::index_sequence_for<A...>{});
   const StatusCode repeated = std::apply(function, otherArgs);
   if (repeated != status) Finding(name, "a status that depends on the buffers", repeated);
   for (size_t i = 0; i < arity; ++i) {
@@ -209,14 +212,14 @@ void RunStep(Input& in, const char* name, const void* spec, const Shape& shape) 
 }
 
 #define STEP(function, ...) \
-  Step { #function, RunStep<function, __VA_ARGS__> }
+  Step { #function, RunStep < function, __VA_ARGS__> }
 
 /// A kind of context, behind adapters of one signature.
 struct Kind {
   const char* name;
-  int group;       ///< Kinds of one group refuse each other's contexts.
-  bool byOrder;    ///< Sized by an order, N = 2^order; otherwise by N.
-  int largest;     ///< The largest order or N that is built here.
+  int group;     ///< Kinds of one group refuse each other's contexts.
+  bool byOrder;  ///< Sized by an order, N = 2^order; otherwise by N.
+  int largest;   ///< The largest order or N that is built here.
   StatusCode (*getSize)(int n, int flag, int hint, int* spec, int* init, int* work);
   StatusCode (*init)(void** context, int n, int flag, int hint, UInt8* specMem, UInt8* initBuf);
   StatusCode (*initAlloc)(void** context, int n, int flag, int hint);
@@ -227,59 +230,69 @@ struct Kind {
   std::span<const Step> steps;
 };
 
-#define FFT_LIFE(K)                                                                                              \
-  [](int n, int f, int h, int* s, int* i, int* w) { return vrksFFTGetSize_##K(n, f, h, s, i, w); },                \
-      [](void** c, int n, int f, int h, UInt8* m, UInt8* b) {                                                    \
-        return vrksFFTInit_##K(reinterpret_cast<FFTContext_##K**>(c), n, f, h, m, b);                            \
-      },                                                                                                         \
-      [](void** c, int n, int f, int h) { return vrksFFTInitAlloc_##K(reinterpret_cast<FFTContext_##K**>(c), n, f, h); }, \
-      [](void* c) { return vrksFFTFree_##K(static_cast<FFTContext_##K*>(c)); },                                  \
+#define FFT_LIFE(K)                                                                                 \
+  [](int n, int f, int h, int* s, int* i, int* w) { return vrksFFTGetSize_##K(n, f, h, s, i, w); }, \
+      [](void** c, int n, int f, int h, UInt8* m, UInt8* b) {                                       \
+        return vrksFFTInit_##K(reinterpret_cast<FFTContext_##K**>(c), n, f, h, m, b);               \
+      },                                                                                            \
+      [](void** c, int n, int f, int h) {                                                           \
+        return vrksFFTInitAlloc_##K(reinterpret_cast<FFTContext_##K**>(c), n, f, h);                \
+      },                                                                                            \
+      [](void* c) { return vrksFFTFree_##K(static_cast<FFTContext_##K*>(c)); },                     \
       [](const void* c, int* b) { return vrksFFTGetBufSize_##K(static_cast<const FFTContext_##K*>(c), b); }
 
-#define DFT_LIFE(K)                                                                                              \
-  [](int n, int f, int h, int* s, int* i, int* w) { return vrksDFTGetSize_##K(n, f, h, s, i, w); },                \
-      [](void** c, int n, int f, int h, UInt8* m, UInt8* b) {                                                    \
-        const StatusCode status = vrksDFTInit_##K(n, f, h, reinterpret_cast<DFTContext_##K*>(m), b);             \
-        if (status >= 0) *c = m;                                                                                 \
-        return status;                                                                                           \
-      },                                                                                                         \
-      [](void** c, int n, int f, int h) { return vrksDFTInitAlloc_##K(reinterpret_cast<DFTContext_##K**>(c), n, f, h); }, \
-      [](void* c) {                                                                                              \
-        /* Free takes the context's address, the memory of Init rounded up, and refuses any other. */           \
-        const auto at = reinterpret_cast<uintptr_t>(c), aligned = (at + 63) / 64 * 64;                           \
-        if (at != aligned && vrksDFTFree_##K(static_cast<DFTContext_##K*>(c)) != StatusWrongContextKind) {        \
-          Finding("vrksDFTFree_" #K, "a context taken off its boundary", 0);                                    \
-        }                                                                                                        \
-        return vrksDFTFree_##K(reinterpret_cast<DFTContext_##K*>(aligned));                                     \
-      },                                                                                                         \
+#define DFT_LIFE(K)                                                                                        \
+  [](int n, int f, int h, int* s, int* i, int* w) { return vrksDFTGetSize_##K(n, f, h, s, i, w); },        \
+      [](void** c, int n, int f, int h, UInt8* m, UInt8* b) {                                              \
+        const StatusCode status = vrksDFTInit_##K(n, f, h, reinterpret_cast<DFTContext_##K*>(m), b);       \
+        if (status >= 0) *c = m;                                                                           \
+        return status;                                                                                     \
+      },                                                                                                   \
+      [](void** c, int n, int f, int h) {                                                                  \
+        return vrksDFTInitAlloc_##K(reinterpret_cast<DFTContext_##K**>(c), n, f, h);                       \
+      },                                                                                                   \
+      [](void* c) {                                                                                        \
+        /* Free takes the context's address, the memory of Init rounded up, and refuses any other. */      \
+        const auto at = reinterpret_cast<uintptr_t>(c), aligned = (at + 63) / 64 * 64;                     \
+        if (at != aligned && vrksDFTFree_##K(static_cast<DFTContext_##K*>(c)) != StatusWrongContextKind) { \
+          Finding("vrksDFTFree_" #K, "a context taken off its boundary", 0);                               \
+        }                                                                                                  \
+        return vrksDFTFree_##K(reinterpret_cast<DFTContext_##K*>(aligned));                                \
+      },                                                                                                   \
       [](const void* c, int* b) { return vrksDFTGetBufSize_##K(static_cast<const DFTContext_##K*>(c), b); }
 
-#define DFT16_LIFE(K)                                                                                           \
-  nullptr, nullptr,                                                                                             \
-      [](void** c, int n, int f, int h) { return vrksDFTInitAlloc_##K(reinterpret_cast<DFTContext16s**>(c), n, f, h); }, \
-      [](void* c) { return vrksDFTFree_##K(static_cast<DFTContext16s*>(c)); },                                 \
+#define DFT16_LIFE(K)                                                               \
+  nullptr, nullptr,                                                                 \
+      [](void** c, int n, int f, int h) {                                           \
+        return vrksDFTInitAlloc_##K(reinterpret_cast<DFTContext16s**>(c), n, f, h); \
+      },                                                                            \
+      [](void* c) { return vrksDFTFree_##K(static_cast<DFTContext16s*>(c)); },      \
       [](const void* c, int* b) { return vrksDFTGetBufSize_##K(static_cast<const DFTContext16s*>(c), b); }
 
-#define OUTORD_LIFE(K)                                                                                          \
-  nullptr, nullptr,                                                                                             \
-      [](void** c, int n, int f, int h) {                                                                       \
-        return vrksDFTOutOrdInitAlloc_##K(reinterpret_cast<DFTOutOrdContext_##K**>(c), n, f, h);                \
-      },                                                                                                        \
-      [](void* c) { return vrksDFTOutOrdFree_##K(static_cast<DFTOutOrdContext_##K*>(c)); },                    \
-      [](const void* c, int* b) { return vrksDFTOutOrdGetBufSize_##K(static_cast<const DFTOutOrdContext_##K*>(c), b); }
+#define OUTORD_LIFE(K)                                                                           \
+  nullptr, nullptr,                                                                              \
+      [](void** c, int n, int f, int h) {                                                        \
+        return vrksDFTOutOrdInitAlloc_##K(reinterpret_cast<DFTOutOrdContext_##K**>(c), n, f, h); \
+      },                                                                                         \
+      [](void* c) { return vrksDFTOutOrdFree_##K(static_cast<DFTOutOrdContext_##K*>(c)); },      \
+      [](const void* c, int* b) {                                                                \
+        return vrksDFTOutOrdGetBufSize_##K(static_cast<const DFTOutOrdContext_##K*>(c), b);      \
+      }
 
-#define DCT_LIFE(D, T, C)                                                                                       \
-  [](int n, int, int h, int* s, int* i, int* w) { return vrksDCT##D##GetSize_##T(n, h, s, i, w); },             \
-      [](void** c, int n, int, int h, UInt8* m, UInt8* b) {                                                     \
-        return vrksDCT##D##Init_##T(reinterpret_cast<C**>(c), n, h, m, b);                                      \
-      },                                                                                                        \
-      [](void** c, int n, int, int h) { return vrksDCT##D##InitAlloc_##T(reinterpret_cast<C**>(c), n, h); },    \
-      [](void* c) { return vrksDCT##D##Free_##T(static_cast<C*>(c)); },                                         \
+#define DCT_LIFE(D, T, C)                                                                                    \
+  [](int n, int, int h, int* s, int* i, int* w) { return vrksDCT##D##GetSize_##T(n, h, s, i, w); },          \
+      [](void** c, int n, int, int h, UInt8* m, UInt8* b) {                                                  \
+        return vrksDCT##D##Init_##T(reinterpret_cast<C**>(c), n, h, m, b);                                   \
+      },                                                                                                     \
+      [](void** c, int n, int, int h) { return vrksDCT##D##InitAlloc_##T(reinterpret_cast<C**>(c), n, h); }, \
+      [](void* c) { return vrksDCT##D##Free_##T(static_cast<C*>(c)); },                                      \
       [](const void* c, int* b) { return vrksDCT##D##GetBufSize_##T(static_cast<const C*>(c), b); }
 
-#define HILBERT_LIFE(K)                                                                                         \
-  nullptr, nullptr,                                                                                             \
-      [](void** c, int n, int, int h) { return vrksHilbertInitAlloc_##K(reinterpret_cast<HilbertContext**>(c), n, h); }, \
+#define HILBERT_LIFE(K)                                                               \
+  nullptr, nullptr,                                                                   \
+      [](void** c, int n, int, int h) {                                               \
+        return vrksHilbertInitAlloc_##K(reinterpret_cast<HilbertContext**>(c), n, h); \
+      },                                                                              \
       [](void* c) { return vrksHilbertFree_##K(static_cast<HilbertContext*>(c)); }, nullptr
 
 // The transforms of each kind, with the count of each of their data arrays.
@@ -291,12 +304,11 @@ constexpr Step fft64fc[] = {STEP(vrksFFTFwd_CToC_64fc, N, N), STEP(vrksFFTFwd_CT
                             STEP(vrksFFTInv_CToC_64fc, N, N), STEP(vrksFFTInv_CToC_64fc_I, N)};
 constexpr Step fft64f[] = {STEP(vrksFFTFwd_CToC_64f, N, N, N, N), STEP(vrksFFTFwd_CToC_64f_I, N, N),
                            STEP(vrksFFTInv_CToC_64f, N, N, N, N), STEP(vrksFFTInv_CToC_64f_I, N, N)};
-#define FFT_REAL(T, S, IS)                                                                                            \
-  STEP(vrksFFTFwd_RToCCS_##T##S, N, Ccs), STEP(vrksFFTFwd_RToCCS_##T##IS, Ccs),                                \
-      STEP(vrksFFTFwd_RToPack_##T##S, N, N), STEP(vrksFFTFwd_RToPack_##T##IS, N),                              \
-      STEP(vrksFFTFwd_RToPerm_##T##S, N, N), STEP(vrksFFTFwd_RToPerm_##T##IS, N),                              \
-      STEP(vrksFFTInv_CCSToR_##T##S, Ccs, N), STEP(vrksFFTInv_CCSToR_##T##IS, Ccs),                            \
-      STEP(vrksFFTInv_PackToR_##T##S, N, N), STEP(vrksFFTInv_PackToR_##T##IS, N),                              \
+#define FFT_REAL(T, S, IS)                                                                                             \
+  STEP(vrksFFTFwd_RToCCS_##T##S, N, Ccs), STEP(vrksFFTFwd_RToCCS_##T##IS, Ccs), STEP(vrksFFTFwd_RToPack_##T##S, N, N), \
+      STEP(vrksFFTFwd_RToPack_##T##IS, N), STEP(vrksFFTFwd_RToPerm_##T##S, N, N), STEP(vrksFFTFwd_RToPerm_##T##IS, N), \
+      STEP(vrksFFTInv_CCSToR_##T##S, Ccs, N), STEP(vrksFFTInv_CCSToR_##T##IS, Ccs),                                    \
+      STEP(vrksFFTInv_PackToR_##T##S, N, N), STEP(vrksFFTInv_PackToR_##T##IS, N),                                      \
       STEP(vrksFFTInv_PermToR_##T##S, N, N), STEP(vrksFFTInv_PermToR_##T##IS, N)
 constexpr Step fftR32f[] = {FFT_REAL(32f, , _I)};
 constexpr Step fftR64f[] = {FFT_REAL(64f, , _I)};
@@ -316,9 +328,9 @@ constexpr Step dft32fc[] = {STEP(vrksDFTFwd_CToC_32fc, N, N), STEP(vrksDFTInv_CT
 constexpr Step dft32f[] = {STEP(vrksDFTFwd_CToC_32f, N, N, N, N), STEP(vrksDFTInv_CToC_32f, N, N, N, N)};
 constexpr Step dft64fc[] = {STEP(vrksDFTFwd_CToC_64fc, N, N), STEP(vrksDFTInv_CToC_64fc, N, N)};
 constexpr Step dft64f[] = {STEP(vrksDFTFwd_CToC_64f, N, N, N, N), STEP(vrksDFTInv_CToC_64f, N, N, N, N)};
-#define DFT_REAL(T, S)                                                                                         \
-  STEP(vrksDFTFwd_RToCCS_##T##S, N, Ccs), STEP(vrksDFTInv_CCSToR_##T##S, Ccs, N),                              \
-      STEP(vrksDFTFwd_RToPack_##T##S, N, N), STEP(vrksDFTInv_PackToR_##T##S, N, N),                            \
+#define DFT_REAL(T, S)                                                              \
+  STEP(vrksDFTFwd_RToCCS_##T##S, N, Ccs), STEP(vrksDFTInv_CCSToR_##T##S, Ccs, N),   \
+      STEP(vrksDFTFwd_RToPack_##T##S, N, N), STEP(vrksDFTInv_PackToR_##T##S, N, N), \
       STEP(vrksDFTFwd_RToPerm_##T##S, N, N), STEP(vrksDFTInv_PermToR_##T##S, N, N)
 constexpr Step dftR32f[] = {DFT_REAL(32f, )};
 constexpr Step dftR64f[] = {DFT_REAL(64f, )};
@@ -380,9 +392,9 @@ const Kind kinds[] = {
 /// An order or a length: mostly one that is built here, sometimes one at an end of what may be asked.
 int Size(Input& in, const Kind& kind) {
   static constexpr int orders[] = {-1, INT_MIN, INT_MAX, 26, 27, 28, 29, 30, 31, 32, 1000};
-  static constexpr int lengths[] = {0,         -1,        INT_MIN,   INT_MAX,   16777215,  16777217,  33554431,
-                                    33554432,  33554433,  67108863,  67108864,  67108866,  134217727, 134217728,
-                                    134217729, 268435456, 268435457, 536870913, 1 << 30,   2147483646};
+  static constexpr int lengths[] = {0,         -1,        INT_MIN,   INT_MAX,   16777215, 16777217,  33554431,
+                                    33554432,  33554433,  67108863,  67108864,  67108866, 134217727, 134217728,
+                                    134217729, 268435456, 268435457, 536870913, 1 << 30,  2147483646};
   switch (in.Below(8)) {
     case 0: return kind.byOrder ? orders[in.Below(std::size(orders))] : lengths[in.Below(std::size(lengths))];
     case 1:
@@ -472,7 +484,8 @@ void Life(Input& in, const Kind& kind) {
     if (failed && status >= 0) Finding(kind.name, "a failed allocation not reported", status);
     if (sized < 0 && status >= 0) Finding(kind.name, "InitAlloc takes what GetSize refuses", status);
     if (status < 0) {
-      if (context != elsewhere && context != nullptr) Finding(kind.name, "a pointer stored by a failed InitAlloc", status);
+      if (context != elsewhere && context != nullptr)
+        Finding(kind.name, "a pointer stored by a failed InitAlloc", status);
       if (test::core.liveBlocks != live) Finding(kind.name, "a block left behind", status);
       return;
     }
@@ -521,7 +534,8 @@ void Life(Input& in, const Kind& kind) {
       } else {
         int bytes = -1;
         const StatusCode kept = kind.getBufSize(context, &bytes);
-        if (kept == StatusOk && bytes != shape.workBytes) Finding(kind.name, "a failed Init left a live context", bytes);
+        if (kept == StatusOk && bytes != shape.workBytes)
+          Finding(kind.name, "a failed Init left a live context", bytes);
         if (kept != StatusOk && kept != StatusWrongContextKind) Finding(kind.name, "a failed Init", kept);
         shape.refused = kept != StatusOk;
       }
@@ -544,13 +558,12 @@ void Life(Input& in, const Kind& kind) {
 }
 
 /// Goertzel: one value, or two, of a signal of any length; the generic driver sizes its buffers from `len`.
-Row goertzel[] = {
-    VRKS_FUZZ_ROW(vrksGoertz_32f, 1) VRKS_FUZZ_ROW(vrksGoertz_32fc, 1) VRKS_FUZZ_ROW(vrksGoertz_64f, 1)
-        VRKS_FUZZ_ROW(vrksGoertz_64fc, 1) VRKS_FUZZ_ROW(vrksGoertz_16s_Sfs, 1) VRKS_FUZZ_ROW(vrksGoertz_16sc_Sfs, 1)
-            VRKS_FUZZ_ROW(vrksGoertzQ15_16sc_Sfs, 1) VRKS_FUZZ_ROW(vrksGoertzTwo_32f, 1)
-                VRKS_FUZZ_ROW(vrksGoertzTwo_32fc, 1) VRKS_FUZZ_ROW(vrksGoertzTwo_64f, 1)
-                    VRKS_FUZZ_ROW(vrksGoertzTwo_64fc, 1) VRKS_FUZZ_ROW(vrksGoertzTwo_16sc_Sfs, 1)
-                        VRKS_FUZZ_ROW(vrksGoertzTwoQ15_16sc_Sfs, 1)};
+Row goertzel[] = {VRKS_FUZZ_ROW(vrksGoertz_32f, 1) VRKS_FUZZ_ROW(vrksGoertz_32fc, 1) VRKS_FUZZ_ROW(vrksGoertz_64f, 1)
+                      VRKS_FUZZ_ROW(vrksGoertz_64fc, 1) VRKS_FUZZ_ROW(vrksGoertz_16s_Sfs, 1)
+                          VRKS_FUZZ_ROW(vrksGoertz_16sc_Sfs, 1) VRKS_FUZZ_ROW(vrksGoertzQ15_16sc_Sfs, 1)
+                              VRKS_FUZZ_ROW(vrksGoertzTwo_32f, 1) VRKS_FUZZ_ROW(vrksGoertzTwo_32fc, 1) VRKS_FUZZ_ROW(
+                                  vrksGoertzTwo_64f, 1) VRKS_FUZZ_ROW(vrksGoertzTwo_64fc, 1)
+                                  VRKS_FUZZ_ROW(vrksGoertzTwo_16sc_Sfs, 1) VRKS_FUZZ_ROW(vrksGoertzTwoQ15_16sc_Sfs, 1)};
 
 void SetLayouts() {
   for (auto& row : goertzel) {

@@ -2,8 +2,8 @@
 // queried bytes at any address (the set-up buffer released as soon as Init returns) or by InitAlloc with a failing
 // allocation, then serves a sequence of transforms in place and not, with a null work buffer or one of exactly the
 // queried size, is perhaps rebuilt in the same memory, and is released. Orders and lengths also take the values that
-// must be refused (negative, INT_MIN, INT_MAX, the ends of each limit), and are otherwise kept small enough that an
-// input runs in a few milliseconds.
+// must be refused (negative, INT_MIN, INT_MAX, the ends of each limit), and are otherwise kept small (FFT orders up to
+// the first four-step ones, a few thousand points elsewhere), so that an input runs in milliseconds.
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -351,7 +351,7 @@ constexpr Step hilbert16s32fc[] = {STEP(vrksHilbert_16s32fc, N, N)};
 constexpr Step hilbert16s16sc[] = {STEP(vrksHilbert_16s16sc_Sfs, N, N)};
 
 enum Group { FFTGroup, DFTGroup, DFT16Group, OutOrdGroup, DCTGroup, HilbertGroup };
-constexpr int fftOrders = 12, dftLength = 3000, dctLength = 2000, hilbertLength = 2000;
+constexpr int fftOrders = 14, dftLength = 3000, dctLength = 2000, hilbertLength = 2000;
 
 const Kind kinds[] = {
     {"FFT C_32fc", FFTGroup, true, fftOrders, FFT_LIFE(C_32fc), true, true, fft32fc},

@@ -44,7 +44,7 @@ constexpr Count Length;
 /// The scale factor of the scaled forms.
 constexpr int SF = 2;
 /// Elements in every buffer: enough for a count given in parts, or for the longest output of a call of N.
-size_t Capacity() { return (Timing ? 1 : 4) * size_t(N) + 64; }
+size_t Capacity() { return (Timing && !Plain ? 1 : 4) * size_t(N) + 64; }
 
 class Digest {
  public:

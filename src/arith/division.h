@@ -68,13 +68,18 @@ inline bool OutOfRange(Float64 part) {
   return m != 0 && (m < 0x1p-250 || m > 0x1p250);
 }
 
+/// The quotient in the extended range, out of line, so that the ordinary one stays in the loop.
+[[gnu::noinline]] inline ComplexFloat64 ExtendedQuotient(ComplexFloat64 d, ComplexFloat64 a) {
+  const Parts<ExtendedFloat> q = ComplexQuotient<ExtendedFloat>({d.re, d.im}, {a.re, a.im});
+  return {Float64(q.re), Float64(q.im)};
+}
+
 template <IsComplex T>
-T ComplexFloatQuotient(T d, T a) {
+[[gnu::always_inline]] inline T ComplexFloatQuotient(T d, T a) {
   if (IsZeroDivisor(d)) return {DefaultNaN<Part<T>>, DefaultNaN<Part<T>>};
   if constexpr (std::same_as<T, ComplexFloat64>) {
     if (OutOfRange(d.re) || OutOfRange(d.im) || OutOfRange(a.re) || OutOfRange(a.im)) [[unlikely]] {
-      const Parts<ExtendedFloat> q = ComplexQuotient<ExtendedFloat>({d.re, d.im}, {a.re, a.im});
-      return {Float64(q.re), Float64(q.im)};
+      return ExtendedQuotient(d, a);
     }
   }
   const Parts<Float64> q = ComplexQuotient<Float64>({d.re, d.im}, {a.re, a.im});

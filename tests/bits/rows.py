@@ -17,7 +17,7 @@ for folder in folders:
 skipname = re.compile(r"Malloc|Free|GetLibVersion|InitAlloc|GetSize|GetStateSize|GetBuf|Init(Q15)?$|Init_|InitQ15")
 # The parameters of the filter and transform folders, whose counts and factors must fit each other.
 FILTER_VALUES = {"numIters": "Length", "srcLen": "Length", "src1Len": "Length", "len1": "Length",
-                 "src2Len": "Length / 4", "len2": "Length / 4", "dstLen": "Length", "lowLag": "-5", "bias": "3",
+                 "src2Len": "Length / 4", "len2": "Length / 4", "dstLen": "Length", "lowLag": "-5", "bias": "0",
                  "tapsLen": "24", "upFactor": "3", "upPhase": "1", "downFactor": "2", "downPhase": "1",
                  "algType": "0", "maskSize": "5", "window": "2", "normalise": "1", "rLowFreq": "Scalar<%s>(0.1)",
                  "rHighFreq": "Scalar<%s>(0.3)", "relFreq": "Scalar<%s>(0.123)", "relFreqQ15": "Scalar<%s>(4000)"}

@@ -35,13 +35,14 @@ constexpr T SaturatedBySign(W dividend) {
 
 /// A quotient rounded through an offset that makes it positive: (q + offset) + 0.5 truncated, less one where that is
 /// odd and the sum was an integer, which makes a half go to even. With SingleTie the sum is compared in single
-/// precision, so that a value a little above an odd integer also counts as a tie.
+/// precision, so that a value a little above an odd integer also counts as a tie. Every caller has limited q so that
+/// the sum lies in [0, 2^17]: a plain conversion truncates it, and the loops around it vectorise.
 template <bool SingleTie>
 Int32 BiasedRound(Float64 q, Int32 offset) {
   const Float64 y = (q + offset) + 0.5;
-  const Int32 n = TruncateToInt32(y);
+  const Int32 n = Int32(y);
   const Float64 compared = SingleTie ? Float64(Float32(y)) : y;
-  return n - offset - Int32((n & 1) != 0 && compared == n);
+  return n - offset - (n & Int32(compared == n));
 }
 
 /// 2^-scaleFactor in single precision: 0 from 150 on and infinite from -128 down.

@@ -808,6 +808,25 @@ auto FirMake(GetSize getSize, Init init, S... tapsFactor) {
   };
 }
 
+/// Multi-rate states of Taps[k] taps, up by 3 and down by 2 (then by 2 and 5), phases 1: GetStateSize(taps, up, down,
+/// size), then Init(&state, taps, count, up, upPhase, down, downPhase, null delay line, memory). A call runs N / 5
+/// iterations, each taking `down` samples and giving `up`.
+template <class Tap, class GetSize, class Init>
+auto FirMrMake(GetSize getSize, Init init) {
+  return [=](int k, Built& built) {
+    const int taps = FirTaps[k], up = k % 2 ? 2 : 3, down = k % 2 ? 5 : 2;
+    N = FirIterations[k];
+    int bytes = 0;
+    built.status = getSize(taps, up, down, &bytes);
+    if (built.status != 0) return;
+    unsigned char* memory = built.Memory(bytes);
+    const std::vector<Tap> tapValues = Signal<Tap>(size_t(taps), 55 + uint64_t(k));
+    FIRState* state = nullptr;
+    built.status = init(&state, tapValues.data(), taps, up, 1, down, 1, nullptr, memory);
+    built.context = state;
+  };
+}
+
 /// A specification of the FIR calls in caller bytes: FIRSRGetSize, then FIRSRInit(taps, count, algType, spec).
 template <class Tap, class Init>
 auto FirSrMake(int dataType, Init init) {
@@ -994,6 +1013,19 @@ void ContextCases() {
   ContextCase("vrksFIRInit32sc_16sc32fc", firKinds,
               FirMake<ComplexFloat32>(vrksFIRGetStateSize32sc_16sc32fc, vrksFIRInit32sc_16sc32fc),
               Call("vrksFIR32sc_16sc_Sfs/32fc", vrksFIR32sc_16sc_Sfs, Length, SF));
+
+  ContextCase("vrksFIRMRInit_32f", firKinds, FirMrMake<Float32>(vrksFIRMRGetStateSize_32f, vrksFIRMRInit_32f),
+              Call("vrksFIR_32f/MR", vrksFIR_32f, Length / 5));
+  ContextCase("vrksFIRMRInit_32fc", firKinds, FirMrMake<ComplexFloat32>(vrksFIRMRGetStateSize_32fc, vrksFIRMRInit_32fc),
+              Call("vrksFIR_32fc/MR", vrksFIR_32fc, Length / 5));
+  ContextCase("vrksFIRMRInit_64f", firKinds, FirMrMake<Float64>(vrksFIRMRGetStateSize_64f, vrksFIRMRInit_64f),
+              Call("vrksFIR_64f/MR", vrksFIR_64f, Length / 5));
+  ContextCase("vrksFIRMRInit_64fc", firKinds, FirMrMake<ComplexFloat64>(vrksFIRMRGetStateSize_64fc, vrksFIRMRInit_64fc),
+              Call("vrksFIR_64fc/MR", vrksFIR_64fc, Length / 5));
+  ContextCase("vrksFIRMRInit64f_32f", firKinds, FirMrMake<Float64>(vrksFIRMRGetStateSize64f_32f, vrksFIRMRInit64f_32f),
+              Call("vrksFIR64f_32f/MR", vrksFIR64f_32f, Length / 5));
+  ContextCase("vrksFIRMRInit32f_16s", firKinds, FirMrMake<Float32>(vrksFIRMRGetStateSize32f_16s, vrksFIRMRInit32f_16s),
+              Call("vrksFIR32f_16s_Sfs/MR", vrksFIR32f_16s_Sfs, Length / 5, SF));
 
   ContextCase("vrksFIRSRInit_32f", firKinds, FirSrMake<Float32>(DataType32f, vrksFIRSRInit_32f),
               CallSpecAt(3, "vrksFIRSR_32f", vrksFIRSR_32f, Length));

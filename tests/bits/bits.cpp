@@ -258,6 +258,11 @@ struct Export<R VRKS_CALL(A...)> {
     if (!std::strstr(name, Only)) return;
     std::printf("%-40s", name);
     for (const int count : {16, 4096, 1 << 20}) {
+      // Filters, convolutions and correlations grow with the product of two lengths: their last column is left out.
+      if (Plain && count == 1 << 20) {
+        std::printf(" %9s", "-");
+        continue;
+      }
       N = count;
       Buffers buffers(sizeof...(A));
       const auto arguments = Arguments(buffers, std::tuple<S...>(scalars...), NameSeed(name), nullptr, sizeof...(A),

@@ -41,6 +41,10 @@ struct Count {
   Count operator/(int d) const { return {divisor * d}; }
 };
 constexpr Count Length;
+/// Stands for the tap count of the current case of the direct FIR forms.
+struct TapCount {};
+constexpr TapCount TapsLength;
+int Taps = 1;
 /// The scale factor of the scaled forms.
 constexpr int SF = 2;
 /// Elements in every buffer: enough for a count given in parts, or for the longest output of a call of N.
@@ -205,6 +209,8 @@ A MakeArgument(Buffers& buffers, const Scalars& scalars, uint64_t seed, void* co
     return reinterpret_cast<A>(buffer.bytes.data());
   } else if constexpr (std::is_same_v<std::tuple_element_t<K, Scalars>, Count>) {
     return static_cast<A>(N / std::get<K>(scalars).divisor);
+  } else if constexpr (std::is_same_v<std::tuple_element_t<K, Scalars>, TapCount>) {
+    return static_cast<A>(Taps);
   } else {
     return static_cast<A>(std::get<K>(scalars));
   }
@@ -832,6 +838,33 @@ auto FirMrMake(GetSize getSize, Init init) {
   };
 }
 
+/// The direct FIR forms: Taps[k] taps and a ring of twice as many samples, both seeded, with the ring's index held
+/// here and handed to every call in the place of its pointer.
+auto FirDirectMake() {
+  return [](int k, Built& built) {
+    Taps = FirTaps[k];
+    N = FirIterations[k];
+    built.init.assign(sizeof(int), 0);
+    const int index = k % Taps;
+    std::memcpy(built.init.data(), &index, sizeof index);
+    built.context = built.init.data();
+  };
+}
+
+/// Wavelet filter banks of `length` samples a call, from InitAlloc(&context, low taps, 5, offset 1, high taps, 3,
+/// offset 0), released by Free.
+template <class InitAlloc, class Free>
+auto WaveletMake(InitAlloc initAlloc, Free release) {
+  return [=](int length, Built& built) {
+    N = length;
+    const std::vector<Float32> low = Signal<Float32>(5, 31), high = Signal<Float32>(3, 37);
+    ContextAt<0, InitAlloc>* context = nullptr;
+    built.status = initAlloc(&context, low.data(), 5, 1, high.data(), 3, 0);
+    built.context = context;
+    if (built.status == 0) built.release = [=] { release(context); };
+  };
+}
+
 /// A specification of the FIR calls in caller bytes: FIRSRGetSize, then FIRSRInit(taps, count, algType, spec).
 template <class Tap, class Init>
 auto FirSrMake(int dataType, Init init) {
@@ -974,6 +1007,28 @@ void ContextCases() {
               AllocMake(vrksHilbertInitAlloc_16s16sc, vrksHilbertFree_16s16sc, 0),
               Call("vrksHilbert_16s16sc_Sfs", vrksHilbert_16s16sc_Sfs, SF));
 
+  const auto waveletLengths = {2, 16, 100, 1026};
+  ContextCase("vrksWTFwdInitAlloc_32f", waveletLengths, WaveletMake(vrksWTFwdInitAlloc_32f, vrksWTFwdFree_32f),
+              Call("vrksWTFwd_32f", vrksWTFwd_32f, Length / 2));
+  ContextCase("vrksWTFwdInitAlloc_8u32f", waveletLengths, WaveletMake(vrksWTFwdInitAlloc_8u32f, vrksWTFwdFree_8u32f),
+              Call("vrksWTFwd_8u32f", vrksWTFwd_8u32f, Length / 2));
+  ContextCase("vrksWTFwdInitAlloc_8s32f", waveletLengths, WaveletMake(vrksWTFwdInitAlloc_8s32f, vrksWTFwdFree_8s32f),
+              Call("vrksWTFwd_8s32f", vrksWTFwd_8s32f, Length / 2));
+  ContextCase("vrksWTFwdInitAlloc_16u32f", waveletLengths, WaveletMake(vrksWTFwdInitAlloc_16u32f, vrksWTFwdFree_16u32f),
+              Call("vrksWTFwd_16u32f", vrksWTFwd_16u32f, Length / 2));
+  ContextCase("vrksWTFwdInitAlloc_16s32f", waveletLengths, WaveletMake(vrksWTFwdInitAlloc_16s32f, vrksWTFwdFree_16s32f),
+              Call("vrksWTFwd_16s32f", vrksWTFwd_16s32f, Length / 2));
+  ContextCase("vrksWTInvInitAlloc_32f", waveletLengths, WaveletMake(vrksWTInvInitAlloc_32f, vrksWTInvFree_32f),
+              Call("vrksWTInv_32f", vrksWTInv_32f, Length / 2));
+  ContextCase("vrksWTInvInitAlloc_32f8u", waveletLengths, WaveletMake(vrksWTInvInitAlloc_32f8u, vrksWTInvFree_32f8u),
+              Call("vrksWTInv_32f8u", vrksWTInv_32f8u, Length / 2));
+  ContextCase("vrksWTInvInitAlloc_32f8s", waveletLengths, WaveletMake(vrksWTInvInitAlloc_32f8s, vrksWTInvFree_32f8s),
+              Call("vrksWTInv_32f8s", vrksWTInv_32f8s, Length / 2));
+  ContextCase("vrksWTInvInitAlloc_32f16u", waveletLengths, WaveletMake(vrksWTInvInitAlloc_32f16u, vrksWTInvFree_32f16u),
+              Call("vrksWTInv_32f16u", vrksWTInv_32f16u, Length / 2));
+  ContextCase("vrksWTInvInitAlloc_32f16s", waveletLengths, WaveletMake(vrksWTInvInitAlloc_32f16s, vrksWTInvFree_32f16s),
+              Call("vrksWTInv_32f16s", vrksWTInv_32f16s, Length / 2));
+
   const auto firKinds = {0, 1, 2, 3, 4, 5};
   ContextCase("vrksFIRInit_32f", firKinds, FirMake<Float32>(vrksFIRGetStateSize_32f, vrksFIRInit_32f),
               Call("vrksFIR_32f", vrksFIR_32f, Length), Call("vrksFIR_32f_I", vrksFIR_32f_I, Length),
@@ -1019,6 +1074,73 @@ void ContextCases() {
               FirMake<ComplexFloat32>(vrksFIRGetStateSize32sc_16sc32fc, vrksFIRInit32sc_16sc32fc),
               Call("vrksFIR32sc_16sc_Sfs/32fc", vrksFIR32sc_16sc_Sfs, Length, SF));
 
+  ContextCase(
+      "vrksFIR_Direct", firKinds, FirDirectMake(),
+      CallSpecAt(6, "vrksFIR_Direct_32f", vrksFIR_Direct_32f, Length, TapsLength),
+      CallSpecAt(5, "vrksFIR_Direct_32f_I", vrksFIR_Direct_32f_I, Length, TapsLength),
+      CallSpecAt(6, "vrksFIR_Direct_32fc", vrksFIR_Direct_32fc, Length, TapsLength),
+      CallSpecAt(5, "vrksFIR_Direct_32fc_I", vrksFIR_Direct_32fc_I, Length, TapsLength),
+      CallSpecAt(6, "vrksFIR_Direct_64f", vrksFIR_Direct_64f, Length, TapsLength),
+      CallSpecAt(5, "vrksFIR_Direct_64f_I", vrksFIR_Direct_64f_I, Length, TapsLength),
+      CallSpecAt(6, "vrksFIR_Direct_64fc", vrksFIR_Direct_64fc, Length, TapsLength),
+      CallSpecAt(5, "vrksFIR_Direct_64fc_I", vrksFIR_Direct_64fc_I, Length, TapsLength),
+      CallSpecAt(6, "vrksFIR64f_Direct_32f", vrksFIR64f_Direct_32f, Length, TapsLength),
+      CallSpecAt(5, "vrksFIR64f_Direct_32f_I", vrksFIR64f_Direct_32f_I, Length, TapsLength),
+      CallSpecAt(6, "vrksFIR64fc_Direct_32fc", vrksFIR64fc_Direct_32fc, Length, TapsLength),
+      CallSpecAt(5, "vrksFIR64fc_Direct_32fc_I", vrksFIR64fc_Direct_32fc_I, Length, TapsLength),
+      CallSpecAt(6, "vrksFIR32f_Direct_16s_Sfs", vrksFIR32f_Direct_16s_Sfs, Length, TapsLength, SF),
+      CallSpecAt(5, "vrksFIR32f_Direct_16s_ISfs", vrksFIR32f_Direct_16s_ISfs, Length, TapsLength, SF),
+      CallSpecAt(6, "vrksFIR32fc_Direct_16sc_Sfs", vrksFIR32fc_Direct_16sc_Sfs, Length, TapsLength, SF),
+      CallSpecAt(5, "vrksFIR32fc_Direct_16sc_ISfs", vrksFIR32fc_Direct_16sc_ISfs, Length, TapsLength, SF),
+      CallSpecAt(6, "vrksFIR64f_Direct_16s_Sfs", vrksFIR64f_Direct_16s_Sfs, Length, TapsLength, SF),
+      CallSpecAt(5, "vrksFIR64f_Direct_16s_ISfs", vrksFIR64f_Direct_16s_ISfs, Length, TapsLength, SF),
+      CallSpecAt(6, "vrksFIR64fc_Direct_16sc_Sfs", vrksFIR64fc_Direct_16sc_Sfs, Length, TapsLength, SF),
+      CallSpecAt(5, "vrksFIR64fc_Direct_16sc_ISfs", vrksFIR64fc_Direct_16sc_ISfs, Length, TapsLength, SF),
+      CallSpecAt(6, "vrksFIR64f_Direct_32s_Sfs", vrksFIR64f_Direct_32s_Sfs, Length, TapsLength, SF),
+      CallSpecAt(5, "vrksFIR64f_Direct_32s_ISfs", vrksFIR64f_Direct_32s_ISfs, Length, TapsLength, SF),
+      CallSpecAt(6, "vrksFIR64fc_Direct_32sc_Sfs", vrksFIR64fc_Direct_32sc_Sfs, Length, TapsLength, SF),
+      CallSpecAt(5, "vrksFIR64fc_Direct_32sc_ISfs", vrksFIR64fc_Direct_32sc_ISfs, Length, TapsLength, SF),
+      CallSpecAt(7, "vrksFIR32s_Direct_16s_Sfs", vrksFIR32s_Direct_16s_Sfs, Length, TapsLength, 14, SF),
+      CallSpecAt(6, "vrksFIR32s_Direct_16s_ISfs", vrksFIR32s_Direct_16s_ISfs, Length, TapsLength, 14, SF),
+      CallSpecAt(7, "vrksFIR32sc_Direct_16sc_Sfs", vrksFIR32sc_Direct_16sc_Sfs, Length, TapsLength, 14, SF),
+      CallSpecAt(6, "vrksFIR32sc_Direct_16sc_ISfs", vrksFIR32sc_Direct_16sc_ISfs, Length, TapsLength, 14, SF),
+      CallSpecAt(6, "vrksFIR_Direct_16s_Sfs", vrksFIR_Direct_16s_Sfs, Length, TapsLength, SF),
+      CallSpecAt(5, "vrksFIR_Direct_16s_ISfs", vrksFIR_Direct_16s_ISfs, Length, TapsLength, SF),
+      CallSpecAt(5, "vrksFIROne_Direct_32f", vrksFIROne_Direct_32f, Scalar<Float32>(0.25), TapsLength),
+      CallSpecAt(4, "vrksFIROne_Direct_32f_I", vrksFIROne_Direct_32f_I, TapsLength),
+      CallSpecAt(5, "vrksFIROne_Direct_32fc", vrksFIROne_Direct_32fc, Scalar<ComplexFloat32>(0.25), TapsLength),
+      CallSpecAt(4, "vrksFIROne_Direct_32fc_I", vrksFIROne_Direct_32fc_I, TapsLength),
+      CallSpecAt(5, "vrksFIROne_Direct_64f", vrksFIROne_Direct_64f, Scalar<Float64>(0.25), TapsLength),
+      CallSpecAt(4, "vrksFIROne_Direct_64f_I", vrksFIROne_Direct_64f_I, TapsLength),
+      CallSpecAt(5, "vrksFIROne_Direct_64fc", vrksFIROne_Direct_64fc, Scalar<ComplexFloat64>(0.25), TapsLength),
+      CallSpecAt(4, "vrksFIROne_Direct_64fc_I", vrksFIROne_Direct_64fc_I, TapsLength),
+      CallSpecAt(5, "vrksFIROne64f_Direct_32f", vrksFIROne64f_Direct_32f, Scalar<Float32>(0.25), TapsLength),
+      CallSpecAt(4, "vrksFIROne64f_Direct_32f_I", vrksFIROne64f_Direct_32f_I, TapsLength),
+      CallSpecAt(5, "vrksFIROne64fc_Direct_32fc", vrksFIROne64fc_Direct_32fc, Scalar<ComplexFloat32>(0.25), TapsLength),
+      CallSpecAt(4, "vrksFIROne64fc_Direct_32fc_I", vrksFIROne64fc_Direct_32fc_I, TapsLength),
+      CallSpecAt(5, "vrksFIROne32f_Direct_16s_Sfs", vrksFIROne32f_Direct_16s_Sfs, Scalar<Int16>(1000), TapsLength, SF),
+      CallSpecAt(4, "vrksFIROne32f_Direct_16s_ISfs", vrksFIROne32f_Direct_16s_ISfs, TapsLength, SF),
+      CallSpecAt(5, "vrksFIROne32fc_Direct_16sc_Sfs", vrksFIROne32fc_Direct_16sc_Sfs, Scalar<ComplexInt16>(1000),
+                 TapsLength, SF),
+      CallSpecAt(4, "vrksFIROne32fc_Direct_16sc_ISfs", vrksFIROne32fc_Direct_16sc_ISfs, TapsLength, SF),
+      CallSpecAt(5, "vrksFIROne64f_Direct_16s_Sfs", vrksFIROne64f_Direct_16s_Sfs, Scalar<Int16>(1000), TapsLength, SF),
+      CallSpecAt(4, "vrksFIROne64f_Direct_16s_ISfs", vrksFIROne64f_Direct_16s_ISfs, TapsLength, SF),
+      CallSpecAt(5, "vrksFIROne64fc_Direct_16sc_Sfs", vrksFIROne64fc_Direct_16sc_Sfs, Scalar<ComplexInt16>(1000),
+                 TapsLength, SF),
+      CallSpecAt(4, "vrksFIROne64fc_Direct_16sc_ISfs", vrksFIROne64fc_Direct_16sc_ISfs, TapsLength, SF),
+      CallSpecAt(5, "vrksFIROne64f_Direct_32s_Sfs", vrksFIROne64f_Direct_32s_Sfs, Scalar<Int32>(1000), TapsLength, SF),
+      CallSpecAt(4, "vrksFIROne64f_Direct_32s_ISfs", vrksFIROne64f_Direct_32s_ISfs, TapsLength, SF),
+      CallSpecAt(5, "vrksFIROne64fc_Direct_32sc_Sfs", vrksFIROne64fc_Direct_32sc_Sfs, Scalar<ComplexInt32>(1000),
+                 TapsLength, SF),
+      CallSpecAt(4, "vrksFIROne64fc_Direct_32sc_ISfs", vrksFIROne64fc_Direct_32sc_ISfs, TapsLength, SF),
+      CallSpecAt(6, "vrksFIROne32s_Direct_16s_Sfs", vrksFIROne32s_Direct_16s_Sfs, Scalar<Int16>(1000), TapsLength, 14,
+                 SF),
+      CallSpecAt(5, "vrksFIROne32s_Direct_16s_ISfs", vrksFIROne32s_Direct_16s_ISfs, TapsLength, 14, SF),
+      CallSpecAt(6, "vrksFIROne32sc_Direct_16sc_Sfs", vrksFIROne32sc_Direct_16sc_Sfs, Scalar<ComplexInt16>(1000),
+                 TapsLength, 14, SF),
+      CallSpecAt(5, "vrksFIROne32sc_Direct_16sc_ISfs", vrksFIROne32sc_Direct_16sc_ISfs, TapsLength, 14, SF),
+      CallSpecAt(5, "vrksFIROne_Direct_16s_Sfs", vrksFIROne_Direct_16s_Sfs, Scalar<Int16>(1000), TapsLength, SF),
+      CallSpecAt(4, "vrksFIROne_Direct_16s_ISfs", vrksFIROne_Direct_16s_ISfs, TapsLength, SF));
   ContextCase("vrksFIRMRInit_32f", firKinds, FirMrMake<Float32>(vrksFIRMRGetStateSize_32f, vrksFIRMRInit_32f),
               Call("vrksFIR_32f/MR", vrksFIR_32f, Length / 5));
   ContextCase("vrksFIRMRInit_32fc", firKinds, FirMrMake<ComplexFloat32>(vrksFIRMRGetStateSize_32fc, vrksFIRMRInit_32fc),

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <bit>
+#include <iterator>
 
 #include "arith/arith.h"
 #include "arith/division.h"
@@ -69,17 +71,23 @@ StatusCode DivCInt16(const Int16* src, Int16 val, Int16* dst, int len, int scale
   const Float64 f = Float64{scale} / val;
   const Float64 factor = Float32(f);
   const bool inRange = f >= Float64{-0.9999F} && factor <= 1;
-  Transform(
-      dst, size_t(len),
-      [=](Int16 x) -> Int16 {
-        if (std::isinf(scale)) return SaturatedBySign<Int16>(x * val);
-        const Float64 q = x * factor;
-        if (inRange) return Int16(BiasedRound<true>(q, 32768));
-        const Float32 single = Float32(q);
-        if (q < -32768 || single > 32767) return single > 0 ? Highest<Int16> : Lowest<Int16>;
-        return Int16(BiasedRound<true>(single, 32768));
-      },
-      src);
+  // The rule is chosen once; beyond the range a quotient is limited to it before it is rounded, which gives the
+  // saturated value without a branch on the element.
+  if (std::isinf(scale)) {
+    Transform(
+        dst, size_t(len), [val](Int16 x) { return SaturatedBySign<Int16>(x * val); }, src);
+  } else if (inRange) {
+    Transform(
+        dst, size_t(len), [factor](Int16 x) { return Int16(BiasedRound<true>(x * factor, 32768)); }, src);
+  } else {
+    Transform(
+        dst, size_t(len),
+        [factor](Int16 x) {
+          const Float32 single = std::clamp(Float32(x * factor), -32768.0F, 32767.0F);
+          return Int16(BiasedRound<true>(single, 32768));
+        },
+        src);
+  }
   return StatusOk;
 }
 
@@ -131,14 +139,23 @@ StatusCode DivCUInt8(const UInt8* src, UInt8 val, UInt8* dst, int len, int scale
   const Float64 f = Float64{SinglePowerOfTwo(sf)} / val;
   const Float64 factor = Float32(f);
   const Float64 divisor = sf <= 2 ? std::ldexp(Float64(val), sf) : 0;
-  Transform(
-      dst, size_t(len),
-      [=](UInt8 x) -> UInt8 {
-        const Float64 q = x * factor;
-        if (f > 1) return q > 255 ? UInt8{255} : UInt8(std::min(BiasedRound<true>(Float32(q), 0), 255));
-        return UInt8(Corrected(divisor, x, BiasedRound<true>(q, 0)));
-      },
-      src);
+  // The rule is chosen once: the table is searched only for the few divisors that it names, and a quotient above 255
+  // is limited to it before it is rounded, which gives 255.
+  const bool listed = std::any_of(std::begin(Corrections), std::end(Corrections),
+                                  [divisor](const Correction& c) { return c.divisor == divisor; });
+  if (f > 1) {
+    Transform(
+        dst, size_t(len),
+        [factor](UInt8 x) { return UInt8(std::min(BiasedRound<true>(Float32(std::min(x * factor, 255.0)), 0), 255)); },
+        src);
+  } else if (listed) {
+    Transform(
+        dst, size_t(len),
+        [factor, divisor](UInt8 x) { return UInt8(Corrected(divisor, x, BiasedRound<true>(x * factor, 0))); }, src);
+  } else {
+    Transform(
+        dst, size_t(len), [factor](UInt8 x) { return UInt8(BiasedRound<true>(x * factor, 0)); }, src);
+  }
   return StatusOk;
 }
 
@@ -151,9 +168,10 @@ StatusCode DivCComplexInt16(const ComplexInt16* src, ComplexInt16 val, ComplexIn
   if (norm == 0) return StatusZeroDivisor;
   const Float64 g = PowerOfTwo(-std::clamp(scaleFactor, -64, 64)) / norm;
   const Float64 wr = vr * g, wi = -(vi * g);
+  // Limited to the range before rounding, which gives the saturated value, so that no branch depends on the data.
   const auto part = [](Float64 q, Int64 numerator) -> Int16 {
-    if (numerator == 0) return 0;
-    return Int16(q < -32768 ? -32768 : q > 32767 ? 32767 : BiasedRound<false>(q, 32768));
+    const Int16 rounded = Int16(BiasedRound<false>(std::clamp(q, -32768.0, 32767.0), 32768));
+    return numerator == 0 ? Int16(0) : rounded;
   };
   Transform(
       dst, size_t(len),

@@ -35,13 +35,14 @@ constexpr T SaturatedBySign(W dividend) {
 
 /// A quotient rounded through an offset that makes it positive: (q + offset) + 0.5 truncated, less one where that is
 /// odd and the sum was an integer, which makes a half go to even. With SingleTie the sum is compared in single
-/// precision, so that a value a little above an odd integer also counts as a tie.
+/// precision, so that a value a little above an odd integer also counts as a tie. Every caller has limited q so that
+/// the sum lies in [0, 2^17]: a plain conversion truncates it, and the loops around it vectorise.
 template <bool SingleTie>
 Int32 BiasedRound(Float64 q, Int32 offset) {
   const Float64 y = (q + offset) + 0.5;
-  const Int32 n = TruncateToInt32(y);
+  const Int32 n = Int32(y);
   const Float64 compared = SingleTie ? Float64(Float32(y)) : y;
-  return n - offset - Int32((n & 1) != 0 && compared == n);
+  return n - offset - (n & Int32(compared == n));
 }
 
 /// 2^-scaleFactor in single precision: 0 from 150 on and infinite from -128 down.
@@ -68,13 +69,18 @@ inline bool OutOfRange(Float64 part) {
   return m != 0 && (m < 0x1p-250 || m > 0x1p250);
 }
 
+/// The quotient in the extended range, out of line, so that the ordinary one stays in the loop.
+[[gnu::noinline]] inline ComplexFloat64 ExtendedQuotient(ComplexFloat64 d, ComplexFloat64 a) {
+  const Parts<ExtendedFloat> q = ComplexQuotient<ExtendedFloat>({d.re, d.im}, {a.re, a.im});
+  return {Float64(q.re), Float64(q.im)};
+}
+
 template <IsComplex T>
-T ComplexFloatQuotient(T d, T a) {
+[[gnu::always_inline]] inline T ComplexFloatQuotient(T d, T a) {
   if (IsZeroDivisor(d)) return {DefaultNaN<Part<T>>, DefaultNaN<Part<T>>};
   if constexpr (std::same_as<T, ComplexFloat64>) {
     if (OutOfRange(d.re) || OutOfRange(d.im) || OutOfRange(a.re) || OutOfRange(a.im)) [[unlikely]] {
-      const Parts<ExtendedFloat> q = ComplexQuotient<ExtendedFloat>({d.re, d.im}, {a.re, a.im});
-      return {Float64(q.re), Float64(q.im)};
+      return ExtendedQuotient(d, a);
     }
   }
   const Parts<Float64> q = ComplexQuotient<Float64>({d.re, d.im}, {a.re, a.im});

@@ -86,6 +86,11 @@ struct Product {
   [[gnu::always_inline]] static auto Apply(A x, B y) {
     if constexpr (std::same_as<A, ComplexFloat64>) {
       return Extended(x, y);
+    } else if constexpr (IsComplex<A> && IsComplex<B> && std::same_as<W, Int128> && sizeof(Part<A>) == 4 &&
+                         sizeof(Part<B>) == 4) {
+      // Each product of 32-bit parts is exact in 64 bits; only their sums need the wide type.
+      const auto product = [](Int64 p, Int64 q) { return Int128(p * q); };
+      return Parts<Int128>{product(x.re, y.re) - product(x.im, y.im), product(x.re, y.im) + product(x.im, y.re)};
     } else if constexpr (IsComplex<A> && IsComplex<B>) {
       return PartsTo<W>(x) * PartsTo<W>(y);
     } else if constexpr (IsComplex<B>) {

@@ -110,7 +110,8 @@ void CorrelateLags(const A* a, Int64 len1, const A* b, Int64 len2, R* dst, Int64
     const Int64 first = std::max<Int64>(0, -k), last = std::min(len1, len2 - k - Group + 1);
     Sum sums[Group] = {};
     for (Int64 g = 0; g < Group; ++g) {
-      for (Int64 m = std::max<Int64>(0, -(k + g)); m < std::min(first, len1); ++m) sums[g] += term(a[m], b[m + k + g]);
+      const Int64 head = std::min({first, len1, len2 - k - g});
+      for (Int64 m = std::max<Int64>(0, -(k + g)); m < head; ++m) sums[g] += term(a[m], b[m + k + g]);
     }
     if constexpr (Lanes) {
       // Each lane starts from its lag's head terms, so every sum still runs by increasing index.

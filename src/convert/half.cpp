@@ -29,27 +29,26 @@ Float32 HalfToFloat(Float16 h) {
   return std::bit_cast<Float32>(sign | (exponent + 112) << 23 | fraction << 13);
 }
 
-/// x rounded to binary16 to nearest even, or toward zero.
+/// x rounded to binary16 to nearest even, or toward zero. Every case is formed and one is chosen, without a branch,
+/// so that the loop vectorises.
 template <bool Nearest>
 Float16 FloatToHalf(Float32 x) {
   const UInt32 bits = std::bit_cast<UInt32>(x);
-  const auto sign = UInt16(bits >> 16 & 0x8000);
-  const UInt32 magnitude = bits & 0x7FFFFFFF;
-  if (magnitude > 0x7F800000) return sign | HalfNaN;
-  if (magnitude == 0x7F800000) return sign | 0x7C00;
-  if (magnitude < 0x00800000) return sign;  // Float32 subnormals are far below the smallest half.
-  const int exponent = int(magnitude >> 23) - 127;
-  if (exponent > 15) return sign | (Nearest ? 0x7C00 : 0x7BFF);
-  const UInt32 significand = (magnitude & 0x7FFFFF) | 0x800000;
-  // Normal halves keep 11 significant bits; subnormal ones count units of 2^-24.
-  const int shift = exponent >= -14 ? 13 : std::min(-exponent - 1, 25);
-  const UInt32 base = exponent >= -14 ? UInt32(exponent + 14) << 10 : 0;
-  UInt32 half = base + (significand >> shift);
-  if constexpr (Nearest) {
-    const UInt32 rest = significand & ((1u << shift) - 1), halfway = 1u << (shift - 1);
-    half += rest > halfway || (rest == halfway && (half & 1));  // A carry may reach infinity, as it should.
-  }
-  return sign | UInt16(half);
+  const UInt32 sign = bits >> 16 & 0x8000;
+  const Int32 magnitude = Int32(bits & 0x7FFFFFFF);
+  // Normal halves: the exponent rebased from 127 to 15 and 13 bits dropped; a carry may reach infinity, as it should.
+  const UInt32 rebased = UInt32(magnitude) - 0x38000000u;
+  const UInt32 normal = Nearest ? (rebased + 0xFFFu + (rebased >> 13 & 1)) >> 13 : rebased >> 13;
+  // Subnormal halves count units of 2^-24: the magnitude times 2^24 (exact, and below 2^10) rounded to an integer by
+  // the addition of 2^23, or truncated. Float32 subnormals give 0.
+  const Float32 units = magnitude < 0x38800000 ? std::bit_cast<Float32>(magnitude) * 0x1p24f : 0.0f;
+  const UInt32 subnormal = UInt32(Int32(Nearest ? (units + 0x1p23f) - 0x1p23f : units));
+  const UInt32 half = magnitude > 0x7F800000    ? HalfNaN
+                      : magnitude == 0x7F800000 ? 0x7C00u
+                      : magnitude >= 0x47800000 ? (Nearest ? 0x7C00u : 0x7BFFu)
+                      : magnitude >= 0x38800000 ? normal
+                                                : subnormal;
+  return Float16(sign | half);
 }
 
 template <class Body>

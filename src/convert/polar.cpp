@@ -77,19 +77,27 @@ struct Magnitude16Scaled {
   int scaleFactor;
 };
 
-/// The double root of the double sum, rounded as the scale factor says.
-struct Magnitude32Scaled {
-  Int32 operator()(Int32 re, Int32 im) const {
-    const Float64 v = std::sqrt(Float64(re) * re + Float64(im) * im);
-    if (scaleFactor >= 33) return 0;
-    if (scaleFactor <= -31) return re == 0 && im == 0 ? 0 : Highest<Int32>;
-    if (scaleFactor <= 0) return TruncateToInt32(std::min(v * PowerOfTwo(-scaleFactor) + 0.5, 2147483647.0));
-    const Float64 t = v * PowerOfTwo(-scaleFactor) + 0.5;
-    const Int32 r = TruncateToInt32(t);
-    return r % 2 != 0 && t == r ? r - 1 : r;
+/// The double root of the double sum times 2^-scaleFactor: rounded half up and limited to the Int32 range from scale
+/// factor 0 down, rounded to nearest even above. The rule is chosen once, and each element's rounding is written
+/// without a branch, so that the loop vectorises; the sums lie in range, so plain conversions truncate them.
+StatusCode Magnitude32Scaled(const ComplexInt32* src, Int32* dst, int len, int scaleFactor) {
+  const auto root = [](Int32 re, Int32 im) { return std::sqrt(Float64(re) * re + Float64(im) * im); };
+  if (scaleFactor >= 33) return OverInterleaved(src, dst, len, [](Int32, Int32) { return Int32(0); });
+  if (scaleFactor <= -31) {
+    return OverInterleaved(src, dst, len, [](Int32 re, Int32 im) { return (re | im) == 0 ? 0 : Highest<Int32>; });
   }
-  int scaleFactor;
-};
+  const Float64 factor = PowerOfTwo(-scaleFactor);
+  if (scaleFactor <= 0) {
+    return OverInterleaved(src, dst, len, [root, factor](Int32 re, Int32 im) {
+      return Int32(std::min(root(re, im) * factor + 0.5, 2147483647.0));
+    });
+  }
+  return OverInterleaved(src, dst, len, [root, factor](Int32 re, Int32 im) {
+    const Float64 t = root(re, im) * factor + 0.5;
+    const Int32 r = Int32(t);
+    return r - (r & Int32(t == Float64(r)));
+  });
+}
 
 /// The exact sum shifted right, dropping the bits shifted out, or left, and saturated to T.
 template <class T>
@@ -345,7 +353,7 @@ VRKS_ENTRY(vrksMagnitude_16s32f, Split<FloatMagnitude<Float32, true>>);
 VRKS_ENTRY(vrksMagnitude_16sc32f, Interleaved<FloatMagnitude<Float32, true>>);
 VRKS_ENTRY(vrksMagnitude_16s_Sfs, SplitScaled<Magnitude16Scaled>);
 VRKS_ENTRY(vrksMagnitude_16sc_Sfs, InterleavedScaled<Magnitude16Scaled>);
-VRKS_ENTRY(vrksMagnitude_32sc_Sfs, InterleavedScaled<Magnitude32Scaled>);
+VRKS_ENTRY(vrksMagnitude_32sc_Sfs, Magnitude32Scaled);
 VRKS_ENTRY(vrksMagSquared_32fc64f, Interleaved<FloatMagnitude<Float64, false>>);
 VRKS_ENTRY(vrksMagSquared_32sc32s_Sfs, MagSquared32Scaled);
 VRKS_ENTRY(vrksPowerSpectr_32f, Split<FloatMagnitude<Float32, false>>);

@@ -16,9 +16,13 @@ namespace vrks {
 namespace {
 
 /// A complex element and a level in double, with their squares. Where a square of ComplexFloat64 parts or level would
-/// leave the normal range, all three are first scaled by 2^-shift, shift being the exponent of the larger part.
+/// leave the normal range, all three are first scaled by 2^-shift, shift being the exponent of the larger part. The
+/// squares of Float32 parts never leave it (nor do their sums, but for zero), so those skip the test, and their loops
+/// vectorise.
 struct Measured {
-  Measured(Float64 real, Float64 imag, Float64 level) : re(real), im(imag), m2(re * re + im * im), l2(level * level) {
+  template <std::floating_point P>
+  Measured(P real, P imag, P level) : re(real), im(imag), m2(re * re + im * im), l2(Float64(level) * level) {
+    if constexpr (std::same_as<P, Float32>) return;
     const bool finite = std::isfinite(re) && std::isfinite(im) && std::isfinite(level);
     if (!finite || (re == 0 && im == 0) || (Normal(m2) && (level == 0 || Normal(l2)))) return;
     shift = std::ilogb(std::max(std::fabs(re), std::fabs(im)));

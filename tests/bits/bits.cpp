@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <tuple>
 #include <type_traits>
@@ -30,16 +31,24 @@ int N = 0;
 /// without special values; a further argument times only the exports whose names contain it.
 bool Timing = false;
 const char* Only = "";
+/// Floats without the special values, for the transforms and filters, where one NaN would spread over every output.
+bool Plain = false;
+/// The element counts at which each row runs.
+std::vector<int> Counts = {13, 1027};
 /// Stands for the element count N (or a part of it) in a list of arguments.
 struct Count {
   int divisor = 1;
   Count operator/(int d) const { return {divisor * d}; }
 };
 constexpr Count Length;
+/// Stands for the tap count of the current case of the direct FIR forms.
+struct TapCount {};
+constexpr TapCount TapsLength;
+int Taps = 1;
 /// The scale factor of the scaled forms.
 constexpr int SF = 2;
 /// Elements in every buffer: enough for a count given in parts, or for the longest output of a call of N.
-size_t Capacity() { return (Timing ? 1 : 4) * size_t(N) + 64; }
+size_t Capacity() { return (Timing && !Plain ? 1 : 4) * size_t(N) + 64; }
 
 class Digest {
  public:
@@ -107,7 +116,7 @@ template <class T>
 void FillPart(T& part, Seeded& seeded) {
   const uint64_t word = seeded.Next();
   if constexpr (std::is_floating_point_v<T>) {
-    if (word % 61 == 0 && !Timing) {
+    if (word % 61 == 0 && !Timing && !Plain) {
       constexpr T specials[] = {T(0),
                                 -T(0),
                                 std::numeric_limits<T>::infinity(),
@@ -175,20 +184,33 @@ void DigestAs(Digest& digest, const std::vector<unsigned char>& bytes) {
   digest.Add(elements);
 }
 
+/// The numeric element types; a pointer to any other class is a context, which the call is given as it stands.
+template <class P>
+constexpr bool IsElement =
+    std::is_arithmetic_v<P> || std::is_void_v<P> || std::is_same_v<P, ComplexInt8> || std::is_same_v<P, ComplexInt16> ||
+    std::is_same_v<P, ComplexInt32> || std::is_same_v<P, ComplexInt64> || std::is_same_v<P, ComplexFloat32> ||
+    std::is_same_v<P, ComplexFloat64>;
+
 template <class A, size_t I, size_t K, class Scalars>
-A MakeArgument(Buffers& buffers, const Scalars& scalars, uint64_t seed) {
-  if constexpr (std::is_pointer_v<A>) {
+A MakeArgument(Buffers& buffers, const Scalars& scalars, uint64_t seed, void* context, size_t contextPlace) {
+  if constexpr (std::is_pointer_v<A> && !IsElement<std::remove_cv_t<std::remove_pointer_t<A>>>) {
+    return static_cast<A>(context);
+  } else if constexpr (std::is_pointer_v<A>) {
+    if (I == contextPlace) return static_cast<A>(context);
     using P = std::remove_cv_t<std::remove_pointer_t<A>>;
     using E = std::conditional_t<std::is_void_v<P>, UInt8, P>;
     auto& buffer = buffers[I];
-    // Work buffers declared as bytes may hold elements of up to 16 bytes.
-    buffer.bytes.assign(Capacity() * 16, 0);
+    // Work buffers declared as bytes may hold elements of up to 16 bytes, and those of the transforms several
+    // arrays of twice the length, rounded up to a power of two.
+    buffer.bytes.assign(Capacity() * (Plain && sizeof(E) == 1 ? 128 : 16), 0);
     buffer.digest = DigestAs<E>;
     Seeded seeded(seed + I);
     Fill(reinterpret_cast<E*>(buffer.bytes.data()), buffer.bytes.size() / sizeof(E), seeded);
     return reinterpret_cast<A>(buffer.bytes.data());
   } else if constexpr (std::is_same_v<std::tuple_element_t<K, Scalars>, Count>) {
     return static_cast<A>(N / std::get<K>(scalars).divisor);
+  } else if constexpr (std::is_same_v<std::tuple_element_t<K, Scalars>, TapCount>) {
+    return static_cast<A>(Taps);
   } else {
     return static_cast<A>(std::get<K>(scalars));
   }
@@ -204,21 +226,34 @@ struct Export<R VRKS_CALL(A...)> {
     if (Timing) return Time(name, function, scalars...);
     Digest digest;
     R status{};
-    for (const int count : {13, 1027}) {
+    for (const int count : Counts) {
       N = count;
-      Buffers buffers(sizeof...(A));
-      const auto arguments =
-          Arguments(buffers, std::tuple<S...>(scalars...), NameSeed(name), std::index_sequence_for<A...>{});
-      status = std::apply(function, arguments);
-      digest.Add(status);
-      size_t i = 0;
-      for (const bool written : {(std::is_pointer_v<A> && !std::is_const_v<std::remove_pointer_t<A>>)...}) {
-        if (written) buffers[i].digest(digest, buffers[i].bytes);
-        ++i;
-      }
+      status = Once(digest, NameSeed(name), function, nullptr, sizeof...(A), scalars...);
     }
     std::printf("%-40s %4d %016llx\n", name, int(status), static_cast<unsigned long long>(digest.Value()));
     std::fflush(stdout);
+  }
+
+  /// One call of N elements on fresh buffers, with `context` for the context parameter (and for the parameter at
+  /// `contextPlace`, a specification held in bytes); adds the status and every
+  /// buffer that the call may write to the digest, and returns the status.
+  template <class... S>
+  static R Once(Digest& digest, uint64_t seed, R(VRKS_CALL* function)(A...), void* context, size_t contextPlace,
+                S... scalars) {
+    Buffers buffers(sizeof...(A));
+    const auto arguments =
+        Arguments(buffers, std::tuple<S...>(scalars...), seed, context, contextPlace, std::index_sequence_for<A...>{});
+    const R status = std::apply(function, arguments);
+    digest.Add(status);
+    // A byte pointer in last place is the call's work buffer, whose contents are no result.
+    using Last = std::tuple_element_t<sizeof...(A) - 1, std::tuple<A...>>;
+    const size_t work = Plain && std::is_same_v<Last, UInt8*> ? sizeof...(A) - 1 : sizeof...(A);
+    size_t i = 0;
+    for (const bool written : {(std::is_pointer_v<A> && !std::is_const_v<std::remove_pointer_t<A>>)...}) {
+      if (written && buffers[i].digest && i != work) buffers[i].digest(digest, buffers[i].bytes);
+      ++i;
+    }
+    return status;
   }
 
   /// The best of five batches, in nanoseconds per element, at 16, 4,096 and 2^20 elements.
@@ -229,10 +264,15 @@ struct Export<R VRKS_CALL(A...)> {
     if (!std::strstr(name, Only)) return;
     std::printf("%-40s", name);
     for (const int count : {16, 4096, 1 << 20}) {
+      // Filters, convolutions and correlations grow with the product of two lengths: their last column is left out.
+      if (Plain && count == 1 << 20) {
+        std::printf(" %9s", "-");
+        continue;
+      }
       N = count;
       Buffers buffers(sizeof...(A));
-      const auto arguments =
-          Arguments(buffers, std::tuple<S...>(scalars...), NameSeed(name), std::index_sequence_for<A...>{});
+      const auto arguments = Arguments(buffers, std::tuple<S...>(scalars...), NameSeed(name), nullptr, sizeof...(A),
+                                       std::index_sequence_for<A...>{});
       const int calls = std::max(1, (1 << 16) / count);
       double best = 1e300;
       for (int batch = 0; batch < 5; ++batch) {
@@ -248,10 +288,10 @@ struct Export<R VRKS_CALL(A...)> {
   }
 
   template <class Scalars, size_t... I>
-  static std::tuple<A...> Arguments(Buffers& buffers, const Scalars& scalars, uint64_t seed,
-                                    std::index_sequence<I...>) {
+  static std::tuple<A...> Arguments(Buffers& buffers, const Scalars& scalars, uint64_t seed, void* context,
+                                    size_t contextPlace, std::index_sequence<I...>) {
     constexpr auto places = ScalarPlaces<A...>();
-    return {MakeArgument<A, I, places[I]>(buffers, scalars, seed)...};
+    return {MakeArgument<A, I, places[I]>(buffers, scalars, seed, context, contextPlace)...};
   }
 };
 
@@ -626,11 +666,519 @@ void StateCases() {
       [](auto* x, auto* y, int n, S* s) { return vrksIIR64f_32s_Sfs(x, y, n, s, SF); }, vrksIIRFree64f_32s);
 }
 
+// Transforms and filters with contexts: each context is built at several lengths (through Init into caller memory
+// where the family has it) and handed to every call of its kind, on data without special values.
+
+/// A context and the memory that holds it; `release` frees one made by InitAlloc.
+struct Built {
+  StatusCode status = 0;
+  void* context = nullptr;
+  std::vector<unsigned char> memory, init;
+  std::function<void()> release;
+  Built() = default;
+  Built(const Built&) = delete;
+  Built& operator=(const Built&) = delete;
+  ~Built() {
+    if (release) release();
+  }
+  /// memory of `bytes`, starting on 64 bytes plus one, so that an Init that rounds its start up is seen to.
+  unsigned char* Memory(int bytes) {
+    memory.assign(size_t(bytes) + 128, 0);
+    const auto address = reinterpret_cast<uintptr_t>(memory.data());
+    return memory.data() + ((64 - address % 64) % 64 + 1);
+  }
+};
+
+template <size_t I, class F>
+struct ParamOf;
+template <size_t I, class R, class... A>
+struct ParamOf<I, R(VRKS_CALL*)(A...)> {
+  using Type = std::remove_pointer_t<std::tuple_element_t<I, std::tuple<A...>>>;
+};
+/// The context type of a set-up call whose parameter I is a pointer to (a pointer to) it.
+template <size_t I, class F>
+using ContextAt = std::remove_pointer_t<typename ParamOf<I, F>::Type>;
+
+/// A call of a context case: its name, the export, the place of a specification held in bytes (or none), and the
+/// values of the parameters that are neither arrays nor the context.
+template <class F, class... S>
+auto Call(const char* name, F* function, S... scalars) {
+  return std::make_pair(name, [=](Digest& digest, void* context) {
+    return StatusCode(Export<F>::Once(digest, NameSeed(name), function, context, size_t(-1), scalars...));
+  });
+}
+template <class F, class... S>
+auto CallSpecAt(size_t place, const char* name, F* function, S... scalars) {
+  return std::make_pair(name, [=](Digest& digest, void* context) {
+    return StatusCode(Export<F>::Once(digest, NameSeed(name), function, context, place, scalars...));
+  });
+}
+
+/// `make(length, built)` sets N and builds the context; each call then runs once on it. Prints a line for the set-up
+/// and one for each call, whose digest spans every length.
+template <class Make, class... Calls>
+void ContextCase(const char* name, std::initializer_list<int> lengths, Make make, Calls... calls) {
+  Plain = true;
+  Digest setup;
+  StatusCode setupStatus = 0;
+  std::array<Digest, sizeof...(Calls)> digests{};
+  std::array<StatusCode, sizeof...(Calls)> statuses{};
+  for (const int length : lengths) {
+    Built built;
+    make(length, built);
+    setupStatus = built.status;
+    setup.Add(setupStatus);
+    if (setupStatus != 0) continue;
+    size_t j = 0;
+    ((statuses[j] = calls.second(digests[j], built.context), ++j), ...);
+  }
+  Print(name, setupStatus, setup);
+  size_t j = 0;
+  ((Print(calls.first, statuses[j], digests[j]), ++j), ...);
+  Plain = false;
+}
+
+/// FFT and DCT contexts: GetSize(order, [flag,] hint, spec, init, work), then Init(&context, order, [flag,] hint,
+/// memory, init).
+template <class GetSize, class Init>
+auto FftMake(GetSize getSize, Init init, int flag) {
+  return [=](int order, Built& built) {
+    N = 1 << order;
+    int specBytes = 0, initBytes = 0, workBytes = 0;
+    built.status = getSize(order, flag, 0, &specBytes, &initBytes, &workBytes);
+    if (built.status != 0) return;
+    unsigned char* memory = built.Memory(specBytes);
+    built.init.assign(size_t(initBytes) + 1, 0);
+    ContextAt<0, Init>* context = nullptr;
+    built.status = init(&context, order, flag, 0, memory, built.init.data());
+    built.context = context;
+  };
+}
+
+template <class GetSize, class Init>
+auto DctMake(GetSize getSize, Init init) {
+  return [=](int length, Built& built) {
+    N = length;
+    int specBytes = 0, initBytes = 0, workBytes = 0;
+    built.status = getSize(length, 0, &specBytes, &initBytes, &workBytes);
+    if (built.status != 0) return;
+    unsigned char* memory = built.Memory(specBytes);
+    built.init.assign(size_t(initBytes) + 1, 0);
+    ContextAt<0, Init>* context = nullptr;
+    built.status = init(&context, length, 0, memory, built.init.data());
+    built.context = context;
+  };
+}
+
+/// DFT contexts: GetSize(length, flag, hint, ...), then Init(length, flag, hint, memory, init).
+template <class GetSize, class Init>
+auto DftMake(GetSize getSize, Init init, int flag) {
+  return [=](int length, Built& built) {
+    N = length;
+    int specBytes = 0, initBytes = 0, workBytes = 0;
+    built.status = getSize(length, flag, 0, &specBytes, &initBytes, &workBytes);
+    if (built.status != 0) return;
+    auto* context = reinterpret_cast<typename ParamOf<3, Init>::Type*>(built.Memory(specBytes));
+    built.init.assign(size_t(initBytes) + 1, 0);
+    built.status = init(length, flag, 0, context, built.init.data());
+    built.context = context;
+  };
+}
+
+/// Contexts that only InitAlloc builds: InitAlloc(&context, length, args...), released by Free.
+template <class InitAlloc, class Free, class... S>
+auto AllocMake(InitAlloc initAlloc, Free release, S... args) {
+  return [=](int length, Built& built) {
+    N = length;
+    ContextAt<0, InitAlloc>* context = nullptr;
+    built.status = initAlloc(&context, length, args...);
+    built.context = context;
+    if (built.status == 0) built.release = [=] { release(context); };
+  };
+}
+
+/// FIR states of Taps[k] taps filtering Iterations[k] samples a call: from one tap to those that filter through the
+/// transform of their taps, at counts below and above the one where that starts.
+constexpr int FirTaps[] = {1, 3, 16, 31, 64, 130};
+constexpr int FirIterations[] = {50, 700, 300, 1100, 600, 1500};
+
+/// GetStateSize(taps, size), then Init(&state, taps, count, [tapsFactor,] null delay line, memory).
+template <class Tap, class GetSize, class Init, class... S>
+auto FirMake(GetSize getSize, Init init, S... tapsFactor) {
+  return [=](int k, Built& built) {
+    const int taps = FirTaps[k];
+    N = FirIterations[k];
+    int bytes = 0;
+    built.status = getSize(taps, &bytes);
+    if (built.status != 0) return;
+    unsigned char* memory = built.Memory(bytes);
+    const std::vector<Tap> tapValues = Signal<Tap>(size_t(taps), 77 + uint64_t(k));
+    FIRState* state = nullptr;
+    built.status = init(&state, tapValues.data(), taps, tapsFactor..., nullptr, memory);
+    built.context = state;
+  };
+}
+
+/// Multi-rate states of Taps[k] taps, up by 3 and down by 2 (then by 2 and 5), phases 1: GetStateSize(taps, up, down,
+/// size), then Init(&state, taps, count, up, upPhase, down, downPhase, null delay line, memory). A call runs N / 5
+/// iterations, each taking `down` samples and giving `up`.
+template <class Tap, class GetSize, class Init>
+auto FirMrMake(GetSize getSize, Init init) {
+  return [=](int k, Built& built) {
+    const int taps = FirTaps[k], up = k % 2 ? 2 : 3, down = k % 2 ? 5 : 2;
+    N = FirIterations[k];
+    int bytes = 0;
+    built.status = getSize(taps, up, down, &bytes);
+    if (built.status != 0) return;
+    unsigned char* memory = built.Memory(bytes);
+    const std::vector<Tap> tapValues = Signal<Tap>(size_t(taps), 55 + uint64_t(k));
+    FIRState* state = nullptr;
+    built.status = init(&state, tapValues.data(), taps, up, 1, down, 1, nullptr, memory);
+    built.context = state;
+  };
+}
+
+/// The direct FIR forms: Taps[k] taps and a ring of twice as many samples, both seeded, with the ring's index held
+/// here and handed to every call in the place of its pointer.
+auto FirDirectMake() {
+  return [](int k, Built& built) {
+    Taps = FirTaps[k];
+    N = FirIterations[k];
+    built.init.assign(sizeof(int), 0);
+    const int index = k % Taps;
+    std::memcpy(built.init.data(), &index, sizeof index);
+    built.context = built.init.data();
+  };
+}
+
+/// Wavelet filter banks of `length` samples a call, from InitAlloc(&context, low taps, 5, offset 1, high taps, 3,
+/// offset 0), released by Free.
+template <class InitAlloc, class Free>
+auto WaveletMake(InitAlloc initAlloc, Free release) {
+  return [=](int length, Built& built) {
+    N = length;
+    const std::vector<Float32> low = Signal<Float32>(5, 31), high = Signal<Float32>(3, 37);
+    ContextAt<0, InitAlloc>* context = nullptr;
+    built.status = initAlloc(&context, low.data(), 5, 1, high.data(), 3, 0);
+    built.context = context;
+    if (built.status == 0) built.release = [=] { release(context); };
+  };
+}
+
+/// A specification of the FIR calls in caller bytes: FIRSRGetSize, then FIRSRInit(taps, count, algType, spec).
+template <class Tap, class Init>
+auto FirSrMake(int dataType, Init init) {
+  return [=](int k, Built& built) {
+    const int taps = FirTaps[k];
+    N = FirIterations[k];
+    int specBytes = 0, bufBytes = 0;
+    built.status = vrksFIRSRGetSize(taps, dataType, &specBytes, &bufBytes);
+    if (built.status != 0) return;
+    unsigned char* memory = built.Memory(specBytes);
+    const std::vector<Tap> tapValues = Signal<Tap>(size_t(taps), 91 + uint64_t(k));
+    built.status = init(tapValues.data(), taps, AlgorithmBySize, memory);
+    built.context = memory;
+  };
+}
+
+void ContextCases() {
+  const auto orders = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14};
+  constexpr int ByN = 2;
+  constexpr int BySqrt = 4;
+  ContextCase("vrksFFTInit_C_32fc", orders, FftMake(vrksFFTGetSize_C_32fc, vrksFFTInit_C_32fc, ByN),
+              Call("vrksFFTFwd_CToC_32fc", vrksFFTFwd_CToC_32fc), Call("vrksFFTInv_CToC_32fc", vrksFFTInv_CToC_32fc),
+              Call("vrksFFTFwd_CToC_32fc_I", vrksFFTFwd_CToC_32fc_I),
+              Call("vrksFFTInv_CToC_32fc_I", vrksFFTInv_CToC_32fc_I));
+  ContextCase("vrksFFTInit_C_32fc/sqrt", orders, FftMake(vrksFFTGetSize_C_32fc, vrksFFTInit_C_32fc, BySqrt),
+              Call("vrksFFTFwd_CToC_32fc/sqrt", vrksFFTFwd_CToC_32fc),
+              Call("vrksFFTInv_CToC_32fc/sqrt", vrksFFTInv_CToC_32fc));
+  ContextCase("vrksFFTInit_C_64fc", orders, FftMake(vrksFFTGetSize_C_64fc, vrksFFTInit_C_64fc, ByN),
+              Call("vrksFFTFwd_CToC_64fc", vrksFFTFwd_CToC_64fc), Call("vrksFFTInv_CToC_64fc", vrksFFTInv_CToC_64fc),
+              Call("vrksFFTFwd_CToC_64fc_I", vrksFFTFwd_CToC_64fc_I),
+              Call("vrksFFTInv_CToC_64fc_I", vrksFFTInv_CToC_64fc_I));
+  ContextCase("vrksFFTInit_C_64fc/sqrt", orders, FftMake(vrksFFTGetSize_C_64fc, vrksFFTInit_C_64fc, BySqrt),
+              Call("vrksFFTFwd_CToC_64fc/sqrt", vrksFFTFwd_CToC_64fc),
+              Call("vrksFFTInv_CToC_64fc/sqrt", vrksFFTInv_CToC_64fc));
+  ContextCase("vrksFFTInit_C_32f", orders, FftMake(vrksFFTGetSize_C_32f, vrksFFTInit_C_32f, ByN),
+              Call("vrksFFTFwd_CToC_32f", vrksFFTFwd_CToC_32f), Call("vrksFFTInv_CToC_32f", vrksFFTInv_CToC_32f),
+              Call("vrksFFTFwd_CToC_32f_I", vrksFFTFwd_CToC_32f_I),
+              Call("vrksFFTInv_CToC_32f_I", vrksFFTInv_CToC_32f_I));
+  ContextCase("vrksFFTInit_C_64f", orders, FftMake(vrksFFTGetSize_C_64f, vrksFFTInit_C_64f, ByN),
+              Call("vrksFFTFwd_CToC_64f", vrksFFTFwd_CToC_64f), Call("vrksFFTInv_CToC_64f", vrksFFTInv_CToC_64f),
+              Call("vrksFFTFwd_CToC_64f_I", vrksFFTFwd_CToC_64f_I),
+              Call("vrksFFTInv_CToC_64f_I", vrksFFTInv_CToC_64f_I));
+  ContextCase(
+      "vrksFFTInit_R_32f", orders, FftMake(vrksFFTGetSize_R_32f, vrksFFTInit_R_32f, ByN),
+      Call("vrksFFTFwd_RToCCS_32f", vrksFFTFwd_RToCCS_32f), Call("vrksFFTFwd_RToPack_32f", vrksFFTFwd_RToPack_32f),
+      Call("vrksFFTFwd_RToPerm_32f", vrksFFTFwd_RToPerm_32f), Call("vrksFFTInv_CCSToR_32f", vrksFFTInv_CCSToR_32f),
+      Call("vrksFFTInv_PackToR_32f", vrksFFTInv_PackToR_32f), Call("vrksFFTInv_PermToR_32f", vrksFFTInv_PermToR_32f),
+      Call("vrksFFTFwd_RToPerm_32f_I", vrksFFTFwd_RToPerm_32f_I),
+      Call("vrksFFTInv_PermToR_32f_I", vrksFFTInv_PermToR_32f_I));
+  ContextCase(
+      "vrksFFTInit_R_64f", orders, FftMake(vrksFFTGetSize_R_64f, vrksFFTInit_R_64f, ByN),
+      Call("vrksFFTFwd_RToCCS_64f", vrksFFTFwd_RToCCS_64f), Call("vrksFFTFwd_RToPack_64f", vrksFFTFwd_RToPack_64f),
+      Call("vrksFFTFwd_RToPerm_64f", vrksFFTFwd_RToPerm_64f), Call("vrksFFTInv_CCSToR_64f", vrksFFTInv_CCSToR_64f),
+      Call("vrksFFTInv_PackToR_64f", vrksFFTInv_PackToR_64f), Call("vrksFFTInv_PermToR_64f", vrksFFTInv_PermToR_64f),
+      Call("vrksFFTFwd_RToPerm_64f_I", vrksFFTFwd_RToPerm_64f_I),
+      Call("vrksFFTInv_PermToR_64f_I", vrksFFTInv_PermToR_64f_I));
+  ContextCase("vrksFFTInit_C_16sc", orders, FftMake(vrksFFTGetSize_C_16sc, vrksFFTInit_C_16sc, ByN),
+              Call("vrksFFTFwd_CToC_16sc_Sfs", vrksFFTFwd_CToC_16sc_Sfs, SF),
+              Call("vrksFFTInv_CToC_16sc_Sfs", vrksFFTInv_CToC_16sc_Sfs, SF));
+  ContextCase("vrksFFTInit_C_16s", orders, FftMake(vrksFFTGetSize_C_16s, vrksFFTInit_C_16s, ByN),
+              Call("vrksFFTFwd_CToC_16s_Sfs", vrksFFTFwd_CToC_16s_Sfs, SF),
+              Call("vrksFFTInv_CToC_16s_Sfs", vrksFFTInv_CToC_16s_Sfs, SF));
+  ContextCase("vrksFFTInit_R_16s", orders, FftMake(vrksFFTGetSize_R_16s, vrksFFTInit_R_16s, ByN),
+              Call("vrksFFTFwd_RToCCS_16s_Sfs", vrksFFTFwd_RToCCS_16s_Sfs, SF),
+              Call("vrksFFTFwd_RToPerm_16s_Sfs", vrksFFTFwd_RToPerm_16s_Sfs, SF),
+              Call("vrksFFTInv_CCSToR_16s_Sfs", vrksFFTInv_CCSToR_16s_Sfs, SF),
+              Call("vrksFFTInv_PackToR_16s_Sfs", vrksFFTInv_PackToR_16s_Sfs, SF));
+  ContextCase("vrksFFTInit_C_32sc", orders, FftMake(vrksFFTGetSize_C_32sc, vrksFFTInit_C_32sc, ByN),
+              Call("vrksFFTFwd_CToC_32sc_Sfs", vrksFFTFwd_CToC_32sc_Sfs, SF),
+              Call("vrksFFTInv_CToC_32sc_Sfs", vrksFFTInv_CToC_32sc_Sfs, SF));
+  ContextCase("vrksFFTInit_C_32s", orders, FftMake(vrksFFTGetSize_C_32s, vrksFFTInit_C_32s, ByN),
+              Call("vrksFFTFwd_CToC_32s_Sfs", vrksFFTFwd_CToC_32s_Sfs, SF),
+              Call("vrksFFTInv_CToC_32s_Sfs", vrksFFTInv_CToC_32s_Sfs, SF));
+  ContextCase("vrksFFTInit_R_32s", orders, FftMake(vrksFFTGetSize_R_32s, vrksFFTInit_R_32s, ByN),
+              Call("vrksFFTFwd_RToCCS_32s_Sfs", vrksFFTFwd_RToCCS_32s_Sfs, SF),
+              Call("vrksFFTInv_PermToR_32s_Sfs", vrksFFTInv_PermToR_32s_Sfs, SF));
+  ContextCase("vrksFFTInit_R_16s32s", orders, FftMake(vrksFFTGetSize_R_16s32s, vrksFFTInit_R_16s32s, ByN),
+              Call("vrksFFTFwd_RToCCS_16s32s_Sfs", vrksFFTFwd_RToCCS_16s32s_Sfs, SF),
+              Call("vrksFFTInv_CCSToR_32s16s_Sfs", vrksFFTInv_CCSToR_32s16s_Sfs, SF));
+
+  // Lengths of one factor and of many, odd primes, powers of two and lengths without small factors.
+  const auto lengths = {1, 2, 3, 5, 7, 8, 12, 15, 16, 17, 31, 64, 77, 97, 120, 250, 1000, 1024, 1031};
+  ContextCase("vrksDFTInit_C_32fc", lengths, DftMake(vrksDFTGetSize_C_32fc, vrksDFTInit_C_32fc, ByN),
+              Call("vrksDFTFwd_CToC_32fc", vrksDFTFwd_CToC_32fc), Call("vrksDFTInv_CToC_32fc", vrksDFTInv_CToC_32fc));
+  ContextCase("vrksDFTInit_C_64fc", lengths, DftMake(vrksDFTGetSize_C_64fc, vrksDFTInit_C_64fc, ByN),
+              Call("vrksDFTFwd_CToC_64fc", vrksDFTFwd_CToC_64fc), Call("vrksDFTInv_CToC_64fc", vrksDFTInv_CToC_64fc));
+  ContextCase("vrksDFTInit_C_32f", lengths, DftMake(vrksDFTGetSize_C_32f, vrksDFTInit_C_32f, ByN),
+              Call("vrksDFTFwd_CToC_32f", vrksDFTFwd_CToC_32f), Call("vrksDFTInv_CToC_32f", vrksDFTInv_CToC_32f));
+  ContextCase("vrksDFTInit_C_64f", lengths, DftMake(vrksDFTGetSize_C_64f, vrksDFTInit_C_64f, ByN),
+              Call("vrksDFTFwd_CToC_64f", vrksDFTFwd_CToC_64f), Call("vrksDFTInv_CToC_64f", vrksDFTInv_CToC_64f));
+  ContextCase(
+      "vrksDFTInit_R_32f", lengths, DftMake(vrksDFTGetSize_R_32f, vrksDFTInit_R_32f, ByN),
+      Call("vrksDFTFwd_RToCCS_32f", vrksDFTFwd_RToCCS_32f), Call("vrksDFTInv_CCSToR_32f", vrksDFTInv_CCSToR_32f),
+      Call("vrksDFTFwd_RToPack_32f", vrksDFTFwd_RToPack_32f), Call("vrksDFTInv_PackToR_32f", vrksDFTInv_PackToR_32f),
+      Call("vrksDFTFwd_RToPerm_32f", vrksDFTFwd_RToPerm_32f), Call("vrksDFTInv_PermToR_32f", vrksDFTInv_PermToR_32f));
+  ContextCase(
+      "vrksDFTInit_R_64f", lengths, DftMake(vrksDFTGetSize_R_64f, vrksDFTInit_R_64f, ByN),
+      Call("vrksDFTFwd_RToCCS_64f", vrksDFTFwd_RToCCS_64f), Call("vrksDFTInv_CCSToR_64f", vrksDFTInv_CCSToR_64f),
+      Call("vrksDFTFwd_RToPack_64f", vrksDFTFwd_RToPack_64f), Call("vrksDFTInv_PackToR_64f", vrksDFTInv_PackToR_64f),
+      Call("vrksDFTFwd_RToPerm_64f", vrksDFTFwd_RToPerm_64f), Call("vrksDFTInv_PermToR_64f", vrksDFTInv_PermToR_64f));
+  ContextCase("vrksDFTInitAlloc_C_16sc", lengths, AllocMake(vrksDFTInitAlloc_C_16sc, vrksDFTFree_C_16sc, ByN, 0),
+              Call("vrksDFTFwd_CToC_16sc_Sfs", vrksDFTFwd_CToC_16sc_Sfs, SF),
+              Call("vrksDFTInv_CToC_16sc_Sfs", vrksDFTInv_CToC_16sc_Sfs, SF));
+  ContextCase("vrksDFTInitAlloc_C_16s", lengths, AllocMake(vrksDFTInitAlloc_C_16s, vrksDFTFree_C_16s, ByN, 0),
+              Call("vrksDFTFwd_CToC_16s_Sfs", vrksDFTFwd_CToC_16s_Sfs, SF),
+              Call("vrksDFTInv_CToC_16s_Sfs", vrksDFTInv_CToC_16s_Sfs, SF));
+  ContextCase("vrksDFTInitAlloc_R_16s", lengths, AllocMake(vrksDFTInitAlloc_R_16s, vrksDFTFree_R_16s, ByN, 0),
+              Call("vrksDFTFwd_RToCCS_16s_Sfs", vrksDFTFwd_RToCCS_16s_Sfs, SF),
+              Call("vrksDFTInv_PackToR_16s_Sfs", vrksDFTInv_PackToR_16s_Sfs, SF));
+  ContextCase("vrksDFTOutOrdInitAlloc_C_32fc", lengths,
+              AllocMake(vrksDFTOutOrdInitAlloc_C_32fc, vrksDFTOutOrdFree_C_32fc, ByN, 0),
+              Call("vrksDFTOutOrdFwd_CToC_32fc", vrksDFTOutOrdFwd_CToC_32fc),
+              Call("vrksDFTOutOrdInv_CToC_32fc", vrksDFTOutOrdInv_CToC_32fc));
+  ContextCase("vrksDFTOutOrdInitAlloc_C_64fc", lengths,
+              AllocMake(vrksDFTOutOrdInitAlloc_C_64fc, vrksDFTOutOrdFree_C_64fc, ByN, 0),
+              Call("vrksDFTOutOrdFwd_CToC_64fc", vrksDFTOutOrdFwd_CToC_64fc),
+              Call("vrksDFTOutOrdInv_CToC_64fc", vrksDFTOutOrdInv_CToC_64fc));
+
+  const auto dctLengths = {1, 2, 3, 4, 5, 8, 16, 31, 32, 100, 256, 1000, 1024};
+  ContextCase("vrksDCTFwdInit_32f", dctLengths, DctMake(vrksDCTFwdGetSize_32f, vrksDCTFwdInit_32f),
+              Call("vrksDCTFwd_32f", vrksDCTFwd_32f), Call("vrksDCTFwd_32f_I", vrksDCTFwd_32f_I));
+  ContextCase("vrksDCTInvInit_32f", dctLengths, DctMake(vrksDCTInvGetSize_32f, vrksDCTInvInit_32f),
+              Call("vrksDCTInv_32f", vrksDCTInv_32f), Call("vrksDCTInv_32f_I", vrksDCTInv_32f_I));
+  ContextCase("vrksDCTFwdInit_64f", dctLengths, DctMake(vrksDCTFwdGetSize_64f, vrksDCTFwdInit_64f),
+              Call("vrksDCTFwd_64f", vrksDCTFwd_64f), Call("vrksDCTFwd_64f_I", vrksDCTFwd_64f_I));
+  ContextCase("vrksDCTInvInit_64f", dctLengths, DctMake(vrksDCTInvGetSize_64f, vrksDCTInvInit_64f),
+              Call("vrksDCTInv_64f", vrksDCTInv_64f), Call("vrksDCTInv_64f_I", vrksDCTInv_64f_I));
+  ContextCase("vrksDCTFwdInit_16s", dctLengths, DctMake(vrksDCTFwdGetSize_16s, vrksDCTFwdInit_16s),
+              Call("vrksDCTFwd_16s_Sfs", vrksDCTFwd_16s_Sfs, SF));
+  ContextCase("vrksDCTInvInit_16s", dctLengths, DctMake(vrksDCTInvGetSize_16s, vrksDCTInvInit_16s),
+              Call("vrksDCTInv_16s_Sfs", vrksDCTInv_16s_Sfs, SF));
+  const auto hilbertLengths = {1, 2, 7, 16, 100, 1024, 1031};
+  ContextCase("vrksHilbertInitAlloc_32f32fc", hilbertLengths,
+              AllocMake(vrksHilbertInitAlloc_32f32fc, vrksHilbertFree_32f32fc, 0),
+              Call("vrksHilbert_32f32fc", vrksHilbert_32f32fc));
+  ContextCase("vrksHilbertInitAlloc_16s32fc", hilbertLengths,
+              AllocMake(vrksHilbertInitAlloc_16s32fc, vrksHilbertFree_16s32fc, 0),
+              Call("vrksHilbert_16s32fc", vrksHilbert_16s32fc));
+  ContextCase("vrksHilbertInitAlloc_16s16sc", hilbertLengths,
+              AllocMake(vrksHilbertInitAlloc_16s16sc, vrksHilbertFree_16s16sc, 0),
+              Call("vrksHilbert_16s16sc_Sfs", vrksHilbert_16s16sc_Sfs, SF));
+
+  const auto waveletLengths = {2, 16, 100, 1026};
+  ContextCase("vrksWTFwdInitAlloc_32f", waveletLengths, WaveletMake(vrksWTFwdInitAlloc_32f, vrksWTFwdFree_32f),
+              Call("vrksWTFwd_32f", vrksWTFwd_32f, Length / 2));
+  ContextCase("vrksWTFwdInitAlloc_8u32f", waveletLengths, WaveletMake(vrksWTFwdInitAlloc_8u32f, vrksWTFwdFree_8u32f),
+              Call("vrksWTFwd_8u32f", vrksWTFwd_8u32f, Length / 2));
+  ContextCase("vrksWTFwdInitAlloc_8s32f", waveletLengths, WaveletMake(vrksWTFwdInitAlloc_8s32f, vrksWTFwdFree_8s32f),
+              Call("vrksWTFwd_8s32f", vrksWTFwd_8s32f, Length / 2));
+  ContextCase("vrksWTFwdInitAlloc_16u32f", waveletLengths, WaveletMake(vrksWTFwdInitAlloc_16u32f, vrksWTFwdFree_16u32f),
+              Call("vrksWTFwd_16u32f", vrksWTFwd_16u32f, Length / 2));
+  ContextCase("vrksWTFwdInitAlloc_16s32f", waveletLengths, WaveletMake(vrksWTFwdInitAlloc_16s32f, vrksWTFwdFree_16s32f),
+              Call("vrksWTFwd_16s32f", vrksWTFwd_16s32f, Length / 2));
+  ContextCase("vrksWTInvInitAlloc_32f", waveletLengths, WaveletMake(vrksWTInvInitAlloc_32f, vrksWTInvFree_32f),
+              Call("vrksWTInv_32f", vrksWTInv_32f, Length / 2));
+  ContextCase("vrksWTInvInitAlloc_32f8u", waveletLengths, WaveletMake(vrksWTInvInitAlloc_32f8u, vrksWTInvFree_32f8u),
+              Call("vrksWTInv_32f8u", vrksWTInv_32f8u, Length / 2));
+  ContextCase("vrksWTInvInitAlloc_32f8s", waveletLengths, WaveletMake(vrksWTInvInitAlloc_32f8s, vrksWTInvFree_32f8s),
+              Call("vrksWTInv_32f8s", vrksWTInv_32f8s, Length / 2));
+  ContextCase("vrksWTInvInitAlloc_32f16u", waveletLengths, WaveletMake(vrksWTInvInitAlloc_32f16u, vrksWTInvFree_32f16u),
+              Call("vrksWTInv_32f16u", vrksWTInv_32f16u, Length / 2));
+  ContextCase("vrksWTInvInitAlloc_32f16s", waveletLengths, WaveletMake(vrksWTInvInitAlloc_32f16s, vrksWTInvFree_32f16s),
+              Call("vrksWTInv_32f16s", vrksWTInv_32f16s, Length / 2));
+
+  const auto firKinds = {0, 1, 2, 3, 4, 5};
+  ContextCase("vrksFIRInit_32f", firKinds, FirMake<Float32>(vrksFIRGetStateSize_32f, vrksFIRInit_32f),
+              Call("vrksFIR_32f", vrksFIR_32f, Length), Call("vrksFIR_32f_I", vrksFIR_32f_I, Length),
+              Call("vrksFIROne_32f", vrksFIROne_32f, 0.25f));
+  ContextCase("vrksFIRInit_32fc", firKinds, FirMake<ComplexFloat32>(vrksFIRGetStateSize_32fc, vrksFIRInit_32fc),
+              Call("vrksFIR_32fc", vrksFIR_32fc, Length), Call("vrksFIR_32fc_I", vrksFIR_32fc_I, Length));
+  ContextCase("vrksFIRInit_64f", firKinds, FirMake<Float64>(vrksFIRGetStateSize_64f, vrksFIRInit_64f),
+              Call("vrksFIR_64f", vrksFIR_64f, Length), Call("vrksFIR_64f_I", vrksFIR_64f_I, Length));
+  ContextCase("vrksFIRInit_64fc", firKinds, FirMake<ComplexFloat64>(vrksFIRGetStateSize_64fc, vrksFIRInit_64fc),
+              Call("vrksFIR_64fc", vrksFIR_64fc, Length), Call("vrksFIR_64fc_I", vrksFIR_64fc_I, Length));
+  ContextCase("vrksFIRInit64f_32f", firKinds, FirMake<Float64>(vrksFIRGetStateSize64f_32f, vrksFIRInit64f_32f),
+              Call("vrksFIR64f_32f", vrksFIR64f_32f, Length), Call("vrksFIR64f_32f_I", vrksFIR64f_32f_I, Length));
+  ContextCase("vrksFIRInit64fc_32fc", firKinds,
+              FirMake<ComplexFloat64>(vrksFIRGetStateSize64fc_32fc, vrksFIRInit64fc_32fc),
+              Call("vrksFIR64fc_32fc", vrksFIR64fc_32fc, Length));
+  ContextCase("vrksFIRInit32f_16s", firKinds, FirMake<Float32>(vrksFIRGetStateSize32f_16s, vrksFIRInit32f_16s),
+              Call("vrksFIR32f_16s_Sfs", vrksFIR32f_16s_Sfs, Length, SF));
+  ContextCase("vrksFIRInit32fc_16sc", firKinds,
+              FirMake<ComplexFloat32>(vrksFIRGetStateSize32fc_16sc, vrksFIRInit32fc_16sc),
+              Call("vrksFIR32fc_16sc_Sfs", vrksFIR32fc_16sc_Sfs, Length, SF));
+  ContextCase("vrksFIRInit64f_16s", firKinds, FirMake<Float64>(vrksFIRGetStateSize64f_16s, vrksFIRInit64f_16s),
+              Call("vrksFIR64f_16s_Sfs", vrksFIR64f_16s_Sfs, Length, SF));
+  ContextCase("vrksFIRInit64f_32s", firKinds, FirMake<Float64>(vrksFIRGetStateSize64f_32s, vrksFIRInit64f_32s),
+              Call("vrksFIR64f_32s_Sfs", vrksFIR64f_32s_Sfs, Length, SF));
+  ContextCase("vrksFIRInit64fc_16sc", firKinds,
+              FirMake<ComplexFloat64>(vrksFIRGetStateSize64fc_16sc, vrksFIRInit64fc_16sc),
+              Call("vrksFIR64fc_16sc_Sfs", vrksFIR64fc_16sc_Sfs, Length, SF));
+  ContextCase("vrksFIRInit64fc_32sc", firKinds,
+              FirMake<ComplexFloat64>(vrksFIRGetStateSize64fc_32sc, vrksFIRInit64fc_32sc),
+              Call("vrksFIR64fc_32sc_Sfs", vrksFIR64fc_32sc_Sfs, Length, SF));
+  ContextCase("vrksFIRInit_32s", firKinds, FirMake<Int32>(vrksFIRGetStateSize_32s, vrksFIRInit_32s),
+              Call("vrksFIR_32s_Sfs", vrksFIR_32s_Sfs, Length, SF));
+  ContextCase("vrksFIRInit_16s", firKinds, FirMake<Int16>(vrksFIRGetStateSize_16s, vrksFIRInit_16s, 12),
+              Call("vrksFIR_16s_Sfs", vrksFIR_16s_Sfs, Length, SF));
+  ContextCase("vrksFIRInit32s_16s", firKinds, FirMake<Int32>(vrksFIRGetStateSize32s_16s, vrksFIRInit32s_16s, 14),
+              Call("vrksFIR32s_16s_Sfs", vrksFIR32s_16s_Sfs, Length, SF));
+  ContextCase("vrksFIRInit32s_16s32f", firKinds, FirMake<Float32>(vrksFIRGetStateSize32s_16s32f, vrksFIRInit32s_16s32f),
+              Call("vrksFIR32s_16s_Sfs/32f", vrksFIR32s_16s_Sfs, Length, SF));
+  ContextCase("vrksFIRInit32sc_16sc", firKinds,
+              FirMake<ComplexInt32>(vrksFIRGetStateSize32sc_16sc, vrksFIRInit32sc_16sc, 14),
+              Call("vrksFIR32sc_16sc_Sfs", vrksFIR32sc_16sc_Sfs, Length, SF));
+  ContextCase("vrksFIRInit32sc_16sc32fc", firKinds,
+              FirMake<ComplexFloat32>(vrksFIRGetStateSize32sc_16sc32fc, vrksFIRInit32sc_16sc32fc),
+              Call("vrksFIR32sc_16sc_Sfs/32fc", vrksFIR32sc_16sc_Sfs, Length, SF));
+
+  ContextCase(
+      "vrksFIR_Direct", firKinds, FirDirectMake(),
+      CallSpecAt(6, "vrksFIR_Direct_32f", vrksFIR_Direct_32f, Length, TapsLength),
+      CallSpecAt(5, "vrksFIR_Direct_32f_I", vrksFIR_Direct_32f_I, Length, TapsLength),
+      CallSpecAt(6, "vrksFIR_Direct_32fc", vrksFIR_Direct_32fc, Length, TapsLength),
+      CallSpecAt(5, "vrksFIR_Direct_32fc_I", vrksFIR_Direct_32fc_I, Length, TapsLength),
+      CallSpecAt(6, "vrksFIR_Direct_64f", vrksFIR_Direct_64f, Length, TapsLength),
+      CallSpecAt(5, "vrksFIR_Direct_64f_I", vrksFIR_Direct_64f_I, Length, TapsLength),
+      CallSpecAt(6, "vrksFIR_Direct_64fc", vrksFIR_Direct_64fc, Length, TapsLength),
+      CallSpecAt(5, "vrksFIR_Direct_64fc_I", vrksFIR_Direct_64fc_I, Length, TapsLength),
+      CallSpecAt(6, "vrksFIR64f_Direct_32f", vrksFIR64f_Direct_32f, Length, TapsLength),
+      CallSpecAt(5, "vrksFIR64f_Direct_32f_I", vrksFIR64f_Direct_32f_I, Length, TapsLength),
+      CallSpecAt(6, "vrksFIR64fc_Direct_32fc", vrksFIR64fc_Direct_32fc, Length, TapsLength),
+      CallSpecAt(5, "vrksFIR64fc_Direct_32fc_I", vrksFIR64fc_Direct_32fc_I, Length, TapsLength),
+      CallSpecAt(6, "vrksFIR32f_Direct_16s_Sfs", vrksFIR32f_Direct_16s_Sfs, Length, TapsLength, SF),
+      CallSpecAt(5, "vrksFIR32f_Direct_16s_ISfs", vrksFIR32f_Direct_16s_ISfs, Length, TapsLength, SF),
+      CallSpecAt(6, "vrksFIR32fc_Direct_16sc_Sfs", vrksFIR32fc_Direct_16sc_Sfs, Length, TapsLength, SF),
+      CallSpecAt(5, "vrksFIR32fc_Direct_16sc_ISfs", vrksFIR32fc_Direct_16sc_ISfs, Length, TapsLength, SF),
+      CallSpecAt(6, "vrksFIR64f_Direct_16s_Sfs", vrksFIR64f_Direct_16s_Sfs, Length, TapsLength, SF),
+      CallSpecAt(5, "vrksFIR64f_Direct_16s_ISfs", vrksFIR64f_Direct_16s_ISfs, Length, TapsLength, SF),
+      CallSpecAt(6, "vrksFIR64fc_Direct_16sc_Sfs", vrksFIR64fc_Direct_16sc_Sfs, Length, TapsLength, SF),
+      CallSpecAt(5, "vrksFIR64fc_Direct_16sc_ISfs", vrksFIR64fc_Direct_16sc_ISfs, Length, TapsLength, SF),
+      CallSpecAt(6, "vrksFIR64f_Direct_32s_Sfs", vrksFIR64f_Direct_32s_Sfs, Length, TapsLength, SF),
+      CallSpecAt(5, "vrksFIR64f_Direct_32s_ISfs", vrksFIR64f_Direct_32s_ISfs, Length, TapsLength, SF),
+      CallSpecAt(6, "vrksFIR64fc_Direct_32sc_Sfs", vrksFIR64fc_Direct_32sc_Sfs, Length, TapsLength, SF),
+      CallSpecAt(5, "vrksFIR64fc_Direct_32sc_ISfs", vrksFIR64fc_Direct_32sc_ISfs, Length, TapsLength, SF),
+      CallSpecAt(7, "vrksFIR32s_Direct_16s_Sfs", vrksFIR32s_Direct_16s_Sfs, Length, TapsLength, 14, SF),
+      CallSpecAt(6, "vrksFIR32s_Direct_16s_ISfs", vrksFIR32s_Direct_16s_ISfs, Length, TapsLength, 14, SF),
+      CallSpecAt(7, "vrksFIR32sc_Direct_16sc_Sfs", vrksFIR32sc_Direct_16sc_Sfs, Length, TapsLength, 14, SF),
+      CallSpecAt(6, "vrksFIR32sc_Direct_16sc_ISfs", vrksFIR32sc_Direct_16sc_ISfs, Length, TapsLength, 14, SF),
+      CallSpecAt(6, "vrksFIR_Direct_16s_Sfs", vrksFIR_Direct_16s_Sfs, Length, TapsLength, SF),
+      CallSpecAt(5, "vrksFIR_Direct_16s_ISfs", vrksFIR_Direct_16s_ISfs, Length, TapsLength, SF),
+      CallSpecAt(5, "vrksFIROne_Direct_32f", vrksFIROne_Direct_32f, Scalar<Float32>(0.25), TapsLength),
+      CallSpecAt(4, "vrksFIROne_Direct_32f_I", vrksFIROne_Direct_32f_I, TapsLength),
+      CallSpecAt(5, "vrksFIROne_Direct_32fc", vrksFIROne_Direct_32fc, Scalar<ComplexFloat32>(0.25), TapsLength),
+      CallSpecAt(4, "vrksFIROne_Direct_32fc_I", vrksFIROne_Direct_32fc_I, TapsLength),
+      CallSpecAt(5, "vrksFIROne_Direct_64f", vrksFIROne_Direct_64f, Scalar<Float64>(0.25), TapsLength),
+      CallSpecAt(4, "vrksFIROne_Direct_64f_I", vrksFIROne_Direct_64f_I, TapsLength),
+      CallSpecAt(5, "vrksFIROne_Direct_64fc", vrksFIROne_Direct_64fc, Scalar<ComplexFloat64>(0.25), TapsLength),
+      CallSpecAt(4, "vrksFIROne_Direct_64fc_I", vrksFIROne_Direct_64fc_I, TapsLength),
+      CallSpecAt(5, "vrksFIROne64f_Direct_32f", vrksFIROne64f_Direct_32f, Scalar<Float32>(0.25), TapsLength),
+      CallSpecAt(4, "vrksFIROne64f_Direct_32f_I", vrksFIROne64f_Direct_32f_I, TapsLength),
+      CallSpecAt(5, "vrksFIROne64fc_Direct_32fc", vrksFIROne64fc_Direct_32fc, Scalar<ComplexFloat32>(0.25), TapsLength),
+      CallSpecAt(4, "vrksFIROne64fc_Direct_32fc_I", vrksFIROne64fc_Direct_32fc_I, TapsLength),
+      CallSpecAt(5, "vrksFIROne32f_Direct_16s_Sfs", vrksFIROne32f_Direct_16s_Sfs, Scalar<Int16>(1000), TapsLength, SF),
+      CallSpecAt(4, "vrksFIROne32f_Direct_16s_ISfs", vrksFIROne32f_Direct_16s_ISfs, TapsLength, SF),
+      CallSpecAt(5, "vrksFIROne32fc_Direct_16sc_Sfs", vrksFIROne32fc_Direct_16sc_Sfs, Scalar<ComplexInt16>(1000),
+                 TapsLength, SF),
+      CallSpecAt(4, "vrksFIROne32fc_Direct_16sc_ISfs", vrksFIROne32fc_Direct_16sc_ISfs, TapsLength, SF),
+      CallSpecAt(5, "vrksFIROne64f_Direct_16s_Sfs", vrksFIROne64f_Direct_16s_Sfs, Scalar<Int16>(1000), TapsLength, SF),
+      CallSpecAt(4, "vrksFIROne64f_Direct_16s_ISfs", vrksFIROne64f_Direct_16s_ISfs, TapsLength, SF),
+      CallSpecAt(5, "vrksFIROne64fc_Direct_16sc_Sfs", vrksFIROne64fc_Direct_16sc_Sfs, Scalar<ComplexInt16>(1000),
+                 TapsLength, SF),
+      CallSpecAt(4, "vrksFIROne64fc_Direct_16sc_ISfs", vrksFIROne64fc_Direct_16sc_ISfs, TapsLength, SF),
+      CallSpecAt(5, "vrksFIROne64f_Direct_32s_Sfs", vrksFIROne64f_Direct_32s_Sfs, Scalar<Int32>(1000), TapsLength, SF),
+      CallSpecAt(4, "vrksFIROne64f_Direct_32s_ISfs", vrksFIROne64f_Direct_32s_ISfs, TapsLength, SF),
+      CallSpecAt(5, "vrksFIROne64fc_Direct_32sc_Sfs", vrksFIROne64fc_Direct_32sc_Sfs, Scalar<ComplexInt32>(1000),
+                 TapsLength, SF),
+      CallSpecAt(4, "vrksFIROne64fc_Direct_32sc_ISfs", vrksFIROne64fc_Direct_32sc_ISfs, TapsLength, SF),
+      CallSpecAt(6, "vrksFIROne32s_Direct_16s_Sfs", vrksFIROne32s_Direct_16s_Sfs, Scalar<Int16>(1000), TapsLength, 14,
+                 SF),
+      CallSpecAt(5, "vrksFIROne32s_Direct_16s_ISfs", vrksFIROne32s_Direct_16s_ISfs, TapsLength, 14, SF),
+      CallSpecAt(6, "vrksFIROne32sc_Direct_16sc_Sfs", vrksFIROne32sc_Direct_16sc_Sfs, Scalar<ComplexInt16>(1000),
+                 TapsLength, 14, SF),
+      CallSpecAt(5, "vrksFIROne32sc_Direct_16sc_ISfs", vrksFIROne32sc_Direct_16sc_ISfs, TapsLength, 14, SF),
+      CallSpecAt(5, "vrksFIROne_Direct_16s_Sfs", vrksFIROne_Direct_16s_Sfs, Scalar<Int16>(1000), TapsLength, SF),
+      CallSpecAt(4, "vrksFIROne_Direct_16s_ISfs", vrksFIROne_Direct_16s_ISfs, TapsLength, SF));
+  ContextCase("vrksFIRMRInit_32f", firKinds, FirMrMake<Float32>(vrksFIRMRGetStateSize_32f, vrksFIRMRInit_32f),
+              Call("vrksFIR_32f/MR", vrksFIR_32f, Length / 5));
+  ContextCase("vrksFIRMRInit_32fc", firKinds, FirMrMake<ComplexFloat32>(vrksFIRMRGetStateSize_32fc, vrksFIRMRInit_32fc),
+              Call("vrksFIR_32fc/MR", vrksFIR_32fc, Length / 5));
+  ContextCase("vrksFIRMRInit_64f", firKinds, FirMrMake<Float64>(vrksFIRMRGetStateSize_64f, vrksFIRMRInit_64f),
+              Call("vrksFIR_64f/MR", vrksFIR_64f, Length / 5));
+  ContextCase("vrksFIRMRInit_64fc", firKinds, FirMrMake<ComplexFloat64>(vrksFIRMRGetStateSize_64fc, vrksFIRMRInit_64fc),
+              Call("vrksFIR_64fc/MR", vrksFIR_64fc, Length / 5));
+  ContextCase("vrksFIRMRInit64f_32f", firKinds, FirMrMake<Float64>(vrksFIRMRGetStateSize64f_32f, vrksFIRMRInit64f_32f),
+              Call("vrksFIR64f_32f/MR", vrksFIR64f_32f, Length / 5));
+  ContextCase("vrksFIRMRInit32f_16s", firKinds, FirMrMake<Float32>(vrksFIRMRGetStateSize32f_16s, vrksFIRMRInit32f_16s),
+              Call("vrksFIR32f_16s_Sfs/MR", vrksFIR32f_16s_Sfs, Length / 5, SF));
+
+  ContextCase("vrksFIRSRInit_32f", firKinds, FirSrMake<Float32>(DataType32f, vrksFIRSRInit_32f),
+              CallSpecAt(3, "vrksFIRSR_32f", vrksFIRSR_32f, Length));
+  ContextCase("vrksFIRSRInit_32fc", firKinds, FirSrMake<ComplexFloat32>(DataType32fc, vrksFIRSRInit_32fc),
+              CallSpecAt(3, "vrksFIRSR_32fc", vrksFIRSR_32fc, Length));
+  ContextCase("vrksFIRSRInit_64f", firKinds, FirSrMake<Float64>(DataType64f, vrksFIRSRInit_64f),
+              CallSpecAt(3, "vrksFIRSR_64f", vrksFIRSR_64f, Length));
+  ContextCase("vrksFIRSRInit_64fc", firKinds, FirSrMake<ComplexFloat64>(DataType64fc, vrksFIRSRInit_64fc),
+              CallSpecAt(3, "vrksFIRSR_64fc", vrksFIRSR_64fc, Length));
+  ContextCase("vrksFIRSRInit_32f/16s", firKinds, FirSrMake<Float32>(DataType32f, vrksFIRSRInit_32f),
+              CallSpecAt(3, "vrksFIRSR_16s", vrksFIRSR_16s, Length));
+  ContextCase("vrksFIRSRInit_32fc/16sc", firKinds, FirSrMake<ComplexFloat32>(DataType32fc, vrksFIRSRInit_32fc),
+              CallSpecAt(3, "vrksFIRSR_16sc", vrksFIRSR_16sc, Length));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   Timing = argc > 1 && std::strcmp(argv[1], "--time") == 0;
   if (Timing && argc > 2) Only = argv[2];
 #include "exports.inc"
-  if (!Timing) StateCases();
+  Plain = true;
+  Counts = {13, 150, 1027};
+#include "filters.inc"
+  Plain = false;
+  if (Timing) return 0;
+  StateCases();
+  ContextCases();
 }

@@ -8,13 +8,23 @@ belong in the hand-written cases of bits.cpp."""
 import os, re, sys
 root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 folders = sys.argv[1:]
+filters = bool(set(folders) & {"fir", "firmulti", "convcorr", "xforms"})
 rows = []
 for folder in folders:
     text = open(os.path.join(root, "include", "vrks", folder + ".h")).read()
     for m in re.finditer(r"VRKS_API\s+[\w ]+?\**\s*VRKS_CALL\s+(vrks\w+)\(([^;]*?)\);", text):
         rows.append((m.group(1), folder, "f(" + " ".join(m.group(2).split()) + ")"))
-skipname = re.compile(r"Malloc|Free|GetLibVersion|InitAlloc|GetSize|GetStateSize|Init(Q15)?$|Init_|InitQ15")
+skipname = re.compile(r"Malloc|Free|GetLibVersion|InitAlloc|GetSize|GetStateSize|GetBuf|Init(Q15)?$|Init_|InitQ15")
+# The parameters of the filter and transform folders, whose counts and factors must fit each other.
+FILTER_VALUES = {"numIters": "Length", "srcLen": "Length", "src1Len": "Length", "len1": "Length",
+                 "src2Len": "Length / 4", "len2": "Length / 4", "dstLen": "Length", "lowLag": "-5", "bias": "0",
+                 "tapsLen": "24", "upFactor": "3", "upPhase": "1", "downFactor": "2", "downPhase": "1",
+                 "algType": "0", "maskSize": "5", "window": "2", "normalise": "1", "rLowFreq": "Scalar<%s>(0.1)",
+                 "rHighFreq": "Scalar<%s>(0.3)", "relFreq": "Scalar<%s>(0.123)", "relFreqQ15": "Scalar<%s>(4000)"}
+# Pointers that must hold an index or a count, or a specification: such calls are hand cases.
+SKIP_POINTERS = re.compile(r"\b(pDlyLineIndex|pPhase|pDstLen|pOutLen|pTime|pNZTapPos|pSpec|pRelFreq\w*)$")
 def value(t, n, name):
+    if filters and n in FILTER_VALUES: return FILTER_VALUES[n] % t if "%s" in FILTER_VALUES[n] else FILTER_VALUES[n]
     if n == "len": return "Length"
     if t in ("int","Int32") and n in ("scaleFactor","tapsFactor","magnScaleFactor","phaseScaleFactor"): return "SF"
     if n == "rndMode": return "1"
@@ -65,7 +75,7 @@ for name, folder, proto in rows:
         p = p.strip()
         m = re.match(r"(.*?)\s*(\w+)$", p); t, n = m.group(1), m.group(2)
         if "*" in t:
-            if "**" in t or re.search(r"State|Context|Spec", t): ok = False
+            if "**" in t or re.search(r"State|Context|Spec", t) or (filters and SKIP_POINTERS.search(p)): ok = False
             continue
         v = value(t, n, name)
         if v is None: ok = False

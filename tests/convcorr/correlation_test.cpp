@@ -55,11 +55,12 @@ struct Window {
   int len1, len2, dstLen, lowLag;
 };
 
-// Direct and FFT, one transform and blocks in either orientation, windows cut on either side.
+// Direct and FFT, one transform and blocks in either orientation, windows cut on either side, a second input shorter
+// than a group of lags.
 const Window windows[] = {
     {2, 3, 4, -1},           {500, 500, 383, 0},     {500, 500, 600, -100},  {4000, 400, 4399, -3999},
     {400, 4000, 4399, -399}, {400, 4000, 4000, 100}, {1000, 100, 700, -950}, {7, 3000, 50, 2990},
-    {300, 20, 400, -50}};
+    {300, 20, 400, -50},     {13, 3, 13, -5},        {20, 5, 20, -5}};
 
 TYPED_TEST(Correlation, CrossCorrelationAgreesWithTheDefinition) {
   using T = TypeParam;

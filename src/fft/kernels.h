@@ -92,6 +92,40 @@ struct Split {
   Split At(size_t j) const { return {re + j, im + j}; }
 };
 
+/// Interleaved data laid out in strips while the passes between the first and the last run: each run of W points (W
+/// the lanes of a register) as W real parts, then W imaginary parts, so that those passes load and store whole
+/// registers without a shuffle. A run of points occupies the same memory in both layouts.
+template <class P>
+struct Strips {
+  static constexpr size_t W = Width<P>;
+  P* data;
+
+  /// Where the real part of point j lies.
+  static size_t Real(size_t j) { return j + j / W * W; }
+
+  [[gnu::always_inline]] void Get(size_t j, P& re, P& im) const {
+    re = data[Real(j)];
+    im = data[Real(j) + W];
+  }
+  [[gnu::always_inline]] void Put(size_t j, P re, P im) const {
+    data[Real(j)] = re;
+    data[Real(j) + W] = im;
+  }
+  /// As many points from j on as V has lanes, which must lie in one run.
+  template <simd::IsVector V>
+  [[gnu::always_inline]] void Get(size_t j, V& re, V& im) const {
+    re = simd::LoadAs<V>(data + Real(j));
+    im = simd::LoadAs<V>(data + Real(j) + W);
+  }
+  template <simd::IsVector V>
+  [[gnu::always_inline]] void Put(size_t j, V re, V im) const {
+    simd::Store(data + Real(j), re);
+    simd::Store(data + Real(j) + W, im);
+  }
+  /// j is a multiple of W.
+  Strips At(size_t j) const { return {data + 2 * j}; }
+};
+
 // Bit reversal by the pair table (order p >= 2, N = 2^p, h = N/2). Index i = f·h + 2j + e reverses to
 // e·h + 2·rev(j) + f, where rev(j) is the (p-2)-bit reversal that the table lists; a word holds 4 times its index.
 
@@ -198,10 +232,10 @@ template <class V, class P>
   }
 }
 
-/// The butterflies of one group of a radix-4 pass of span S, as many neighbouring k at once as V has lanes (V may be
-/// the scalar P).
-template <bool scaled, class V, class A, class P>
-[[gnu::always_inline]] inline void Radix4Group(A x, size_t span, const P* w, P scale) {
+/// The butterflies of one group of a radix-4 pass of span S, from `x` into `y`, as many neighbouring k at once as V has
+/// lanes (V may be the scalar P). All four inputs of a butterfly are read before its outputs are stored.
+template <bool scaled, class V, class X, class Y, class P>
+[[gnu::always_inline]] inline void Radix4Group(X x, Y y, size_t span, const P* w, P scale) {
   constexpr size_t L = LanesOf<V>();
   const V vscale = BroadcastLanes<V>(scale);
   const auto load = [](const P* at) { return LoadLanes<V>(at); };
@@ -216,24 +250,26 @@ template <bool scaled, class V, class A, class P>
     Rotate(r3, i3, load(w + 4 * span + k), load(w + 5 * span + k));
     Radix4(r0, i0, r1, i1, r2, i2, r3, i3);
     if constexpr (scaled) Scale(r0, i0, vscale), Scale(r1, i1, vscale), Scale(r2, i2, vscale), Scale(r3, i3, vscale);
-    x.Put(k, r0, i0);
-    x.Put(span + k, r1, i1);
-    x.Put(2 * span + k, r2, i2);
-    x.Put(3 * span + k, r3, i3);
+    y.Put(k, r0, i0);
+    y.Put(span + k, r1, i1);
+    y.Put(2 * span + k, r2, i2);
+    y.Put(3 * span + k, r3, i3);
   }
 }
 
-/// One radix-4 pass of span S >= 2 over n points with factors `w` (six runs of S values). With `scaled`, every output
-/// is multiplied by `scale` as it is stored.
-template <bool scaled, class A, class P>
-void Radix4Pass(A a, size_t n, size_t span, const P* w, P scale) {
+/// One radix-4 pass of span S >= 2 over n points with factors `w` (six runs of S values), from `x` into `y`, which
+/// may be the same memory in another layout. With `scaled`, every output is multiplied by `scale` as it is stored.
+template <bool scaled, class X, class Y, class P>
+void Radix4Pass(X x, Y y, size_t n, size_t span, const P* w, P scale) {
   constexpr size_t W = Width<P>;
   for (size_t g = 0; g < n; g += 4 * span) {
     if (span >= W) {
-      Radix4Group<scaled, Vec<P>>(a.At(g), span, w, scale);
-    } else {
-      // Spans narrower than a register, which only wide registers see.
-      Radix4Group<scaled, P>(a.At(g), span, w, scale);
+      Radix4Group<scaled, Vec<P>>(x.At(g), y.At(g), span, w, scale);
+    } else if (span < 4) {
+      Radix4Group<scaled, P>(x.At(g), y.At(g), span, w, scale);
+    } else if constexpr (W > 4) {
+      // A span of 4 in registers of 8 or 16 lanes: a register of 4.
+      Radix4Group<scaled, simd::Vector<P, 4>>(x.At(g), y.At(g), span, w, scale);
     }
   }
 }
@@ -313,9 +349,9 @@ void FirstPass(A a, size_t n, bool radix2, P scale) {
   }
 }
 
-/// The last pass of an odd order: radix 2 of span n/2 with factors w_n^k (two runs of n/2 values).
-template <bool scaled, class V, class A, class P>
-void Radix2Pass(A x, size_t n, const P* w, P scale) {
+/// The last pass of an odd order: radix 2 of span n/2 with factors w_n^k (two runs of n/2 values), from `x` into `y`.
+template <bool scaled, class V, class X, class Y, class P>
+void Radix2Pass(X x, Y y, size_t n, const P* w, P scale) {
   constexpr size_t L = LanesOf<V>();
   const size_t half = n / 2;
   const V vscale = BroadcastLanes<V>(scale);
@@ -326,8 +362,39 @@ void Radix2Pass(A x, size_t n, const P* w, P scale) {
     Rotate(r1, i1, LoadLanes<V>(w + k), LoadLanes<V>(w + half + k));
     V sr = r0 + r1, si = i0 + i1, dr = r0 - r1, di = i0 - i1;
     if constexpr (scaled) Scale(sr, si, vscale), Scale(dr, di, vscale);
-    x.Put(k, sr, si);
-    x.Put(half + k, dr, di);
+    y.Put(k, sr, si);
+    y.Put(half + k, dr, di);
+  }
+}
+
+/// The passes after the first: the first of them reads `a`, they work in `s` (which may be `a`), and the last writes
+/// `a`, multiplied by `scale` when `scaled`. When `s` is another layout, the order is at least 6: there are two
+/// radix-4 passes at least, and every pass's groups span whole runs of points.
+template <class A, class S, class P>
+void LaterPasses(A a, S s, int p, const P* table, bool scaled, P scale) {
+  const size_t n = size_t{1} << p;
+  const bool radix2Pass = EndsWithRadix2(p);
+  const auto pass = [&](auto x, auto y, size_t span, bool last) {
+    (scaled && last) ? Radix4Pass<true>(x, y, n, span, table, scale) : Radix4Pass<false>(x, y, n, span, table, scale);
+  };
+  for (size_t span = 4; 4 * span <= Radix4End(p); span *= 4) {
+    const bool last = !radix2Pass && 16 * span > Radix4End(p);
+    if (span == 4) {
+      pass(a, s, span, last);
+    } else if (last) {
+      pass(s, a, span, last);
+    } else {
+      pass(s, s, span, last);
+    }
+    table += 6 * span;
+  }
+  if (radix2Pass) {
+    constexpr size_t W = Width<P>;
+    if (n / 2 >= W) {
+      scaled ? Radix2Pass<true, Vec<P>>(s, a, n, table, scale) : Radix2Pass<false, Vec<P>>(s, a, n, table, scale);
+    } else {
+      scaled ? Radix2Pass<true, P>(s, a, n, table, scale) : Radix2Pass<false, P>(s, a, n, table, scale);
+    }
   }
 }
 
@@ -342,22 +409,10 @@ void Block(A a, int p, const P* table, bool scaled = false, P scale = 1) {
     return;
   }
   FirstPass<false>(a, n, p == 1, scale);
-  for (size_t span = 4; 4 * span <= Radix4End(p); span *= 4) {
-    if (scaled && !radix2Pass && 16 * span > Radix4End(p)) {
-      Radix4Pass<true>(a, n, span, table, scale);
-    } else {
-      Radix4Pass<false>(a, n, span, table, scale);
-    }
-    table += 6 * span;
+  if constexpr (requires { a.data; }) {
+    if (p >= 6) return LaterPasses(a, Strips<P>{a.data}, p, table, scaled, scale);
   }
-  if (radix2Pass) {
-    constexpr size_t W = Width<P>;
-    if (n / 2 >= W) {
-      scaled ? Radix2Pass<true, Vec<P>>(a, n, table, scale) : Radix2Pass<false, Vec<P>>(a, n, table, scale);
-    } else {
-      scaled ? Radix2Pass<true, P>(a, n, table, scale) : Radix2Pass<false, P>(a, n, table, scale);
-    }
-  }
+  LaterPasses(a, a, p, table, scaled, scale);
 }
 
 /// The magnitudes of the 32-point factors: cos(2πe/32) for e = 0 to 8. The double sin(π/16) is one unit below the

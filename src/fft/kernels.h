@@ -111,16 +111,26 @@ struct Strips {
     data[Real(j)] = re;
     data[Real(j) + W] = im;
   }
-  /// As many points from j on as V has lanes, which must lie in one run.
+  /// As many points from j on as V has lanes, which must lie in one run (a whole run when V is a register).
   template <simd::IsVector V>
   [[gnu::always_inline]] void Get(size_t j, V& re, V& im) const {
-    re = simd::LoadAs<V>(data + Real(j));
-    im = simd::LoadAs<V>(data + Real(j) + W);
+    const size_t at = At<V>(j);
+    re = simd::LoadAs<V>(data + at);
+    im = simd::LoadAs<V>(data + at + W);
   }
   template <simd::IsVector V>
   [[gnu::always_inline]] void Put(size_t j, V re, V im) const {
-    simd::Store(data + Real(j), re);
-    simd::Store(data + Real(j) + W, im);
+    const size_t at = At<V>(j);
+    simd::Store(data + at, re);
+    simd::Store(data + at + W, im);
+  }
+  template <class V>
+  static size_t At(size_t j) {
+    if constexpr (simd::LaneCount<V> == W) {
+      return 2 * j;
+    } else {
+      return Real(j);
+    }
   }
   /// j is a multiple of W.
   Strips At(size_t j) const { return {data + 2 * j}; }
@@ -316,6 +326,43 @@ void FirstPassInterleaved(P* data, size_t n) {
   }
 }
 
+/// The copying bit reversal and the first radix-4 pass at once, for interleaved data of n >= 16 points. Group g of the
+/// pass takes the points rev(g) + m·n/4 of `src`, for m = 0, 2, 1, 3, where rev is the reversal that the pair table
+/// lists, and holds the same values as after BitRevCopy. `src` and `dst` must not overlap.
+template <class P, class Dir>
+void BitRevFirstPass(const P* src, P* dst, size_t n, const Int32* pairs) {
+  using V = simd::Vector<P, 2>;  // One point.
+  const size_t quarter = n / 4;
+  const auto load = [src](size_t j) {
+    const V v = simd::LoadAs<V>(src + 2 * j);
+    if constexpr (Swaps<Dir>) return simd::SwapPairs(v);
+    return v;
+  };
+  const auto store = [](P* at, V v) {
+    if constexpr (Swaps<Dir>) v = simd::SwapPairs(v);
+    simd::Store(at, v);
+  };
+  const V flip{1, -1};  // -i·v is (v.im, -v.re).
+  const auto group = [&](size_t g, size_t from) {
+    const V a0 = load(from), a1 = load(from + 2 * quarter), a2 = load(from + quarter), a3 = load(from + 3 * quarter);
+    const V s = a0 + a1, t = a0 - a1, u = a2 + a3, v = a2 - a3;
+    const V rotated = simd::SwapPairs(v) * flip;
+    P* to = dst + 8 * g;
+    store(to, s + u);
+    store(to + 2, t + rotated);
+    store(to + 4, s - u);
+    store(to + 6, t - rotated);
+  };
+  group(0, 0);
+  const Int32* word = pairs;
+  for (; *word != 0; word += 2) {
+    const size_t j = size_t(word[0]) / 4, k = size_t(word[1]) / 4;
+    group(j, k);
+    group(k, j);
+  }
+  for (const Int32* fixed = pairs + quarter - 1; *fixed != 0; --fixed) group(size_t(*fixed) / 4, size_t(*fixed) / 4);
+}
+
 /// The first pass: radix 4 without factors (even orders) or radix 2 (odd orders), over groups of 4 or 2 points.
 template <bool scaled, class A, class P>
 void FirstPass(A a, size_t n, bool radix2, P scale) {
@@ -398,6 +445,15 @@ void LaterPasses(A a, S s, int p, const P* table, bool scaled, P scale) {
   }
 }
 
+/// The in-cache kernel after its first pass.
+template <class A, class P>
+void BlockAfterFirstPass(A a, int p, const P* table, bool scaled, P scale) {
+  if constexpr (requires { a.data; }) {
+    if (p >= 6) return LaterPasses(a, Strips<P>{a.data}, p, table, scaled, scale);
+  }
+  LaterPasses(a, a, p, table, scaled, scale);
+}
+
 /// The in-cache kernel: n = 2^p points (2 to 1024) in bit-reversed order become their transform in natural order, in
 /// place, multiplied by `scale` when `scaled` (once, in the last pass). `table` is the radix-4 table of order p.
 template <class A, class P>
@@ -409,10 +465,7 @@ void Block(A a, int p, const P* table, bool scaled = false, P scale = 1) {
     return;
   }
   FirstPass<false>(a, n, p == 1, scale);
-  if constexpr (requires { a.data; }) {
-    if (p >= 6) return LaterPasses(a, Strips<P>{a.data}, p, table, scaled, scale);
-  }
-  LaterPasses(a, a, p, table, scaled, scale);
+  BlockAfterFirstPass(a, p, table, scaled, scale);
 }
 
 /// The magnitudes of the 32-point factors: cos(2πe/32) for e = 0 to 8. The double sin(π/16) is one unit below the

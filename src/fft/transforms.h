@@ -137,6 +137,10 @@ void TransformComplex(const Spec<P>& spec, const Complex<P>* src, Complex<P>* ds
   const size_t n = size_t{1} << p;
   if (src == dst) {
     BitRevInplace(dst, n, spec.bitRevPairs.Get());
+  } else if (p <= 10) {
+    BitRevFirstPass<P, Dir>(AsParts(src), AsParts(dst), n, spec.bitRevPairs.Get());
+    BlockAfterFirstPass(out, p, spec.radix4Twiddles.Get(), scaled, spec.scale);
+    return;
   } else {
     BitRevCopy(src, dst, n, spec.bitRevPairs.Get());
   }

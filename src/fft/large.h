@@ -106,25 +106,35 @@ void Combine(A a, size_t n, size_t l0, const P* t) {
   }
 }
 
+/// The in-cache kernel of order p >= 6 on a row, its first pass done already when `firstPassDone`.
 template <class A, class P>
-void Blocked(const Spec<P>& spec, A a, int p, bool scaled, P scale) {
+void Row(const Spec<P>& spec, A a, int p, bool firstPassDone, bool scaled, P scale) {
+  if (firstPassDone) {
+    BlockAfterFirstPass(a, p, spec.radix4Twiddles.Get(), scaled, scale);
+  } else {
+    Block(a, p, spec.radix4Twiddles.Get(), scaled, scale);
+  }
+}
+
+template <class A, class P>
+void Blocked(const Spec<P>& spec, A a, int p, bool firstPassDone, bool scaled, P scale) {
   const size_t n = size_t{1} << p;
-  for (size_t b = 0; b < n; b += 1024) Block(a.At(b), 10, spec.radix4Twiddles.Get(), scaled, scale);
+  for (size_t b = 0; b < n; b += 1024) Row(spec, a.At(b), 10, firstPassDone, scaled, scale);
   Combine(a, n, 1024, spec.combineTwiddles.Get());
 }
 
 template <class A, class P>
-void FourStep(const Spec<P>& spec, A a, int p, int level, P* buffer, bool scaled, P scale) {
+void FourStep(const Spec<P>& spec, A a, int p, int level, P* buffer, bool firstPassDone, bool scaled, P scale) {
   const int m = FourStepSplit<P>(p), q = p - m;
   const size_t rows = size_t{1} << m, columns = size_t{1} << q;
   for (size_t r = 0; r < rows; ++r) {
     const A row = a.At(r * columns);
     if (q <= 10) {
-      Block(row, q, spec.radix4Twiddles.Get(), scaled, scale);
+      Row(spec, row, q, firstPassDone, scaled, scale);
     } else if (FourStepSplit<P>(q) != 0) {
-      FourStep(spec, row, q, level + 1, buffer, scaled, scale);
+      FourStep(spec, row, q, level + 1, buffer, firstPassDone, scaled, scale);
     } else {
-      Blocked(spec, row, q, scaled, scale);
+      Blocked(spec, row, q, firstPassDone, scaled, scale);
     }
   }
   // Four columns at a time, one per lane: each row access touches four neighbouring points, and the column
@@ -155,15 +165,31 @@ void FourStep(const Spec<P>& spec, A a, int p, int level, P* buffer, bool scaled
   }
 }
 
-/// The kernels of a complex transform of order p >= 6 on data already in bit-reversed order.
+/// The kernels of a complex transform of order p >= 6 on data already in bit-reversed order, and already through the
+/// first radix-4 pass when `firstPassDone` (which every row of every scheme begins with).
 template <class A, class P>
-void Kernels(const Spec<P>& spec, A a, int p, P* buffer, bool scaled, P scale) {
+void Kernels(const Spec<P>& spec, A a, int p, P* buffer, bool scaled, P scale, bool firstPassDone = false) {
   if (p <= 10) {
-    Block(a, p, spec.radix4Twiddles.Get(), scaled, scale);
+    Row(spec, a, p, firstPassDone, scaled, scale);
   } else if (FourStepSplit<P>(p) != 0) {
-    FourStep(spec, a, p, 0, buffer, scaled, scale);
+    FourStep(spec, a, p, 0, buffer, firstPassDone, scaled, scale);
   } else {
-    Blocked(spec, a, p, scaled, scale);
+    Blocked(spec, a, p, firstPassDone, scaled, scale);
+  }
+}
+
+/// Bit reversal and the kernels of a complex transform of order p >= 6 on interleaved data, from `src` into `dst`.
+template <class Dir, class P>
+void BitRevAndKernels(const Spec<P>& spec, const P* src, P* dst, int p, P* buffer, bool scaled) {
+  const size_t n = size_t{1} << p;
+  const Interleaved<P, Dir> out{dst};
+  using C = Complex<P>;
+  if (src == dst) {
+    BitRevInplace(reinterpret_cast<C*>(dst), n, spec.bitRevPairs.Get());
+    Kernels(spec, out, p, buffer, scaled, spec.scale);
+  } else {
+    BitRevFirstPass<P, Dir>(src, dst, n, spec.bitRevPairs.Get());
+    Kernels(spec, out, p, buffer, scaled, spec.scale, true);
   }
 }
 

@@ -128,23 +128,12 @@ template <class Dir, class P>
 void TransformComplex(const Spec<P>& spec, const Complex<P>* src, Complex<P>* dst, P* buffer) {
   const int p = spec.order;
   const bool scaled = spec.Scaled(Swaps<Dir>);
-  const Interleaved<P, Dir> out{AsParts(dst)};
   if (p <= 5) {
     using Kernels = OrderKernels<Dir, Complex<P>>;
     scaled ? Kernels::scaled[p](src, dst, spec.scale) : Kernels::plain[p](src, dst);
     return;
   }
-  const size_t n = size_t{1} << p;
-  if (src == dst) {
-    BitRevInplace(dst, n, spec.bitRevPairs.Get());
-  } else if (p <= 10) {
-    BitRevFirstPass<P, Dir>(AsParts(src), AsParts(dst), n, spec.bitRevPairs.Get());
-    BlockAfterFirstPass(out, p, spec.radix4Twiddles.Get(), scaled, spec.scale);
-    return;
-  } else {
-    BitRevCopy(src, dst, n, spec.bitRevPairs.Get());
-  }
-  Kernels(spec, out, p, buffer, scaled, spec.scale);
+  BitRevAndKernels<Dir>(spec, AsParts(src), AsParts(dst), p, buffer, scaled);
 }
 
 /// A complex transform of split data. Either array may be in place while the other is not.
@@ -292,7 +281,6 @@ template <class Dir, class P>
 void HalfLength(const Spec<P>& spec, const P* src, P* dst, P* buffer) {
   const int q = spec.order - 1;
   const bool scaled = spec.Scaled(Swaps<Dir>);
-  const Interleaved<P, Dir> out{dst};
   if (q == 5) {
     using Kernels = OrderKernels<Dir, Complex<P>>;
     const auto* from = reinterpret_cast<const Complex<P>*>(src);
@@ -300,14 +288,7 @@ void HalfLength(const Spec<P>& spec, const P* src, P* dst, P* buffer) {
     scaled ? Kernels::scaled[5](from, to, spec.scale) : Kernels::plain[5](from, to);
     return;
   }
-  const size_t m = size_t{1} << q;
-  using C = Complex<P>;
-  if (src == dst) {
-    BitRevInplace(reinterpret_cast<C*>(dst), m, spec.bitRevPairs.Get());
-  } else {
-    BitRevCopy(reinterpret_cast<const C*>(src), reinterpret_cast<C*>(dst), m, spec.bitRevPairs.Get());
-  }
-  Kernels(spec, out, q, buffer, scaled, spec.scale);
+  BitRevAndKernels<Dir>(spec, src, dst, q, buffer, scaled);
 }
 
 /// The forward real transform into Perm order.

@@ -415,10 +415,10 @@ void Radix2Pass(X x, Y y, size_t n, const P* w, P scale) {
 }
 
 /// The passes after the first: the first of them reads `a`, they work in `s` (which may be `a`), and the last writes
-/// `a`, multiplied by `scale` when `scaled`. When `s` is another layout, the order is at least 6: there are two
-/// radix-4 passes at least, and every pass's groups span whole runs of points.
-template <class A, class S, class P>
-void LaterPasses(A a, S s, int p, const P* table, bool scaled, P scale) {
+/// `d` (`a` or `s`), multiplied by `scale` when `scaled`. When `s` is another layout, the order is at least 6: there
+/// are two radix-4 passes at least, and every pass's groups span whole runs of points.
+template <class A, class S, class D, class P>
+void LaterPasses(A a, S s, D d, int p, const P* table, bool scaled, P scale) {
   const size_t n = size_t{1} << p;
   const bool radix2Pass = EndsWithRadix2(p);
   const auto pass = [&](auto x, auto y, size_t span, bool last) {
@@ -429,7 +429,7 @@ void LaterPasses(A a, S s, int p, const P* table, bool scaled, P scale) {
     if (span == 4) {
       pass(a, s, span, last);
     } else if (last) {
-      pass(s, a, span, last);
+      pass(s, d, span, last);
     } else {
       pass(s, s, span, last);
     }
@@ -438,20 +438,31 @@ void LaterPasses(A a, S s, int p, const P* table, bool scaled, P scale) {
   if (radix2Pass) {
     constexpr size_t W = Width<P>;
     if (n / 2 >= W) {
-      scaled ? Radix2Pass<true, Vec<P>>(s, a, n, table, scale) : Radix2Pass<false, Vec<P>>(s, a, n, table, scale);
+      scaled ? Radix2Pass<true, Vec<P>>(s, d, n, table, scale) : Radix2Pass<false, Vec<P>>(s, d, n, table, scale);
     } else {
-      scaled ? Radix2Pass<true, P>(s, a, n, table, scale) : Radix2Pass<false, P>(s, a, n, table, scale);
+      scaled ? Radix2Pass<true, P>(s, d, n, table, scale) : Radix2Pass<false, P>(s, d, n, table, scale);
     }
   }
 }
 
-/// The in-cache kernel after its first pass.
-template <class A, class P>
+/// Whether the in-cache kernel of order p works on `a` in strips.
+template <class A>
+constexpr bool InStrips(int p) {
+  return requires(A a) { a.data; }
+  &&p >= 6;
+}
+
+/// The in-cache kernel after its first pass. With `toStrips`, where InStrips holds, it leaves its result in strips.
+template <bool toStrips = false, class A, class P>
 void BlockAfterFirstPass(A a, int p, const P* table, bool scaled, P scale) {
   if constexpr (requires { a.data; }) {
-    if (p >= 6) return LaterPasses(a, Strips<P>{a.data}, p, table, scaled, scale);
+    const Strips<P> s{a.data};
+    if (p >= 6) {
+      if constexpr (toStrips) return LaterPasses(a, s, s, p, table, scaled, scale);
+      return LaterPasses(a, s, a, p, table, scaled, scale);
+    }
   }
-  LaterPasses(a, a, p, table, scaled, scale);
+  LaterPasses(a, a, a, p, table, scaled, scale);
 }
 
 /// The in-cache kernel: n = 2^p points (2 to 1024) in bit-reversed order become their transform in natural order, in

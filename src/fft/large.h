@@ -70,9 +70,10 @@ void LanesBlock(Lanes<P, C> x, int p, const P* table) {
   }
 }
 
-/// Radix-2 passes that merge the n/L0 transforms of length L0 into one of n points. `t` holds w_n^k for k < n/4.
-template <class A, class P>
-void Combine(A a, size_t n, size_t l0, const P* t) {
+/// Radix-2 passes that merge the n/L0 transforms of length L0 in `s` into one of n points in `a`, which may be the same
+/// memory in another layout. `t` holds w_n^k for k < n/4.
+template <class S, class A, class P>
+void Combine(S s, A a, size_t n, size_t l0, const P* t) {
   constexpr size_t Strip = sizeof(P) == 4 ? 128 : 64;
   constexpr size_t W = Width<P>;
   alignas(64) P ur[Strip], ui[Strip];
@@ -84,22 +85,28 @@ void Combine(A a, size_t n, size_t l0, const P* t) {
         ur[j] = t[2 * (j0 + j) * stride];
         ui[j] = t[2 * (j0 + j) * stride + 1];
       }
-      for (size_t g = 0; g < n; g += 2 * half) {
-        const A x = a.At(g + j0);
+      const auto merge = [&](auto x, auto y) {
         for (size_t j = 0; j < count; j += W) {
           const Vec<P> wr = simd::Load(ur + j), wi = simd::Load(ui + j);
           Vec<P> ar, ai, br, bi;
           x.Get(j, ar, ai);
           x.Get(half + j, br, bi);
           Rotate(br, bi, wr, wi);
-          x.Put(j, ar + br, ai + bi);
-          x.Put(half + j, ar - br, ai - bi);
+          y.Put(j, ar + br, ai + bi);
+          y.Put(half + j, ar - br, ai - bi);
           // The second quarter's factor is -i times the first's.
           x.Get(quarter + j, ar, ai);
           x.Get(quarter + half + j, br, bi);
           Rotate(br, bi, wi, -wr);
-          x.Put(quarter + j, ar + br, ai + bi);
-          x.Put(quarter + half + j, ar - br, ai - bi);
+          y.Put(quarter + j, ar + br, ai + bi);
+          y.Put(quarter + half + j, ar - br, ai - bi);
+        }
+      };
+      for (size_t g = 0; g < n; g += 2 * half) {
+        if (2 * half < n) {
+          merge(s.At(g + j0), s.At(g + j0));
+        } else {
+          merge(s.At(g + j0), a.At(g + j0));
         }
       }
     }
@@ -107,20 +114,23 @@ void Combine(A a, size_t n, size_t l0, const P* t) {
 }
 
 /// The in-cache kernel of order p >= 6 on a row, its first pass done already when `firstPassDone`.
-template <class A, class P>
+/// With `toStrips`, where InStrips holds, the row is left in strips.
+template <bool toStrips = false, class A, class P>
 void Row(const Spec<P>& spec, A a, int p, bool firstPassDone, bool scaled, P scale) {
-  if (firstPassDone) {
-    BlockAfterFirstPass(a, p, spec.radix4Twiddles.Get(), scaled, scale);
-  } else {
-    Block(a, p, spec.radix4Twiddles.Get(), scaled, scale);
-  }
+  if (!firstPassDone) FirstPass<false>(a, size_t{1} << p, false, scale);
+  BlockAfterFirstPass<toStrips>(a, p, spec.radix4Twiddles.Get(), scaled, scale);
 }
 
+/// Blocks of 1024 points, merged in strips when the data is interleaved.
 template <class A, class P>
 void Blocked(const Spec<P>& spec, A a, int p, bool firstPassDone, bool scaled, P scale) {
   const size_t n = size_t{1} << p;
-  for (size_t b = 0; b < n; b += 1024) Row(spec, a.At(b), 10, firstPassDone, scaled, scale);
-  Combine(a, n, 1024, spec.combineTwiddles.Get());
+  for (size_t b = 0; b < n; b += 1024) Row<true>(spec, a.At(b), 10, firstPassDone, scaled, scale);
+  if constexpr (InStrips<A>(10)) {
+    Combine(Strips<P>{a.data}, a, n, 1024, spec.combineTwiddles.Get());
+  } else {
+    Combine(a, a, n, 1024, spec.combineTwiddles.Get());
+  }
 }
 
 template <class A, class P>

@@ -448,8 +448,8 @@ void LaterPasses(A a, S s, D d, int p, const P* table, bool scaled, P scale) {
 /// Whether the in-cache kernel of order p works on `a` in strips.
 template <class A>
 constexpr bool InStrips(int p) {
-  return requires(A a) { a.data; }
-  &&p >= 6;
+  constexpr bool interleaved = requires(A a) { a.data; };
+  return interleaved && p >= 6;
 }
 
 /// The in-cache kernel after its first pass. With `toStrips`, where InStrips holds, it leaves its result in strips.

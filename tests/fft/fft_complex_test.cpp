@@ -58,7 +58,8 @@ using Precisions = testing::Types<Float32, Float64>;
 TYPED_TEST_SUITE(ComplexFft, Precisions);
 
 // Every form against the exact transform, at every order up to 20 and for each flag: interleaved and split, in place
-// and not, each split array in place by itself, with a caller's unaligned buffer and with none.
+// and not, each split array in place by itself, with a caller's unaligned buffer and with none. All of them give the
+// same bits.
 TYPED_TEST(ComplexFft, MatchesTheExactTransform) {
   using P = TypeParam;
   using K = Kinds<P>;
@@ -102,6 +103,8 @@ TYPED_TEST(ComplexFft, MatchesTheExactTransform) {
       std::vector<C> joined(n);
       for (size_t i = 0; i < n; ++i) joined[i] = {outRe[i], outIm[i]};
       EXPECT_LT(RelativeRmsError<P>(ToExact(joined), fwdExpected), 2.0);
+      // Both layouts round every operation alike.
+      EXPECT_TRUE(SameBits(joined, y));
       // The real parts in place, the imaginary parts copied.
       std::vector<P> re2 = re, im2(n);
       ASSERT_EQ(K::fwdSplit(re2.data(), im.data(), re2.data(), im2.data(), split.context, nullptr), StatusOk);
@@ -113,6 +116,7 @@ TYPED_TEST(ComplexFft, MatchesTheExactTransform) {
       ASSERT_EQ(K::invSplit(re.data(), im.data(), outRe.data(), outIm.data(), split.context, nullptr), StatusOk);
       for (size_t i = 0; i < n; ++i) joined[i] = {outRe[i], outIm[i]};
       EXPECT_LT(RelativeRmsError<P>(ToExact(joined), invExpected), 2.0);
+      EXPECT_TRUE(SameBits(joined, yInv));
       ASSERT_EQ(K::invSplitI(re.data(), im.data(), split.context, nullptr), StatusOk);
       EXPECT_TRUE(SameBits(re, outRe));
       EXPECT_TRUE(SameBits(im, outIm));

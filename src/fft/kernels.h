@@ -284,44 +284,57 @@ void Radix4Pass(X x, Y y, size_t n, size_t span, const P* w, P scale) {
   }
 }
 
-/// The first radix-4 pass on interleaved data without scaling, in 16-byte registers: two points per register in single
-/// precision, one in double. The parts are exchanged on load and store for the inverse.
+// The first radix-4 pass on interleaved data without scaling, a group of four neighbouring points at a time, in
+// 16-byte registers: two points per register in single precision, one in double. The parts are exchanged on load
+// and store for the inverse.
+
+template <class P>
+using FirstPassVector = simd::Vector<P, 16 / sizeof(P)>;
+
+template <class Dir, class V>
+[[gnu::always_inline]] inline V Exchanged(V v) {
+  if constexpr (Swaps<Dir>) return simd::SwapPairs(v);
+  return v;
+}
+
+/// Points 0 and 1 of a group in `a`, points 2 and 3 in `b`, as loaded; the group is stored at `to`.
+template <class Dir, class V, class P>
+[[gnu::always_inline]] inline void FirstPassGroup(V a, V b, P* to) {
+  // -i·v is (v.im, -v.re).
+  const V flip{1, 1, 1, -1};
+  a = Exchanged<Dir>(a), b = Exchanged<Dir>(b);
+  const V p = simd::Shuffle(a, b, [](size_t i, size_t) { return i < 2 ? i : i + 2; });             // a0 a2
+  const V q = simd::Shuffle(a, b, [](size_t i, size_t) { return i < 2 ? i + 2 : i + 4; });         // a1 a3
+  const V sum = p + q, difference = p - q;                                                         // s u, t v
+  const V e = simd::Shuffle(sum, difference, [](size_t i, size_t) { return i < 2 ? i : i + 2; });  // s t
+  const V f = simd::Shuffle(sum, difference, [](size_t i, size_t) { return i < 2 ? i + 2 : 9 - i; });
+  const V rotated = f * flip;  // u, (v.im, -v.re)
+  simd::Store(to, Exchanged<Dir>(e + rotated));
+  simd::Store(to + 4, Exchanged<Dir>(e - rotated));
+}
+
+/// Points 0 to 3 of a group, one per register, as loaded.
+template <class Dir, class V, class P>
+[[gnu::always_inline]] inline void FirstPassGroup(V a0, V a1, V a2, V a3, P* to) {
+  const V flip{1, -1};
+  a0 = Exchanged<Dir>(a0), a1 = Exchanged<Dir>(a1), a2 = Exchanged<Dir>(a2), a3 = Exchanged<Dir>(a3);
+  const V s = a0 + a1, t = a0 - a1, u = a2 + a3, v = a2 - a3;
+  const V rotated = simd::SwapPairs(v) * flip;
+  simd::Store(to, Exchanged<Dir>(s + u));
+  simd::Store(to + 2, Exchanged<Dir>(t + rotated));
+  simd::Store(to + 4, Exchanged<Dir>(s - u));
+  simd::Store(to + 6, Exchanged<Dir>(t - rotated));
+}
+
 template <class P, class Dir>
 void FirstPassInterleaved(P* data, size_t n) {
-  using V = simd::Vector<P, 16 / sizeof(P)>;
-  const auto load = [](const P* at) {
-    const V v = simd::LoadAs<V>(at);
-    if constexpr (Swaps<Dir>) return simd::SwapPairs(v);
-    return v;
-  };
-  const auto store = [](P* at, V v) {
-    if constexpr (Swaps<Dir>) v = simd::SwapPairs(v);
-    simd::Store(at, v);
-  };
-  if constexpr (sizeof(P) == 4) {
-    // (re, im) of two points per register; -i·v is (v.im, -v.re).
-    const V flip{1, 1, 1, -1};
-    for (size_t g = 0; g < 2 * n; g += 8) {
-      const V a = load(data + g), b = load(data + g + 4);                                              // a0 a1, a2 a3
-      const V p = simd::Shuffle(a, b, [](size_t i, size_t) { return i < 2 ? i : i + 2; });             // a0 a2
-      const V q = simd::Shuffle(a, b, [](size_t i, size_t) { return i < 2 ? i + 2 : i + 4; });         // a1 a3
-      const V sum = p + q, difference = p - q;                                                         // s u, t v
-      const V e = simd::Shuffle(sum, difference, [](size_t i, size_t) { return i < 2 ? i : i + 2; });  // s t
-      const V f = simd::Shuffle(sum, difference, [](size_t i, size_t) { return i < 2 ? i + 2 : 9 - i; });
-      const V rotated = f * flip;  // u, (v.im, -v.re)
-      store(data + g, e + rotated);
-      store(data + g + 4, e - rotated);
-    }
-  } else {
-    const V flip{1, -1};
-    for (size_t g = 0; g < 2 * n; g += 8) {
-      const V a0 = load(data + g), a1 = load(data + g + 2), a2 = load(data + g + 4), a3 = load(data + g + 6);
-      const V s = a0 + a1, t = a0 - a1, u = a2 + a3, v = a2 - a3;
-      const V rotated = simd::SwapPairs(v) * flip;
-      store(data + g, s + u);
-      store(data + g + 2, t + rotated);
-      store(data + g + 4, s - u);
-      store(data + g + 6, t - rotated);
+  using V = FirstPassVector<P>;
+  const auto load = [data](size_t at) { return simd::LoadAs<V>(data + at); };
+  for (size_t g = 0; g < 2 * n; g += 8) {
+    if constexpr (sizeof(P) == 4) {
+      FirstPassGroup<Dir>(load(g), load(g + 4), data + g);
+    } else {
+      FirstPassGroup<Dir>(load(g), load(g + 2), load(g + 4), load(g + 6), data + g);
     }
   }
 }
@@ -331,31 +344,21 @@ void FirstPassInterleaved(P* data, size_t n) {
 /// lists, and holds the same values as after BitRevCopy. `src` and `dst` must not overlap.
 template <class P, class Dir>
 void BitRevFirstPass(const P* src, P* dst, size_t n, const Int32* pairs) {
-  using V = simd::Vector<P, 2>;  // One point.
+  using V = FirstPassVector<P>;
   const size_t quarter = n / 4;
-  const auto load = [src](size_t j) {
-    const V v = simd::LoadAs<V>(src + 2 * j);
-    if constexpr (Swaps<Dir>) return simd::SwapPairs(v);
-    return v;
-  };
-  const auto store = [](P* at, V v) {
-    if constexpr (Swaps<Dir>) v = simd::SwapPairs(v);
-    simd::Store(at, v);
-  };
-  const V flip{1, -1};  // -i·v is (v.im, -v.re).
-  const auto group = [&](size_t g, size_t from) {
-    const V a0 = load(from), a1 = load(from + 2 * quarter), a2 = load(from + quarter), a3 = load(from + 3 * quarter);
-    const V s = a0 + a1, t = a0 - a1, u = a2 + a3, v = a2 - a3;
-    const V rotated = simd::SwapPairs(v) * flip;
-    P* to = dst + 8 * g;
-    store(to, s + u);
-    store(to + 2, t + rotated);
-    store(to + 4, s - u);
-    store(to + 6, t - rotated);
+  const auto group = [=](size_t g, size_t from) {
+    const P* x = src + 2 * from;
+    const size_t h = 2 * quarter;  // Between the values of points a quarter apart.
+    if constexpr (sizeof(P) == 4) {
+      FirstPassGroup<Dir>(V{x[0], x[1], x[2 * h], x[2 * h + 1]}, V{x[h], x[h + 1], x[3 * h], x[3 * h + 1]},
+                          dst + 8 * g);
+    } else {
+      const auto load = [x](size_t at) { return simd::LoadAs<V>(x + at); };
+      FirstPassGroup<Dir>(load(0), load(2 * h), load(h), load(3 * h), dst + 8 * g);
+    }
   };
   group(0, 0);
-  const Int32* word = pairs;
-  for (; *word != 0; word += 2) {
+  for (const Int32* word = pairs; *word != 0; word += 2) {
     const size_t j = size_t(word[0]) / 4, k = size_t(word[1]) / 4;
     group(j, k);
     group(k, j);

@@ -351,11 +351,10 @@ int FirstStage(const Context<Part<C>>& ctx, Load load, C* out, Int64 n, int leve
       for (Int64 i = 0; i < count * perSub; ++i) offsets[i] = offset, advance();
       for (Int64 i = count * perSub; i < LaneCount<P> * perSub; ++i) offsets[i] = offsets[i % perSub];
       for (Int64 g = 0; g < perSub; ++g) {
-        for (Int64 l = 0; l < LaneCount<P>; ++l) {
-          for (int t = 0; t < q; ++t) {
-            const C x = load.Get(offsets[l * perSub + g] + t * stride);
-            gathered[t].re[l] = x.re, gathered[t].im[l] = x.im;
-          }
+        for (int t = 0; t < q; ++t) {
+          C row[LaneCount<P>];
+          for (Int64 l = 0; l < LaneCount<P>; ++l) row[l] = load.Get(offsets[l * perSub + g] + t * stride);
+          gathered[t] = LoadLanes(row);
         }
         Butterfly<Dir, Q>(gathered, lanes + g * q, q, roots);
       }
@@ -364,8 +363,11 @@ int FirstStage(const Context<Part<C>>& ctx, Load load, C* out, Int64 n, int leve
         PassOf<Dir>(s.radix, lanes, InPlace<Lanes<P>>{lanes}, s.subLength, S / (Int64(s.radix) * s.subLength),
                     s.twiddles.Get(), s.roots ? s.roots.Get() : nullptr);
       }
-      for (Int64 f = 0; f < S; ++f)
-        for (Int64 l = 0; l < count; ++l) out[(t0 + l) * S + f] = C{lanes[f].re[l], lanes[f].im[l]};
+      for (Int64 f = 0; f < S; ++f) {
+        C row[LaneCount<P>];
+        StoreLanes(row, lanes[f]);
+        for (Int64 l = 0; l < count; ++l) out[(t0 + l) * S + f] = row[l];
+      }
     }
     return next;
   }

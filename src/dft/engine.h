@@ -250,7 +250,7 @@ void Pass(const C* in, Out out, Int64 m, Int64 count, const ScalarComplex<C>* tw
       if (m >= LaneCount<P>) {
         // A few last columns are cheaper one by one than as a register formed twice.
         const Int64 last = m - LaneCount<P>;
-        const bool overlap = 4 * (m % LaneCount<P>) > LaneCount<P>;
+        const bool overlap = m % LaneCount<P> > std::max<Int64>(1, LaneCount<P> / 4);
         Lanes<P> tail[R > 0 ? R : 1] = {}, v[R > 0 ? R : 1];
         if (overlap) PassColumns<Dir, R>(in, base, m, last, tw, tail);
         for (; rest + LaneCount<P> <= m; rest += LaneCount<P>) {
@@ -287,7 +287,7 @@ void PassOf(int r, const C* in, Out out, Int64 m, Int64 count, const ScalarCompl
 }
 
 /// Points in the lanes of the first stage and the passes that run with it.
-inline constexpr Int64 MaxLanePoints = 256;
+inline constexpr Int64 MaxLanePoints = 128;
 
 /// The first stage: the q-point transforms of the points x[o + t·M], t < q, for every group G < M = n/q, whose
 /// source offset o is G with its mixed-radix digits (r_0 .. r_K, r_K least significant) weighted by the strides.

@@ -157,15 +157,15 @@ inline Doubles Max(Doubles a, Doubles b) { return VRKS_MM(max_pd)(a, b); }
 inline Floats Sqrt(Floats v) { return VRKS_MM(sqrt_ps)(v); }
 inline Doubles Sqrt(Doubles v) { return VRKS_MM(sqrt_pd)(v); }
 
-/// a − b in the even lanes and a + b in the odd ones: the two sums of a complex product whose parts are interleaved.
-/// Subtracting b gives what adding −b gives, bit for bit, so every width gives the same lanes.
-inline Doubles SubtractAdd(Doubles a, Doubles b) {
+/// a·b − c·d in the even lanes and a·b + c·d in the odd ones: the two sums of a complex product whose parts are
+/// interleaved. Subtracting c·d gives what adding c·(−d) gives, bit for bit, so every width gives the same lanes.
+inline Doubles SubtractAddProducts(Doubles a, Doubles b, Doubles c, Doubles d) {
 #if VRKS_REGISTER_BYTES == 64 || !defined(__SSE3__)
-  Doubles sign{};
-  for (size_t i = 0; i < Lanes<Float64>; i += 2) sign[i] = -0.0;
-  return a + Doubles(Bits(b) ^ Bits(sign));
+  Doubles sign;
+  for (size_t i = 0; i < Lanes<Float64>; ++i) sign[i] = i % 2 == 0 ? -1.0 : 1.0;
+  return a * b + c * (d * sign);
 #else
-  return VRKS_MM(addsub_pd)(a, b);
+  return VRKS_MM(addsub_pd)(a * b, c * d);
 #endif
 }
 

@@ -152,7 +152,7 @@ struct ComplexFloat32Product {
       const Doubles yr = simd::Shuffle(yv, yv, [](size_t i, size_t) { return i & ~size_t{1}; });
       const Doubles yi = simd::Shuffle(yv, yv, [](size_t i, size_t) { return i | 1; });
       // (ar·br, ai·br) ∓ (ai·bi, ar·bi), or with −bi for the conjugate.
-      out[k] = simd::SubtractAdd(xv * yr, simd::SwapPairs(xv) * (Conjugated ? -yi : yi));
+      out[k] = simd::SubtractAddProducts(xv, yr, simd::SwapPairs(xv), Conjugated ? -yi : yi);
     }
     for (size_t k = 0; k < Registers; ++k) simd::StoreDoubles(AsParts(dst) + k * Parts, out[k]);
   }

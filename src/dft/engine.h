@@ -224,8 +224,13 @@ template <class Dir, int R, class C, class P = Part<C>>
   constexpr int first = FirstEntry(R);
   Lanes<P> u[R];
   u[0] = LoadLanes(in + base + n);
-  for (int j = 1; j < R; ++j)
-    u[j] = Twiddled<Dir>(LoadLanes(in + base + j * m + n), LoadLanes(tw + (j - first) * m + n));
+  for (int j = 1; j < R; ++j) {
+    const Lanes<P> x = LoadLanes(in + base + j * m + n);
+    u[j] = Twiddled<Dir>(x, LoadLanes(tw + (j - first) * m + n));
+    // Column 0, in lane 0, is taken as it stands, as on the point-by-point path: a product by the twiddle 1 would
+    // turn an infinite part into a NaN in the other part.
+    if (n == 0) u[j].re[0] = x.re[0], u[j].im[0] = x.im[0];
+  }
   Butterfly<Dir, R>(u, v, R, static_cast<const C*>(nullptr));
 }
 
@@ -234,7 +239,7 @@ template <class Dir, int R, class C, class P = Part<C>>
 /// are stored leg by leg, w(n, j) at (j − first)·m + n, so that neighbouring columns run in the lanes of a register;
 /// when m is not a multiple of the lanes, the last register of columns overlaps the one before it, and is formed
 /// first, since the others are stored over its points. C may itself hold one value per lane (the twiddles are then
-/// the same in every lane); column 0 is then taken as it stands, as on the point-by-point path.
+/// the same in every lane). Column 0, whose twiddles are 1, is taken as it stands on every path.
 template <class Dir, int R, class C, class Out>
 void Pass(const C* in, Out out, Int64 m, Int64 count, const ScalarComplex<C>* tw, int r,
           const ScalarComplex<C>* roots) {

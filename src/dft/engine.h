@@ -238,8 +238,9 @@ template <class Dir, int R, class C, class P = Part<C>>
 /// with the twiddles of the stage into one transform of r·m points. `in` may be the array behind `out`. The twiddles
 /// are stored leg by leg, w(n, j) at (j − first)·m + n, so that neighbouring columns run in the lanes of a register;
 /// where more than a few columns remain past the last whole register, one more register ends at column m, overlapping
-/// the one before it, and is formed first, since the others are stored over its points. C may itself hold one value per lane (the twiddles are then
-/// the same in every lane). Column 0, whose twiddles are 1, is taken as it stands on every path.
+/// the one before it, and is formed first, since the others are stored over its points. C may itself hold one value per
+/// lane (the twiddles are then the same in every lane). Column 0, whose twiddles are 1, is taken as it stands on every
+/// path.
 template <class Dir, int R, class C, class Out>
 void Pass(const C* in, Out out, Int64 m, Int64 count, const ScalarComplex<C>* tw, int r,
           const ScalarComplex<C>* roots) {

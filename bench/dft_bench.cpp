@@ -21,11 +21,11 @@ Side Ours(int n, InitAlloc initAlloc, GetBufSize getBufSize, Transform transform
   };
 }
 
-Side Fftw32(int n) {
+Side Fftw32(int n, unsigned flags = FFTW_MEASURE | FFTW_NO_SIMD) {
   return [=](benchmark::State& state) {
     auto* in = static_cast<fftwf_complex*>(fftwf_malloc(sizeof(fftwf_complex) * size_t(n)));
     auto* out = static_cast<fftwf_complex*>(fftwf_malloc(sizeof(fftwf_complex) * size_t(n)));
-    fftwf_plan plan = fftwf_plan_dft_1d(n, in, out, FFTW_FORWARD, FFTW_MEASURE | FFTW_NO_SIMD);
+    fftwf_plan plan = fftwf_plan_dft_1d(n, in, out, FFTW_FORWARD, flags);
     const auto noise = test::Noise<ComplexFloat32>(size_t(n));
     std::memcpy(in, noise.data(), sizeof(fftwf_complex) * size_t(n));
     Time(state, [=] { fftwf_execute(plan); });
@@ -57,6 +57,13 @@ void AddCases() {
             Ours<ComplexFloat64, DFTContext_C_64fc>(n, vrksDFTInitAlloc_C_64fc, vrksDFTGetBufSize_C_64fc,
                                                     vrksDFTFwd_CToC_64fc),
             "FFTW", Fftw64(n));
+  }
+  // Smooth lengths near 1000 against FFTW at its fastest, vector code included.
+  for (int n : {960, 1000, 1008, 1080, 1100}) {
+    Compare("DFTFwd_CToC_32fc/n:" + std::to_string(n),
+            Ours<ComplexFloat32, DFTContext_C_32fc>(n, vrksDFTInitAlloc_C_32fc, vrksDFTGetBufSize_C_32fc,
+                                                    vrksDFTFwd_CToC_32fc),
+            "FFTW with SIMD", Fftw32(n, FFTW_MEASURE));
   }
 }
 

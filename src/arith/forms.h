@@ -138,9 +138,8 @@ template <class D, class V>
 
 /// The Float32 complex product, or the product with the conjugate of b, on whole registers: the interleaved parts are
 /// widened to double as they stand, each part of b is spread over its element's pair of lanes, and each lane forms
-/// its sum of two products, exact in double, rounding once there and once to single precision: ar·br + ai·(-bi) in
-/// the real lane, ai·br + ar·bi in the imaginary one (the sign of bi flipped for the conjugate). Adding the negated
-/// product gives what subtracting it gives, bit for bit. Loads every operand before it stores.
+/// its sum of two products, exact in double, rounding once there and once to single precision: ar·br − ai·bi in the
+/// real lane, ai·br + ar·bi in the imaginary one (bi negated for the conjugate). Loads every operand before it stores.
 template <bool Conjugated>
 struct ComplexFloat32Product {
   static constexpr size_t Step = simd::Lanes<Float32>;
@@ -150,16 +149,15 @@ struct ComplexFloat32Product {
     using simd::Doubles;
     constexpr size_t Parts = simd::Lanes<Float64>;           // parts per register of doubles
     constexpr size_t Registers = 2 * Blocks * Step / Parts;  // for Blocks·Step elements
-    Doubles sign;
-    for (size_t i = 0; i < Parts; ++i) sign[i] = (i % 2 == 0) == Conjugated ? 1.0 : -1.0;
     const Float32* x = AsParts(a);
     const Float32* y = AsParts(b);
     Doubles out[Registers];
     for (size_t k = 0; k < Registers; ++k) {
       const Doubles xv = simd::LoadDoubles(x + k * Parts), yv = simd::LoadDoubles(y + k * Parts);
       const Doubles yr = simd::Shuffle(yv, yv, [](size_t i, size_t) { return i & ~size_t{1}; });
-      const Doubles yi = simd::Shuffle(yv, yv, [](size_t i, size_t) { return i | 1; }) * sign;
-      out[k] = xv * yr + simd::SwapPairs(xv) * yi;  // (ar·br, ai·br) + (ai·∓bi, ar·±bi)
+      const Doubles yi = simd::Shuffle(yv, yv, [](size_t i, size_t) { return i | 1; });
+      // (ar·br, ai·br) ∓ (ai·bi, ar·bi), or with −bi for the conjugate.
+      out[k] = simd::SubtractAddProducts(xv, yr, simd::SwapPairs(xv), Conjugated ? -yi : yi);
     }
     for (size_t k = 0; k < Registers; ++k) simd::StoreDoubles(AsParts(dst) + k * Parts, out[k]);
   }

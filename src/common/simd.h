@@ -32,6 +32,9 @@
 #define VRKS_MM(name) _mm256_##name
 #else
 #include <emmintrin.h>
+#ifdef __SSE3__
+#include <pmmintrin.h>
+#endif
 #define VRKS_REGISTER_BYTES 16
 #define VRKS_MM(name) _mm_##name
 #endif
@@ -153,6 +156,18 @@ inline Doubles Min(Doubles a, Doubles b) { return VRKS_MM(min_pd)(a, b); }
 inline Doubles Max(Doubles a, Doubles b) { return VRKS_MM(max_pd)(a, b); }
 inline Floats Sqrt(Floats v) { return VRKS_MM(sqrt_ps)(v); }
 inline Doubles Sqrt(Doubles v) { return VRKS_MM(sqrt_pd)(v); }
+
+/// a·b − c·d in the even lanes and a·b + c·d in the odd ones: the two sums of a complex product whose parts are
+/// interleaved. Subtracting c·d gives what adding c·(−d) gives, bit for bit, so every width gives the same lanes.
+inline Doubles SubtractAddProducts(Doubles a, Doubles b, Doubles c, Doubles d) {
+#if VRKS_REGISTER_BYTES == 64 || !defined(__SSE3__)
+  Doubles sign;
+  for (size_t i = 0; i < Lanes<Float64>; ++i) sign[i] = i % 2 == 0 ? -1.0 : 1.0;
+  return a * b + c * (d * sign);
+#else
+  return VRKS_MM(addsub_pd)(a * b, c * d);
+#endif
+}
 
 /// a0·b0 + a1·b1, a2·b2 + a3·b3, ... Wraps only when all four factors are -32768.
 inline Ints MultiplyAddPairs(Shorts a, Shorts b) { return Ints(VRKS_MM(madd_epi16)(Bits(a), Bits(b))); }

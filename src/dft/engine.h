@@ -77,9 +77,23 @@ template <class C, class P>
 /// The most points of one butterfly: the largest prime of a plan.
 inline constexpr int MaxPrime = 73;
 
+/// A scalar complex value as C: itself, or the same value in every lane.
+template <class C, class W>
+[[gnu::always_inline]] inline C SplatComplex(W w) {
+  if constexpr (simd::IsVector<Part<C>>) {
+    return {Splat<C>(w.re), Splat<C>(w.im)};
+  } else {
+    return w;
+  }
+}
+
+/// The scalar complex type under C.
+template <class C>
+using ScalarComplex = Complex<ScalarOf<Part<C>>>;
+
 /// y = the p-point DFT of t, for R = 2, 3, 4, 5, or R = 0 for an odd prime p >= 7 with its roots R[u] = W_p^u.
 template <class Dir, int R, class C>
-[[gnu::always_inline]] inline void Butterfly(const C* t, C* y, int p, const C* roots) {
+[[gnu::always_inline]] inline void Butterfly(const C* t, C* y, int p, const ScalarComplex<C>* roots) {
   using K = Constants<ScalarOf<Part<C>>>;
   if constexpr (R == 2) {
     y[0] = t[0] + t[1];
@@ -116,11 +130,11 @@ template <class Dir, int R, class C>
       y0 += s[j];
     }
     for (int k = 1; k < h; ++k) {
-      C a = t[0], b{Part<C>(0), Part<C>(0)};
+      C a = t[0], b{Part<C>{}, Part<C>{}};
       int u = k;
       for (int j = 1; j < h; ++j) {
-        a += s[j] * roots[u].re;
-        b += d[j] * roots[u].im;
+        a += s[j] * Splat<C>(roots[u].re);
+        b += d[j] * Splat<C>(roots[u].im);
         u += k;
         if (u >= p) u -= p;
       }
@@ -141,18 +155,56 @@ using Lanes = Parts<simd::Vector<P>>;
 template <class P>
 inline constexpr Int64 LaneCount = Int64(simd::Lanes<P>);
 
+// The parts of interleaved values are sorted into registers of real and imaginary parts within each 16 bytes, which
+// costs no shuffle across them: with eight lanes, lanes 0 to 7 hold values 0, 1, 4, 5, 2, 3, 6, 7. A pass treats its
+// columns alike, so the order matters only where lanes leave for a layout other than the interleaved one.
+
+/// Lanes in each 16 bytes of a register.
+template <class P>
+inline constexpr size_t BlockLanes = 16 / sizeof(P);
+
+/// The lane that holds value k.
+template <class P>
+constexpr size_t LaneOfValue(size_t k, size_t n) {
+  const size_t half = BlockLanes<P> / 2, low = k < n / 2 ? k : k - n / 2;
+  return low / half * BlockLanes<P> + low % half + (k < n / 2 ? 0 : half);
+}
+
+/// Where lane i of the real parts finds its value in two registers of interleaved ones; the imaginary part is next.
+template <class P>
+constexpr size_t RealPartOfLane(size_t i, size_t n) {
+  const size_t block = i / BlockLanes<P>, w = i % BlockLanes<P>, half = BlockLanes<P> / 2;
+  return (w < half ? 0 : n) + block * BlockLanes<P> + 2 * (w % half);
+}
+
+/// Where lane i of the first register of interleaved parts finds its value in the real and imaginary registers.
+template <class P>
+constexpr size_t InterleavedPartOfLane(size_t i, size_t n) {
+  return i / BlockLanes<P> * BlockLanes<P> + i % BlockLanes<P> / 2 + i % 2 * n;
+}
+
 template <class C, class P = Part<C>>
 [[gnu::always_inline]] inline Lanes<P> LoadLanes(const C* src) {
   const P* parts = AsParts(src);
   const simd::Vector<P> a = simd::Load(parts), b = simd::Load(parts + LaneCount<P>);
-  return {simd::Evens(a, b), simd::Odds(a, b)};
+  return {simd::Shuffle(a, b, [](size_t i, size_t n) { return RealPartOfLane<P>(i, n); }),
+          simd::Shuffle(a, b, [](size_t i, size_t n) { return RealPartOfLane<P>(i, n) + 1; })};
 }
 
 template <class C, class P = Part<C>>
 [[gnu::always_inline]] inline void StoreLanes(C* dst, Lanes<P> v) {
   P* parts = AsParts(dst);
-  simd::Store(parts, simd::InterleaveLow(v.re, v.im));
-  simd::Store(parts + LaneCount<P>, simd::InterleaveHigh(v.re, v.im));
+  simd::Store(parts, simd::Shuffle(v.re, v.im, [](size_t i, size_t n) { return InterleavedPartOfLane<P>(i, n); }));
+  simd::Store(parts + LaneCount<P>, simd::Shuffle(v.re, v.im, [](size_t i, size_t n) {
+                return InterleavedPartOfLane<P>(i, n) + BlockLanes<P> / 2;
+              }));
+}
+
+/// Lanes in the order of their values.
+template <class P>
+[[gnu::always_inline]] inline Lanes<P> InOrder(Lanes<P> v) {
+  const auto pick = [](size_t k, size_t n) { return LaneOfValue<P>(k, n); };
+  return {simd::Shuffle(v.re, v.re, pick), simd::Shuffle(v.im, v.im, pick)};
 }
 
 /// Stores into an interleaved array: the intermediate one, or an interleaved destination.
@@ -160,35 +212,68 @@ template <class C>
 struct InPlace {
   C* data;
   void Put(Int64 i, C v) const { data[i] = v; }
-  void PutLanes(Int64 i, Lanes<Part<C>> v) const { StoreLanes(data + i, v); }
+  template <class V>
+  void PutLanes(Int64 i, V v) const {
+    StoreLanes(data + i, v);
+  }
 };
+
+/// The butterflies of the columns n to n + lanes − 1 of the block at `base`, in the lanes of registers.
+template <class Dir, int R, class C, class P = Part<C>>
+[[gnu::always_inline]] inline void PassColumns(const C* in, Int64 base, Int64 m, Int64 n, const C* tw, Lanes<P>* v) {
+  constexpr int first = FirstEntry(R);
+  Lanes<P> u[R];
+  u[0] = LoadLanes(in + base + n);
+  for (int j = 1; j < R; ++j) {
+    const Lanes<P> x = LoadLanes(in + base + j * m + n);
+    u[j] = Twiddled<Dir>(x, LoadLanes(tw + (j - first) * m + n));
+    // Column 0, in lane 0, is taken as it stands, as on the point-by-point path: a product by the twiddle 1 would
+    // turn an infinite part into a NaN in the other part.
+    if (n == 0) u[j].re[0] = x.re[0], u[j].im[0] = x.im[0];
+  }
+  Butterfly<Dir, R>(u, v, R, static_cast<const C*>(nullptr));
+}
 
 /// A pass of a stage: `count` blocks of r·m points, each the r sub-transforms of m points laid end to end, combined
 /// with the twiddles of the stage into one transform of r·m points. `in` may be the array behind `out`. The twiddles
-/// are stored leg by leg, w(n, j) at (j − first)·m + n, so that neighbouring columns run in the lanes of a register.
+/// are stored leg by leg, w(n, j) at (j − first)·m + n, so that neighbouring columns run in the lanes of a register;
+/// where more than a few columns remain past the last whole register, one more register ends at column m, overlapping
+/// the one before it, and is formed first, since the others are stored over its points. C may itself hold one value per
+/// lane (the twiddles are then the same in every lane). Column 0, whose twiddles are 1, is taken as it stands on every
+/// path.
 template <class Dir, int R, class C, class Out>
-void Pass(const C* in, Out out, Int64 m, Int64 count, const C* tw, int r, const C* roots) {
+void Pass(const C* in, Out out, Int64 m, Int64 count, const ScalarComplex<C>* tw, int r,
+          const ScalarComplex<C>* roots) {
   using P = Part<C>;
   const int p = R == 0 ? r : R;
   const int first = FirstEntry(p);
-  const Int64 lanes = R == 0 ? m : m - m % LaneCount<P>;
+  constexpr bool byColumns = R != 0 && !simd::IsVector<P>;
   C x[MaxPrime] = {}, y[MaxPrime] = {};
   for (Int64 b = 0; b < count; ++b) {
     const Int64 base = b * p * m;
-    if constexpr (R != 0) {
-      for (Int64 n = 0; n < lanes; n += LaneCount<P>) {
-        Lanes<P> u[R], v[R];
-        u[0] = LoadLanes(in + base + n);
-        for (int j = 1; j < R; ++j)
-          u[j] = Twiddled<Dir>(LoadLanes(in + base + j * m + n), LoadLanes(tw + (j - first) * m + n));
-        Butterfly<Dir, R>(u, v, R, static_cast<const Lanes<P>*>(nullptr));
-        for (int c = 0; c < R; ++c) out.PutLanes(base + c * m + n, v[c]);
+    Int64 rest = 0;  // the first column left to the point-by-point loop
+    if constexpr (byColumns) {
+      if (m >= LaneCount<P>) {
+        // A few last columns are cheaper one by one than as a register formed twice.
+        const Int64 last = m - LaneCount<P>;
+        const bool overlap = m % LaneCount<P> > std::max<Int64>(1, LaneCount<P> / 4);
+        Lanes<P> tail[R > 0 ? R : 1] = {}, v[R > 0 ? R : 1];
+        if (overlap) PassColumns<Dir, R>(in, base, m, last, tw, tail);
+        for (; rest + LaneCount<P> <= m; rest += LaneCount<P>) {
+          PassColumns<Dir, R>(in, base, m, rest, tw, v);
+          for (int c = 0; c < R; ++c) out.PutLanes(base + c * m + rest, v[c]);
+        }
+        if (overlap) {
+          for (int c = 0; c < R; ++c) out.PutLanes(base + c * m + last, tail[c]);
+          rest = m;
+        }
       }
     }
-    for (Int64 n = lanes == 0 || R == 0 ? 0 : lanes; n < m; ++n) {
+    for (Int64 n = rest; n < m; ++n) {
       x[0] = in[base + n];
       for (int j = 1; j < p; ++j)
-        x[j] = n == 0 ? in[base + j * m] : Twiddled<Dir>(in[base + j * m + n], tw[(j - first) * m + n]);
+        x[j] =
+            n == 0 ? in[base + j * m] : Twiddled<Dir>(in[base + j * m + n], SplatComplex<C>(tw[(j - first) * m + n]));
       Butterfly<Dir, R>(x, y, p, roots);
       for (int c = 0; c < p; ++c) out.Put(base + c * m + n, y[c]);
     }
@@ -196,7 +281,8 @@ void Pass(const C* in, Out out, Int64 m, Int64 count, const C* tw, int r, const 
 }
 
 template <class Dir, class C, class Out>
-void PassOf(int r, const C* in, Out out, Int64 m, Int64 count, const C* tw, const C* roots) {
+void PassOf(int r, const C* in, Out out, Int64 m, Int64 count, const ScalarComplex<C>* tw,
+            const ScalarComplex<C>* roots) {
   switch (r) {
     case 2: return Pass<Dir, 2>(in, out, m, count, tw, r, roots);
     case 3: return Pass<Dir, 3>(in, out, m, count, tw, r, roots);
@@ -206,10 +292,14 @@ void PassOf(int r, const C* in, Out out, Int64 m, Int64 count, const C* tw, cons
   }
 }
 
+/// Points in the lanes of the first stage and the passes that run with it.
+inline constexpr Int64 MaxLanePoints = 128;
+
 /// The first stage: the q-point transforms of the points x[o + t·M], t < q, for every group G < M = n/q, whose
 /// source offset o is G with its mixed-radix digits (r_0 .. r_K, r_K least significant) weighted by the strides.
+/// Returns the stage whose pass comes next: K, or fewer where passes ran here.
 template <class Dir, int Q, class C, class Load>
-void FirstStage(const Context<Part<C>>& ctx, Load load, C* out, Int64 n, int level, Int64 base) {
+int FirstStage(const Context<Part<C>>& ctx, Load load, C* out, Int64 n, int level, Int64 base) {
   using P = Part<C>;
   const int K = ctx.lastRadixStage;
   const int q = Q == 0 ? ctx.stages[K + 1].radix : Q;
@@ -226,30 +316,74 @@ void FirstStage(const Context<Part<C>>& ctx, Load load, C* out, Int64 n, int lev
       offset -= Int64(s.radix) * s.stride;
     }
   };
-  Int64 g = 0;
-  if constexpr (Q != 0 && LaneCount<P> >= 4) {
-    // Neighbouring groups in the lanes of a register: gathered and scattered point by point, transformed together.
-    // Two lanes do not repay the gathering.
-    for (; g + LaneCount<P> <= groups; g += LaneCount<P>) {
-      Lanes<P> u[Q], v[Q];
-      for (Int64 l = 0; l < LaneCount<P>; ++l) {
-        for (int t = 0; t < Q; ++t) {
-          const C x = load.Get(offset + t * stride);
-          u[t].re[l] = x.re, u[t].im[l] = x.im;
+  int next = K;
+  if constexpr (LaneCount<P> >= 4) {
+    // Neighbouring sub-transforms of S points in the lanes of registers, gathered and scattered point by point:
+    // the q-point transforms, and the passes whose columns are fewer than the lanes, which as columns would run
+    // point by point. Two lanes do not repay the gathering.
+    Int64 S = q;
+    while (next >= std::max(level, 1) && ctx.stages[next].subLength < LaneCount<P> &&
+           S * ctx.stages[next].radix <= MaxLanePoints)
+      S *= ctx.stages[next--].radix;
+    const Int64 perSub = S / q, subs = groups / perSub;
+    if (Q != 0 && perSub == 1) {
+      // The q-point transforms alone: straight from registers into place.
+      for (Int64 g = 0; g + LaneCount<P> <= groups; g += LaneCount<P>) {
+        Lanes<P> u[Q > 0 ? Q : 1], v[Q > 0 ? Q : 1];
+        for (Int64 l = 0; l < LaneCount<P>; ++l) {
+          for (int t = 0; t < Q; ++t) {
+            const C x = load.Get(offset + t * stride);
+            u[t].re[l] = x.re, u[t].im[l] = x.im;
+          }
+          advance();
         }
+        Butterfly<Dir, Q>(u, v, Q, static_cast<const C*>(nullptr));
+        for (Int64 l = 0; l < LaneCount<P>; ++l)
+          for (int f = 0; f < Q; ++f) out[(g + l) * Q + f] = C{v[f].re[l], v[f].im[l]};
+      }
+      for (Int64 g = groups - groups % LaneCount<P>; g < groups; ++g) {
+        C x[Q > 0 ? Q : 1];
+        for (int t = 0; t < Q; ++t) x[t] = load.Get(offset + t * stride);
+        Butterfly<Dir, Q>(x, out + g * Q, Q, roots);
         advance();
       }
-      Butterfly<Dir, Q>(u, v, Q, static_cast<const Lanes<P>*>(nullptr));
-      for (Int64 l = 0; l < LaneCount<P>; ++l)
-        for (int f = 0; f < Q; ++f) out[(g + l) * Q + f] = C{v[f].re[l], v[f].im[l]};
+      return next;
     }
+    Int64 offsets[LaneCount<P> * (MaxLanePoints / 3)];
+    Lanes<P> gathered[Q == 0 ? MaxPrime : Q] = {}, lanes[MaxLanePoints];
+    for (Int64 t0 = 0; t0 < subs; t0 += LaneCount<P>) {
+      // The offsets of the groups of each lane's sub-transform; lanes past the last sub-transform repeat the first.
+      const Int64 count = std::min(subs - t0, LaneCount<P>);
+      for (Int64 i = 0; i < count * perSub; ++i) offsets[i] = offset, advance();
+      for (Int64 i = count * perSub; i < LaneCount<P> * perSub; ++i) offsets[i] = offsets[i % perSub];
+      for (Int64 g = 0; g < perSub; ++g) {
+        for (int t = 0; t < q; ++t) {
+          C row[LaneCount<P>];
+          for (Int64 l = 0; l < LaneCount<P>; ++l) row[l] = load.Get(offsets[l * perSub + g] + t * stride);
+          gathered[t] = LoadLanes(row);
+        }
+        Butterfly<Dir, Q>(gathered, lanes + g * q, q, roots);
+      }
+      for (int k = K; k > next; --k) {
+        const Stage<P>& s = ctx.stages[k];
+        PassOf<Dir>(s.radix, lanes, InPlace<Lanes<P>>{lanes}, s.subLength, S / (Int64(s.radix) * s.subLength),
+                    s.twiddles.Get(), s.roots ? s.roots.Get() : nullptr);
+      }
+      for (Int64 f = 0; f < S; ++f) {
+        C row[LaneCount<P>];
+        StoreLanes(row, lanes[f]);
+        for (Int64 l = 0; l < count; ++l) out[(t0 + l) * S + f] = row[l];
+      }
+    }
+    return next;
   }
   C x[MaxPrime] = {};
-  for (; g < groups; ++g) {
+  for (Int64 g = 0; g < groups; ++g) {
     for (int t = 0; t < q; ++t) x[t] = load.Get(offset + t * stride);
     Butterfly<Dir, Q>(x, out + g * q, q, roots);
     advance();
   }
+  return next;
 }
 
 /// The sub-transform of level L, the points x[base + s_L·i], into n/s_L consecutive points at `out`: split depth first
@@ -267,9 +401,9 @@ void FactorLevel(const Context<P>& ctx, Load load, Complex<P>* out, Int64 n, int
     last = level;
   } else {
     switch (ctx.stages[K + 1].radix) {
-      case 3: FirstStage<Dir, 3>(ctx, load, out, n, level, base); break;
-      case 5: FirstStage<Dir, 5>(ctx, load, out, n, level, base); break;
-      default: FirstStage<Dir, 0>(ctx, load, out, n, level, base); break;
+      case 3: last = FirstStage<Dir, 3>(ctx, load, out, n, level, base); break;
+      case 5: last = FirstStage<Dir, 5>(ctx, load, out, n, level, base); break;
+      default: last = FirstStage<Dir, 0>(ctx, load, out, n, level, base); break;
     }
   }
   for (int k = last; k >= std::max(level, 1); --k) {

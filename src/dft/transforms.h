@@ -23,13 +23,17 @@ struct SplitView {
   P* im;
   Complex<P> Get(Int64 i) const { return {re[i], im[i]}; }
   void Put(Int64 i, Complex<P> v) const { re[i] = v.re, im[i] = v.im; }
-  void PutLanes(Int64 i, Lanes<P> v) const { simd::Store(re + i, v.re), simd::Store(im + i, v.im); }
+  void PutLanes(Int64 i, Lanes<P> v) const {
+    const Lanes<P> w = InOrder<P>(v);
+    simd::Store(re + i, w.re), simd::Store(im + i, w.im);
+  }
 };
 
 /// Stores the lanes one by one.
 template <class P, class Self>
 void PutEach(const Self& self, Int64 i, Lanes<P> v) {
-  for (Int64 k = 0; k < LaneCount<P>; ++k) self.Put(i + k, Complex<P>{v.re[k], v.im[k]});
+  const Lanes<P> w = InOrder<P>(v);
+  for (Int64 k = 0; k < LaneCount<P>; ++k) self.Put(i + k, Complex<P>{w.re[k], w.im[k]});
 }
 
 /// Reals read as complex values with zero imaginary parts.
@@ -72,7 +76,7 @@ template <class P>
 struct RealOut {
   P* x;
   void Put(Int64 i, Complex<P> v) const { x[i] = v.re; }
-  void PutLanes(Int64 i, Lanes<P> v) const { simd::Store(x + i, v.re); }
+  void PutLanes(Int64 i, Lanes<P> v) const { simd::Store(x + i, InOrder<P>(v).re); }
 };
 
 /// The definition, with each input paired with its mirror so that one walk over the table gives X[k] and X[n−k].

@@ -12,37 +12,40 @@
 
 namespace vrks::fir {
 
+/// Outputs i .. i + Count·lanes − 1 of SlideReal, in Count registers of doubles; their samples are widened to
+/// double once per tile of taps.
+template <size_t Count, class Tap, class X, class Store>
+[[gnu::always_inline]] inline void SlideRealBlock(const Tap* r, const X* x, size_t i, size_t n, Store store) {
+  using V = simd::Doubles;
+  constexpr size_t L = simd::Lanes<Float64>, Tile = 256;
+  V a[Count] = {};
+  for (size_t j0 = 0; j0 < n; j0 += Tile) {
+    const size_t len = std::min(Tile, n - j0);
+    Float64 wide[Tile + Count * L];
+    const Float64* w;
+    if constexpr (std::is_same_v<X, Float64>) {
+      w = x + i + j0;
+    } else {
+      for (size_t k = 0; k < len + Count * L - 1; ++k) wide[k] = Float64(x[i + j0 + k]);
+      w = wide;
+    }
+    for (size_t j = 0; j < len; ++j) {
+      const V t = simd::Broadcast<V>(Float64(r[j0 + j]));
+      for (size_t c = 0; c < Count; ++c) a[c] += t * simd::LoadAs<V>(w + j + c * L);
+    }
+  }
+  for (size_t c = 0; c < Count; ++c)
+    for (size_t k = 0; k < L; ++k) store(i + c * L + k, a[c][k]);
+}
+
 /// Real taps on real samples: products and running sums in double precision. Calls store(i, sum) for i = 0 .. m-1;
-/// x holds m + n - 1 samples.
+/// x holds m + n - 1 samples. Four registers of outputs at a time, then one, then one output at a time.
 template <class Tap, class X, class Store>
 void SlideReal(const Tap* r, const X* x, size_t m, size_t n, Store store) {
-  using V = simd::Vector<Float64, 2>;
-  // Eight outputs at a time in four registers; their samples are widened to double once per tile of taps.
-  constexpr size_t Tile = 256;
+  constexpr size_t L = simd::Lanes<Float64>;
   size_t i = 0;
-  for (; i + 8 <= m; i += 8) {
-    V a0{}, a1{}, a2{}, a3{};
-    for (size_t j0 = 0; j0 < n; j0 += Tile) {
-      const size_t len = std::min(Tile, n - j0);
-      Float64 wide[Tile + 8];
-      const Float64* w;
-      if constexpr (std::is_same_v<X, Float64>) {
-        w = x + i + j0;
-      } else {
-        for (size_t k = 0; k < len + 7; ++k) wide[k] = Float64(x[i + j0 + k]);
-        w = wide;
-      }
-      for (size_t j = 0; j < len; ++j) {
-        const V t = simd::Broadcast<V>(Float64(r[j0 + j]));
-        a0 += t * simd::LoadAs<V>(w + j);
-        a1 += t * simd::LoadAs<V>(w + j + 2);
-        a2 += t * simd::LoadAs<V>(w + j + 4);
-        a3 += t * simd::LoadAs<V>(w + j + 6);
-      }
-    }
-    store(i, a0[0]), store(i + 1, a0[1]), store(i + 2, a1[0]), store(i + 3, a1[1]);
-    store(i + 4, a2[0]), store(i + 5, a2[1]), store(i + 6, a3[0]), store(i + 7, a3[1]);
-  }
+  for (; i + 4 * L <= m; i += 4 * L) SlideRealBlock<4>(r, x, i, n, store);
+  for (; i + L <= m; i += L) SlideRealBlock<1>(r, x, i, n, store);
   for (; i < m; ++i) {
     Float64 sum = 0;
     for (size_t j = 0; j < n; ++j) sum += Float64(r[j]) * Float64(x[i + j]);

@@ -81,8 +81,6 @@ StatusCode FixedGetSize(int inRate, int outRate, int len, int* size, int* filter
   return StatusOk;
 }
 
-Int16 ToQ14(Float64 v) { return Int16(TruncateToInt32(std::clamp(v, -32768.0, 32767.0) + (v > 0 ? 0.5 : -0.5))); }
-
 template <class Form>
 StatusCode FixedInit(int inRate, int outRate, int len, Float32 rollf, Float32 alpha, ResamplePolyphaseFixedState* state,
                      int hint) {
@@ -102,7 +100,7 @@ StatusCode FixedInit(int inRate, int outRate, int len, Float32 rollf, Float32 al
   const auto put = [&](Int64 phase, Int64 entry, Float64 v) {
     UInt8* at = rows + entryBytes * (phase * l.stride + entry);
     if (l.q14) {
-      WriteUnaligned(at, ToQ14(v));
+      WriteUnaligned(at, ToInt16(v));
     } else {
       WriteUnaligned(at, Float32(v));
     }
@@ -227,13 +225,13 @@ StatusCode ExchangeRows(Array* array, int step, int height, State* state) {
         if constexpr (std::same_as<T, Float32>) {
           array[row * step + i] = Float32(q14 ? v / 16384 : v);
         } else {
-          array[row * step + i] = q14 ? Int16(v) : ToQ14(v * 16384);
+          array[row * step + i] = q14 ? Int16(v) : ToInt16(v * 16384);
         }
       } else {
         const Float64 v = Float64(array[row * step + i]);
         const bool fromQ14 = std::same_as<T, Int16>;
         if (q14) {
-          WriteUnaligned(at + 2 * i, fromQ14 ? Int16(array[row * step + i]) : ToQ14(v * 16384));
+          WriteUnaligned(at + 2 * i, fromQ14 ? Int16(array[row * step + i]) : ToInt16(v * 16384));
         } else {
           WriteUnaligned(at + 4 * i, Float32(fromQ14 ? v / 16384 : v));
         }

@@ -170,7 +170,9 @@ struct Plain {
   static Out Make(const Header*) { return Out{}; }
 };
 struct ScaledInt16 {
-  static HalfAwayToInt16 Make(const Header*, int scaleFactor) { return {ExponentFieldFactor64(scaleFactor)}; }
+  static HalfAwayScaled<Int16, Float64> Make(const Header*, int scaleFactor) {
+    return HalfAwayScaled<Int16, Float64>::Make(scaleFactor);
+  }
 };
 template <class T, bool Single>
 struct Nearest {

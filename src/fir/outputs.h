@@ -50,23 +50,6 @@ struct ClampToFloat32 {
   }
 };
 
-/// sum·factor rounded half away from zero and saturated to Int16; a NaN gives 0.
-struct HalfAwayToInt16 {
-  Float64 factor;
-
-  static Int16 Round(Float64 v) {
-    if (v != v) return 0;
-    if (v < -32768.0) return -32768;
-    if (v > 32767.0) return 32767;
-    return Int16(HalfAway::ToInt32(v));
-  }
-
-  template <class S>
-  auto operator()(S sum) const {
-    return EachPart([f = factor](Float64 part) { return Round(part * f); }, sum);
-  }
-};
-
 }  // namespace vrks::fir
 
 namespace vrks::fir {
@@ -85,12 +68,7 @@ struct HalfAwayScaled {
     }
   }
 
-  static T Round(Float64 v) {
-    if (v != v) return 0;
-    if (v < Float64(Lowest<T>)) return Lowest<T>;
-    if (v > Float64(Highest<T>)) return Highest<T>;
-    return T(HalfAway::ToInt32(v));
-  }
+  static T Round(Float64 v) { return v != v ? T{0} : RoundSaturate<T, HalfAway>(v); }
 
   template <class S>
   auto operator()(S sum) const {

@@ -36,10 +36,7 @@ auto* RingOf(S* state) {
 int Advance(int index, int len) { return index + 1 == len ? 0 : index + 1; }
 
 /// A 16-bit output: limited to the range, then truncated toward zero; NaN gives 0.
-Int16 TruncateToInt16(Float64 y) {
-  if (IsNaN64(y)) return 0;
-  return Int16(TruncateToInt32(std::clamp(y, -32768.0, 32767.0)));
-}
+Int16 TruncateToInt16(Float64 y) { return RoundSaturate<Int16, TowardZero>(y); }
 
 Float32 UpdatedTap(Float32 tap, Float64 sample, Float64 error) { return Float32(Float64(tap) + sample * error); }
 

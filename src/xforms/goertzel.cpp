@@ -83,16 +83,9 @@ struct Forward {
   }
 };
 
-/// One part of an integer result: scaled in double, rounded half away from zero and saturated before conversion.
-Int16 StoreScaled(Float64 v, Float64 factor) {
-  const Float64 scaled = v * factor;
-  if (scaled > 0) {
-    const Float64 biased = scaled + 0.5;
-    return biased > 32767.0 ? Int16{32767} : Int16(TruncateToInt32(biased));
-  }
-  const Float64 biased = scaled - 0.5;
-  return biased < -32768.0 ? Int16{-32768} : Int16(TruncateToInt32(biased));
-}
+/// One part of an integer result: scaled in double, rounded half away from zero (±0.5, then truncation) and
+/// saturated.
+Int16 StoreScaled(Float64 v, Float64 factor) { return RoundSaturate<Int16, AddHalfAndTruncate>(v * factor); }
 
 template <class D>
 void Store(const Value& v, D* dst, Float64 factor) {

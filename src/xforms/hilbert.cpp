@@ -101,8 +101,7 @@ StatusCode ToComplex32(const T* src, ComplexFloat32* dst, const HilbertContext* 
 Int16 ScaleTruncate(Int16 x, int scaleFactor) {
   if (scaleFactor == 0 || x == 0) return x;
   const Float32 factor = Float32(PowerOfTwo(-std::clamp(scaleFactor, -1000, 1000)));
-  const Float64 v = std::clamp(Float64(x) * Float64(factor), -32768.0, 32767.0);
-  return Int16(TruncateToInt32(v));
+  return RoundSaturate<Int16, TowardZero>(Float64(x) * Float64(factor));
 }
 
 StatusCode ToComplex16(const Int16* src, ComplexInt16* dst, const HilbertContext* spec, int scaleFactor) {

@@ -1,60 +1,25 @@
 // The stateless direct forms: the caller's taps and delay line. The line is a ring of 2N samples of the data type,
 // each stored twice, so the last N samples always lie contiguous from the index, oldest first.
 #include "common/checks.h"
+#include "common/delay_ring.h"
 #include "common/entry.h"
 #include "fir/family.h"
 #include "fir/kernels.h"
 #include "fir/outputs.h"
+#include "fir/terms.h"
 #include "vrks/fir.h"
 
 namespace vrks::fir {
 namespace {
 
-/// s = sum over j of taps[N-1-j]·window[j], from the oldest sample to the newest: one double running sum per part,
-/// or a wrapping 32-bit one for integer taps.
-template <class Tap, class D>
-auto WindowSum(const Tap* taps, int n, const D* window) {
-  if constexpr (std::integral<Part<Tap>>) {
-    if constexpr (IsComplex<Tap>) {
-      UInt32 re = 0, im = 0;
-      for (int j = 0; j < n; ++j) {
-        const Tap t = taps[n - 1 - j];
-        const UInt32 tr = UInt32(Int32(t.re)), ti = UInt32(Int32(t.im));
-        const UInt32 xr = UInt32(Int32(window[j].re)), xi = UInt32(Int32(window[j].im));
-        re += tr * xr - ti * xi;
-        im += tr * xi + ti * xr;
-      }
-      return ComplexInt32{Int32(re), Int32(im)};
-    } else {
-      UInt32 s = 0;
-      for (int j = 0; j < n; ++j) s += UInt32(Int32(taps[n - 1 - j])) * UInt32(Int32(window[j]));
-      return Int32(s);
-    }
-  } else if constexpr (IsComplex<Tap>) {
-    Float64 re = 0, im = 0;
-    for (int j = 0; j < n; ++j) {
-      const Tap t = taps[n - 1 - j];
-      const Float64 tr = t.re, ti = t.im, xr = window[j].re, xi = window[j].im;
-      re += Unfused(tr, xr) - Unfused(ti, xi);
-      im += Unfused(tr, xi) + Unfused(ti, xr);
-    }
-    return ComplexFloat64{re, im};
-  } else {
-    Float64 s = 0;
-    for (int j = 0; j < n; ++j) s += Float64(taps[n - 1 - j]) * Float64(window[j]);
-    return s;
-  }
-}
-
-/// Enters x into the caller's ring and returns the output before conversion.
+/// Enters x into the caller's ring and returns the output before conversion: the sum over j of taps[N-1-j]·window[j],
+/// from the oldest sample to the newest.
 template <class Tap, class D>
 auto Step(D x, const Tap* taps, int n, D* ring, int* index) {
-  int p = *index;
-  ring[p + n] = x;
-  ring[p] = x;
-  p = p + 1 >= n ? 0 : p + 1;
-  *index = p;
-  return WindowSum(taps, n, ring + p);
+  DelayRing<D> line{ring, size_t(n), size_t(*index)};
+  line.Push(x);
+  *index = int(line.pos);
+  return Dot<Tap>(View<Tap>{taps, n - 1, -1}, line.Window(), n);
 }
 
 /// The checks after the data pointers: taps, length, line, index.

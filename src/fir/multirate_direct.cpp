@@ -18,12 +18,6 @@ void Polyphase(const D* src, D* dst, Int64 numIters, const Tap* taps, int n, int
   PolyphaseDirect(Rates{n, up, down, upPhase, downPhase}, taps, line, src, dst, numIters, out);
 }
 
-StatusCode CheckFactors(int up, int upPhase, int down, int downPhase) {
-  if (up < 1 || down < 1) return StatusBadMRFactor;
-  if (upPhase < 0 || upPhase >= up || downPhase < 0 || downPhase >= down) return StatusBadMRPhase;
-  return StatusOk;
-}
-
 template <class Out>
 struct Plain {
   static Out Make() { return {}; }
@@ -33,67 +27,61 @@ struct FloatScaled {
   static HalfAwayScaled<T, F> Make(int scaleFactor) { return HalfAwayScaled<T, F>::Make(scaleFactor); }
 };
 
-template <class Rule, class D, class Tap, class... S>
-StatusCode Filter(const D* src, D* dst, int numIters, const Tap* taps, int tapsLen, int up, int upPhase, int down,
-                  int downPhase, D* line, S... scale) {
+/// The checks of every form, in their order; an in-place call passes its one array twice.
+template <class D, class Tap>
+StatusCode CheckCall(const D* src, const D* dst, int numIters, const Tap* taps, int tapsLen, int up, int upPhase,
+                     int down, int downPhase, const D* line) {
   if (AnyNull(src, dst)) return StatusNullPointer;
   if (numIters < 1) return StatusBadLength;
   if (taps == nullptr) return StatusNullPointer;
   if (tapsLen < 1) return StatusTapsLengthBelowOne;
   if (StatusCode status = CheckFactors(up, upPhase, down, downPhase)) return status;
-  if (line == nullptr) return StatusNullPointer;
-  Polyphase(src, dst, numIters, taps, tapsLen, up, upPhase, down, downPhase, line, Rule::Make(scale...));
+  return line == nullptr ? StatusNullPointer : StatusOk;
+}
+
+/// The filter after the checks. In place, the inputs are copied first, since the outputs may run ahead of them.
+template <bool InPlace, class D, class Tap, class Out>
+StatusCode Run(const D* src, D* dst, int numIters, const Tap* taps, int tapsLen, int up, int upPhase, int down,
+               int downPhase, D* line, Out out) {
+  if (StatusCode status = CheckCall(src, dst, numIters, taps, tapsLen, up, upPhase, down, downPhase, line)) {
+    return status;
+  }
+  if constexpr (InPlace) {
+    const Int64 inputs = Int64{numIters} * down;
+    Owned<D> copy(inputs);
+    if (!copy) return StatusNoMemory;
+    Copy(src, copy.Get(), size_t(inputs));
+    Polyphase(copy.Get(), dst, numIters, taps, tapsLen, up, upPhase, down, downPhase, line, out);
+  } else {
+    Polyphase(src, dst, numIters, taps, tapsLen, up, upPhase, down, downPhase, line, out);
+  }
   return StatusOk;
 }
 
-/// In place: the inputs are copied first, since the outputs may run ahead of them.
+template <class Rule, class D, class Tap, class... S>
+StatusCode Filter(const D* src, D* dst, int numIters, const Tap* taps, int tapsLen, int up, int upPhase, int down,
+                  int downPhase, D* line, S... scale) {
+  return Run<false>(src, dst, numIters, taps, tapsLen, up, upPhase, down, downPhase, line, Rule::Make(scale...));
+}
+
 template <class Rule, class D, class Tap, class... S>
 StatusCode FilterInPlace(D* srcDst, int numIters, const Tap* taps, int tapsLen, int up, int upPhase, int down,
                          int downPhase, D* line, S... scale) {
-  if (srcDst == nullptr) return StatusNullPointer;
-  if (numIters < 1) return StatusBadLength;
-  if (taps == nullptr) return StatusNullPointer;
-  if (tapsLen < 1) return StatusTapsLengthBelowOne;
-  if (StatusCode status = CheckFactors(up, upPhase, down, downPhase)) return status;
-  if (line == nullptr) return StatusNullPointer;
-  const Int64 inputs = Int64{numIters} * down;
-  Owned<D> copy(inputs);
-  if (!copy) return StatusNoMemory;
-  Copy(srcDst, copy.Get(), size_t(inputs));
-  Polyphase(copy.Get(), srcDst, numIters, taps, tapsLen, up, upPhase, down, downPhase, line, Rule::Make(scale...));
-  return StatusOk;
+  return Run<true>(srcDst, srcDst, numIters, taps, tapsLen, up, upPhase, down, downPhase, line, Rule::Make(scale...));
 }
 
 template <class D, class Tap>
 StatusCode FilterFactor(const D* src, D* dst, int numIters, const Tap* taps, int tapsLen, int tapsFactor, int up,
                         int upPhase, int down, int downPhase, D* line, int scaleFactor) {
-  if (AnyNull(src, dst)) return StatusNullPointer;
-  if (numIters < 1) return StatusBadLength;
-  if (taps == nullptr) return StatusNullPointer;
-  if (tapsLen < 1) return StatusTapsLengthBelowOne;
-  if (StatusCode status = CheckFactors(up, upPhase, down, downPhase)) return status;
-  if (line == nullptr) return StatusNullPointer;
-  Polyphase(src, dst, numIters, taps, tapsLen, up, upPhase, down, downPhase, line,
-            IntShift<HalfToEven>::Make(tapsFactor, scaleFactor));
-  return StatusOk;
+  return Run<false>(src, dst, numIters, taps, tapsLen, up, upPhase, down, downPhase, line,
+                    IntShift<HalfToEven>::Make(tapsFactor, scaleFactor));
 }
 
 template <class D, class Tap>
 StatusCode FilterFactorInPlace(D* srcDst, int numIters, const Tap* taps, int tapsLen, int tapsFactor, int up,
                                int upPhase, int down, int downPhase, D* line, int scaleFactor) {
-  if (srcDst == nullptr) return StatusNullPointer;
-  if (numIters < 1) return StatusBadLength;
-  if (taps == nullptr) return StatusNullPointer;
-  if (tapsLen < 1) return StatusTapsLengthBelowOne;
-  if (StatusCode status = CheckFactors(up, upPhase, down, downPhase)) return status;
-  if (line == nullptr) return StatusNullPointer;
-  const Int64 inputs = Int64{numIters} * down;
-  Owned<D> copy(inputs);
-  if (!copy) return StatusNoMemory;
-  Copy(srcDst, copy.Get(), size_t(inputs));
-  Polyphase(copy.Get(), srcDst, numIters, taps, tapsLen, up, upPhase, down, downPhase, line,
-            IntShift<HalfToEven>::Make(tapsFactor, scaleFactor));
-  return StatusOk;
+  return Run<true>(srcDst, srcDst, numIters, taps, tapsLen, up, upPhase, down, downPhase, line,
+                   IntShift<HalfToEven>::Make(tapsFactor, scaleFactor));
 }
 
 }  // namespace

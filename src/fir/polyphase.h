@@ -13,6 +13,7 @@
 #include "common/simd.h"
 #include "fir/family.h"
 #include "fir/terms.h"
+#include "vrks/status.h"
 
 namespace vrks::fir {
 
@@ -20,6 +21,13 @@ struct Rates {
   Int64 taps, up, down, upPhase, downPhase;
   Int64 History() const { return (taps + up - 1) / up; }
 };
+
+/// Both factors at least 1, then each phase below its factor.
+inline StatusCode CheckFactors(int up, int upPhase, int down, int downPhase) {
+  if (up < 1 || down < 1) return StatusBadMRFactor;
+  if (upPhase < 0 || upPhase >= up || downPhase < 0 || downPhase >= down) return StatusBadMRPhase;
+  return StatusOk;
+}
 
 /// The outputs of the polyphase filter. Output m sits at T = m·D + Pd - Pu + lag and adds r[k]·x[s] over the
 /// inputs s that meet a tap, k = N - 1 - T + s·U being the tap in reversed order (r[k] = h[N-1-k]); x[s] for s < 0

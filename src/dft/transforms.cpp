@@ -262,8 +262,9 @@ Int64 SpectrumValues(Int64 n) {
   return layout == fft::Layout::CCS ? (n % 2 == 0 ? n + 2 : n + 1) : n;
 }
 
-template <fft::Layout layout>
-StatusCode RealForward16(const Int16* src, Int16* dst, const void* spec, int scaleFactor, UInt8* buffer) {
+/// The spectrum holds SpectrumValues values and the signal n; the float transform runs in place on its copy.
+template <class Dir, fft::Layout layout>
+StatusCode Real16(const Int16* src, Int16* dst, const void* spec, int scaleFactor, UInt8* buffer) {
   StatusCode status;
   const Context16s* ctx = Checked16(spec, KindR16s, status);
   if (status != StatusOk) return status;
@@ -271,36 +272,21 @@ StatusCode RealForward16(const Int16* src, Int16* dst, const void* spec, int sca
   const Int64 n = ctx->length;
   if (n == 1) {
     dst[0] = StoreOne(src[0], scaleFactor);
-    if (layout == fft::Layout::CCS) dst[1] = 0;
+    if (!IsInverse<Dir> && layout == fft::Layout::CCS) dst[1] = 0;
     return StatusOk;
   }
   const WorkBuffer work(buffer, ctx->workBytes);
   if (!work) return StatusNoMemory;
   Float32* x = work.Get<Float32>();
-  Convert(src, x, size_t(n));
   const Int64 values = SpectrumValues<layout>(n);
-  status = RealForward<R32f, layout>(x, x, ctx->inner, AsBytes(x) + 4 * n + (layout == fft::Layout::CCS ? 8 : 0));
-  if (status == StatusOk) ConvertNearest(x, dst, size_t(values), scaleFactor);
-  return status;
-}
-
-template <fft::Layout layout>
-StatusCode RealInverse16(const Int16* src, Int16* dst, const void* spec, int scaleFactor, UInt8* buffer) {
-  StatusCode status;
-  const Context16s* ctx = Checked16(spec, KindR16s, status);
-  if (status != StatusOk) return status;
-  if (!src || !dst) return StatusNullPointer;
-  const Int64 n = ctx->length;
-  if (n == 1) {
-    dst[0] = StoreOne(src[0], scaleFactor);
-    return StatusOk;
+  Convert(src, x, size_t(IsInverse<Dir> ? values : n));
+  UInt8* rest = AsBytes(x) + 4 * n + (layout == fft::Layout::CCS ? 8 : 0);
+  if constexpr (IsInverse<Dir>) {
+    status = RealInverse<R32f, layout>(x, x, ctx->inner, rest);
+  } else {
+    status = RealForward<R32f, layout>(x, x, ctx->inner, rest);
   }
-  const WorkBuffer work(buffer, ctx->workBytes);
-  if (!work) return StatusNoMemory;
-  Float32* x = work.Get<Float32>();
-  Convert(src, x, size_t(SpectrumValues<layout>(n)));
-  status = RealInverse<R32f, layout>(x, x, ctx->inner, AsBytes(x) + 4 * n + (layout == fft::Layout::CCS ? 8 : 0));
-  if (status == StatusOk) ConvertNearest(x, dst, size_t(n), scaleFactor);
+  if (status == StatusOk) ConvertNearest(x, dst, size_t(IsInverse<Dir> ? n : values), scaleFactor);
   return status;
 }
 
@@ -339,9 +325,9 @@ VRKS_ENTRY(vrksDFTFwd_CToC_16sc_Sfs, Interleaved16<Forward>);
 VRKS_ENTRY(vrksDFTInv_CToC_16sc_Sfs, Interleaved16<Inverse>);
 VRKS_ENTRY(vrksDFTFwd_CToC_16s_Sfs, Split16<Forward>);
 VRKS_ENTRY(vrksDFTInv_CToC_16s_Sfs, Split16<Inverse>);
-VRKS_ENTRY(vrksDFTFwd_RToPerm_16s_Sfs, RealForward16<vrks::fft::Layout::Perm>);
-VRKS_ENTRY(vrksDFTFwd_RToPack_16s_Sfs, RealForward16<vrks::fft::Layout::Pack>);
-VRKS_ENTRY(vrksDFTFwd_RToCCS_16s_Sfs, RealForward16<vrks::fft::Layout::CCS>);
-VRKS_ENTRY(vrksDFTInv_PermToR_16s_Sfs, RealInverse16<vrks::fft::Layout::Perm>);
-VRKS_ENTRY(vrksDFTInv_PackToR_16s_Sfs, RealInverse16<vrks::fft::Layout::Pack>);
-VRKS_ENTRY(vrksDFTInv_CCSToR_16s_Sfs, RealInverse16<vrks::fft::Layout::CCS>);
+VRKS_ENTRY(vrksDFTFwd_RToPerm_16s_Sfs, (Real16<Forward, vrks::fft::Layout::Perm>));
+VRKS_ENTRY(vrksDFTFwd_RToPack_16s_Sfs, (Real16<Forward, vrks::fft::Layout::Pack>));
+VRKS_ENTRY(vrksDFTFwd_RToCCS_16s_Sfs, (Real16<Forward, vrks::fft::Layout::CCS>));
+VRKS_ENTRY(vrksDFTInv_PermToR_16s_Sfs, (Real16<Inverse, vrks::fft::Layout::Perm>));
+VRKS_ENTRY(vrksDFTInv_PackToR_16s_Sfs, (Real16<Inverse, vrks::fft::Layout::Pack>));
+VRKS_ENTRY(vrksDFTInv_CCSToR_16s_Sfs, (Real16<Inverse, vrks::fft::Layout::CCS>));

@@ -70,15 +70,14 @@ struct Forward {
       const Value x = Sample(src[n]);
       for (int f = 0; f < Count; ++f) {
         const Float64 c2 = 2.0 * rot[f].c;
-        const Value next = {Unfused(c2, p1[f].re) - p2[f].re + x.re, Unfused(c2, p1[f].im) - p2[f].im + x.im};
+        const Value next = p1[f] * c2 - p2[f] + x;
         p2[f] = p1[f];
         p1[f] = next;
       }
     }
     for (int f = 0; f < Count; ++f) {
       const Rotation& r = rot[f];
-      out[f] = {Unfused(r.c, p1[f].re) - Unfused(r.s, p1[f].im) - p2[f].re,
-                Unfused(r.s, p1[f].re) + Unfused(r.c, p1[f].im) - p2[f].im};
+      out[f] = Value{r.c, r.s} * p1[f] - p2[f];
     }
   }
 };

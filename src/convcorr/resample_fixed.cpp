@@ -47,7 +47,7 @@ bool Plan(int inRate, int outRate, int len, bool q14, Layout* out) {
   l.down = inRate / g;
   l.up = outRate / g;
   l.q14 = q14;
-  l.len4 = (Int64{len} + 3) & ~Int64{3};
+  l.len4 = AlignUp<Int64>(Int64{len}, 4);
   l.half = l.len4 / 2;
   // up·len4 reaches 2^62: test in floating point before any product that could leave 64 bits.
   if (Float64(l.up) * Float64(l.len4 + 8) > Float64(MaxStateBytes)) return false;
@@ -55,10 +55,10 @@ bool Plan(int inRate, int outRate, int len, bool q14, Layout* out) {
   const Float64 tiny = Float64(1e-5f);
   l.last = r >= 1 ? Int64((Float64(l.len4) + tiny) * 0.5 * Float64(l.up))
                   : Int64((Float64(l.len4) * r + tiny) * 0.5 * Float64(l.down));
-  const Int64 p = (l.up + 4) & ~Int64{3};
+  const Int64 p = AlignUp<Int64>(l.up + 1, 4);
   const Int64 head = (q14 ? 42 : 36) + 2 * AlignUp<Int64>(l.up, 8) + 4 * p;
   l.rowsAt = (q14 ? 36 : 36) + 2 * AlignUp<Int64>(l.up, 8) + 4 * p;
-  l.stride = q14 ? (l.len4 + 8) & ~Int64{7} : l.len4 + 4;
+  l.stride = q14 ? AlignUp<Int64>(l.len4 + 1, 8) : l.len4 + 4;
   l.bytes = head + (q14 ? 2 : 4) * l.up * l.stride + (q14 ? 10 : 8) * (l.last + 1);
   *out = l;
   return l.bytes <= MaxStateBytes;

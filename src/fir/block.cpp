@@ -59,7 +59,7 @@ void DirectBlock(Header* header, const Tap* r, const D* src, D* dst, size_t coun
   W* delay = header->Delay<W>();
   W* history = delay + header->delayIndex;
   header->delayIndex = 0;
-  const size_t first = (n + 3) & ~size_t{3};
+  const size_t first = AlignUp<size_t>(n, 4);
   const size_t staged = Sums::Complex ? first : first + 1;
   const auto store = [dst, out](size_t i, auto sum) { dst[i] = out(sum); };
   if (count <= staged) {

@@ -115,7 +115,7 @@ void Block(const typename Rule::Data* src, const typename Rule::Data* ref, typen
 
 template <class T>
 Int64 StateBytes(Int64 len) {
-  const Int64 copies = 4 * ((8 * len + 27) & ~Int64{15});
+  const Int64 copies = 4 * AlignUp<Int64>(8 * len + 12, 16);
   const Int64 area = std::is_same_v<T, Int16> ? std::max(copies, 8 * len + 8192) : copies;
   return Int64{sizeof(FIRLMSContext)} + AlignUp<Int64>(4 * len, 16) + area;
 }

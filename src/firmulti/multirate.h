@@ -12,7 +12,7 @@ namespace vrks::firmulti {
 using fir::Header;
 using fir::Kind;
 
-constexpr Int64 R16(Int64 bytes) { return (bytes + 15) & ~Int64{15}; }
+constexpr Int64 R16(Int64 bytes) { return AlignUp<Int64>(bytes, 16); }
 
 /// The counts that the size rules use, from N, U and D.
 struct Counts {

@@ -11,7 +11,7 @@
 namespace vrks::firmulti {
 namespace {
 
-constexpr Int64 R64(Int64 bytes) { return (bytes + 63) & ~Int64{63}; }
+constexpr Int64 R64(Int64 bytes) { return AlignUp<Int64>(bytes, 64); }
 
 /// The words at the start of a specification; the taps follow 64 bytes after it.
 struct Spec {
@@ -39,9 +39,9 @@ struct Sizes {
 
 Sizes SingleRateSizes(Int64 n, int dataType) {
   switch (dataType) {
-    case 13: return {R64(4 * n) + 127, R64(8 * n) + ((8 * n + 55) & ~Int64{63}) + 32768};
+    case 13: return {R64(4 * n) + 127, R64(8 * n) + AlignUp<Int64>(8 * n - 8, 64) + 32768};
     case 20: return {R64(16 * n) + 127, R64(32 * n) + 64 * (n / 2) + 32768};
-    default: return {R64(8 * n) + 127, R64(16 * n) + ((16 * n + 47) & ~Int64{63}) + 32768};
+    default: return {R64(8 * n) + 127, R64(16 * n) + AlignUp<Int64>(16 * n - 16, 64) + 32768};
   }
 }
 
@@ -127,7 +127,7 @@ StatusCode SingleRate(const D* src, D* dst, int numIters, const Spec* spec, cons
   const size_t h = size_t(n - 1);
   UInt8* base = AlignedAs<UInt8>(buffer, 16);
   D* z = reinterpret_cast<D*>(base);
-  D* a = reinterpret_cast<D*>(base + ((scratchBytes + 15) & ~Int64{15}));
+  D* a = reinterpret_cast<D*>(base + AlignUp<Int64>(scratchBytes, 16));
   D* b = a + h;
   D* area = b + h;
   const size_t chunk = (32768 - 16) / sizeof(D) / (std::is_same_v<D, T> ? 1 : 1);
@@ -200,7 +200,7 @@ StatusCode MRGetSize(int tapsLen, int up, int down, int dataType, int* specSize,
   const Int64 limit = c.InputLimit(grouped ? c.Window() : c.History(), true);
   const Int64 h = c.History();
   const Sizes sizes{64 + R64(e * tapsLen) + R64(MultiRateBytes(family, c)),
-                    ((32 * h + 126) & ~Int64{127}) + R64(16 * std::max(h, limit)) + 32768};
+                    AlignUp<Int64>(32 * h - 1, 128) + R64(16 * std::max(h, limit)) + 32768};
   return Report(sizes, specSize, bufSize);
 }
 

@@ -31,40 +31,25 @@ StatusCode CheckRing(const Tap* taps, int tapsLen, const D* ring, const int* ind
   return *index < 0 || *index >= tapsLen ? StatusBadDelayIndex : StatusOk;
 }
 
-// Output rules by the arguments that follow the line.
-
-template <class Out>
-struct Plain {
-  static Out Make() { return {}; }
-};
-template <class T, class F>
-struct FloatScaled {
-  static HalfAwayScaled<T, F> Make(int scaleFactor) { return HalfAwayScaled<T, F>::Make(scaleFactor); }
-};
-struct SingleImaginary {
-  static HalfAwayScaledSingleImaginary Make(int scaleFactor) {
-    return HalfAwayScaledSingleImaginary::Make(scaleFactor);
-  }
-};
-/// The integer rule with a fixed exponent (Q15 taps), or with the caller's taps factor.
-template <int E>
-struct IntRule {
-  static IntShift<HalfToEven> Make(int scaleFactor) { return IntShift<HalfToEven>::Make(E, scaleFactor); }
-  static IntShift<HalfToEven> Make(int tapsFactor, int scaleFactor) {
-    return IntShift<HalfToEven>::Make(tapsFactor, scaleFactor);
-  }
+/// The integer rule of Q15 taps.
+struct Q15Rule {
+  static IntShift<HalfToEven> Make(int scaleFactor) { return IntShift<HalfToEven>::Make(-15, scaleFactor); }
 };
 
 // Block forms on the ring: every sample enters the line before its output is written, so in place is exact.
 
-template <class Rule, class D, class Tap, class... S>
-StatusCode Block(const D* src, D* dst, int numIters, const Tap* taps, int tapsLen, D* ring, int* index, S... scale) {
+template <class D, class Tap, class Out>
+StatusCode RunBlock(const D* src, D* dst, int numIters, const Tap* taps, int tapsLen, D* ring, int* index, Out out) {
   if (AnyNull(src, dst)) return StatusNullPointer;
   if (numIters < 1) return StatusBadLength;
   if (StatusCode status = CheckRing(taps, tapsLen, ring, index)) return status;
-  const auto out = Rule::Make(scale...);
   for (int i = 0; i < numIters; ++i) dst[i] = out(Step(src[i], taps, tapsLen, ring, index));
   return StatusOk;
+}
+
+template <class Rule, class D, class Tap, class... S>
+StatusCode Block(const D* src, D* dst, int numIters, const Tap* taps, int tapsLen, D* ring, int* index, S... scale) {
+  return RunBlock(src, dst, numIters, taps, tapsLen, ring, index, Rule::Make(scale...));
 }
 
 template <class Rule, class D, class Tap, class... S>
@@ -75,12 +60,7 @@ StatusCode BlockInPlace(D* srcDst, int numIters, const Tap* taps, int tapsLen, D
 template <class D, class Tap>
 StatusCode BlockFactor(const D* src, D* dst, int numIters, const Tap* taps, int tapsLen, int tapsFactor, D* ring,
                        int* index, int scaleFactor) {
-  if (AnyNull(src, dst)) return StatusNullPointer;
-  if (numIters < 1) return StatusBadLength;
-  if (StatusCode status = CheckRing(taps, tapsLen, ring, index)) return status;
-  const auto out = IntShift<HalfToEven>::Make(tapsFactor, scaleFactor);
-  for (int i = 0; i < numIters; ++i) dst[i] = out(Step(src[i], taps, tapsLen, ring, index));
-  return StatusOk;
+  return RunBlock(src, dst, numIters, taps, tapsLen, ring, index, IntShift<HalfToEven>::Make(tapsFactor, scaleFactor));
 }
 
 template <class D, class Tap>
@@ -105,7 +85,7 @@ StatusCode BlockQ15(const Int16* src, Int16* dst, int numIters, const Int16* tap
   for (size_t j = 0; j < n; ++j) reversed[j] = taps[n - 1 - j];
   for (size_t j = 0; j < n; ++j) x[j] = line[size_t(*index) + n - 1 - j];
   Copy(src, x + n, count);
-  const auto out = IntShift<HalfToEven>::Make(-15, scaleFactor);
+  const auto out = Q15Rule::Make(scaleFactor);
   SlideInt16(reversed, x + 1, count, n, [dst, out](size_t i, Int32 sum) { dst[i] = out(sum); });
   for (size_t j = 0; j < n; ++j) line[j] = x[count + n - 1 - j];
   *index = 0;
@@ -120,12 +100,17 @@ StatusCode BlockQ15InPlace(Int16* srcDst, int numIters, const Int16* taps, int t
 
 // Single-sample forms.
 
-template <class Rule, class D, class O, class Tap, class... S>
-StatusCode One(D src, O* dst, const Tap* taps, int tapsLen, D* ring, int* index, S... scale) {
+template <class D, class O, class Tap, class Out>
+StatusCode RunOne(D src, O* dst, const Tap* taps, int tapsLen, D* ring, int* index, Out out) {
   if (dst == nullptr) return StatusNullPointer;
   if (StatusCode status = CheckRing(taps, tapsLen, ring, index)) return status;
-  *dst = Rule::Make(scale...)(Step(src, taps, tapsLen, ring, index));
+  *dst = out(Step(src, taps, tapsLen, ring, index));
   return StatusOk;
+}
+
+template <class Rule, class D, class O, class Tap, class... S>
+StatusCode One(D src, O* dst, const Tap* taps, int tapsLen, D* ring, int* index, S... scale) {
+  return RunOne(src, dst, taps, tapsLen, ring, index, Rule::Make(scale...));
 }
 
 template <class Rule, class D, class Tap, class... S>
@@ -137,10 +122,7 @@ StatusCode OneInPlace(D* srcDst, const Tap* taps, int tapsLen, D* ring, int* ind
 template <class D, class Tap>
 StatusCode OneFactor(D src, D* dst, const Tap* taps, int tapsLen, int tapsFactor, D* ring, int* index,
                      int scaleFactor) {
-  if (dst == nullptr) return StatusNullPointer;
-  if (StatusCode status = CheckRing(taps, tapsLen, ring, index)) return status;
-  *dst = IntShift<HalfToEven>::Make(tapsFactor, scaleFactor)(Step(src, taps, tapsLen, ring, index));
-  return StatusOk;
+  return RunOne(src, dst, taps, tapsLen, ring, index, IntShift<HalfToEven>::Make(tapsFactor, scaleFactor));
 }
 
 template <class D, class Tap>
@@ -153,12 +135,12 @@ StatusCode OneFactorInPlace(D* srcDst, const Tap* taps, int tapsLen, int tapsFac
 /// The Q15 forms test all four pointers first.
 StatusCode OneQ15(Int16 src, Int16* dst, const Int16* taps, int tapsLen, Int16* ring, int* index, int scaleFactor) {
   if (AnyNull(dst, taps, ring, index)) return StatusNullPointer;
-  return One<IntRule<-15>>(src, dst, taps, tapsLen, ring, index, scaleFactor);
+  return One<Q15Rule>(src, dst, taps, tapsLen, ring, index, scaleFactor);
 }
 
 StatusCode OneQ15InPlace(Int16* srcDst, const Int16* taps, int tapsLen, Int16* ring, int* index, int scaleFactor) {
   if (AnyNull(srcDst, taps, ring, index)) return StatusNullPointer;
-  return One<IntRule<-15>>(*srcDst, srcDst, taps, tapsLen, ring, index, scaleFactor);
+  return One<Q15Rule>(*srcDst, srcDst, taps, tapsLen, ring, index, scaleFactor);
 }
 
 }  // namespace
@@ -166,30 +148,30 @@ StatusCode OneQ15InPlace(Int16* srcDst, const Int16* taps, int tapsLen, Int16* r
 
 using namespace vrks::fir;
 
-VRKS_ENTRY(vrksFIR_Direct_32f, Block<Plain<Narrow<Float32>>>);
-VRKS_ENTRY(vrksFIR_Direct_32f_I, BlockInPlace<Plain<Narrow<Float32>>>);
-VRKS_ENTRY(vrksFIR_Direct_32fc, Block<Plain<Narrow<ComplexFloat32>>>);
-VRKS_ENTRY(vrksFIR_Direct_32fc_I, BlockInPlace<Plain<Narrow<ComplexFloat32>>>);
-VRKS_ENTRY(vrksFIR_Direct_64f, Block<Plain<Narrow<Float64>>>);
-VRKS_ENTRY(vrksFIR_Direct_64f_I, BlockInPlace<Plain<Narrow<Float64>>>);
-VRKS_ENTRY(vrksFIR_Direct_64fc, Block<Plain<Narrow<ComplexFloat64>>>);
-VRKS_ENTRY(vrksFIR_Direct_64fc_I, BlockInPlace<Plain<Narrow<ComplexFloat64>>>);
-VRKS_ENTRY(vrksFIR64f_Direct_32f, Block<Plain<Narrow<Float32>>>);
-VRKS_ENTRY(vrksFIR64f_Direct_32f_I, BlockInPlace<Plain<Narrow<Float32>>>);
-VRKS_ENTRY(vrksFIR64fc_Direct_32fc, Block<Plain<Narrow<ComplexFloat32>>>);
-VRKS_ENTRY(vrksFIR64fc_Direct_32fc_I, BlockInPlace<Plain<Narrow<ComplexFloat32>>>);
-VRKS_ENTRY(vrksFIR32f_Direct_16s_Sfs, Block<FloatScaled<Int16, Float32>>);
-VRKS_ENTRY(vrksFIR32f_Direct_16s_ISfs, BlockInPlace<FloatScaled<Int16, Float32>>);
-VRKS_ENTRY(vrksFIR32fc_Direct_16sc_Sfs, Block<FloatScaled<Int16, Float32>>);
-VRKS_ENTRY(vrksFIR32fc_Direct_16sc_ISfs, BlockInPlace<FloatScaled<Int16, Float32>>);
-VRKS_ENTRY(vrksFIR64f_Direct_16s_Sfs, Block<FloatScaled<Int16, Float64>>);
-VRKS_ENTRY(vrksFIR64f_Direct_16s_ISfs, BlockInPlace<FloatScaled<Int16, Float64>>);
-VRKS_ENTRY(vrksFIR64fc_Direct_16sc_Sfs, Block<FloatScaled<Int16, Float64>>);
-VRKS_ENTRY(vrksFIR64fc_Direct_16sc_ISfs, BlockInPlace<FloatScaled<Int16, Float64>>);
-VRKS_ENTRY(vrksFIR64f_Direct_32s_Sfs, Block<FloatScaled<Int32, Float64>>);
-VRKS_ENTRY(vrksFIR64f_Direct_32s_ISfs, BlockInPlace<FloatScaled<Int32, Float64>>);
-VRKS_ENTRY(vrksFIR64fc_Direct_32sc_Sfs, Block<FloatScaled<Int32, Float64>>);
-VRKS_ENTRY(vrksFIR64fc_Direct_32sc_ISfs, BlockInPlace<FloatScaled<Int32, Float64>>);
+VRKS_ENTRY(vrksFIR_Direct_32f, Block<Unscaled<Narrow<Float32>>>);
+VRKS_ENTRY(vrksFIR_Direct_32f_I, BlockInPlace<Unscaled<Narrow<Float32>>>);
+VRKS_ENTRY(vrksFIR_Direct_32fc, Block<Unscaled<Narrow<ComplexFloat32>>>);
+VRKS_ENTRY(vrksFIR_Direct_32fc_I, BlockInPlace<Unscaled<Narrow<ComplexFloat32>>>);
+VRKS_ENTRY(vrksFIR_Direct_64f, Block<Unscaled<Narrow<Float64>>>);
+VRKS_ENTRY(vrksFIR_Direct_64f_I, BlockInPlace<Unscaled<Narrow<Float64>>>);
+VRKS_ENTRY(vrksFIR_Direct_64fc, Block<Unscaled<Narrow<ComplexFloat64>>>);
+VRKS_ENTRY(vrksFIR_Direct_64fc_I, BlockInPlace<Unscaled<Narrow<ComplexFloat64>>>);
+VRKS_ENTRY(vrksFIR64f_Direct_32f, Block<Unscaled<Narrow<Float32>>>);
+VRKS_ENTRY(vrksFIR64f_Direct_32f_I, BlockInPlace<Unscaled<Narrow<Float32>>>);
+VRKS_ENTRY(vrksFIR64fc_Direct_32fc, Block<Unscaled<Narrow<ComplexFloat32>>>);
+VRKS_ENTRY(vrksFIR64fc_Direct_32fc_I, BlockInPlace<Unscaled<Narrow<ComplexFloat32>>>);
+VRKS_ENTRY(vrksFIR32f_Direct_16s_Sfs, Block<HalfAwayScaled<Int16, Float32>>);
+VRKS_ENTRY(vrksFIR32f_Direct_16s_ISfs, BlockInPlace<HalfAwayScaled<Int16, Float32>>);
+VRKS_ENTRY(vrksFIR32fc_Direct_16sc_Sfs, Block<HalfAwayScaled<Int16, Float32>>);
+VRKS_ENTRY(vrksFIR32fc_Direct_16sc_ISfs, BlockInPlace<HalfAwayScaled<Int16, Float32>>);
+VRKS_ENTRY(vrksFIR64f_Direct_16s_Sfs, Block<HalfAwayScaled<Int16, Float64>>);
+VRKS_ENTRY(vrksFIR64f_Direct_16s_ISfs, BlockInPlace<HalfAwayScaled<Int16, Float64>>);
+VRKS_ENTRY(vrksFIR64fc_Direct_16sc_Sfs, Block<HalfAwayScaled<Int16, Float64>>);
+VRKS_ENTRY(vrksFIR64fc_Direct_16sc_ISfs, BlockInPlace<HalfAwayScaled<Int16, Float64>>);
+VRKS_ENTRY(vrksFIR64f_Direct_32s_Sfs, Block<HalfAwayScaled<Int32, Float64>>);
+VRKS_ENTRY(vrksFIR64f_Direct_32s_ISfs, BlockInPlace<HalfAwayScaled<Int32, Float64>>);
+VRKS_ENTRY(vrksFIR64fc_Direct_32sc_Sfs, Block<HalfAwayScaled<Int32, Float64>>);
+VRKS_ENTRY(vrksFIR64fc_Direct_32sc_ISfs, BlockInPlace<HalfAwayScaled<Int32, Float64>>);
 VRKS_ENTRY(vrksFIR32s_Direct_16s_Sfs, BlockFactor);
 VRKS_ENTRY(vrksFIR32s_Direct_16s_ISfs, BlockFactorInPlace);
 VRKS_ENTRY(vrksFIR32sc_Direct_16sc_Sfs, BlockFactor);
@@ -197,30 +179,30 @@ VRKS_ENTRY(vrksFIR32sc_Direct_16sc_ISfs, BlockFactorInPlace);
 VRKS_ENTRY(vrksFIR_Direct_16s_Sfs, BlockQ15);
 VRKS_ENTRY(vrksFIR_Direct_16s_ISfs, BlockQ15InPlace);
 
-VRKS_ENTRY(vrksFIROne_Direct_32f, One<Plain<Narrow<Float32>>>);
-VRKS_ENTRY(vrksFIROne_Direct_32f_I, OneInPlace<Plain<Narrow<Float32>>>);
-VRKS_ENTRY(vrksFIROne_Direct_32fc, One<Plain<Narrow<ComplexFloat32>>>);
-VRKS_ENTRY(vrksFIROne_Direct_32fc_I, OneInPlace<Plain<Narrow<ComplexFloat32>>>);
-VRKS_ENTRY(vrksFIROne_Direct_64f, One<Plain<Narrow<Float64>>>);
-VRKS_ENTRY(vrksFIROne_Direct_64f_I, OneInPlace<Plain<Narrow<Float64>>>);
-VRKS_ENTRY(vrksFIROne_Direct_64fc, One<Plain<Narrow<ComplexFloat64>>>);
-VRKS_ENTRY(vrksFIROne_Direct_64fc_I, OneInPlace<Plain<Narrow<ComplexFloat64>>>);
-VRKS_ENTRY(vrksFIROne64f_Direct_32f, One<Plain<Narrow<Float32>>>);
-VRKS_ENTRY(vrksFIROne64f_Direct_32f_I, OneInPlace<Plain<Narrow<Float32>>>);
-VRKS_ENTRY(vrksFIROne64fc_Direct_32fc, One<Plain<Narrow<ComplexFloat32>>>);
-VRKS_ENTRY(vrksFIROne64fc_Direct_32fc_I, OneInPlace<Plain<Narrow<ComplexFloat32>>>);
-VRKS_ENTRY(vrksFIROne32f_Direct_16s_Sfs, One<FloatScaled<Int16, Float32>>);
-VRKS_ENTRY(vrksFIROne32f_Direct_16s_ISfs, OneInPlace<FloatScaled<Int16, Float32>>);
-VRKS_ENTRY(vrksFIROne32fc_Direct_16sc_Sfs, One<SingleImaginary>);
-VRKS_ENTRY(vrksFIROne32fc_Direct_16sc_ISfs, OneInPlace<SingleImaginary>);
-VRKS_ENTRY(vrksFIROne64f_Direct_16s_Sfs, One<FloatScaled<Int16, Float64>>);
-VRKS_ENTRY(vrksFIROne64f_Direct_16s_ISfs, OneInPlace<FloatScaled<Int16, Float64>>);
-VRKS_ENTRY(vrksFIROne64fc_Direct_16sc_Sfs, One<FloatScaled<Int16, Float64>>);
-VRKS_ENTRY(vrksFIROne64fc_Direct_16sc_ISfs, OneInPlace<FloatScaled<Int16, Float64>>);
-VRKS_ENTRY(vrksFIROne64f_Direct_32s_Sfs, One<FloatScaled<Int32, Float64>>);
-VRKS_ENTRY(vrksFIROne64f_Direct_32s_ISfs, OneInPlace<FloatScaled<Int32, Float64>>);
-VRKS_ENTRY(vrksFIROne64fc_Direct_32sc_Sfs, One<FloatScaled<Int32, Float64>>);
-VRKS_ENTRY(vrksFIROne64fc_Direct_32sc_ISfs, OneInPlace<FloatScaled<Int32, Float64>>);
+VRKS_ENTRY(vrksFIROne_Direct_32f, One<Unscaled<Narrow<Float32>>>);
+VRKS_ENTRY(vrksFIROne_Direct_32f_I, OneInPlace<Unscaled<Narrow<Float32>>>);
+VRKS_ENTRY(vrksFIROne_Direct_32fc, One<Unscaled<Narrow<ComplexFloat32>>>);
+VRKS_ENTRY(vrksFIROne_Direct_32fc_I, OneInPlace<Unscaled<Narrow<ComplexFloat32>>>);
+VRKS_ENTRY(vrksFIROne_Direct_64f, One<Unscaled<Narrow<Float64>>>);
+VRKS_ENTRY(vrksFIROne_Direct_64f_I, OneInPlace<Unscaled<Narrow<Float64>>>);
+VRKS_ENTRY(vrksFIROne_Direct_64fc, One<Unscaled<Narrow<ComplexFloat64>>>);
+VRKS_ENTRY(vrksFIROne_Direct_64fc_I, OneInPlace<Unscaled<Narrow<ComplexFloat64>>>);
+VRKS_ENTRY(vrksFIROne64f_Direct_32f, One<Unscaled<Narrow<Float32>>>);
+VRKS_ENTRY(vrksFIROne64f_Direct_32f_I, OneInPlace<Unscaled<Narrow<Float32>>>);
+VRKS_ENTRY(vrksFIROne64fc_Direct_32fc, One<Unscaled<Narrow<ComplexFloat32>>>);
+VRKS_ENTRY(vrksFIROne64fc_Direct_32fc_I, OneInPlace<Unscaled<Narrow<ComplexFloat32>>>);
+VRKS_ENTRY(vrksFIROne32f_Direct_16s_Sfs, One<HalfAwayScaled<Int16, Float32>>);
+VRKS_ENTRY(vrksFIROne32f_Direct_16s_ISfs, OneInPlace<HalfAwayScaled<Int16, Float32>>);
+VRKS_ENTRY(vrksFIROne32fc_Direct_16sc_Sfs, One<HalfAwayScaledSingleImaginary>);
+VRKS_ENTRY(vrksFIROne32fc_Direct_16sc_ISfs, OneInPlace<HalfAwayScaledSingleImaginary>);
+VRKS_ENTRY(vrksFIROne64f_Direct_16s_Sfs, One<HalfAwayScaled<Int16, Float64>>);
+VRKS_ENTRY(vrksFIROne64f_Direct_16s_ISfs, OneInPlace<HalfAwayScaled<Int16, Float64>>);
+VRKS_ENTRY(vrksFIROne64fc_Direct_16sc_Sfs, One<HalfAwayScaled<Int16, Float64>>);
+VRKS_ENTRY(vrksFIROne64fc_Direct_16sc_ISfs, OneInPlace<HalfAwayScaled<Int16, Float64>>);
+VRKS_ENTRY(vrksFIROne64f_Direct_32s_Sfs, One<HalfAwayScaled<Int32, Float64>>);
+VRKS_ENTRY(vrksFIROne64f_Direct_32s_ISfs, OneInPlace<HalfAwayScaled<Int32, Float64>>);
+VRKS_ENTRY(vrksFIROne64fc_Direct_32sc_Sfs, One<HalfAwayScaled<Int32, Float64>>);
+VRKS_ENTRY(vrksFIROne64fc_Direct_32sc_ISfs, OneInPlace<HalfAwayScaled<Int32, Float64>>);
 VRKS_ENTRY(vrksFIROne32s_Direct_16s_Sfs, OneFactor);
 VRKS_ENTRY(vrksFIROne32s_Direct_16s_ISfs, OneFactorInPlace);
 VRKS_ENTRY(vrksFIROne32sc_Direct_16sc_Sfs, OneFactor);

@@ -18,15 +18,6 @@ void Polyphase(const D* src, D* dst, Int64 numIters, const Tap* taps, int n, int
   PolyphaseDirect(Rates{n, up, down, upPhase, downPhase}, taps, line, src, dst, numIters, out);
 }
 
-template <class Out>
-struct Plain {
-  static Out Make() { return {}; }
-};
-template <class T, class F>
-struct FloatScaled {
-  static HalfAwayScaled<T, F> Make(int scaleFactor) { return HalfAwayScaled<T, F>::Make(scaleFactor); }
-};
-
 /// The checks of every form, in their order; an in-place call passes its one array twice.
 template <class D, class Tap>
 StatusCode CheckCall(const D* src, const D* dst, int numIters, const Tap* taps, int tapsLen, int up, int upPhase,
@@ -89,30 +80,30 @@ StatusCode FilterFactorInPlace(D* srcDst, int numIters, const Tap* taps, int tap
 
 using namespace vrks::fir;
 
-VRKS_ENTRY(vrksFIRMR_Direct_32f, Filter<Plain<Narrow<Float32>>>);
-VRKS_ENTRY(vrksFIRMR_Direct_32f_I, FilterInPlace<Plain<Narrow<Float32>>>);
-VRKS_ENTRY(vrksFIRMR_Direct_32fc, Filter<Plain<Narrow<ComplexFloat32>>>);
-VRKS_ENTRY(vrksFIRMR_Direct_32fc_I, FilterInPlace<Plain<Narrow<ComplexFloat32>>>);
-VRKS_ENTRY(vrksFIRMR_Direct_64f, Filter<Plain<Narrow<Float64>>>);
-VRKS_ENTRY(vrksFIRMR_Direct_64f_I, FilterInPlace<Plain<Narrow<Float64>>>);
-VRKS_ENTRY(vrksFIRMR_Direct_64fc, Filter<Plain<Narrow<ComplexFloat64>>>);
-VRKS_ENTRY(vrksFIRMR_Direct_64fc_I, FilterInPlace<Plain<Narrow<ComplexFloat64>>>);
-VRKS_ENTRY(vrksFIRMR64f_Direct_32f, Filter<Plain<Narrow<Float32>>>);
-VRKS_ENTRY(vrksFIRMR64f_Direct_32f_I, FilterInPlace<Plain<Narrow<Float32>>>);
-VRKS_ENTRY(vrksFIRMR64fc_Direct_32fc, Filter<Plain<Narrow<ComplexFloat32>>>);
-VRKS_ENTRY(vrksFIRMR64fc_Direct_32fc_I, FilterInPlace<Plain<Narrow<ComplexFloat32>>>);
-VRKS_ENTRY(vrksFIRMR32f_Direct_16s_Sfs, Filter<FloatScaled<Int16, Float32>>);
-VRKS_ENTRY(vrksFIRMR32f_Direct_16s_ISfs, FilterInPlace<FloatScaled<Int16, Float32>>);
-VRKS_ENTRY(vrksFIRMR32fc_Direct_16sc_Sfs, Filter<FloatScaled<Int16, Float32>>);
-VRKS_ENTRY(vrksFIRMR32fc_Direct_16sc_ISfs, FilterInPlace<FloatScaled<Int16, Float32>>);
-VRKS_ENTRY(vrksFIRMR64f_Direct_16s_Sfs, Filter<FloatScaled<Int16, Float64>>);
-VRKS_ENTRY(vrksFIRMR64f_Direct_16s_ISfs, FilterInPlace<FloatScaled<Int16, Float64>>);
-VRKS_ENTRY(vrksFIRMR64f_Direct_32s_Sfs, Filter<FloatScaled<Int32, Float64>>);
-VRKS_ENTRY(vrksFIRMR64f_Direct_32s_ISfs, FilterInPlace<FloatScaled<Int32, Float64>>);
-VRKS_ENTRY(vrksFIRMR64fc_Direct_16sc_Sfs, Filter<FloatScaled<Int16, Float64>>);
-VRKS_ENTRY(vrksFIRMR64fc_Direct_16sc_ISfs, FilterInPlace<FloatScaled<Int16, Float64>>);
-VRKS_ENTRY(vrksFIRMR64fc_Direct_32sc_Sfs, Filter<FloatScaled<Int32, Float64>>);
-VRKS_ENTRY(vrksFIRMR64fc_Direct_32sc_ISfs, FilterInPlace<FloatScaled<Int32, Float64>>);
+VRKS_ENTRY(vrksFIRMR_Direct_32f, Filter<Unscaled<Narrow<Float32>>>);
+VRKS_ENTRY(vrksFIRMR_Direct_32f_I, FilterInPlace<Unscaled<Narrow<Float32>>>);
+VRKS_ENTRY(vrksFIRMR_Direct_32fc, Filter<Unscaled<Narrow<ComplexFloat32>>>);
+VRKS_ENTRY(vrksFIRMR_Direct_32fc_I, FilterInPlace<Unscaled<Narrow<ComplexFloat32>>>);
+VRKS_ENTRY(vrksFIRMR_Direct_64f, Filter<Unscaled<Narrow<Float64>>>);
+VRKS_ENTRY(vrksFIRMR_Direct_64f_I, FilterInPlace<Unscaled<Narrow<Float64>>>);
+VRKS_ENTRY(vrksFIRMR_Direct_64fc, Filter<Unscaled<Narrow<ComplexFloat64>>>);
+VRKS_ENTRY(vrksFIRMR_Direct_64fc_I, FilterInPlace<Unscaled<Narrow<ComplexFloat64>>>);
+VRKS_ENTRY(vrksFIRMR64f_Direct_32f, Filter<Unscaled<Narrow<Float32>>>);
+VRKS_ENTRY(vrksFIRMR64f_Direct_32f_I, FilterInPlace<Unscaled<Narrow<Float32>>>);
+VRKS_ENTRY(vrksFIRMR64fc_Direct_32fc, Filter<Unscaled<Narrow<ComplexFloat32>>>);
+VRKS_ENTRY(vrksFIRMR64fc_Direct_32fc_I, FilterInPlace<Unscaled<Narrow<ComplexFloat32>>>);
+VRKS_ENTRY(vrksFIRMR32f_Direct_16s_Sfs, Filter<HalfAwayScaled<Int16, Float32>>);
+VRKS_ENTRY(vrksFIRMR32f_Direct_16s_ISfs, FilterInPlace<HalfAwayScaled<Int16, Float32>>);
+VRKS_ENTRY(vrksFIRMR32fc_Direct_16sc_Sfs, Filter<HalfAwayScaled<Int16, Float32>>);
+VRKS_ENTRY(vrksFIRMR32fc_Direct_16sc_ISfs, FilterInPlace<HalfAwayScaled<Int16, Float32>>);
+VRKS_ENTRY(vrksFIRMR64f_Direct_16s_Sfs, Filter<HalfAwayScaled<Int16, Float64>>);
+VRKS_ENTRY(vrksFIRMR64f_Direct_16s_ISfs, FilterInPlace<HalfAwayScaled<Int16, Float64>>);
+VRKS_ENTRY(vrksFIRMR64f_Direct_32s_Sfs, Filter<HalfAwayScaled<Int32, Float64>>);
+VRKS_ENTRY(vrksFIRMR64f_Direct_32s_ISfs, FilterInPlace<HalfAwayScaled<Int32, Float64>>);
+VRKS_ENTRY(vrksFIRMR64fc_Direct_16sc_Sfs, Filter<HalfAwayScaled<Int16, Float64>>);
+VRKS_ENTRY(vrksFIRMR64fc_Direct_16sc_ISfs, FilterInPlace<HalfAwayScaled<Int16, Float64>>);
+VRKS_ENTRY(vrksFIRMR64fc_Direct_32sc_Sfs, Filter<HalfAwayScaled<Int32, Float64>>);
+VRKS_ENTRY(vrksFIRMR64fc_Direct_32sc_ISfs, FilterInPlace<HalfAwayScaled<Int32, Float64>>);
 VRKS_ENTRY(vrksFIRMR32s_Direct_16s_Sfs, FilterFactor);
 VRKS_ENTRY(vrksFIRMR32s_Direct_16s_ISfs, FilterFactorInPlace);
 VRKS_ENTRY(vrksFIRMR32sc_Direct_16sc_Sfs, FilterFactor);

@@ -37,6 +37,12 @@ struct Narrow {
   }
 };
 
+/// The rule of a form whose output takes no argument: `Rule::Make(arguments after the line)` builds each rule.
+template <class Out>
+struct Unscaled {
+  static Out Make() { return {}; }
+};
+
 /// To Float32, values beyond its range limited to the largest finite ones; a NaN stays a NaN.
 struct ClampToFloat32 {
   template <class S>

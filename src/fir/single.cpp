@@ -32,11 +32,6 @@ StatusCode OneInt(D src, D* dst, FIRState* state, int scaleFactor) {
   return StatusOk;
 }
 
-template <class Out>
-struct Unscaled {
-  static Out Make() { return {}; }
-};
-
 template <int K, class W, class Rule, class D, class O, class... Scale>
 StatusCode One(D src, O* dst, FIRState* state, Scale... scale) {
   if (AnyNull(state, dst)) return StatusNullPointer;

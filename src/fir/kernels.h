@@ -1,6 +1,6 @@
-// The sliding dot products behind every direct FIR path: y[i] = sum over j of r[j]·x[i+j], j increasing, for the
-// reversed taps r. The order of each sum is fixed, so the vector paths run several outputs side by side, never one
-// sum in pieces.
+// The sliding dot products of the block filters: y[i] = sum over j of r[j]·x[i+j], j increasing, for the reversed
+// taps r. The order of each sum is fixed, so the vector paths run several outputs side by side, never one sum in
+// pieces.
 #pragma once
 
 #include <algorithm>

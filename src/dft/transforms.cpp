@@ -8,11 +8,6 @@
 namespace vrks::dft {
 namespace {
 
-template <class P>
-void ScaleBy(P scale, P* x, Int64 count) {
-  for (Int64 i = 0; i < count; ++i) x[i] = x[i] * scale;
-}
-
 template <class K>
 const Context<typename K::Part>* Checked(const void* pointer, StatusCode& status) {
   using P = typename K::Part;
@@ -26,7 +21,8 @@ bool ScaledFor(const Context<P>& ctx) {
   return (IsInverse<Dir> ? ctx.scaleInverse : ctx.scaleForward) == 1;
 }
 
-template <class Dir, class P>
+/// The caller's buffer, or a temporary one; none where the context needs no work area.
+template <class P>
 WorkBuffer BufferFor(const Context<P>& ctx, UInt8* given) {
   return WorkBuffer(ctx.workBytes > 0 ? given : nullptr, ctx.workBytes);
 }
@@ -47,7 +43,7 @@ StatusCode Interleaved(const Complex<typename K::Part>* src, Complex<typename K:
            : DFTSmallKernelFor<Dir, C>(int(n))(src, dst);
     return StatusOk;
   }
-  const WorkBuffer work = BufferFor<Dir>(*ctx, buffer);
+  const WorkBuffer work = BufferFor(*ctx, buffer);
   if (!work) return StatusNoMemory;
   if (ctx->isPow2) {
     fft::TransformComplex<Dir>(*ctx->innerFFT.Get(), src, dst, work.Get<P>());
@@ -77,7 +73,7 @@ StatusCode SplitForm(const typename K::Part* srcRe, const typename K::Part* srcI
            : DFTSmallKernelFor<Dir, P>(int(n))(srcRe, srcIm, dstRe, dstIm);
     return StatusOk;
   }
-  const WorkBuffer work = BufferFor<Dir>(*ctx, buffer);
+  const WorkBuffer work = BufferFor(*ctx, buffer);
   if (!work) return StatusNoMemory;
   if (ctx->isPow2) {
     fft::TransformSplit<Dir>(*ctx->innerFFT.Get(), srcRe, srcIm, dstRe, dstIm, work.Get<P>());
@@ -103,7 +99,7 @@ StatusCode RealForward(const typename K::Part* src, typename K::Part* dst, const
     scaled ? DFTSmallRealScaledKernelFor<Forward, P>(int(n))(src, dst, ctx->scale)
            : DFTSmallRealKernelFor<Forward, P>(int(n))(src, dst);
   } else {
-    const WorkBuffer work = BufferFor<Forward>(*ctx, buffer);
+    const WorkBuffer work = BufferFor(*ctx, buffer);
     if (!work) return StatusNoMemory;
     if (ctx->isPow2) {
       fft::RealForwardTo<layout>(*ctx->innerFFT.Get(), src, dst, work.Get<P>());
@@ -164,7 +160,7 @@ StatusCode RealInverse(const typename K::Part* src, typename K::Part* dst, const
            : DFTSmallRealKernelFor<Inverse, P>(int(n))(perm, dst);
     return StatusOk;
   }
-  const WorkBuffer work = BufferFor<Inverse>(*ctx, buffer);
+  const WorkBuffer work = BufferFor(*ctx, buffer);
   if (!work) return StatusNoMemory;
   if (ctx->isPow2) {
     fft::RealInverseFromLayout<layout>(*ctx->innerFFT.Get(), src, dst, work.Get<P>());

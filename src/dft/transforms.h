@@ -110,6 +110,12 @@ void Direct(Load load, Store store, Int64 n, const Complex<P>* table, UInt8* wor
 template <class Dir, class P>
 StatusCode ComplexTransform(const Context<P>& ctx, const Complex<P>* src, Complex<P>* dst, UInt8* work);
 
+/// x[i]·scale, the normalisation that the paths other than the FFT leave to their caller.
+template <class P>
+void ScaleBy(P scale, P* x, Int64 count) {
+  for (Int64 i = 0; i < count; ++i) x[i] = x[i] * scale;
+}
+
 /// X[k] = w[k]·Σ_j (w[j]·x[j])·conj(w[k−j]): the convolution with the chirp's conjugate runs as two transforms of
 /// length M on the inner context, the 1/M folded into its spectrum. The inverse is the forward of the reversed output.
 /// `n` is the context's length, or half of it on the even real path.

@@ -67,8 +67,7 @@ StatusCode Analytic(const Context& c, ComplexFloat32* z, UInt8* work) {
   if (StatusCode status = dft::ComplexTransform<Inverse>(inner, z, z, work)) return status;
   // The inner FFT of a power of two above 16 divides by N itself; every other path leaves it to the caller.
   if (inner.isPow2 && n > 16) return StatusOk;
-  Float32* parts = AsParts(z);
-  for (Int64 i = 0; i < 2 * n; ++i) parts[i] = parts[i] * inner.scale;
+  dft::ScaleBy(inner.scale, AsParts(z), 2 * n);
   return StatusOk;
 }
 

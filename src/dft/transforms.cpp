@@ -1,6 +1,7 @@
 // The transform exports: checks, work buffer, dispatch by length class, normalisation and spectrum layouts.
 #include "dft/transforms.h"
 
+#include "common/checks.h"
 #include "common/entry.h"
 #include "convert/convert.h"
 #include "vrks/dft.h"
@@ -8,11 +9,15 @@
 namespace vrks::dft {
 namespace {
 
-template <class K>
-const Context<typename K::Part>* Checked(const void* pointer, StatusCode& status) {
+/// The checks of every transform: the context, its kind, then the data pointers.
+template <class K, class... T>
+const Context<typename K::Part>* Checked(const void* pointer, StatusCode& status, const T*... data) {
   using P = typename K::Part;
   const Context<P>* ctx = K::outOfOrder ? static_cast<const Context<P>*>(pointer) : ContextAt<P>(pointer);
-  status = !ctx ? StatusNullPointer : ctx->kind != K::kind ? StatusWrongContextKind : StatusOk;
+  status = !ctx                   ? StatusNullPointer
+           : ctx->kind != K::kind ? StatusWrongContextKind
+           : AnyNull(data...)     ? StatusNullPointer
+                                  : StatusOk;
   return ctx;
 }
 
@@ -33,9 +38,8 @@ StatusCode Interleaved(const Complex<typename K::Part>* src, Complex<typename K:
   using P = typename K::Part;
   using C = Complex<P>;
   StatusCode status;
-  const Context<P>* ctx = Checked<K>(spec, status);
+  const Context<P>* ctx = Checked<K>(spec, status, src, dst);
   if (status != StatusOk) return status;
-  if (!src || !dst) return StatusNullPointer;
   const Int64 n = ctx->length;
   const bool scaled = ScaledFor<Dir>(*ctx);
   if (n <= 16) {
@@ -63,9 +67,8 @@ StatusCode SplitForm(const typename K::Part* srcRe, const typename K::Part* srcI
                      typename K::Part* dstIm, const void* spec, UInt8* buffer) {
   using P = typename K::Part;
   StatusCode status;
-  const Context<P>* ctx = Checked<K>(spec, status);
+  const Context<P>* ctx = Checked<K>(spec, status, srcRe, srcIm, dstRe, dstIm);
   if (status != StatusOk) return status;
-  if (!srcRe || !srcIm || !dstRe || !dstIm) return StatusNullPointer;
   const Int64 n = ctx->length;
   const bool scaled = ScaledFor<Dir>(*ctx);
   if (n <= 16) {
@@ -90,11 +93,10 @@ StatusCode RealForward(const typename K::Part* src, typename K::Part* dst, const
   using P = typename K::Part;
   using C = Complex<P>;
   StatusCode status;
-  const Context<P>* ctx = Checked<K>(spec, status);
+  const Context<P>* ctx = Checked<K>(spec, status, src, dst);
   if (status != StatusOk) return status;
-  if (!src || !dst) return StatusNullPointer;
   const Int64 n = ctx->length;
-  const bool scaled = ctx->scaleForward == 1;
+  const bool scaled = ScaledFor<Forward>(*ctx);
   if (n <= 16) {
     scaled ? DFTSmallRealScaledKernelFor<Forward, P>(int(n))(src, dst, ctx->scale)
            : DFTSmallRealKernelFor<Forward, P>(int(n))(src, dst);
@@ -149,11 +151,10 @@ StatusCode RealInverse(const typename K::Part* src, typename K::Part* dst, const
   using P = typename K::Part;
   using C = Complex<P>;
   StatusCode status;
-  const Context<P>* ctx = Checked<K>(spec, status);
+  const Context<P>* ctx = Checked<K>(spec, status, src, dst);
   if (status != StatusOk) return status;
-  if (!src || !dst) return StatusNullPointer;
   const Int64 n = ctx->length;
-  const bool scaled = ctx->scaleInverse == 1;
+  const bool scaled = ScaledFor<Inverse>(*ctx);
   if (n <= 16) {
     const P* perm = ToPerm<layout>(src, dst, n);
     scaled ? DFTSmallRealScaledKernelFor<Inverse, P>(int(n))(perm, dst, ctx->scale)
@@ -190,9 +191,13 @@ StatusCode RealInverse(const typename K::Part* src, typename K::Part* dst, const
 // The 16-bit forms: a float copy at the start of the work buffer, the float transform in place on it, and the scaled
 // conversion back. One point is only shifted.
 
-inline const Context16s* Checked16(const void* pointer, KindWord kind, StatusCode& status) {
+template <class... T>
+const Context16s* Checked16(const void* pointer, KindWord kind, StatusCode& status, const T*... data) {
   const Context16s* ctx = static_cast<const Context16s*>(pointer);
-  status = !ctx ? StatusNullPointer : ctx->kind != kind ? StatusWrongContextKind : StatusOk;
+  status = !ctx                ? StatusNullPointer
+           : ctx->kind != kind ? StatusWrongContextKind
+           : AnyNull(data...)  ? StatusNullPointer
+                               : StatusOk;
   return ctx;
 }
 
@@ -205,9 +210,8 @@ inline Int16 StoreOne(Int32 value, int scaleFactor) {
 template <class Dir>
 StatusCode Interleaved16(const ComplexInt16* src, ComplexInt16* dst, const void* spec, int scaleFactor, UInt8* buffer) {
   StatusCode status;
-  const Context16s* ctx = Checked16(spec, KindC16sc, status);
+  const Context16s* ctx = Checked16(spec, KindC16sc, status, src, dst);
   if (status != StatusOk) return status;
-  if (!src || !dst) return StatusNullPointer;
   const Int64 n = ctx->length;
   if (n == 1) {
     const Int32 pair[2] = {src->re, src->im};
@@ -230,9 +234,8 @@ template <class Dir>
 StatusCode Split16(const Int16* srcRe, const Int16* srcIm, Int16* dstRe, Int16* dstIm, const void* spec,
                    int scaleFactor, UInt8* buffer) {
   StatusCode status;
-  const Context16s* ctx = Checked16(spec, KindC16s, status);
+  const Context16s* ctx = Checked16(spec, KindC16s, status, srcRe, srcIm, dstRe, dstIm);
   if (status != StatusOk) return status;
-  if (!srcRe || !srcIm || !dstRe || !dstIm) return StatusNullPointer;
   const Int64 n = ctx->length;
   if (n == 1) {
     dstRe[0] = StoreOne(srcRe[0], scaleFactor);
@@ -262,9 +265,8 @@ Int64 SpectrumValues(Int64 n) {
 template <class Dir, fft::Layout layout>
 StatusCode Real16(const Int16* src, Int16* dst, const void* spec, int scaleFactor, UInt8* buffer) {
   StatusCode status;
-  const Context16s* ctx = Checked16(spec, KindR16s, status);
+  const Context16s* ctx = Checked16(spec, KindR16s, status, src, dst);
   if (status != StatusOk) return status;
-  if (!src || !dst) return StatusNullPointer;
   const Int64 n = ctx->length;
   if (n == 1) {
     dst[0] = StoreOne(src[0], scaleFactor);

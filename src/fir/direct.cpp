@@ -1,7 +1,6 @@
 // The stateless direct forms: the caller's taps and delay line. The line is a ring of 2N samples of the data type,
 // each stored twice, so the last N samples always lie contiguous from the index, oldest first.
 #include "common/checks.h"
-#include "common/delay_ring.h"
 #include "common/entry.h"
 #include "fir/family.h"
 #include "fir/kernels.h"
@@ -15,11 +14,13 @@ namespace {
 /// Enters x into the caller's ring and returns the output before conversion: the sum over j of taps[N-1-j]·window[j],
 /// from the oldest sample to the newest.
 template <class Tap, class D>
-auto Step(D x, const Tap* taps, int n, D* ring, int* index) {
-  DelayRing<D> line{ring, size_t(n), size_t(*index)};
-  line.Push(x);
-  *index = int(line.pos);
-  return Dot<Tap>(View<Tap>{taps, n - 1, -1}, line.Window(), n);
+[[gnu::always_inline]] inline auto Step(D x, const Tap* taps, int n, D* ring, int* index) {
+  int p = *index;
+  ring[p + n] = x;
+  ring[p] = x;
+  p = p + 1 >= n ? 0 : p + 1;
+  *index = p;
+  return Dot<Tap>(Reversed<Tap>{taps + (n - 1)}, ring + p, n);
 }
 
 /// The checks after the data pointers: taps, length, line, index.

@@ -60,13 +60,31 @@ struct View {
   [[gnu::always_inline]] T operator[](Int64 i) const { return base[offset + i * step]; }
 };
 
+/// Taps read from the last one back: at(i) = last[-i].
+template <class T>
+struct Reversed {
+  const T* last;
+  [[gnu::always_inline]] T operator[](Int64 i) const { return last[-i]; }
+};
+
 /// Σ r[j]·x[j] over j = 0 .. n - 1, in increasing j, by the rule of Terms. `r` is an array of taps or a view of them.
 template <class Tap, class R, class D>
 [[gnu::always_inline]] inline auto Dot(R r, const D* x, Int64 n) {
   using T = Terms<Tap>;
-  typename T::Acc acc{};
-  for (Int64 j = 0; j < n; ++j) T::Add(acc, r[j], x[j]);
-  return T::Finish(acc);
+  if constexpr (IsComplex<Tap>) {
+    // Two running sums rather than one pair, which GCC may keep in memory across the loop.
+    typename T::Wide re{}, im{};
+    for (Int64 j = 0; j < n; ++j) {
+      const typename T::Acc term = T::Widen(x[j]) * T::Widen(r[j]);
+      re += term.re;
+      im += term.im;
+    }
+    return T::Finish({re, im});
+  } else {
+    typename T::Acc acc{};
+    for (Int64 j = 0; j < n; ++j) T::Add(acc, r[j], x[j]);
+    return T::Finish(acc);
+  }
 }
 
 }  // namespace vrks::fir

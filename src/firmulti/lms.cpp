@@ -3,12 +3,10 @@
 #include <cmath>
 
 #include "common/checks.h"
-#include "common/delay_ring.h"
 #include "common/entry.h"
 #include "common/memory.h"
 #include "common/rounding.h"
 #include "common/scaling.h"
-#include "fir/terms.h"
 #include "vrks/firmulti.h"
 
 /// One block from the allocator: this header, the reversed taps (padded to 16 bytes), then the delay area. Only the
@@ -61,21 +59,23 @@ struct Int16DirectRule {  // 16-bit ring
   static Float64 Error(Int16 ref, Float64 y, Float32 mu) { return (Float64(ref) - y) * Float64(mu + mu); }
 };
 
-/// Enters x into a ring of 2·len samples at *index and returns the last len samples, oldest first.
 template <class Ring>
-const Ring* Enter(Ring* ring, int len, int* index, Ring x) {
-  DelayRing<Ring> line{ring, size_t(len), size_t(*index)};
-  line.Push(x);
-  *index = int(line.pos);
-  return line.Window();
+Float64 Dot(const Float32* taps, const Ring* window, int len) {
+  Float64 y = 0;
+  for (int k = 0; k < len; ++k) y += Float64(taps[k]) * Float64(window[k]);
+  return y;
 }
 
 /// One step on a ring of 2·len samples: push x, output, adapt.
 template <class Rule, class Ring>
 void Step(typename Rule::Data x, typename Rule::Data ref, typename Rule::Data* dst, Float32* taps, int len, Float32 mu,
           Ring* ring, int* index) {
-  const Ring* window = Enter(ring, len, index, Ring(x));
-  const Float64 y = fir::Dot<Float32>(taps, window, len);
+  int p = *index;
+  ring[p] = ring[p + len] = Ring(x);
+  p = Advance(p, len);
+  *index = p;
+  const Ring* window = ring + p;
+  const Float64 y = Dot(taps, window, len);
   *dst = Rule::Output(y);
   const Float64 error = Rule::Error(ref, y, mu);
   for (int k = 0; k < len; ++k) taps[k] = UpdatedTap(taps[k], Float64(window[k]), error);
@@ -90,7 +90,9 @@ void Block(const typename Rule::Data* src, const typename Rule::Data* ref, typen
   Float32* taps = TapsOf(state);
   Float32* ring = RingOf(state);
   int p = state->index;
-  Float64 y = fir::Dot<Float32>(taps, Enter(ring, len, &p, Float32(src[0])), len);
+  ring[p] = ring[p + len] = Float32(src[0]);
+  p = Advance(p, len);
+  Float64 y = Dot(taps, ring + p, len);
   for (int n = 0;; ++n) {
     const Float32* window = ring + p;
     dst[n] = Rule::Output(y);
@@ -236,7 +238,11 @@ Int64 MultiplySaturated(Int64 a, Int64 b) {
 /// The normalised step in Q15: t[k] += mu·(d - y)·w[k] / Σ w², with 64-bit products.
 StatusCode OneDirectQ15(Int16 x, Int16 ref, Int16* dst, Int32* taps, int len, Int32 mu, Int16* ring, int* index) {
   if (StatusCode status = CheckDirect(taps, len, ring, index, dst)) return status;
-  const Int16* window = Enter(ring, len, index, x);
+  int p = *index;
+  ring[p] = ring[p + len] = x;
+  p = Advance(p, len);
+  *index = p;
+  const Int16* window = ring + p;
   UInt64 acc = 0;  // wraps only beyond 2^17 taps at full scale
   Int64 energy = 0;
   for (int k = 0; k < len; ++k) {

@@ -6,6 +6,7 @@
 #include "common/entry.h"
 #include "common/memory.h"
 #include "common/rounding.h"
+#include "common/scaling.h"
 #include "convcorr/direct.h"
 #include "convcorr/engine.h"
 #include "convert/convert.h"
@@ -137,19 +138,13 @@ StatusCode ConvCyclic8x8(const Float32* a, const Float32* b, Float32* dst) {
   return StatusOk;
 }
 
-/// The sum is exact in 64 bits; a right shift rounds toward minus infinity, a left shift saturates.
+/// The sum is exact in 64 bits, then scaled with rounding toward minus infinity and saturated.
 StatusCode ConvCyclic8x8_16s(const Int16* a, const Int16* b, Int16* dst, int scaleFactor) {
   if (AnyNull(a, b, dst)) return StatusNullPointer;
   for (int n = 0; n < 8; ++n) {
     Int64 sum = 0;
     for (int k = 0; k < 8; ++k) sum += Int64{a[k]} * b[(n - k + 8) % 8];
-    if (scaleFactor > 0) {
-      sum >>= std::min(scaleFactor, 63);
-    } else if (scaleFactor < 0) {
-      // A shift by 16 or more saturates whatever is not 0; a shorter one cannot overflow, as |sum| <= 2^33.
-      sum = scaleFactor <= -16 ? (sum > 0 ? 32767 : sum < 0 ? -32768 : 0) : sum * (Int64{1} << -scaleFactor);
-    }
-    dst[n] = Int16(std::clamp<Int64>(sum, -32768, 32767));
+    dst[n] = Scale<Int16, Floor>(sum, scaleFactor);
   }
   return StatusOk;
 }

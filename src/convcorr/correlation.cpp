@@ -115,19 +115,30 @@ StatusCode AutoCorrNormGetBufferSize(int srcLen, int dstLen, int dataType, int a
 
 // Cross-correlation.
 
+/// The lags with products, and zeros in the outputs before and after them.
+template <class T>
+LagWindow ZeroOutsideProducts(T* dst, int len1, int len2, int dstLen, int lowLag) {
+  const LagWindow w = LagsWithProducts(len1, len2, dstLen, lowLag);
+  Zero(dst, size_t(w.z));
+  Zero(dst + w.z + w.n, size_t(dstLen - w.z - w.n));
+  return w;
+}
+
+/// Whether "by size" takes the FFT for the lags of w.
+bool CrossCorrBySizeFFT(const LagWindow& w, int len1, int len2, bool complex, bool isDouble) {
+  return CrossCorrMeasure(w.n, len1, len2) > CrossCorrLimit(complex, isDouble);
+}
+
 template <class T>
 StatusCode CrossCorrNorm(const T* src1, int len1, const T* src2, int len2, T* dst, int dstLen, int lowLag, int algType,
                          UInt8* buffer) {
   if (AnyNull(src1, src2, dst)) return StatusNullPointer;
   if (len1 < 1 || len2 < 1 || dstLen < 1) return StatusBadLength;
   if (!IsAlgorithm(algType)) return StatusBadAlgorithm;
-  const LagWindow w = LagsWithProducts(len1, len2, dstLen, lowLag);
-  Zero(dst, size_t(w.z));
-  Zero(dst + w.z + w.n, size_t(dstLen - w.z - w.n));
+  const LagWindow w = ZeroOutsideProducts(dst, len1, len2, dstLen, lowLag);
   if (w.n == 0) return StatusOk;
   T* out = dst + w.z;
-  const bool fft =
-      TakesFFT(algType, CrossCorrMeasure(w.n, len1, len2) > CrossCorrLimit(IsComplex<T>, sizeof(Part<T>) == 8));
+  const bool fft = TakesFFT(algType, CrossCorrBySizeFFT(w, len1, len2, IsComplex<T>, sizeof(Part<T>) == 8));
   if (!fft) {
     CorrelateLags<Float64>(src1, len1, src2, len2, out, w.n, w.k0);
   } else if (StatusCode status = CrossCorrNormFFT(src1, len1, src2, len2, out, w.n, w.k0, buffer)) {
@@ -165,8 +176,7 @@ StatusCode CrossCorrNormGetBufferSize(int len1, int len2, int dstLen, int lowLag
   *size = 0;
   if (!IsDataTypeCode(dataType)) return StatusBadDataType;
   const LagWindow w = LagsWithProducts(len1, len2, dstLen, lowLag);
-  const bool bySize =
-      CrossCorrMeasure(w.n, len1, len2) > CrossCorrLimit(IsComplexDataType(dataType), IsDoubleDataType(dataType));
+  const bool bySize = CrossCorrBySizeFFT(w, len1, len2, IsComplexDataType(dataType), IsDoubleDataType(dataType));
   if (!TakesFFT(algType, bySize)) return StatusOk;
   return CrossCorrNormBufferBytes(dataType, CrossCorrNormOrder(len1, len2), size);
 }
@@ -175,11 +185,9 @@ template <class T>
 StatusCode CrossCorr(const T* src1, int len1, const T* src2, int len2, T* dst, int dstLen, int lowLag) {
   if (AnyNull(src1, src2, dst)) return StatusNullPointer;
   if (len1 < 1 || len2 < 1 || dstLen < 1) return StatusBadLength;
-  const LagWindow w = LagsWithProducts(len1, len2, dstLen, lowLag);
-  Zero(dst, size_t(w.z));
-  Zero(dst + w.z + w.n, size_t(dstLen - w.z - w.n));
+  const LagWindow w = ZeroOutsideProducts(dst, len1, len2, dstLen, lowLag);
   if (w.n == 0) return StatusOk;
-  if (CrossCorrMeasure(w.n, len1, len2) <= CrossCorrLimit(IsComplex<T>, sizeof(Part<T>) == 8)) {
+  if (!CrossCorrBySizeFFT(w, len1, len2, IsComplex<T>, sizeof(Part<T>) == 8)) {
     CorrelateLags<Float64>(src1, len1, src2, len2, dst + w.z, w.n, w.k0);
     return StatusOk;
   }
@@ -190,13 +198,11 @@ StatusCode CrossCorr16s(const Int16* src1, int len1, const Int16* src2, int len2
                         int scaleFactor) {
   if (AnyNull(src1, src2, dst)) return StatusNullPointer;
   if (len1 < 1 || len2 < 1 || dstLen < 1) return StatusBadLength;
-  const LagWindow w = LagsWithProducts(len1, len2, dstLen, lowLag);
-  Zero(dst, size_t(w.z));
-  Zero(dst + w.z + w.n, size_t(dstLen - w.z - w.n));
+  const LagWindow w = ZeroOutsideProducts(dst, len1, len2, dstLen, lowLag);
   if (w.n == 0) return StatusOk;
   Owned<Float32> sums(w.n);
   if (!sums) return StatusNoMemory;
-  if (CrossCorrMeasure(w.n, len1, len2) <= CrossCorrLimit(false, false)) {
+  if (!CrossCorrBySizeFFT(w, len1, len2, false, false)) {
     CorrelateLags<Float64>(src1, len1, src2, len2, sums.Get(), w.n, w.k0);
   } else if (StatusCode status = CrossCorrFFT(src1, len1, src2, len2, sums.Get(), w.n, w.k0)) {
     return status;
@@ -210,9 +216,7 @@ StatusCode CrossCorr16s64s(const Int16* src1, int len1, const Int16* src2, int l
                            int lowLag) {
   if (AnyNull(src1, src2, dst)) return StatusNullPointer;
   if (len1 < 1 || len2 < 1 || dstLen < 1) return StatusBadLength;
-  const LagWindow w = LagsWithProducts(len1, len2, dstLen, lowLag);
-  Zero(dst, size_t(w.z));
-  Zero(dst + w.z + w.n, size_t(dstLen - w.z - w.n));
+  const LagWindow w = ZeroOutsideProducts(dst, len1, len2, dstLen, lowLag);
   CorrelateLags<Int64>(src1, len1, src2, len2, dst + w.z, w.n, w.k0);
   return StatusOk;
 }

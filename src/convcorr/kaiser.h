@@ -58,11 +58,8 @@ inline Int64 FloorToInt64(Float64 t) {
   return Float64(n) > t ? n - 1 : n;
 }
 
-/// Rounded half away from zero and saturated to 16 bits, as the resamplers store.
-inline Int16 ToInt16(Float64 v) {
-  if (v > 32767.0) return 32767;
-  if (v < -32768.0) return -32768;
-  return Int16(TruncateToInt32(v >= 0 ? v + 0.5 : v - 0.5));  // a NaN gives 0
-}
+/// Rounded half away from zero (±0.5, then truncation) and saturated to 16 bits, as the resamplers store; a NaN
+/// gives 0.
+inline Int16 ToInt16(Float64 v) { return RoundSaturate<Int16, AddHalfAndTruncate>(v); }
 
 }  // namespace vrks::convcorr

@@ -79,8 +79,7 @@ StatusCode Init(Float32 window, int nStep, Float32 rollf, Float32 alpha, Resampl
     for (Int64 i = 0; i < L; ++i) largest = std::max(largest, std::fabs(h[i]));
     header.outputFactor = Float32(largest / 16383);
     const Float64 toTable = 16383 / largest;
-    for (Int64 i = 0; i < L; ++i)
-      WriteUnaligned(table + 2 * i, Int16(TruncateToInt32(h[i] * toTable + (h[i] * toTable > 0 ? 0.5 : -0.5))));
+    for (Int64 i = 0; i < L; ++i) WriteUnaligned(table + 2 * i, ToInt16(h[i] * toTable));
     WriteUnaligned(table + 2 * L, ReadUnaligned<Int16>(table + 2 * (L - 1)));
   }
   WriteUnaligned(base, header);

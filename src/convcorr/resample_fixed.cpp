@@ -47,7 +47,7 @@ bool Plan(int inRate, int outRate, int len, bool q14, Layout* out) {
   l.down = inRate / g;
   l.up = outRate / g;
   l.q14 = q14;
-  l.len4 = (Int64{len} + 3) & ~Int64{3};
+  l.len4 = AlignUp<Int64>(Int64{len}, 4);
   l.half = l.len4 / 2;
   // up·len4 reaches 2^62: test in floating point before any product that could leave 64 bits.
   if (Float64(l.up) * Float64(l.len4 + 8) > Float64(MaxStateBytes)) return false;
@@ -55,10 +55,10 @@ bool Plan(int inRate, int outRate, int len, bool q14, Layout* out) {
   const Float64 tiny = Float64(1e-5f);
   l.last = r >= 1 ? Int64((Float64(l.len4) + tiny) * 0.5 * Float64(l.up))
                   : Int64((Float64(l.len4) * r + tiny) * 0.5 * Float64(l.down));
-  const Int64 p = (l.up + 4) & ~Int64{3};
+  const Int64 p = AlignUp<Int64>(l.up + 1, 4);
   const Int64 head = (q14 ? 42 : 36) + 2 * AlignUp<Int64>(l.up, 8) + 4 * p;
   l.rowsAt = (q14 ? 36 : 36) + 2 * AlignUp<Int64>(l.up, 8) + 4 * p;
-  l.stride = q14 ? (l.len4 + 8) & ~Int64{7} : l.len4 + 4;
+  l.stride = q14 ? AlignUp<Int64>(l.len4 + 1, 8) : l.len4 + 4;
   l.bytes = head + (q14 ? 2 : 4) * l.up * l.stride + (q14 ? 10 : 8) * (l.last + 1);
   *out = l;
   return l.bytes <= MaxStateBytes;
@@ -81,8 +81,6 @@ StatusCode FixedGetSize(int inRate, int outRate, int len, int* size, int* filter
   return StatusOk;
 }
 
-Int16 ToQ14(Float64 v) { return Int16(TruncateToInt32(std::clamp(v, -32768.0, 32767.0) + (v > 0 ? 0.5 : -0.5))); }
-
 template <class Form>
 StatusCode FixedInit(int inRate, int outRate, int len, Float32 rollf, Float32 alpha, ResamplePolyphaseFixedState* state,
                      int hint) {
@@ -102,7 +100,7 @@ StatusCode FixedInit(int inRate, int outRate, int len, Float32 rollf, Float32 al
   const auto put = [&](Int64 phase, Int64 entry, Float64 v) {
     UInt8* at = rows + entryBytes * (phase * l.stride + entry);
     if (l.q14) {
-      WriteUnaligned(at, ToQ14(v));
+      WriteUnaligned(at, ToInt16(v));
     } else {
       WriteUnaligned(at, Float32(v));
     }
@@ -227,13 +225,13 @@ StatusCode ExchangeRows(Array* array, int step, int height, State* state) {
         if constexpr (std::same_as<T, Float32>) {
           array[row * step + i] = Float32(q14 ? v / 16384 : v);
         } else {
-          array[row * step + i] = q14 ? Int16(v) : ToQ14(v * 16384);
+          array[row * step + i] = q14 ? Int16(v) : ToInt16(v * 16384);
         }
       } else {
         const Float64 v = Float64(array[row * step + i]);
         const bool fromQ14 = std::same_as<T, Int16>;
         if (q14) {
-          WriteUnaligned(at + 2 * i, fromQ14 ? Int16(array[row * step + i]) : ToQ14(v * 16384));
+          WriteUnaligned(at + 2 * i, fromQ14 ? Int16(array[row * step + i]) : ToInt16(v * 16384));
         } else {
           WriteUnaligned(at + 4 * i, Float32(fromQ14 ? v / 16384 : v));
         }

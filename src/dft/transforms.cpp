@@ -1,6 +1,7 @@
 // The transform exports: checks, work buffer, dispatch by length class, normalisation and spectrum layouts.
 #include "dft/transforms.h"
 
+#include "common/checks.h"
 #include "common/entry.h"
 #include "convert/convert.h"
 #include "vrks/dft.h"
@@ -8,16 +9,15 @@
 namespace vrks::dft {
 namespace {
 
-template <class P>
-void ScaleBy(P scale, P* x, Int64 count) {
-  for (Int64 i = 0; i < count; ++i) x[i] = x[i] * scale;
-}
-
-template <class K>
-const Context<typename K::Part>* Checked(const void* pointer, StatusCode& status) {
+/// The checks of every transform: the context, its kind, then the data pointers.
+template <class K, class... T>
+const Context<typename K::Part>* Checked(const void* pointer, StatusCode& status, const T*... data) {
   using P = typename K::Part;
   const Context<P>* ctx = K::outOfOrder ? static_cast<const Context<P>*>(pointer) : ContextAt<P>(pointer);
-  status = !ctx ? StatusNullPointer : ctx->kind != K::kind ? StatusWrongContextKind : StatusOk;
+  status = !ctx                   ? StatusNullPointer
+           : ctx->kind != K::kind ? StatusWrongContextKind
+           : AnyNull(data...)     ? StatusNullPointer
+                                  : StatusOk;
   return ctx;
 }
 
@@ -26,7 +26,8 @@ bool ScaledFor(const Context<P>& ctx) {
   return (IsInverse<Dir> ? ctx.scaleInverse : ctx.scaleForward) == 1;
 }
 
-template <class Dir, class P>
+/// The caller's buffer, or a temporary one; none where the context needs no work area.
+template <class P>
 WorkBuffer BufferFor(const Context<P>& ctx, UInt8* given) {
   return WorkBuffer(ctx.workBytes > 0 ? given : nullptr, ctx.workBytes);
 }
@@ -37,9 +38,8 @@ StatusCode Interleaved(const Complex<typename K::Part>* src, Complex<typename K:
   using P = typename K::Part;
   using C = Complex<P>;
   StatusCode status;
-  const Context<P>* ctx = Checked<K>(spec, status);
+  const Context<P>* ctx = Checked<K>(spec, status, src, dst);
   if (status != StatusOk) return status;
-  if (!src || !dst) return StatusNullPointer;
   const Int64 n = ctx->length;
   const bool scaled = ScaledFor<Dir>(*ctx);
   if (n <= 16) {
@@ -47,7 +47,7 @@ StatusCode Interleaved(const Complex<typename K::Part>* src, Complex<typename K:
            : DFTSmallKernelFor<Dir, C>(int(n))(src, dst);
     return StatusOk;
   }
-  const WorkBuffer work = BufferFor<Dir>(*ctx, buffer);
+  const WorkBuffer work = BufferFor(*ctx, buffer);
   if (!work) return StatusNoMemory;
   if (ctx->isPow2) {
     fft::TransformComplex<Dir>(*ctx->innerFFT.Get(), src, dst, work.Get<P>());
@@ -67,9 +67,8 @@ StatusCode SplitForm(const typename K::Part* srcRe, const typename K::Part* srcI
                      typename K::Part* dstIm, const void* spec, UInt8* buffer) {
   using P = typename K::Part;
   StatusCode status;
-  const Context<P>* ctx = Checked<K>(spec, status);
+  const Context<P>* ctx = Checked<K>(spec, status, srcRe, srcIm, dstRe, dstIm);
   if (status != StatusOk) return status;
-  if (!srcRe || !srcIm || !dstRe || !dstIm) return StatusNullPointer;
   const Int64 n = ctx->length;
   const bool scaled = ScaledFor<Dir>(*ctx);
   if (n <= 16) {
@@ -77,7 +76,7 @@ StatusCode SplitForm(const typename K::Part* srcRe, const typename K::Part* srcI
            : DFTSmallKernelFor<Dir, P>(int(n))(srcRe, srcIm, dstRe, dstIm);
     return StatusOk;
   }
-  const WorkBuffer work = BufferFor<Dir>(*ctx, buffer);
+  const WorkBuffer work = BufferFor(*ctx, buffer);
   if (!work) return StatusNoMemory;
   if (ctx->isPow2) {
     fft::TransformSplit<Dir>(*ctx->innerFFT.Get(), srcRe, srcIm, dstRe, dstIm, work.Get<P>());
@@ -94,16 +93,15 @@ StatusCode RealForward(const typename K::Part* src, typename K::Part* dst, const
   using P = typename K::Part;
   using C = Complex<P>;
   StatusCode status;
-  const Context<P>* ctx = Checked<K>(spec, status);
+  const Context<P>* ctx = Checked<K>(spec, status, src, dst);
   if (status != StatusOk) return status;
-  if (!src || !dst) return StatusNullPointer;
   const Int64 n = ctx->length;
-  const bool scaled = ctx->scaleForward == 1;
+  const bool scaled = ScaledFor<Forward>(*ctx);
   if (n <= 16) {
     scaled ? DFTSmallRealScaledKernelFor<Forward, P>(int(n))(src, dst, ctx->scale)
            : DFTSmallRealKernelFor<Forward, P>(int(n))(src, dst);
   } else {
-    const WorkBuffer work = BufferFor<Forward>(*ctx, buffer);
+    const WorkBuffer work = BufferFor(*ctx, buffer);
     if (!work) return StatusNoMemory;
     if (ctx->isPow2) {
       fft::RealForwardTo<layout>(*ctx->innerFFT.Get(), src, dst, work.Get<P>());
@@ -153,18 +151,17 @@ StatusCode RealInverse(const typename K::Part* src, typename K::Part* dst, const
   using P = typename K::Part;
   using C = Complex<P>;
   StatusCode status;
-  const Context<P>* ctx = Checked<K>(spec, status);
+  const Context<P>* ctx = Checked<K>(spec, status, src, dst);
   if (status != StatusOk) return status;
-  if (!src || !dst) return StatusNullPointer;
   const Int64 n = ctx->length;
-  const bool scaled = ctx->scaleInverse == 1;
+  const bool scaled = ScaledFor<Inverse>(*ctx);
   if (n <= 16) {
     const P* perm = ToPerm<layout>(src, dst, n);
     scaled ? DFTSmallRealScaledKernelFor<Inverse, P>(int(n))(perm, dst, ctx->scale)
            : DFTSmallRealKernelFor<Inverse, P>(int(n))(perm, dst);
     return StatusOk;
   }
-  const WorkBuffer work = BufferFor<Inverse>(*ctx, buffer);
+  const WorkBuffer work = BufferFor(*ctx, buffer);
   if (!work) return StatusNoMemory;
   if (ctx->isPow2) {
     fft::RealInverseFromLayout<layout>(*ctx->innerFFT.Get(), src, dst, work.Get<P>());
@@ -194,9 +191,13 @@ StatusCode RealInverse(const typename K::Part* src, typename K::Part* dst, const
 // The 16-bit forms: a float copy at the start of the work buffer, the float transform in place on it, and the scaled
 // conversion back. One point is only shifted.
 
-inline const Context16s* Checked16(const void* pointer, KindWord kind, StatusCode& status) {
+template <class... T>
+const Context16s* Checked16(const void* pointer, KindWord kind, StatusCode& status, const T*... data) {
   const Context16s* ctx = static_cast<const Context16s*>(pointer);
-  status = !ctx ? StatusNullPointer : ctx->kind != kind ? StatusWrongContextKind : StatusOk;
+  status = !ctx                ? StatusNullPointer
+           : ctx->kind != kind ? StatusWrongContextKind
+           : AnyNull(data...)  ? StatusNullPointer
+                               : StatusOk;
   return ctx;
 }
 
@@ -209,9 +210,8 @@ inline Int16 StoreOne(Int32 value, int scaleFactor) {
 template <class Dir>
 StatusCode Interleaved16(const ComplexInt16* src, ComplexInt16* dst, const void* spec, int scaleFactor, UInt8* buffer) {
   StatusCode status;
-  const Context16s* ctx = Checked16(spec, KindC16sc, status);
+  const Context16s* ctx = Checked16(spec, KindC16sc, status, src, dst);
   if (status != StatusOk) return status;
-  if (!src || !dst) return StatusNullPointer;
   const Int64 n = ctx->length;
   if (n == 1) {
     const Int32 pair[2] = {src->re, src->im};
@@ -234,9 +234,8 @@ template <class Dir>
 StatusCode Split16(const Int16* srcRe, const Int16* srcIm, Int16* dstRe, Int16* dstIm, const void* spec,
                    int scaleFactor, UInt8* buffer) {
   StatusCode status;
-  const Context16s* ctx = Checked16(spec, KindC16s, status);
+  const Context16s* ctx = Checked16(spec, KindC16s, status, srcRe, srcIm, dstRe, dstIm);
   if (status != StatusOk) return status;
-  if (!srcRe || !srcIm || !dstRe || !dstIm) return StatusNullPointer;
   const Int64 n = ctx->length;
   if (n == 1) {
     dstRe[0] = StoreOne(srcRe[0], scaleFactor);
@@ -262,45 +261,30 @@ Int64 SpectrumValues(Int64 n) {
   return layout == fft::Layout::CCS ? (n % 2 == 0 ? n + 2 : n + 1) : n;
 }
 
-template <fft::Layout layout>
-StatusCode RealForward16(const Int16* src, Int16* dst, const void* spec, int scaleFactor, UInt8* buffer) {
+/// The spectrum holds SpectrumValues values and the signal n; the float transform runs in place on its copy.
+template <class Dir, fft::Layout layout>
+StatusCode Real16(const Int16* src, Int16* dst, const void* spec, int scaleFactor, UInt8* buffer) {
   StatusCode status;
-  const Context16s* ctx = Checked16(spec, KindR16s, status);
+  const Context16s* ctx = Checked16(spec, KindR16s, status, src, dst);
   if (status != StatusOk) return status;
-  if (!src || !dst) return StatusNullPointer;
   const Int64 n = ctx->length;
   if (n == 1) {
     dst[0] = StoreOne(src[0], scaleFactor);
-    if (layout == fft::Layout::CCS) dst[1] = 0;
+    if (!IsInverse<Dir> && layout == fft::Layout::CCS) dst[1] = 0;
     return StatusOk;
   }
   const WorkBuffer work(buffer, ctx->workBytes);
   if (!work) return StatusNoMemory;
   Float32* x = work.Get<Float32>();
-  Convert(src, x, size_t(n));
   const Int64 values = SpectrumValues<layout>(n);
-  status = RealForward<R32f, layout>(x, x, ctx->inner, AsBytes(x) + 4 * n + (layout == fft::Layout::CCS ? 8 : 0));
-  if (status == StatusOk) ConvertNearest(x, dst, size_t(values), scaleFactor);
-  return status;
-}
-
-template <fft::Layout layout>
-StatusCode RealInverse16(const Int16* src, Int16* dst, const void* spec, int scaleFactor, UInt8* buffer) {
-  StatusCode status;
-  const Context16s* ctx = Checked16(spec, KindR16s, status);
-  if (status != StatusOk) return status;
-  if (!src || !dst) return StatusNullPointer;
-  const Int64 n = ctx->length;
-  if (n == 1) {
-    dst[0] = StoreOne(src[0], scaleFactor);
-    return StatusOk;
+  Convert(src, x, size_t(IsInverse<Dir> ? values : n));
+  UInt8* rest = AsBytes(x) + 4 * n + (layout == fft::Layout::CCS ? 8 : 0);
+  if constexpr (IsInverse<Dir>) {
+    status = RealInverse<R32f, layout>(x, x, ctx->inner, rest);
+  } else {
+    status = RealForward<R32f, layout>(x, x, ctx->inner, rest);
   }
-  const WorkBuffer work(buffer, ctx->workBytes);
-  if (!work) return StatusNoMemory;
-  Float32* x = work.Get<Float32>();
-  Convert(src, x, size_t(SpectrumValues<layout>(n)));
-  status = RealInverse<R32f, layout>(x, x, ctx->inner, AsBytes(x) + 4 * n + (layout == fft::Layout::CCS ? 8 : 0));
-  if (status == StatusOk) ConvertNearest(x, dst, size_t(n), scaleFactor);
+  if (status == StatusOk) ConvertNearest(x, dst, size_t(IsInverse<Dir> ? n : values), scaleFactor);
   return status;
 }
 
@@ -339,9 +323,9 @@ VRKS_ENTRY(vrksDFTFwd_CToC_16sc_Sfs, Interleaved16<Forward>);
 VRKS_ENTRY(vrksDFTInv_CToC_16sc_Sfs, Interleaved16<Inverse>);
 VRKS_ENTRY(vrksDFTFwd_CToC_16s_Sfs, Split16<Forward>);
 VRKS_ENTRY(vrksDFTInv_CToC_16s_Sfs, Split16<Inverse>);
-VRKS_ENTRY(vrksDFTFwd_RToPerm_16s_Sfs, RealForward16<vrks::fft::Layout::Perm>);
-VRKS_ENTRY(vrksDFTFwd_RToPack_16s_Sfs, RealForward16<vrks::fft::Layout::Pack>);
-VRKS_ENTRY(vrksDFTFwd_RToCCS_16s_Sfs, RealForward16<vrks::fft::Layout::CCS>);
-VRKS_ENTRY(vrksDFTInv_PermToR_16s_Sfs, RealInverse16<vrks::fft::Layout::Perm>);
-VRKS_ENTRY(vrksDFTInv_PackToR_16s_Sfs, RealInverse16<vrks::fft::Layout::Pack>);
-VRKS_ENTRY(vrksDFTInv_CCSToR_16s_Sfs, RealInverse16<vrks::fft::Layout::CCS>);
+VRKS_ENTRY(vrksDFTFwd_RToPerm_16s_Sfs, (Real16<Forward, vrks::fft::Layout::Perm>));
+VRKS_ENTRY(vrksDFTFwd_RToPack_16s_Sfs, (Real16<Forward, vrks::fft::Layout::Pack>));
+VRKS_ENTRY(vrksDFTFwd_RToCCS_16s_Sfs, (Real16<Forward, vrks::fft::Layout::CCS>));
+VRKS_ENTRY(vrksDFTInv_PermToR_16s_Sfs, (Real16<Inverse, vrks::fft::Layout::Perm>));
+VRKS_ENTRY(vrksDFTInv_PackToR_16s_Sfs, (Real16<Inverse, vrks::fft::Layout::Pack>));
+VRKS_ENTRY(vrksDFTInv_CCSToR_16s_Sfs, (Real16<Inverse, vrks::fft::Layout::CCS>));

@@ -114,6 +114,12 @@ void Direct(Load load, Store store, Int64 n, const Complex<P>* table, UInt8* wor
 template <class Dir, class P>
 StatusCode ComplexTransform(const Context<P>& ctx, const Complex<P>* src, Complex<P>* dst, UInt8* work);
 
+/// x[i]·scale, the normalisation that the paths other than the FFT leave to their caller.
+template <class P>
+void ScaleBy(P scale, P* x, Int64 count) {
+  for (Int64 i = 0; i < count; ++i) x[i] = x[i] * scale;
+}
+
 /// X[k] = w[k]·Σ_j (w[j]·x[j])·conj(w[k−j]): the convolution with the chirp's conjugate runs as two transforms of
 /// length M on the inner context, the 1/M folded into its spectrum. The inverse is the forward of the reversed output.
 /// `n` is the context's length, or half of it on the even real path.
@@ -205,16 +211,17 @@ void RealPreInverse(const P* src, P* dst, Int64 h, const Complex<P>* table) {
   dst[1] = x0 - xh;
 }
 
-/// The real forward transform of an odd length by the definition, into Perm order.
-template <class P>
-void RealDirectForward(const P* src, P* dst, Int64 n, const Complex<P>* table, UInt8* work) {
+/// The odd-length real transforms by the definition. With records (a_j, b_j) for j = 1 .. (n-1)/2, built by
+/// `record(j, r)` into r[0], r[1]: dst[0] = x0 + Σ a_j, and for k = 1 .. (n-1)/2, `emit(k, re, im)` receives
+/// re = x0 + Σ a_j·table[jk mod n].re and im = Σ b_j·table[jk mod n].im, summed in double in increasing j. The
+/// source is read only by the records, so dst may be it.
+template <class P, class Record, class Emit>
+void RealDirect(P x0, Int64 n, const Complex<P>* table, UInt8* work, P* dst, Record record, Emit emit) {
   const Int64 pairs = (n - 1) / 2;
   P* rec = AlignedAs<P>(work, 64);  // record j at rec + 2(j − 1)
-  const P x0 = src[0];
   Float64 sum = x0;
   for (Int64 j = 1; j <= pairs; ++j) {
-    rec[2 * j - 2] = src[j] + src[n - j];
-    rec[2 * j - 1] = src[j] - src[n - j];
+    record(j, rec + 2 * j - 2);
     sum += rec[2 * j - 2];
   }
   dst[0] = P(sum);
@@ -227,36 +234,36 @@ void RealDirectForward(const P* src, P* dst, Int64 n, const Complex<P>* table, U
       t += k;
       if (t >= n) t -= n;
     }
+    emit(k, re, im);
+  }
+}
+
+/// The real forward transform of an odd length by the definition, into Perm order.
+template <class P>
+void RealDirectForward(const P* src, P* dst, Int64 n, const Complex<P>* table, UInt8* work) {
+  const auto record = [src, n](Int64 j, P* r) {
+    r[0] = src[j] + src[n - j];
+    r[1] = src[j] - src[n - j];
+  };
+  const auto emit = [dst](Int64 k, Float64 re, Float64 im) {
     dst[2 * k - 1] = P(re);
     dst[2 * k] = P(im);
-  }
+  };
+  RealDirect(src[0], n, table, work, dst, record, emit);
 }
 
 /// The real inverse transform of an odd length by the definition, from Perm order.
 template <class P>
 void RealDirectInverse(const P* src, P* dst, Int64 n, const Complex<P>* table, UInt8* work) {
-  const Int64 pairs = (n - 1) / 2;
-  P* rec = AlignedAs<P>(work, 64);  // record j at rec + 2(j − 1)
-  const P x0 = src[0];
-  Float64 sum = x0;
-  for (Int64 j = 1; j <= pairs; ++j) {
-    rec[2 * j - 2] = P(2) * src[2 * j - 1];
-    rec[2 * j - 1] = P(2) * src[2 * j];
-    sum += rec[2 * j - 2];
-  }
-  dst[0] = P(sum);
-  for (Int64 m = 1; m <= pairs; ++m) {
-    Float64 re = x0, im = 0;
-    Int64 t = m;
-    for (Int64 j = 1; j <= pairs; ++j) {
-      re += Float64(rec[2 * j - 2]) * table[t].re;
-      im += Float64(rec[2 * j - 1]) * table[t].im;
-      t += m;
-      if (t >= n) t -= n;
-    }
+  const auto record = [src](Int64 j, P* r) {
+    r[0] = P(2) * src[2 * j - 1];
+    r[1] = P(2) * src[2 * j];
+  };
+  const auto emit = [dst, n](Int64 m, Float64 re, Float64 im) {
     dst[m] = P(re + im);
     dst[n - m] = P(re - im);
-  }
+  };
+  RealDirect(src[0], n, table, work, dst, record, emit);
 }
 
 }  // namespace vrks::dft

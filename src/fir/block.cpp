@@ -59,7 +59,7 @@ void DirectBlock(Header* header, const Tap* r, const D* src, D* dst, size_t coun
   W* delay = header->Delay<W>();
   W* history = delay + header->delayIndex;
   header->delayIndex = 0;
-  const size_t first = (n + 3) & ~size_t{3};
+  const size_t first = AlignUp<size_t>(n, 4);
   const size_t staged = Sums::Complex ? first : first + 1;
   const auto store = [dst, out](size_t i, auto sum) { dst[i] = out(sum); };
   if (count <= staged) {
@@ -170,7 +170,9 @@ struct Plain {
   static Out Make(const Header*) { return Out{}; }
 };
 struct ScaledInt16 {
-  static HalfAwayToInt16 Make(const Header*, int scaleFactor) { return {ExponentFieldFactor64(scaleFactor)}; }
+  static HalfAwayScaled<Int16, Float64> Make(const Header*, int scaleFactor) {
+    return HalfAwayScaled<Int16, Float64>::Make(scaleFactor);
+  }
 };
 template <class T, bool Single>
 struct Nearest {

@@ -5,56 +5,22 @@
 #include "fir/family.h"
 #include "fir/kernels.h"
 #include "fir/outputs.h"
+#include "fir/terms.h"
 #include "vrks/fir.h"
 
 namespace vrks::fir {
 namespace {
 
-/// s = sum over j of taps[N-1-j]·window[j], from the oldest sample to the newest: one double running sum per part,
-/// or a wrapping 32-bit one for integer taps.
+/// Enters x into the caller's ring and returns the output before conversion: the sum over j of taps[N-1-j]·window[j],
+/// from the oldest sample to the newest.
 template <class Tap, class D>
-auto WindowSum(const Tap* taps, int n, const D* window) {
-  if constexpr (std::integral<Part<Tap>>) {
-    if constexpr (IsComplex<Tap>) {
-      UInt32 re = 0, im = 0;
-      for (int j = 0; j < n; ++j) {
-        const Tap t = taps[n - 1 - j];
-        const UInt32 tr = UInt32(Int32(t.re)), ti = UInt32(Int32(t.im));
-        const UInt32 xr = UInt32(Int32(window[j].re)), xi = UInt32(Int32(window[j].im));
-        re += tr * xr - ti * xi;
-        im += tr * xi + ti * xr;
-      }
-      return ComplexInt32{Int32(re), Int32(im)};
-    } else {
-      UInt32 s = 0;
-      for (int j = 0; j < n; ++j) s += UInt32(Int32(taps[n - 1 - j])) * UInt32(Int32(window[j]));
-      return Int32(s);
-    }
-  } else if constexpr (IsComplex<Tap>) {
-    Float64 re = 0, im = 0;
-    for (int j = 0; j < n; ++j) {
-      const Tap t = taps[n - 1 - j];
-      const Float64 tr = t.re, ti = t.im, xr = window[j].re, xi = window[j].im;
-      re += Unfused(tr, xr) - Unfused(ti, xi);
-      im += Unfused(tr, xi) + Unfused(ti, xr);
-    }
-    return ComplexFloat64{re, im};
-  } else {
-    Float64 s = 0;
-    for (int j = 0; j < n; ++j) s += Float64(taps[n - 1 - j]) * Float64(window[j]);
-    return s;
-  }
-}
-
-/// Enters x into the caller's ring and returns the output before conversion.
-template <class Tap, class D>
-auto Step(D x, const Tap* taps, int n, D* ring, int* index) {
+[[gnu::always_inline]] inline auto Step(D x, const Tap* taps, int n, D* ring, int* index) {
   int p = *index;
   ring[p + n] = x;
   ring[p] = x;
   p = p + 1 >= n ? 0 : p + 1;
   *index = p;
-  return WindowSum(taps, n, ring + p);
+  return Dot<Tap>(Reversed<Tap>{taps + (n - 1)}, ring + p, n);
 }
 
 /// The checks after the data pointers: taps, length, line, index.
@@ -66,40 +32,25 @@ StatusCode CheckRing(const Tap* taps, int tapsLen, const D* ring, const int* ind
   return *index < 0 || *index >= tapsLen ? StatusBadDelayIndex : StatusOk;
 }
 
-// Output rules by the arguments that follow the line.
-
-template <class Out>
-struct Plain {
-  static Out Make() { return {}; }
-};
-template <class T, class F>
-struct FloatScaled {
-  static HalfAwayScaled<T, F> Make(int scaleFactor) { return HalfAwayScaled<T, F>::Make(scaleFactor); }
-};
-struct SingleImaginary {
-  static HalfAwayScaledSingleImaginary Make(int scaleFactor) {
-    return HalfAwayScaledSingleImaginary::Make(scaleFactor);
-  }
-};
-/// The integer rule with a fixed exponent (Q15 taps), or with the caller's taps factor.
-template <int E>
-struct IntRule {
-  static IntShift<HalfToEven> Make(int scaleFactor) { return IntShift<HalfToEven>::Make(E, scaleFactor); }
-  static IntShift<HalfToEven> Make(int tapsFactor, int scaleFactor) {
-    return IntShift<HalfToEven>::Make(tapsFactor, scaleFactor);
-  }
+/// The integer rule of Q15 taps.
+struct Q15Rule {
+  static IntShift<HalfToEven> Make(int scaleFactor) { return IntShift<HalfToEven>::Make(-15, scaleFactor); }
 };
 
 // Block forms on the ring: every sample enters the line before its output is written, so in place is exact.
 
-template <class Rule, class D, class Tap, class... S>
-StatusCode Block(const D* src, D* dst, int numIters, const Tap* taps, int tapsLen, D* ring, int* index, S... scale) {
+template <class D, class Tap, class Out>
+StatusCode RunBlock(const D* src, D* dst, int numIters, const Tap* taps, int tapsLen, D* ring, int* index, Out out) {
   if (AnyNull(src, dst)) return StatusNullPointer;
   if (numIters < 1) return StatusBadLength;
   if (StatusCode status = CheckRing(taps, tapsLen, ring, index)) return status;
-  const auto out = Rule::Make(scale...);
   for (int i = 0; i < numIters; ++i) dst[i] = out(Step(src[i], taps, tapsLen, ring, index));
   return StatusOk;
+}
+
+template <class Rule, class D, class Tap, class... S>
+StatusCode Block(const D* src, D* dst, int numIters, const Tap* taps, int tapsLen, D* ring, int* index, S... scale) {
+  return RunBlock(src, dst, numIters, taps, tapsLen, ring, index, Rule::Make(scale...));
 }
 
 template <class Rule, class D, class Tap, class... S>
@@ -110,12 +61,7 @@ StatusCode BlockInPlace(D* srcDst, int numIters, const Tap* taps, int tapsLen, D
 template <class D, class Tap>
 StatusCode BlockFactor(const D* src, D* dst, int numIters, const Tap* taps, int tapsLen, int tapsFactor, D* ring,
                        int* index, int scaleFactor) {
-  if (AnyNull(src, dst)) return StatusNullPointer;
-  if (numIters < 1) return StatusBadLength;
-  if (StatusCode status = CheckRing(taps, tapsLen, ring, index)) return status;
-  const auto out = IntShift<HalfToEven>::Make(tapsFactor, scaleFactor);
-  for (int i = 0; i < numIters; ++i) dst[i] = out(Step(src[i], taps, tapsLen, ring, index));
-  return StatusOk;
+  return RunBlock(src, dst, numIters, taps, tapsLen, ring, index, IntShift<HalfToEven>::Make(tapsFactor, scaleFactor));
 }
 
 template <class D, class Tap>
@@ -140,7 +86,7 @@ StatusCode BlockQ15(const Int16* src, Int16* dst, int numIters, const Int16* tap
   for (size_t j = 0; j < n; ++j) reversed[j] = taps[n - 1 - j];
   for (size_t j = 0; j < n; ++j) x[j] = line[size_t(*index) + n - 1 - j];
   Copy(src, x + n, count);
-  const auto out = IntShift<HalfToEven>::Make(-15, scaleFactor);
+  const auto out = Q15Rule::Make(scaleFactor);
   SlideInt16(reversed, x + 1, count, n, [dst, out](size_t i, Int32 sum) { dst[i] = out(sum); });
   for (size_t j = 0; j < n; ++j) line[j] = x[count + n - 1 - j];
   *index = 0;
@@ -155,12 +101,17 @@ StatusCode BlockQ15InPlace(Int16* srcDst, int numIters, const Int16* taps, int t
 
 // Single-sample forms.
 
-template <class Rule, class D, class O, class Tap, class... S>
-StatusCode One(D src, O* dst, const Tap* taps, int tapsLen, D* ring, int* index, S... scale) {
+template <class D, class O, class Tap, class Out>
+StatusCode RunOne(D src, O* dst, const Tap* taps, int tapsLen, D* ring, int* index, Out out) {
   if (dst == nullptr) return StatusNullPointer;
   if (StatusCode status = CheckRing(taps, tapsLen, ring, index)) return status;
-  *dst = Rule::Make(scale...)(Step(src, taps, tapsLen, ring, index));
+  *dst = out(Step(src, taps, tapsLen, ring, index));
   return StatusOk;
+}
+
+template <class Rule, class D, class O, class Tap, class... S>
+StatusCode One(D src, O* dst, const Tap* taps, int tapsLen, D* ring, int* index, S... scale) {
+  return RunOne(src, dst, taps, tapsLen, ring, index, Rule::Make(scale...));
 }
 
 template <class Rule, class D, class Tap, class... S>
@@ -172,10 +123,7 @@ StatusCode OneInPlace(D* srcDst, const Tap* taps, int tapsLen, D* ring, int* ind
 template <class D, class Tap>
 StatusCode OneFactor(D src, D* dst, const Tap* taps, int tapsLen, int tapsFactor, D* ring, int* index,
                      int scaleFactor) {
-  if (dst == nullptr) return StatusNullPointer;
-  if (StatusCode status = CheckRing(taps, tapsLen, ring, index)) return status;
-  *dst = IntShift<HalfToEven>::Make(tapsFactor, scaleFactor)(Step(src, taps, tapsLen, ring, index));
-  return StatusOk;
+  return RunOne(src, dst, taps, tapsLen, ring, index, IntShift<HalfToEven>::Make(tapsFactor, scaleFactor));
 }
 
 template <class D, class Tap>
@@ -188,12 +136,12 @@ StatusCode OneFactorInPlace(D* srcDst, const Tap* taps, int tapsLen, int tapsFac
 /// The Q15 forms test all four pointers first.
 StatusCode OneQ15(Int16 src, Int16* dst, const Int16* taps, int tapsLen, Int16* ring, int* index, int scaleFactor) {
   if (AnyNull(dst, taps, ring, index)) return StatusNullPointer;
-  return One<IntRule<-15>>(src, dst, taps, tapsLen, ring, index, scaleFactor);
+  return One<Q15Rule>(src, dst, taps, tapsLen, ring, index, scaleFactor);
 }
 
 StatusCode OneQ15InPlace(Int16* srcDst, const Int16* taps, int tapsLen, Int16* ring, int* index, int scaleFactor) {
   if (AnyNull(srcDst, taps, ring, index)) return StatusNullPointer;
-  return One<IntRule<-15>>(*srcDst, srcDst, taps, tapsLen, ring, index, scaleFactor);
+  return One<Q15Rule>(*srcDst, srcDst, taps, tapsLen, ring, index, scaleFactor);
 }
 
 }  // namespace
@@ -201,30 +149,30 @@ StatusCode OneQ15InPlace(Int16* srcDst, const Int16* taps, int tapsLen, Int16* r
 
 using namespace vrks::fir;
 
-VRKS_ENTRY(vrksFIR_Direct_32f, Block<Plain<Narrow<Float32>>>);
-VRKS_ENTRY(vrksFIR_Direct_32f_I, BlockInPlace<Plain<Narrow<Float32>>>);
-VRKS_ENTRY(vrksFIR_Direct_32fc, Block<Plain<Narrow<ComplexFloat32>>>);
-VRKS_ENTRY(vrksFIR_Direct_32fc_I, BlockInPlace<Plain<Narrow<ComplexFloat32>>>);
-VRKS_ENTRY(vrksFIR_Direct_64f, Block<Plain<Narrow<Float64>>>);
-VRKS_ENTRY(vrksFIR_Direct_64f_I, BlockInPlace<Plain<Narrow<Float64>>>);
-VRKS_ENTRY(vrksFIR_Direct_64fc, Block<Plain<Narrow<ComplexFloat64>>>);
-VRKS_ENTRY(vrksFIR_Direct_64fc_I, BlockInPlace<Plain<Narrow<ComplexFloat64>>>);
-VRKS_ENTRY(vrksFIR64f_Direct_32f, Block<Plain<Narrow<Float32>>>);
-VRKS_ENTRY(vrksFIR64f_Direct_32f_I, BlockInPlace<Plain<Narrow<Float32>>>);
-VRKS_ENTRY(vrksFIR64fc_Direct_32fc, Block<Plain<Narrow<ComplexFloat32>>>);
-VRKS_ENTRY(vrksFIR64fc_Direct_32fc_I, BlockInPlace<Plain<Narrow<ComplexFloat32>>>);
-VRKS_ENTRY(vrksFIR32f_Direct_16s_Sfs, Block<FloatScaled<Int16, Float32>>);
-VRKS_ENTRY(vrksFIR32f_Direct_16s_ISfs, BlockInPlace<FloatScaled<Int16, Float32>>);
-VRKS_ENTRY(vrksFIR32fc_Direct_16sc_Sfs, Block<FloatScaled<Int16, Float32>>);
-VRKS_ENTRY(vrksFIR32fc_Direct_16sc_ISfs, BlockInPlace<FloatScaled<Int16, Float32>>);
-VRKS_ENTRY(vrksFIR64f_Direct_16s_Sfs, Block<FloatScaled<Int16, Float64>>);
-VRKS_ENTRY(vrksFIR64f_Direct_16s_ISfs, BlockInPlace<FloatScaled<Int16, Float64>>);
-VRKS_ENTRY(vrksFIR64fc_Direct_16sc_Sfs, Block<FloatScaled<Int16, Float64>>);
-VRKS_ENTRY(vrksFIR64fc_Direct_16sc_ISfs, BlockInPlace<FloatScaled<Int16, Float64>>);
-VRKS_ENTRY(vrksFIR64f_Direct_32s_Sfs, Block<FloatScaled<Int32, Float64>>);
-VRKS_ENTRY(vrksFIR64f_Direct_32s_ISfs, BlockInPlace<FloatScaled<Int32, Float64>>);
-VRKS_ENTRY(vrksFIR64fc_Direct_32sc_Sfs, Block<FloatScaled<Int32, Float64>>);
-VRKS_ENTRY(vrksFIR64fc_Direct_32sc_ISfs, BlockInPlace<FloatScaled<Int32, Float64>>);
+VRKS_ENTRY(vrksFIR_Direct_32f, Block<Unscaled<Narrow<Float32>>>);
+VRKS_ENTRY(vrksFIR_Direct_32f_I, BlockInPlace<Unscaled<Narrow<Float32>>>);
+VRKS_ENTRY(vrksFIR_Direct_32fc, Block<Unscaled<Narrow<ComplexFloat32>>>);
+VRKS_ENTRY(vrksFIR_Direct_32fc_I, BlockInPlace<Unscaled<Narrow<ComplexFloat32>>>);
+VRKS_ENTRY(vrksFIR_Direct_64f, Block<Unscaled<Narrow<Float64>>>);
+VRKS_ENTRY(vrksFIR_Direct_64f_I, BlockInPlace<Unscaled<Narrow<Float64>>>);
+VRKS_ENTRY(vrksFIR_Direct_64fc, Block<Unscaled<Narrow<ComplexFloat64>>>);
+VRKS_ENTRY(vrksFIR_Direct_64fc_I, BlockInPlace<Unscaled<Narrow<ComplexFloat64>>>);
+VRKS_ENTRY(vrksFIR64f_Direct_32f, Block<Unscaled<Narrow<Float32>>>);
+VRKS_ENTRY(vrksFIR64f_Direct_32f_I, BlockInPlace<Unscaled<Narrow<Float32>>>);
+VRKS_ENTRY(vrksFIR64fc_Direct_32fc, Block<Unscaled<Narrow<ComplexFloat32>>>);
+VRKS_ENTRY(vrksFIR64fc_Direct_32fc_I, BlockInPlace<Unscaled<Narrow<ComplexFloat32>>>);
+VRKS_ENTRY(vrksFIR32f_Direct_16s_Sfs, Block<HalfAwayScaled<Int16, Float32>>);
+VRKS_ENTRY(vrksFIR32f_Direct_16s_ISfs, BlockInPlace<HalfAwayScaled<Int16, Float32>>);
+VRKS_ENTRY(vrksFIR32fc_Direct_16sc_Sfs, Block<HalfAwayScaled<Int16, Float32>>);
+VRKS_ENTRY(vrksFIR32fc_Direct_16sc_ISfs, BlockInPlace<HalfAwayScaled<Int16, Float32>>);
+VRKS_ENTRY(vrksFIR64f_Direct_16s_Sfs, Block<HalfAwayScaled<Int16, Float64>>);
+VRKS_ENTRY(vrksFIR64f_Direct_16s_ISfs, BlockInPlace<HalfAwayScaled<Int16, Float64>>);
+VRKS_ENTRY(vrksFIR64fc_Direct_16sc_Sfs, Block<HalfAwayScaled<Int16, Float64>>);
+VRKS_ENTRY(vrksFIR64fc_Direct_16sc_ISfs, BlockInPlace<HalfAwayScaled<Int16, Float64>>);
+VRKS_ENTRY(vrksFIR64f_Direct_32s_Sfs, Block<HalfAwayScaled<Int32, Float64>>);
+VRKS_ENTRY(vrksFIR64f_Direct_32s_ISfs, BlockInPlace<HalfAwayScaled<Int32, Float64>>);
+VRKS_ENTRY(vrksFIR64fc_Direct_32sc_Sfs, Block<HalfAwayScaled<Int32, Float64>>);
+VRKS_ENTRY(vrksFIR64fc_Direct_32sc_ISfs, BlockInPlace<HalfAwayScaled<Int32, Float64>>);
 VRKS_ENTRY(vrksFIR32s_Direct_16s_Sfs, BlockFactor);
 VRKS_ENTRY(vrksFIR32s_Direct_16s_ISfs, BlockFactorInPlace);
 VRKS_ENTRY(vrksFIR32sc_Direct_16sc_Sfs, BlockFactor);
@@ -232,30 +180,30 @@ VRKS_ENTRY(vrksFIR32sc_Direct_16sc_ISfs, BlockFactorInPlace);
 VRKS_ENTRY(vrksFIR_Direct_16s_Sfs, BlockQ15);
 VRKS_ENTRY(vrksFIR_Direct_16s_ISfs, BlockQ15InPlace);
 
-VRKS_ENTRY(vrksFIROne_Direct_32f, One<Plain<Narrow<Float32>>>);
-VRKS_ENTRY(vrksFIROne_Direct_32f_I, OneInPlace<Plain<Narrow<Float32>>>);
-VRKS_ENTRY(vrksFIROne_Direct_32fc, One<Plain<Narrow<ComplexFloat32>>>);
-VRKS_ENTRY(vrksFIROne_Direct_32fc_I, OneInPlace<Plain<Narrow<ComplexFloat32>>>);
-VRKS_ENTRY(vrksFIROne_Direct_64f, One<Plain<Narrow<Float64>>>);
-VRKS_ENTRY(vrksFIROne_Direct_64f_I, OneInPlace<Plain<Narrow<Float64>>>);
-VRKS_ENTRY(vrksFIROne_Direct_64fc, One<Plain<Narrow<ComplexFloat64>>>);
-VRKS_ENTRY(vrksFIROne_Direct_64fc_I, OneInPlace<Plain<Narrow<ComplexFloat64>>>);
-VRKS_ENTRY(vrksFIROne64f_Direct_32f, One<Plain<Narrow<Float32>>>);
-VRKS_ENTRY(vrksFIROne64f_Direct_32f_I, OneInPlace<Plain<Narrow<Float32>>>);
-VRKS_ENTRY(vrksFIROne64fc_Direct_32fc, One<Plain<Narrow<ComplexFloat32>>>);
-VRKS_ENTRY(vrksFIROne64fc_Direct_32fc_I, OneInPlace<Plain<Narrow<ComplexFloat32>>>);
-VRKS_ENTRY(vrksFIROne32f_Direct_16s_Sfs, One<FloatScaled<Int16, Float32>>);
-VRKS_ENTRY(vrksFIROne32f_Direct_16s_ISfs, OneInPlace<FloatScaled<Int16, Float32>>);
-VRKS_ENTRY(vrksFIROne32fc_Direct_16sc_Sfs, One<SingleImaginary>);
-VRKS_ENTRY(vrksFIROne32fc_Direct_16sc_ISfs, OneInPlace<SingleImaginary>);
-VRKS_ENTRY(vrksFIROne64f_Direct_16s_Sfs, One<FloatScaled<Int16, Float64>>);
-VRKS_ENTRY(vrksFIROne64f_Direct_16s_ISfs, OneInPlace<FloatScaled<Int16, Float64>>);
-VRKS_ENTRY(vrksFIROne64fc_Direct_16sc_Sfs, One<FloatScaled<Int16, Float64>>);
-VRKS_ENTRY(vrksFIROne64fc_Direct_16sc_ISfs, OneInPlace<FloatScaled<Int16, Float64>>);
-VRKS_ENTRY(vrksFIROne64f_Direct_32s_Sfs, One<FloatScaled<Int32, Float64>>);
-VRKS_ENTRY(vrksFIROne64f_Direct_32s_ISfs, OneInPlace<FloatScaled<Int32, Float64>>);
-VRKS_ENTRY(vrksFIROne64fc_Direct_32sc_Sfs, One<FloatScaled<Int32, Float64>>);
-VRKS_ENTRY(vrksFIROne64fc_Direct_32sc_ISfs, OneInPlace<FloatScaled<Int32, Float64>>);
+VRKS_ENTRY(vrksFIROne_Direct_32f, One<Unscaled<Narrow<Float32>>>);
+VRKS_ENTRY(vrksFIROne_Direct_32f_I, OneInPlace<Unscaled<Narrow<Float32>>>);
+VRKS_ENTRY(vrksFIROne_Direct_32fc, One<Unscaled<Narrow<ComplexFloat32>>>);
+VRKS_ENTRY(vrksFIROne_Direct_32fc_I, OneInPlace<Unscaled<Narrow<ComplexFloat32>>>);
+VRKS_ENTRY(vrksFIROne_Direct_64f, One<Unscaled<Narrow<Float64>>>);
+VRKS_ENTRY(vrksFIROne_Direct_64f_I, OneInPlace<Unscaled<Narrow<Float64>>>);
+VRKS_ENTRY(vrksFIROne_Direct_64fc, One<Unscaled<Narrow<ComplexFloat64>>>);
+VRKS_ENTRY(vrksFIROne_Direct_64fc_I, OneInPlace<Unscaled<Narrow<ComplexFloat64>>>);
+VRKS_ENTRY(vrksFIROne64f_Direct_32f, One<Unscaled<Narrow<Float32>>>);
+VRKS_ENTRY(vrksFIROne64f_Direct_32f_I, OneInPlace<Unscaled<Narrow<Float32>>>);
+VRKS_ENTRY(vrksFIROne64fc_Direct_32fc, One<Unscaled<Narrow<ComplexFloat32>>>);
+VRKS_ENTRY(vrksFIROne64fc_Direct_32fc_I, OneInPlace<Unscaled<Narrow<ComplexFloat32>>>);
+VRKS_ENTRY(vrksFIROne32f_Direct_16s_Sfs, One<HalfAwayScaled<Int16, Float32>>);
+VRKS_ENTRY(vrksFIROne32f_Direct_16s_ISfs, OneInPlace<HalfAwayScaled<Int16, Float32>>);
+VRKS_ENTRY(vrksFIROne32fc_Direct_16sc_Sfs, One<HalfAwayScaledSingleImaginary>);
+VRKS_ENTRY(vrksFIROne32fc_Direct_16sc_ISfs, OneInPlace<HalfAwayScaledSingleImaginary>);
+VRKS_ENTRY(vrksFIROne64f_Direct_16s_Sfs, One<HalfAwayScaled<Int16, Float64>>);
+VRKS_ENTRY(vrksFIROne64f_Direct_16s_ISfs, OneInPlace<HalfAwayScaled<Int16, Float64>>);
+VRKS_ENTRY(vrksFIROne64fc_Direct_16sc_Sfs, One<HalfAwayScaled<Int16, Float64>>);
+VRKS_ENTRY(vrksFIROne64fc_Direct_16sc_ISfs, OneInPlace<HalfAwayScaled<Int16, Float64>>);
+VRKS_ENTRY(vrksFIROne64f_Direct_32s_Sfs, One<HalfAwayScaled<Int32, Float64>>);
+VRKS_ENTRY(vrksFIROne64f_Direct_32s_ISfs, OneInPlace<HalfAwayScaled<Int32, Float64>>);
+VRKS_ENTRY(vrksFIROne64fc_Direct_32sc_Sfs, One<HalfAwayScaled<Int32, Float64>>);
+VRKS_ENTRY(vrksFIROne64fc_Direct_32sc_ISfs, OneInPlace<HalfAwayScaled<Int32, Float64>>);
 VRKS_ENTRY(vrksFIROne32s_Direct_16s_Sfs, OneFactor);
 VRKS_ENTRY(vrksFIROne32s_Direct_16s_ISfs, OneFactorInPlace);
 VRKS_ENTRY(vrksFIROne32sc_Direct_16sc_Sfs, OneFactor);

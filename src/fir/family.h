@@ -19,8 +19,8 @@ struct Family;
 template <>
 struct Family<Float32> {
   static constexpr size_t Alignment = 16;
-  static constexpr Int64 TapBytes(Int64 n) { return (4 * n + 15) & ~15; }
-  static constexpr Int64 DelayBytes(Int64 n) { return (12 * n + 31) & ~15; }
+  static constexpr Int64 TapBytes(Int64 n) { return AlignUp<Int64>(4 * n, 16); }
+  static constexpr Int64 DelayBytes(Int64 n) { return AlignUp<Int64>(12 * n + 16, 16); }
   static constexpr Int64 Constant = 16528;
   static constexpr Int64 FftMinTaps = 64;
   static constexpr Int64 WorkBytes = 16384;
@@ -29,8 +29,8 @@ struct Family<Float32> {
 template <>
 struct Family<ComplexFloat32> {
   static constexpr size_t Alignment = 16;
-  static constexpr Int64 TapBytes(Int64 n) { return (8 * n + 15) & ~15; }
-  static constexpr Int64 DelayBytes(Int64 n) { return (24 * n + 47) & ~15; }
+  static constexpr Int64 TapBytes(Int64 n) { return AlignUp<Int64>(8 * n, 16); }
+  static constexpr Int64 DelayBytes(Int64 n) { return AlignUp<Int64>(24 * n + 32, 16); }
   static constexpr Int64 Constant = 32912;
   static constexpr Int64 FftMinTaps = 16;
   static constexpr Int64 WorkBytes = 32768;
@@ -39,8 +39,8 @@ struct Family<ComplexFloat32> {
 template <>
 struct Family<Float64> {
   static constexpr size_t Alignment = 32;
-  static constexpr Int64 TapBytes(Int64 n) { return (8 * n + 31) & ~31; }
-  static constexpr Int64 DelayBytes(Int64 n) { return (24 * n + 63) & ~31; }
+  static constexpr Int64 TapBytes(Int64 n) { return AlignUp<Int64>(8 * n, 32); }
+  static constexpr Int64 DelayBytes(Int64 n) { return AlignUp<Int64>(24 * n + 32, 32); }
   static constexpr Int64 Constant = 32960;
   static constexpr Int64 FftMinTaps = 32;
   static constexpr Int64 WorkBytes = 16400 + 16384;
@@ -49,8 +49,8 @@ struct Family<Float64> {
 template <>
 struct Family<ComplexFloat64> {
   static constexpr size_t Alignment = 32;
-  static constexpr Int64 TapBytes(Int64 n) { return (16 * n + 31) & ~31; }
-  static constexpr Int64 DelayBytes(Int64 n) { return (48 * n + 95) & ~31; }
+  static constexpr Int64 TapBytes(Int64 n) { return AlignUp<Int64>(16 * n, 32); }
+  static constexpr Int64 DelayBytes(Int64 n) { return AlignUp<Int64>(48 * n + 64, 32); }
   static constexpr Int64 Constant = 65712;
   static constexpr Int64 FftMinTaps = 16;
   static constexpr Int64 WorkBytes = 65536;

@@ -1,7 +1,6 @@
 // What the FIR folder lends to the multi-rate set-up: the state header (state.h), the tap reductions (taps.h), the
-// sliding and polyphase kernels with their output rules, and
-// the single-rate set-up that a multi-rate state with both factors 1 falls back to. Unchecked but for what the
-// single-rate calls check themselves.
+// sliding and polyphase kernels with their output rules, and the single-rate set-up that a multi-rate state with both
+// factors 1 falls back to. Unchecked but for what the single-rate calls check themselves.
 #pragma once
 
 #include "fir/kernels.h"

@@ -13,7 +13,7 @@
 namespace vrks::fir {
 namespace {
 
-constexpr Int64 Round16(Int64 bytes) { return (bytes + 15) & ~15; }
+constexpr Int64 Round16(Int64 bytes) { return AlignUp<Int64>(bytes, 16); }
 
 /// The regions of a 16-bit-tap state after its 80-byte header: taps, delay buffer, 16-bit taps copy, work area.
 struct IntLayout {
@@ -22,9 +22,9 @@ struct IntLayout {
 };
 
 /// The layouts of the kinds with Int16 taps (FI29), Int32 tap words (FI09), complex ones (FI10) and the stream.
-IntLayout LayoutFI29(Int64 n) { return {Round16(2 * n), (6 * n + 23) & ~15, Round16(8 * n), 16384}; }
-IntLayout LayoutFI09(Int64 n) { return {Round16(4 * n), (6 * n + 23) & ~15, Round16(8 * n), 16384}; }
-IntLayout LayoutFI10(Int64 n) { return {Round16(8 * n), (12 * n + 31) & ~15, 0, 16384}; }
+IntLayout LayoutFI29(Int64 n) { return {Round16(2 * n), AlignUp<Int64>(6 * n + 8, 16), Round16(8 * n), 16384}; }
+IntLayout LayoutFI09(Int64 n) { return {Round16(4 * n), AlignUp<Int64>(6 * n + 8, 16), Round16(8 * n), 16384}; }
+IntLayout LayoutFI10(Int64 n) { return {Round16(8 * n), AlignUp<Int64>(12 * n + 16, 16), 0, 16384}; }
 IntLayout LayoutFI31(Int64 n) { return {Round16(2 * n), 0, 0, 0}; }
 
 /// Sets out the header and regions of a 16-bit-tap state at `memory` rounded up to 16. The kind is written last.

@@ -1,6 +1,6 @@
-// The sliding dot products behind every direct FIR path: y[i] = sum over j of r[j]·x[i+j], j increasing, for the
-// reversed taps r. The order of each sum is fixed, so the vector paths run several outputs side by side, never one
-// sum in pieces.
+// The sliding dot products of the block filters: y[i] = sum over j of r[j]·x[i+j], j increasing, for the reversed
+// taps r. The order of each sum is fixed, so the vector paths run several outputs side by side, never one sum in
+// pieces.
 #pragma once
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 
 #include "common/complex.h"
 #include "common/simd.h"
+#include "fir/terms.h"
 
 namespace vrks::fir {
 
@@ -152,26 +153,13 @@ void SlideInt16(const Int16* r, const Int16* x, size_t m, size_t n, Store store)
     }
     store(i, Int32(s0)), store(i + 1, Int32(s1)), store(i + 2, Int32(s2)), store(i + 3, Int32(s3));
   }
-  for (; i < m; ++i) {
-    UInt32 sum = 0;
-    for (size_t j = 0; j < n; ++j) sum += UInt32(Int32(r[j])) * UInt32(Int32(x[i + j]));
-    store(i, Int32(sum));
-  }
+  for (; i < m; ++i) store(i, Dot<Int16>(r, x + i, Int64(n)));
 }
 
 /// Complex 16-bit values on pairs of tap words: re = xr·tr - xi·ti and im = xr·ti + xi·tr, each sum wrapping.
 template <class Store>
 void SlideIntComplex(const ComplexInt32* r, const ComplexInt16* x, size_t m, size_t n, Store store) {
-  for (size_t i = 0; i < m; ++i) {
-    UInt32 re = 0, im = 0;
-    for (size_t j = 0; j < n; ++j) {
-      const UInt32 tr = UInt32(r[j].re), ti = UInt32(r[j].im);
-      const UInt32 xr = UInt32(Int32(x[i + j].re)), xi = UInt32(Int32(x[i + j].im));
-      re += xr * tr - xi * ti;
-      im += xr * ti + xi * tr;
-    }
-    store(i, ComplexInt32{Int32(re), Int32(im)});
-  }
+  for (size_t i = 0; i < m; ++i) store(i, Dot<ComplexInt32>(r, x + i, Int64(n)));
 }
 
 }  // namespace vrks::fir

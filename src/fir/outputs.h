@@ -37,6 +37,12 @@ struct Narrow {
   }
 };
 
+/// The rule of a form whose output takes no argument: `Rule::Make(arguments after the line)` builds each rule.
+template <class Out>
+struct Unscaled {
+  static Out Make() { return {}; }
+};
+
 /// To Float32, values beyond its range limited to the largest finite ones; a NaN stays a NaN.
 struct ClampToFloat32 {
   template <class S>
@@ -47,23 +53,6 @@ struct ClampToFloat32 {
           return Float32(part < -Largest ? -Largest : part > Largest ? Largest : part);
         },
         sum);
-  }
-};
-
-/// sum·factor rounded half away from zero and saturated to Int16; a NaN gives 0.
-struct HalfAwayToInt16 {
-  Float64 factor;
-
-  static Int16 Round(Float64 v) {
-    if (v != v) return 0;
-    if (v < -32768.0) return -32768;
-    if (v > 32767.0) return 32767;
-    return Int16(HalfAway::ToInt32(v));
-  }
-
-  template <class S>
-  auto operator()(S sum) const {
-    return EachPart([f = factor](Float64 part) { return Round(part * f); }, sum);
   }
 };
 
@@ -85,12 +74,7 @@ struct HalfAwayScaled {
     }
   }
 
-  static T Round(Float64 v) {
-    if (v != v) return 0;
-    if (v < Float64(Lowest<T>)) return Lowest<T>;
-    if (v > Float64(Highest<T>)) return Highest<T>;
-    return T(HalfAway::ToInt32(v));
-  }
+  static T Round(Float64 v) { return v != v ? T{0} : RoundSaturate<T, HalfAway>(v); }
 
   template <class S>
   auto operator()(S sum) const {

@@ -12,6 +12,8 @@
 #include "common/memory.h"
 #include "common/simd.h"
 #include "fir/family.h"
+#include "fir/terms.h"
+#include "vrks/status.h"
 
 namespace vrks::fir {
 
@@ -20,52 +22,12 @@ struct Rates {
   Int64 History() const { return (taps + up - 1) / up; }
 };
 
-/// One term: a double product per part, or a wrapping 32-bit product for integer taps. Complex products are plain:
-/// re = x.re·t.re - x.im·t.im, im = x.re·t.im + x.im·t.re.
-template <class Tap>
-struct Terms {
-  static constexpr bool Integer = std::integral<Part<Tap>>;
-  using Acc = std::conditional_t<Integer, std::conditional_t<IsComplex<Tap>, Parts<UInt32>, UInt32>,
-                                 std::conditional_t<IsComplex<Tap>, Parts<Float64>, Float64>>;
-
-  template <class D>
-  [[gnu::always_inline]] static void Add(Acc& acc, Tap t, D x) {
-    if constexpr (Integer && IsComplex<Tap>) {
-      const UInt32 tr = UInt32(Int32(t.re)), ti = UInt32(Int32(t.im));
-      const UInt32 xr = UInt32(Int32(x.re)), xi = UInt32(Int32(x.im));
-      acc.re += xr * tr - xi * ti;
-      acc.im += xr * ti + xi * tr;
-    } else if constexpr (Integer) {
-      acc += UInt32(Int32(t)) * UInt32(Int32(x));
-    } else if constexpr (IsComplex<Tap>) {
-      const Float64 tr = t.re, ti = t.im, xr = x.re, xi = x.im;
-      acc.re += Unfused(xr, tr) - Unfused(xi, ti);
-      acc.im += Unfused(xr, ti) + Unfused(xi, tr);
-    } else {
-      acc += Float64(t) * Float64(x);
-    }
-  }
-
-  static auto Finish(Acc acc) {
-    if constexpr (Integer && IsComplex<Tap>) {
-      return ComplexInt32{Int32(acc.re), Int32(acc.im)};
-    } else if constexpr (Integer) {
-      return Int32(acc);
-    } else if constexpr (IsComplex<Tap>) {
-      return ComplexFloat64{acc.re, acc.im};
-    } else {
-      return acc;
-    }
-  }
-};
-
-/// A strided view of taps or samples: at(i) = base[offset + i·step].
-template <class T>
-struct View {
-  const T* base;
-  Int64 offset, step;
-  [[gnu::always_inline]] T operator[](Int64 i) const { return base[offset + i * step]; }
-};
+/// Both factors at least 1, then each phase below its factor.
+inline StatusCode CheckFactors(int up, int upPhase, int down, int downPhase) {
+  if (up < 1 || down < 1) return StatusBadMRFactor;
+  if (upPhase < 0 || upPhase >= up || downPhase < 0 || downPhase >= down) return StatusBadMRPhase;
+  return StatusOk;
+}
 
 /// The outputs of the polyphase filter. Output m sits at T = m·D + Pd - Pu + lag and adds r[k]·x[s] over the
 /// inputs s that meet a tap, k = N - 1 - T + s·U being the tap in reversed order (r[k] = h[N-1-k]); x[s] for s < 0

@@ -80,7 +80,7 @@ Layout FamilyLayout(Int64 n) {
 }
 
 /// The layout of the Int32-tap state of vrksFIRInit_32s, which never has a spectrum.
-Layout Int32TapsLayout(Int64 n) { return {16, (8 * n + 15) & ~15, (24 * n + 47) & ~15, 0}; }
+Layout Int32TapsLayout(Int64 n) { return {16, AlignUp<Int64>(8 * n, 16), AlignUp<Int64>(24 * n + 32, 16), 0}; }
 
 template <class W>
 Int64 StateBytes(Int64 n) {
@@ -91,7 +91,7 @@ Int64 StateBytes(Int64 n) {
          AlignUp<Int64>(plan.workBytes, 16) + F::Constant;
 }
 
-Int64 Int32TapsStateBytes(Int64 n) { return ((24 * n + 47) & ~15) + ((8 * n + 15) & ~15) + 32911; }
+Int64 Int32TapsStateBytes(Int64 n) { return AlignUp<Int64>(24 * n + 32, 16) + AlignUp<Int64>(8 * n, 16) + 32911; }
 
 /// Builds a state without a spectrum in `memory` and stores it through `state`. The taps and the caller's delay
 /// line (newest first) are stored reversed, in the working type.

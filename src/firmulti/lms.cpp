@@ -36,10 +36,7 @@ auto* RingOf(S* state) {
 int Advance(int index, int len) { return index + 1 == len ? 0 : index + 1; }
 
 /// A 16-bit output: limited to the range, then truncated toward zero; NaN gives 0.
-Int16 TruncateToInt16(Float64 y) {
-  if (IsNaN64(y)) return 0;
-  return Int16(TruncateToInt32(std::clamp(y, -32768.0, 32767.0)));
-}
+Int16 TruncateToInt16(Float64 y) { return RoundSaturate<Int16, TowardZero>(y); }
 
 Float32 UpdatedTap(Float32 tap, Float64 sample, Float64 error) { return Float32(Float64(tap) + sample * error); }
 
@@ -120,7 +117,7 @@ void Block(const typename Rule::Data* src, const typename Rule::Data* ref, typen
 
 template <class T>
 Int64 StateBytes(Int64 len) {
-  const Int64 copies = 4 * ((8 * len + 27) & ~Int64{15});
+  const Int64 copies = 4 * AlignUp<Int64>(8 * len + 12, 16);
   const Int64 area = std::is_same_v<T, Int16> ? std::max(copies, 8 * len + 8192) : copies;
   return Int64{sizeof(FIRLMSContext)} + AlignUp<Int64>(4 * len, 16) + area;
 }

@@ -12,7 +12,7 @@ namespace vrks::firmulti {
 using fir::Header;
 using fir::Kind;
 
-constexpr Int64 R16(Int64 bytes) { return (bytes + 15) & ~Int64{15}; }
+constexpr Int64 R16(Int64 bytes) { return AlignUp<Int64>(bytes, 16); }
 
 /// The counts that the size rules use, from N, U and D.
 struct Counts {
@@ -159,9 +159,7 @@ struct KindOf<12> {
 
 inline StatusCode CheckRates(int tapsLen, int up, int upPhase, int down, int downPhase) {
   if (tapsLen < 1) return StatusTapsLengthBelowOne;
-  if (up < 1 || down < 1) return StatusBadMRFactor;
-  if (upPhase < 0 || upPhase >= up || downPhase < 0 || downPhase >= down) return StatusBadMRPhase;
-  return StatusOk;
+  return fir::CheckFactors(up, upPhase, down, downPhase);
 }
 
 /// The tables of the size rules address positions up to 4·D·U + Pd in 32 bits; a state beyond them is refused.

@@ -14,46 +14,54 @@
 namespace vrks::firmulti {
 namespace {
 
-template <int K, class W, class D>
-StatusCode Init(FIRState** state, const W* taps, int tapsLen, int up, int upPhase, int down, int downPhase,
-                const D* dly, UInt8* buffer) {
-  if (AnyNull(state, taps, buffer)) return StatusNullPointer;
-  if (StatusCode status = CheckRates(tapsLen, up, upPhase, down, downPhase)) return status;
-  using Info = KindOf<K>;
-  if (QueryBytes(Info::F, Info::B, {tapsLen, up, down}) > MaxBytes) return StatusNoMemory;
-  if constexpr (Info::B != Fallback::None) {
-    if (up == 1 && down == 1) return fir::InitSingleRate(state, taps, tapsLen, dly, buffer);
-  }
+/// Calls `build(memory, allocated)` on the caller's buffer, or on a block of `bytes` of its own when `buffer` is null
+/// (InitAlloc). Positions beyond 32 bits, or a block that cannot be had, leave *state null.
+template <class Build>
+StatusCode Place(FIRState** state, Int64 bytes, int up, int down, int downPhase, UInt8* buffer, Build build) {
   if (!PositionsFit(up, down, downPhase)) {
     *state = nullptr;
     return StatusNoMemory;
   }
-  BuildFloat<K>(state, buffer, taps, tapsLen, up, upPhase, down, downPhase, dly, false);
+  Owned<UInt8> block(buffer ? 0 : bytes);
+  if (!buffer && !block) {
+    *state = nullptr;
+    return StatusNoMemory;
+  }
+  build(buffer ? buffer : block.Release(), buffer == nullptr);
   return StatusOk;
+}
+
+/// The float kinds after the pointer checks, into `buffer` or (null) a block of their own.
+template <int K, class W, class D>
+StatusCode SetUpFloat(FIRState** state, const W* taps, int tapsLen, int up, int upPhase, int down, int downPhase,
+                      const D* dly, UInt8* buffer) {
+  if (StatusCode status = CheckRates(tapsLen, up, upPhase, down, downPhase)) return status;
+  using Info = KindOf<K>;
+  const Int64 bytes = QueryBytes(Info::F, Info::B, {tapsLen, up, down});
+  if (bytes > MaxBytes) return StatusNoMemory;
+  if constexpr (Info::B != Fallback::None) {
+    if (up == 1 && down == 1) {
+      return buffer ? fir::InitSingleRate(state, taps, tapsLen, dly, buffer)
+                    : fir::InitAllocSingleRate(state, taps, tapsLen, dly);
+    }
+  }
+  return Place(state, bytes, up, down, downPhase, buffer, [&](UInt8* memory, bool allocated) {
+    BuildFloat<K>(state, memory, taps, tapsLen, up, upPhase, down, downPhase, dly, allocated);
+  });
+}
+
+template <int K, class W, class D>
+StatusCode Init(FIRState** state, const W* taps, int tapsLen, int up, int upPhase, int down, int downPhase,
+                const D* dly, UInt8* buffer) {
+  if (AnyNull(state, taps, buffer)) return StatusNullPointer;
+  return SetUpFloat<K>(state, taps, tapsLen, up, upPhase, down, downPhase, dly, buffer);
 }
 
 template <int K, class W, class D>
 StatusCode InitAlloc(FIRState** state, const W* taps, int tapsLen, int up, int upPhase, int down, int downPhase,
                      const D* dly) {
   if (AnyNull(state, taps)) return StatusNullPointer;
-  if (StatusCode status = CheckRates(tapsLen, up, upPhase, down, downPhase)) return status;
-  using Info = KindOf<K>;
-  const Int64 bytes = QueryBytes(Info::F, Info::B, {tapsLen, up, down});
-  if (bytes > MaxBytes) return StatusNoMemory;
-  if constexpr (Info::B != Fallback::None) {
-    if (up == 1 && down == 1) return fir::InitAllocSingleRate(state, taps, tapsLen, dly);
-  }
-  if (!PositionsFit(up, down, downPhase)) {
-    *state = nullptr;
-    return StatusNoMemory;
-  }
-  Owned<UInt8> block(bytes);
-  if (!block) {
-    *state = nullptr;
-    return StatusNoMemory;
-  }
-  BuildFloat<K>(state, block.Release(), taps, tapsLen, up, upPhase, down, downPhase, dly, true);
-  return StatusOk;
+  return SetUpFloat<K>(state, taps, tapsLen, up, upPhase, down, downPhase, dly, nullptr);
 }
 
 /// The integer kinds: Int16 taps (FI30, FI32) by the Int16 rule, Int32 and float taps into 32-bit words by the
@@ -82,59 +90,38 @@ constexpr Int64 ExtraBytes() {
   return std::floating_point<Part<Tap>> ? 4 * Int64{PartCount<Tap>} : 0;
 }
 
+/// The integer kinds after the pointer checks, into `buffer` or (null) a block of their own.
 template <int K, class Tap, class D>
-StatusCode InitIntBody(FIRState** state, const Tap* taps, int tapsLen, int tapsFactor, int up, int upPhase, int down,
-                       int downPhase, const D* dly, UInt8* buffer) {
+StatusCode SetUpInt(FIRState** state, const Tap* taps, int tapsLen, int tapsFactor, int up, int upPhase, int down,
+                    int downPhase, const D* dly, UInt8* buffer) {
   if (StatusCode status = CheckRates(tapsLen, up, upPhase, down, downPhase)) return status;
   const Int64 extra = ExtraBytes<Tap>() * tapsLen + (ExtraBytes<Tap>() != 0 ? 16 : 0);
-  if (MultiRateBytes(KindOf<K>::F, {tapsLen, up, down}) + extra > MaxBytes) return StatusNoMemory;
-  if (!PositionsFit(up, down, downPhase)) {
-    *state = nullptr;
-    return StatusNoMemory;
-  }
-  BuildInt<K>(state, buffer, taps, tapsLen, tapsFactor, up, upPhase, down, downPhase, dly, false);
-  return StatusOk;
+  const Int64 bytes = MultiRateBytes(KindOf<K>::F, {tapsLen, up, down}) + extra;
+  if (bytes > MaxBytes) return StatusNoMemory;
+  return Place(state, bytes, up, down, downPhase, buffer, [&](UInt8* memory, bool allocated) {
+    BuildInt<K>(state, memory, taps, tapsLen, tapsFactor, up, upPhase, down, downPhase, dly, allocated);
+  });
 }
 
 template <int K, class Tap, class D>
 StatusCode InitInt(FIRState** state, const Tap* taps, int tapsLen, int tapsFactor, int up, int upPhase, int down,
                    int downPhase, const D* dly, UInt8* buffer) {
   if (AnyNull(state, taps, buffer)) return StatusNullPointer;
-  return InitIntBody<K>(state, taps, tapsLen, tapsFactor, up, upPhase, down, downPhase, dly, buffer);
+  return SetUpInt<K>(state, taps, tapsLen, tapsFactor, up, upPhase, down, downPhase, dly, buffer);
 }
 
 template <int K, class Tap, class D>
 StatusCode InitIntFloat(FIRState** state, const Tap* taps, int tapsLen, int up, int upPhase, int down, int downPhase,
                         const D* dly, UInt8* buffer) {
   if (AnyNull(state, buffer, taps)) return StatusNullPointer;
-  return InitIntBody<K>(state, taps, tapsLen, 0, up, upPhase, down, downPhase, dly, buffer);
-}
-
-template <int K, class Tap, class D>
-StatusCode InitAllocIntBody(FIRState** state, const Tap* taps, int tapsLen, int tapsFactor, int up, int upPhase,
-                            int down, int downPhase, const D* dly) {
-  if (StatusCode status = CheckRates(tapsLen, up, upPhase, down, downPhase)) return status;
-  const Int64 extra = ExtraBytes<Tap>() * tapsLen + (ExtraBytes<Tap>() != 0 ? 16 : 0);
-  const Int64 bytes = MultiRateBytes(KindOf<K>::F, {tapsLen, up, down}) + extra;
-  if (bytes > MaxBytes) return StatusNoMemory;
-  if (!PositionsFit(up, down, downPhase)) {
-    *state = nullptr;
-    return StatusNoMemory;
-  }
-  Owned<UInt8> block(bytes);
-  if (!block) {
-    *state = nullptr;
-    return StatusNoMemory;
-  }
-  BuildInt<K>(state, block.Release(), taps, tapsLen, tapsFactor, up, upPhase, down, downPhase, dly, true);
-  return StatusOk;
+  return SetUpInt<K>(state, taps, tapsLen, 0, up, upPhase, down, downPhase, dly, buffer);
 }
 
 template <int K, class Tap, class D>
 StatusCode InitAllocInt(FIRState** state, const Tap* taps, int tapsLen, int tapsFactor, int up, int upPhase, int down,
                         int downPhase, const D* dly) {
   if (AnyNull(state, taps)) return StatusNullPointer;
-  return InitAllocIntBody<K>(state, taps, tapsLen, tapsFactor, up, upPhase, down, downPhase, dly);
+  return SetUpInt<K>(state, taps, tapsLen, tapsFactor, up, upPhase, down, downPhase, dly, nullptr);
 }
 
 /// The float-tap InitAlloc forms size first, then check the taps and the state pointer.
@@ -144,7 +131,7 @@ StatusCode InitAllocIntFloat(FIRState** state, const Tap* taps, int tapsLen, int
   if (tapsLen < 1) return StatusTapsLengthBelowOne;
   if (up < 1 || down < 1) return StatusBadMRFactor;
   if (AnyNull(taps, state)) return StatusNullPointer;
-  return InitAllocIntBody<K>(state, taps, tapsLen, 0, up, upPhase, down, downPhase, dly);
+  return SetUpInt<K>(state, taps, tapsLen, 0, up, upPhase, down, downPhase, dly, nullptr);
 }
 
 // Streams, which keep no history.

@@ -1,6 +1,7 @@
 // Integer LMS filters whose taps are S samples apart and whose update may come U samples after the output it
 // corrects. The caller pushes samples, asks for outputs and hands in errors; all sums wrap in 32 bits.
 #include "common/checks.h"
+#include "common/complex.h"
 #include "common/entry.h"
 #include "common/memory.h"
 #include "vrks/firmulti.h"
@@ -40,11 +41,14 @@ struct Traits<ComplexInt16> {
 UInt32 High(Int32 tap) { return UInt32(tap >> 16); }
 
 // Wrapping products and sums, in unsigned arithmetic.
+template <class T>
+Parts<UInt32> Wrapping(T z) {
+  return {UInt32(Int32{z.re}), UInt32(Int32{z.im})};
+}
 UInt32 Term(Int32 tap, Int16 x) { return High(tap) * UInt32(Int32{x}); }
 ComplexInt32 Term(ComplexInt32 tap, ComplexInt16 x) {
-  const UInt32 re = High(tap.re) * UInt32(Int32{x.re}) - High(tap.im) * UInt32(Int32{x.im});
-  const UInt32 im = High(tap.re) * UInt32(Int32{x.im}) + High(tap.im) * UInt32(Int32{x.re});
-  return {Int32(re), Int32(im)};
+  const Parts<UInt32> term = Parts<UInt32>{High(tap.re), High(tap.im)} * Wrapping(x);
+  return {Int32(term.re), Int32(term.im)};
 }
 void Add(Int32& sum, UInt32 term) { sum = Int32(UInt32(sum) + term); }
 void Add(ComplexInt32& sum, ComplexInt32 term) {
@@ -57,9 +61,8 @@ Int32 ScaledError(Int32 error, Int32 mu) { return Int32(UInt32(error) * UInt32(m
 void Adapt(Int32& tap, Int16 x, Int32 g) { tap = Int32(UInt32(tap) + UInt32(Int32{x}) * UInt32(g)); }
 /// t += g·conj(x).
 void Adapt(ComplexInt32& tap, ComplexInt16 x, ComplexInt32 g) {
-  const UInt32 xr = UInt32(Int32{x.re}), xi = UInt32(Int32{x.im});
-  tap.re = Int32(UInt32(tap.re) + xr * UInt32(g.re) + xi * UInt32(g.im));
-  tap.im = Int32(UInt32(tap.im) + xr * UInt32(g.im) - xi * UInt32(g.re));
+  const Parts<UInt32> sum = Wrapping(tap) + Wrapping(g) * Conj(Wrapping(x));
+  tap = {Int32(sum.re), Int32(sum.im)};
 }
 Int32 ScaledError(Int32 error, Int32 mu, Int16) { return ScaledError(error, mu); }
 ComplexInt32 ScaledError(ComplexInt32 error, Int32 mu, ComplexInt16) {

@@ -159,7 +159,7 @@ Int64 FirBytes(Int64 count, Int64 order) {
 }
 
 Int64 IirBytes(Int64 count1, Int64 count2, Int64 order1, Int64 order2) {
-  return 2 * (Padded(count1) + Padded(count2)) + 48 + ((8 * (order1 + order2) + 23) & ~Int64{15}) + 16;
+  return 2 * (Padded(count1) + Padded(count2)) + 48 + AlignUp<Int64>(8 * (order1 + order2) + 8, 16) + 16;
 }
 
 StatusCode FirSize(int count, int order, int* size) {

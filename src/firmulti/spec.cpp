@@ -11,7 +11,7 @@
 namespace vrks::firmulti {
 namespace {
 
-constexpr Int64 R64(Int64 bytes) { return (bytes + 63) & ~Int64{63}; }
+constexpr Int64 R64(Int64 bytes) { return AlignUp<Int64>(bytes, 64); }
 
 /// The words at the start of a specification; the taps follow 64 bytes after it.
 struct Spec {
@@ -39,9 +39,9 @@ struct Sizes {
 
 Sizes SingleRateSizes(Int64 n, int dataType) {
   switch (dataType) {
-    case 13: return {R64(4 * n) + 127, R64(8 * n) + ((8 * n + 55) & ~Int64{63}) + 32768};
+    case 13: return {R64(4 * n) + 127, R64(8 * n) + AlignUp<Int64>(8 * n - 8, 64) + 32768};
     case 20: return {R64(16 * n) + 127, R64(32 * n) + 64 * (n / 2) + 32768};
-    default: return {R64(8 * n) + 127, R64(16 * n) + ((16 * n + 47) & ~Int64{63}) + 32768};
+    default: return {R64(8 * n) + 127, R64(16 * n) + AlignUp<Int64>(16 * n - 16, 64) + 32768};
   }
 }
 
@@ -127,10 +127,10 @@ StatusCode SingleRate(const D* src, D* dst, int numIters, const Spec* spec, cons
   const size_t h = size_t(n - 1);
   UInt8* base = AlignedAs<UInt8>(buffer, 16);
   D* z = reinterpret_cast<D*>(base);
-  D* a = reinterpret_cast<D*>(base + ((scratchBytes + 15) & ~Int64{15}));
+  D* a = reinterpret_cast<D*>(base + AlignUp<Int64>(scratchBytes, 16));
   D* b = a + h;
   D* area = b + h;
-  const size_t chunk = (32768 - 16) / sizeof(D) / (std::is_same_v<D, T> ? 1 : 1);
+  const size_t chunk = (32768 - 16) / sizeof(D);
   if (dlySrc == nullptr) {
     Zero(a, h);
   } else {
@@ -155,23 +155,24 @@ constexpr Int64 ScratchBytes(Int64 n) {
   return sizeof(T) == 4 ? R64(8 * n) : sizeof(T) == 8 ? R64(16 * n) : R64(32 * n);
 }
 
-template <class T>
-StatusCode SR(const T* src, T* dst, int numIters, const UInt8* memory, const T* dlySrc, T* dlyDst, UInt8* buffer) {
-  if (AnyNull(memory, src, dst, buffer)) return StatusNullPointer;
-  if (numIters < 1) return StatusBadLength;
-  const Spec* spec = SpecAt(memory);
-  return SingleRate<T>(src, dst, numIters, spec, dlySrc, dlyDst, buffer, ScratchBytes<T>(spec->tapCount),
-                       fir::Narrow<T>{});
+/// The output rule of data D filtered in the working type T: the 16-bit forms run the single-precision filter with
+/// their outputs rounded to nearest even and saturated.
+template <class T, class D>
+auto OutputRule() {
+  if constexpr (std::is_same_v<Part<D>, Int16>) {
+    return fir::NearestScaled<Int16, true>{0};
+  } else {
+    return fir::Narrow<T>{};
+  }
 }
 
-/// The 16-bit forms: the single-precision filter with its outputs rounded to nearest even and saturated.
 template <class T, class D>
-StatusCode SR16(const D* src, D* dst, int numIters, const UInt8* memory, const D* dlySrc, D* dlyDst, UInt8* buffer) {
+StatusCode SR(const D* src, D* dst, int numIters, const UInt8* memory, const D* dlySrc, D* dlyDst, UInt8* buffer) {
   if (AnyNull(memory, src, dst, buffer)) return StatusNullPointer;
   if (numIters < 1) return StatusBadLength;
   const Spec* spec = SpecAt(memory);
   return SingleRate<T>(src, dst, numIters, spec, dlySrc, dlyDst, buffer, ScratchBytes<T>(spec->tapCount),
-                       fir::NearestScaled<Int16, true>{0});
+                       OutputRule<T, D>());
 }
 
 // The multi-rate specification.
@@ -200,7 +201,7 @@ StatusCode MRGetSize(int tapsLen, int up, int down, int dataType, int* specSize,
   const Int64 limit = c.InputLimit(grouped ? c.Window() : c.History(), true);
   const Int64 h = c.History();
   const Sizes sizes{64 + R64(e * tapsLen) + R64(MultiRateBytes(family, c)),
-                    ((32 * h + 126) & ~Int64{127}) + R64(16 * std::max(h, limit)) + 32768};
+                    AlignUp<Int64>(32 * h - 1, 128) + R64(16 * std::max(h, limit)) + 32768};
   return Report(sizes, specSize, bufSize);
 }
 
@@ -266,22 +267,12 @@ StatusCode SingleRateOfMultiRate(const D* src, D* dst, int numIters, const Spec*
   return status;
 }
 
-template <class T>
-StatusCode MR(const T* src, T* dst, int numIters, const UInt8* memory, const T* dlySrc, T* dlyDst, UInt8* buffer) {
-  if (AnyNull(memory, src, dst, buffer)) return StatusNullPointer;
-  if (numIters < 1) return StatusBadLength;
-  const Spec* spec = SpecAt(memory);
-  if (spec->singleRate)
-    return SingleRateOfMultiRate<T>(src, dst, numIters, spec, dlySrc, dlyDst, buffer, fir::Narrow<T>{});
-  return MultiRate<T>(src, dst, numIters, spec, dlySrc, dlyDst, buffer, fir::Narrow<T>{});
-}
-
 template <class T, class D>
-StatusCode MR16(const D* src, D* dst, int numIters, const UInt8* memory, const D* dlySrc, D* dlyDst, UInt8* buffer) {
+StatusCode MR(const D* src, D* dst, int numIters, const UInt8* memory, const D* dlySrc, D* dlyDst, UInt8* buffer) {
   if (AnyNull(memory, src, dst, buffer)) return StatusNullPointer;
   if (numIters < 1) return StatusBadLength;
   const Spec* spec = SpecAt(memory);
-  const fir::NearestScaled<Int16, true> out{0};
+  const auto out = OutputRule<T, D>();
   if (spec->singleRate) return SingleRateOfMultiRate<T>(src, dst, numIters, spec, dlySrc, dlyDst, buffer, out);
   return MultiRate<T>(src, dst, numIters, spec, dlySrc, dlyDst, buffer, out);
 }
@@ -300,8 +291,8 @@ VRKS_ENTRY(vrksFIRSR_32f, SR<Float32>);
 VRKS_ENTRY(vrksFIRSR_32fc, SR<ComplexFloat32>);
 VRKS_ENTRY(vrksFIRSR_64f, SR<Float64>);
 VRKS_ENTRY(vrksFIRSR_64fc, SR<ComplexFloat64>);
-VRKS_ENTRY(vrksFIRSR_16s, SR16<Float32>);
-VRKS_ENTRY(vrksFIRSR_16sc, SR16<ComplexFloat32>);
+VRKS_ENTRY(vrksFIRSR_16s, SR<Float32>);
+VRKS_ENTRY(vrksFIRSR_16sc, SR<ComplexFloat32>);
 VRKS_ENTRY(vrksFIRMRGetSize, MRGetSize);
 VRKS_ENTRY(vrksFIRMR_Init_32f, MRInit<Float32>);
 VRKS_ENTRY(vrksFIRMR_Init_32fc, MRInit<ComplexFloat32>);
@@ -311,5 +302,5 @@ VRKS_ENTRY(vrksFIRMR_32f, MR<Float32>);
 VRKS_ENTRY(vrksFIRMR_32fc, MR<ComplexFloat32>);
 VRKS_ENTRY(vrksFIRMR_64f, MR<Float64>);
 VRKS_ENTRY(vrksFIRMR_64fc, MR<ComplexFloat64>);
-VRKS_ENTRY(vrksFIRMR_16s, MR16<Float32>);
-VRKS_ENTRY(vrksFIRMR_16sc, MR16<ComplexFloat32>);
+VRKS_ENTRY(vrksFIRMR_16s, MR<Float32>);
+VRKS_ENTRY(vrksFIRMR_16sc, MR<ComplexFloat32>);

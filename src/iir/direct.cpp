@@ -31,8 +31,10 @@ class Scratch {
 };
 
 /// The bytes of the temporary state that the block forms stand for: a state's layout without its slack.
-constexpr Int64 ArbitraryBytes(Int64 order) { return ((4 * order + 19) & ~15) + ((8 * order + 19) & ~15) + 48; }
-constexpr Int64 BiQuadBytes(Int64 numBq) { return ((8 * numBq + 15) & ~15) + ((20 * numBq + 15) & ~15) + 48; }
+constexpr Int64 ArbitraryBytes(Int64 order) {
+  return AlignUp<Int64>(4 * order + 4, 16) + AlignUp<Int64>(8 * order + 4, 16) + 48;
+}
+constexpr Int64 BiQuadBytes(Int64 numBq) { return AlignUp<Int64>(8 * numBq, 16) + AlignUp<Int64>(20 * numBq, 16) + 48; }
 
 inline Float32 ScaledDown(Int32 value, int sh) { return Float32(std::ldexp(Float64(value), -sh)); }
 

@@ -7,14 +7,6 @@
 namespace vrks::iir {
 namespace {
 
-/// Calls `body(K{})` for the kind among Kinds whose word is `kind`; StatusWrongContextKind if there is none.
-template <class... Kinds, class Body>
-StatusCode WithKind(UInt32 kind, Body body) {
-  StatusCode status = StatusWrongContextKind;
-  (void)((kind == Kinds::Word ? (body(Kinds{}), status = StatusOk, true) : false) || ...);
-  return status;
-}
-
 template <class Store, class... Scale>
 Store MakeStore(Scale... scaleFactor) {
   if constexpr (sizeof...(Scale) == 0) {
@@ -48,7 +40,10 @@ struct Block {
     if (AnyNull(state, src, dst)) return StatusNullPointer;
     if (len < 1) return StatusBadLength;
     const Store store = MakeStore<Store>(scaleFactor...);
-    return WithKind<Kinds...>(state->kind, [&](auto kind) { Run<decltype(kind)>(state, src, dst, len, store); });
+    return WithKind<Kinds...>(state->kind, [&](auto kind) {
+      Run<decltype(kind)>(state, src, dst, len, store);
+      return StatusOk;
+    });
   }
 };
 
@@ -110,6 +105,7 @@ struct One {
         static_assert(K::structure == Structure::BiQuad);
         store(dst, BiQuadStep(taps, delay, state->count, x, RecordNothing));
       }
+      return StatusOk;
     });
   }
 };

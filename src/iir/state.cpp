@@ -6,14 +6,6 @@
 namespace vrks::iir {
 namespace {
 
-/// Calls `body(K{})` for the kind among Kinds whose word is `kind`; StatusWrongContextKind if there is none.
-template <class... Kinds, class Body>
-StatusCode WithKind(UInt32 kind, Body body) {
-  StatusCode status = StatusWrongContextKind;
-  (void)((kind == Kinds::Word ? (status = body(Kinds{}), true) : false) || ...);
-  return status;
-}
-
 template <class K>
 StatusCode GetStateSize(int count, int* size) {
   if (!size) return StatusNullPointer;

@@ -211,4 +211,13 @@ void LoadDelay(IIRState* state, const typename K::Exchanged* given) {
   }
 }
 
+/// Calls `body(K{})` for the kind among Kinds whose word is `kind` and returns its status; StatusWrongContextKind if
+/// there is none.
+template <class... Kinds, class Body>
+StatusCode WithKind(UInt32 kind, Body body) {
+  StatusCode status = StatusWrongContextKind;
+  (void)((kind == Kinds::Word ? (status = body(Kinds{}), true) : false) || ...);
+  return status;
+}
+
 }  // namespace vrks::iir

@@ -70,29 +70,21 @@ struct Forward {
       const Value x = Sample(src[n]);
       for (int f = 0; f < Count; ++f) {
         const Float64 c2 = 2.0 * rot[f].c;
-        const Value next = {Unfused(c2, p1[f].re) - p2[f].re + x.re, Unfused(c2, p1[f].im) - p2[f].im + x.im};
+        const Value next = p1[f] * c2 - p2[f] + x;
         p2[f] = p1[f];
         p1[f] = next;
       }
     }
     for (int f = 0; f < Count; ++f) {
       const Rotation& r = rot[f];
-      out[f] = {Unfused(r.c, p1[f].re) - Unfused(r.s, p1[f].im) - p2[f].re,
-                Unfused(r.s, p1[f].re) + Unfused(r.c, p1[f].im) - p2[f].im};
+      out[f] = Value{r.c, r.s} * p1[f] - p2[f];
     }
   }
 };
 
-/// One part of an integer result: scaled in double, rounded half away from zero and saturated before conversion.
-Int16 StoreScaled(Float64 v, Float64 factor) {
-  const Float64 scaled = v * factor;
-  if (scaled > 0) {
-    const Float64 biased = scaled + 0.5;
-    return biased > 32767.0 ? Int16{32767} : Int16(TruncateToInt32(biased));
-  }
-  const Float64 biased = scaled - 0.5;
-  return biased < -32768.0 ? Int16{-32768} : Int16(TruncateToInt32(biased));
-}
+/// One part of an integer result: scaled in double, rounded half away from zero (±0.5, then truncation) and
+/// saturated.
+Int16 StoreScaled(Float64 v, Float64 factor) { return RoundSaturate<Int16, AddHalfAndTruncate>(v * factor); }
 
 template <class D>
 void Store(const Value& v, D* dst, Float64 factor) {

@@ -67,8 +67,7 @@ StatusCode Analytic(const Context& c, ComplexFloat32* z, UInt8* work) {
   if (StatusCode status = dft::ComplexTransform<Inverse>(inner, z, z, work)) return status;
   // The inner FFT of a power of two above 16 divides by N itself; every other path leaves it to the caller.
   if (inner.isPow2 && n > 16) return StatusOk;
-  Float32* parts = AsParts(z);
-  for (Int64 i = 0; i < 2 * n; ++i) parts[i] = parts[i] * inner.scale;
+  dft::ScaleBy(inner.scale, AsParts(z), 2 * n);
   return StatusOk;
 }
 
@@ -101,8 +100,7 @@ StatusCode ToComplex32(const T* src, ComplexFloat32* dst, const HilbertContext* 
 Int16 ScaleTruncate(Int16 x, int scaleFactor) {
   if (scaleFactor == 0 || x == 0) return x;
   const Float32 factor = Float32(PowerOfTwo(-std::clamp(scaleFactor, -1000, 1000)));
-  const Float64 v = std::clamp(Float64(x) * Float64(factor), -32768.0, 32767.0);
-  return Int16(TruncateToInt32(v));
+  return RoundSaturate<Int16, TowardZero>(Float64(x) * Float64(factor));
 }
 
 StatusCode ToComplex16(const Int16* src, ComplexInt16* dst, const HilbertContext* spec, int scaleFactor) {

@@ -145,6 +145,7 @@ StatusCode InvokeWith(Input& in, const Call<E>& call, E& env, R(VRKS_CALL* funct
       }
       std::tuple<Slot<E, A>...> args{Slot<E, A>(in, env, call.parameters[I], integers[I])...};
       const StatusCode status = function(std::get<I>(args).Get()...);
+      if (std::getenv("VRKS_FUZZ_TRACE")) std::fprintf(stderr, "  -> %d\n", int(status));
       if (status < 0 && !env.MayWriteOnError(call, status) && !(std::get<I>(args).Unchanged() && ...)) {
         Finding(call.name, "an error after output", status);
       }
@@ -332,9 +333,13 @@ void Life(Input& in, const Table<E>& table, E& env, const Call<E>& maker, int ca
     env.state = maker.builds ? env.slot : static_cast<void*>(env.block);
   }
   env.phase = Common::Phase::Use;
-  const auto users = table.Select([&](const Call<E>& call) { return call.takes == tag && !call.builds; });
+  // The calls that take it: as S*, or in an array S** that is no set-up (several channels).
+  const auto users = table.Select([&](const Call<E>& call) {
+    // Another set-up would need memory of its own size.
+    return (call.takes == tag || call.builds == tag) && !call.Has("Init");
+  });
   bool released = false;
-  for (int call = 0; call < calls && !in.Empty() && !released && !users.empty(); ++call) {
+  for (int call = 0; call < calls && (call < 2 || !in.Empty()) && !released && !users.empty(); ++call) {
     const Call<E>& user = *Pick(in, users);
     const StatusCode status = user.invoke(in, user, env);
     released = allocated && user.Has("Free") && status == StatusOk;

@@ -21,26 +21,28 @@ long long TapCount(Input& in, bool refused) {
     case 3: return refused ? INT_MAX : 1;
     case 4: return refused ? (1 << 30) + (1 << 29) : 64;
     case 5: return refused ? 1 << 30 : 4096;
-    case 6: return 1 + in.Below(4096);
+    case 6: return 1 + (long long)in.Below(4096);
     case 7:
-    case 8: return 1 + in.Below(300);
-    default: return 1 + in.Below(24);
+    case 8: return 1 + (long long)in.Below(300);
+    default: return 1 + (long long)in.Below(24);
   }
 }
 
-long long Factor(Input& in) {
+/// A factor. The huge ones make states too large, which set-up must refuse; the direct forms, which accept any
+/// factor, write numIters times it, so they get factors whose outputs a buffer can hold.
+long long Factor(Input& in, bool refused) {
   switch (in.Below(24)) {
     case 0: return 0;
     case 1: return -1;
     case 2: return INT_MIN;
-    case 3: return INT_MAX;
-    case 4: return 23171;
+    case 3: return refused ? INT_MAX : kMostSamples;
+    case 4: return refused ? 23171 : kMostSamples;
     case 5: return 4090 + in.Below(5000);
     case 6:
     case 7:
     case 8:
     case 9: return 1;
-    default: return 1 + in.Below(7);
+    default: return 1 + (long long)in.Below(7);
   }
 }
 
@@ -68,7 +70,7 @@ long long Small(Input& in, unsigned below, bool huge = true) {
     case 2: return INT_MIN;
     case 3: return INT_MAX;
     case 4: return huge ? 1 << 29 : 2;
-    default: return 1 + in.Below(below);
+    default: return 1 + (long long)in.Below(below);
   }
 }
 
@@ -100,7 +102,7 @@ struct Env : Common {
 
   long long Int(std::string_view name, Input& in) {
     if (name == "tapsLen") return Fixed(name, [&] { return TapCount(in, !directTaps); });
-    if (name == "upFactor" || name == "downFactor") return Fixed(name, [&] { return Factor(in); });
+    if (name == "upFactor" || name == "downFactor") return Fixed(name, [&] { return Factor(in, !directTaps); });
     if (name == "upPhase" || name == "downPhase") {
       const long long factor = Known(name == "upPhase" ? "upFactor" : "downFactor").value_or(1);
       return Fixed(name, [&] { return DrawPhase(in, factor); });
@@ -111,7 +113,7 @@ struct Env : Common {
       return Set("numIters", how == 0   ? 0
                              : how == 1 ? -1
                              : how == 2 ? INT_MIN
-                                        : 1 + in.Below(unsigned(std::min<long long>(most, how == 3 ? 1200 : 160))));
+                                        : 1 + (long long)in.Below(unsigned(std::min<long long>(most, how == 3 ? 1200 : 160))));
     }
     if (name == "scaleFactor" || name == "tapsFactor") return Shift(in);
     if (name == "rndMode") return in.Below(4) == 0 ? in.Value<int>() : in.Below(3);

@@ -63,8 +63,8 @@ struct Call {
   const char* name;
   const char* parameterList;
   StatusCode (*invoke)(Input& in, const Call& call, E& env);
-  Tag takes = nullptr;  ///< The context of its first S* parameter.
-  Tag builds = nullptr; ///< The context of its first S** parameter.
+  Tag takes = nullptr;   ///< The context of its first S* parameter.
+  Tag builds = nullptr;  ///< The context of its first S** parameter.
   std::vector<std::string_view> parameters{};
 
   std::string_view Name() const { return name; }
@@ -91,7 +91,8 @@ class Slot {
       }
       const long long count = env.Count(name);
       if (std::getenv("VRKS_FUZZ_TRACE")) std::fprintf(stderr, "  %.*s: %lld\n", int(name.size()), name.data(), count);
-      if (count < 0) {
+      // Now and then a null pointer, which the call must refuse or, where it is allowed, accept.
+      if (count < 0 || in.Below(64) == 63) {
         value = nullptr;
         return;
       }
@@ -110,9 +111,7 @@ class Slot {
 
   A Get() const { return value; }
 
-  bool Unchanged() const {
-    return before.empty() || std::memcmp(before.data(), buffer->Get(), before.size()) == 0;
-  }
+  bool Unchanged() const { return before.empty() || std::memcmp(before.data(), buffer->Get(), before.size()) == 0; }
 
  private:
   A value{};
@@ -133,10 +132,10 @@ StatusCode InvokeWith(Input& in, const Call<E>& call, E& env, R(VRKS_CALL* funct
       // Integers first, so that the buffers before a length already know it.
       // The sizes of the geometry (tap counts, factors, lengths) come first, whatever their position.
       ((std::is_same_v<A, int> && env.Early(call.parameters[I]) ? void(integers[I] = env.Int(call.parameters[I], in))
-                                                                  : void()),
+                                                                : void()),
        ...);
       ((std::is_same_v<A, int> && !env.Early(call.parameters[I]) ? void(integers[I] = env.Int(call.parameters[I], in))
-                                                                   : void()),
+                                                                 : void()),
        ...);
       if (std::getenv("VRKS_FUZZ_TRACE")) {
         std::fprintf(stderr, "%s", call.name);
@@ -150,7 +149,8 @@ StatusCode InvokeWith(Input& in, const Call<E>& call, E& env, R(VRKS_CALL* funct
         Finding(call.name, "an error after output", status);
       }
       return status;
-    }(std::index_sequence_for<A...>{});
+    }
+    (std::index_sequence_for<A...>{});
   }
 }
 
@@ -239,11 +239,11 @@ struct Common {
   enum class Phase { Query, Build, Use };
   Phase phase = Phase::Use;
   std::vector<std::pair<std::string, long long>> fixed;
-  void* state = nullptr;     ///< Given to S* parameters.
-  void* slot = nullptr;      ///< Where S** parameters store a context.
-  UInt8* block = nullptr;    ///< The memory of Init.
-  int sizes[4] = {};         ///< What size queries store.
-  void* source = nullptr;    ///< The source buffer of the current call, for in-place calls through pDst.
+  void* state = nullptr;   ///< Given to S* parameters.
+  void* slot = nullptr;    ///< Where S** parameters store a context.
+  UInt8* block = nullptr;  ///< The memory of Init.
+  int sizes[4] = {};       ///< What size queries store.
+  void* source = nullptr;  ///< The source buffer of the current call, for in-place calls through pDst.
   bool inPlace = false;
   std::string_view current;  ///< The name of the current export.
 
@@ -298,7 +298,8 @@ void Life(Input& in, const Table<E>& table, E& env, const Call<E>& maker, int ca
     env.phase = Common::Phase::Build;
     const StatusCode status = WithFailingAllocation(in, maker, env);
     if (status < 0) {
-      if (env.slot != elsewhere && env.slot != nullptr) Finding(maker.name, "a context stored by a failed build", status);
+      if (env.slot != elsewhere && env.slot != nullptr)
+        Finding(maker.name, "a context stored by a failed build", status);
       if (test::core.liveBlocks != live) Finding(maker.name, "a block left behind", status);
       return;
     }
@@ -361,9 +362,9 @@ void Life(Input& in, const Table<E>& table, E& env, const Call<E>& maker, int ca
 }  // namespace vrks::fuzz
 
 /// A row of a calls table for an environment named Env in the including file.
-#define VRKS_FUZZ_CALL(function, names)                                                                         \
-  [] {                                                                                                          \
-    vrks::fuzz::Call<Env> call{#function, names, &vrks::fuzz::Invoke<Env, function>};                          \
-    std::tie(call.takes, call.builds) = vrks::fuzz::TagsOf(function);                                           \
-    return call;                                                                                                \
+#define VRKS_FUZZ_CALL(function, names)                                               \
+  [] {                                                                                \
+    vrks::fuzz::Call<Env> call{#function, names, &vrks::fuzz::Invoke<Env, function>}; \
+    std::tie(call.takes, call.builds) = vrks::fuzz::TagsOf(function);                 \
+    return call;                                                                      \
   }(),

@@ -44,7 +44,6 @@ long long Lag(Input& in) {
   }
 }
 
-
 struct Env : Common {
   std::unique_ptr<Buffer<UInt8>> source;  // a resampler's source, with its margins
   long long sourceBefore = 0;
@@ -53,9 +52,14 @@ struct Env : Common {
   unsigned phaseSelector = 0;
   std::vector<std::pair<std::string, double>> reals;
 
-  bool Queried() const { return !keep && (current.find("GetSize") != std::string_view::npos || current.find("GetBufferSize") != std::string_view::npos); }
+  bool Queried() const {
+    return !keep && (current.find("GetSize") != std::string_view::npos ||
+                     current.find("GetBufferSize") != std::string_view::npos);
+  }
   bool Resampler() const { return current.find("Resample") != std::string_view::npos; }
-  bool Process() const { return current.starts_with("vrksResamplePolyphase_") || current.starts_with("vrksResamplePolyphaseFixed_"); }
+  bool Process() const {
+    return current.starts_with("vrksResamplePolyphase_") || current.starts_with("vrksResamplePolyphaseFixed_");
+  }
 
   void Begin(const Call<Env>& call, Input& in) {
     current = call.Name();
@@ -84,20 +88,26 @@ struct Env : Common {
         return *Known("srcLen");
       }
       // The fixed resampler's filter length, or the length of a median or window sum.
-      return Fixed(name, [&] { return Resampler() ? 1 + (long long)in.Below(in.Below(8) == 0 ? 200 : 24) : DataLength(in); });
+      return Fixed(name,
+                   [&] { return Resampler() ? 1 + (long long)in.Below(in.Below(8) == 0 ? 200 : 24) : DataLength(in); });
     }
     if (name == "algType") {
       return Fixed(name, [&] {
         return in.Below(6) == 0 ? in.Value<int>() : (long long)in.Below(3) | (long long)in.Below(4) << 8;
       });
     }
-    if (name == "dataType") return Fixed(name, [&] { return std::array{13, 14, 19, 20, 13, in.Value<int>()}[in.Below(6)]; });
+    if (name == "dataType")
+      return Fixed(name, [&] { return std::array{13, 14, 19, 20, 13, in.Value<int>()}[in.Below(6)]; });
     if (name == "scaleFactor") return in.Below(3) == 0 ? in.Value<int>() : int(in.Below(64)) - 32;
     if (name == "factor") {
       // srcLen times the factor must fit the output unless it is refused.
       const long long n = std::clamp<long long>(Known("srcLen").value_or(1), 1, 4096);
       const unsigned how = in.Below(12);
-      return Set(name, how == 0 ? 0 : how == 1 ? -1 : how == 2 ? INT_MIN : how == 3 ? INT_MAX / n + 1 : 1 + (long long)in.Below(9));
+      return Set(name, how == 0   ? 0
+                       : how == 1 ? -1
+                       : how == 2 ? INT_MIN
+                       : how == 3 ? INT_MAX / n + 1
+                                  : 1 + (long long)in.Below(9));
     }
     if (name == "maskSize") return Set(name, in.Below(8) == 0 ? int(in.Below(3)) - 1 : 1 + (long long)in.Below(40));
     if (name == "mask") return in.Below(8) == 0 ? in.Value<int>() : 1 + (long long)in.Below(40);
@@ -148,7 +158,9 @@ struct Env : Common {
     }
     if (name == "rollf") return FixedReal(name, [&] { return edge(0.95 - in.Below(50) / 100.0); });
     if (name == "alpha") {
-      return FixedReal(name, [&] { return in.Below(12) == 11 ? std::array{700.0, 800.0}[in.Below(2)] : edge(1 + in.Below(20)); });
+      return FixedReal(name, [&] {
+        return in.Below(12) == 11 ? std::array{700.0, 800.0}[in.Below(2)] : edge(1 + in.Below(20));
+      });
     }
     if (name == "factor") return rate;
     return std::nullopt;
@@ -160,7 +172,7 @@ struct Env : Common {
   void Prepare(Input& in) {
     // Not below 0.05 when it is accepted: a smaller one stretches the filter over more source than any block has.
     rate = in.Below(10) == 9 ? std::array{0.0, -1.0, 1e30, std::nan(""), HUGE_VAL}[in.Below(5)]
-                               : 0.05 + in.Below(400) / 40.0;
+                             : 0.05 + in.Below(400) / 40.0;
     const long long len = std::max<long long>(1, Known("srcLen").value_or(1));
     switch (in.Below(12)) {
       case 8: time = std::nan(""); break;
@@ -280,7 +292,8 @@ struct Env : Common {
 
   bool MayWriteOnError(const Call<Env>& call, StatusCode status) const {
     // Lags without products are written first, and a bad normalisation is reported after the sums.
-    return call.Has("CrossCorr") || status == StatusBadAlgorithm || (call.Has("FilterMedian") && status == StatusNoMemory);
+    return call.Has("CrossCorr") || status == StatusBadAlgorithm ||
+           (call.Has("FilterMedian") && status == StatusNoMemory);
   }
 };
 
@@ -300,7 +313,8 @@ void WithBuffer(Input& in, Env& env, const Call<Env>& call) {
   const auto& table = Calls();
   const std::string_view name = call.Name();
   const std::string family(name.substr(0, name.rfind('_')));
-  const Call<Env>* query = table.Find(family == "vrksConvolve" ? "vrksConvolveGetBufferSize" : family + "GetBufferSize");
+  const Call<Env>* query =
+      table.Find(family == "vrksConvolve" ? "vrksConvolveGetBufferSize" : family + "GetBufferSize");
   if (!query) Finding(call.name, "no buffer query", 0);
   const std::string_view type = name.substr(name.rfind('_') + 1);
   env.Reset();

@@ -112,8 +112,9 @@ struct Env : Common {
       const unsigned how = in.Below(16);
       return Set("numIters", how == 0   ? 0
                              : how == 1 ? -1
-                             : how == 2 ? INT_MIN
-                                        : 1 + (long long)in.Below(unsigned(std::min<long long>(most, how == 3 ? 1200 : 160))));
+                             : how == 2
+                                 ? INT_MIN
+                                 : 1 + (long long)in.Below(unsigned(std::min<long long>(most, how == 3 ? 1200 : 160))));
     }
     if (name == "scaleFactor" || name == "tapsFactor") return Shift(in);
     if (name == "rndMode") return in.Below(4) == 0 ? in.Value<int>() : in.Below(3);
@@ -134,9 +135,12 @@ struct Env : Common {
     }
     if (name == "order" || name == "order1" || name == "order2") {
       // Mostly an order that the drawn count of taps can reach.
-      const long long taps = Known(name == "order" ? "nzTapsLen" : name == "order1" ? "nzTapsLen1" : "nzTapsLen2")
+      const long long taps = Known(name == "order"    ? "nzTapsLen"
+                                   : name == "order1" ? "nzTapsLen1"
+                                                      : "nzTapsLen2")
                                  .value_or(1);
-      return Fixed(name, [&] { return in.Below(6) == 0 ? Small(in, 64) : std::max<long long>(taps, 1) + in.Below(40); });
+      return Fixed(name,
+                   [&] { return in.Below(6) == 0 ? Small(in, 64) : std::max<long long>(taps, 1) + in.Below(40); });
     }
     return in.Value<int>();
   }

@@ -29,7 +29,9 @@ struct Env : Common {
 
   long long Order() const { return std::clamp<long long>(Known("order").value_or(1), 1, 4096); }
   long long Sections() const { return std::clamp<long long>(Known("numBq").value_or(1), 1, 4096); }
-  bool MultiChannel() const { return current.find("_P") != std::string_view::npos || current.find("_IP") != std::string_view::npos; }
+  bool MultiChannel() const {
+    return current.find("_P") != std::string_view::npos || current.find("_IP") != std::string_view::npos;
+  }
 
   void Begin(const Call<Env>& call, Input&) {
     current = call.Name();
@@ -64,7 +66,8 @@ struct Env : Common {
       const unsigned how = in.Below(12);
       return Set(name, how == 0 ? 0 : how == 1 ? -1 : how == 2 ? INT_MIN : 1 + (long long)in.Below(4));
     }
-    if (name == "scaleFactor" || name == "tapsFactor") return in.Below(3) == 0 ? in.Value<int>() : int(in.Below(80)) - 40;
+    if (name == "scaleFactor" || name == "tapsFactor")
+      return in.Below(3) == 0 ? in.Value<int>() : int(in.Below(80)) - 40;
     if (name == "designType") return in.Below(4) == 0 ? in.Value<int>() : in.Below(2);
     return in.Value<int>();
   }

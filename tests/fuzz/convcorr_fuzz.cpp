@@ -51,6 +51,7 @@ struct Env : Common {
   int filterLen = 0, height = 0;
   unsigned phaseSelector = 0;
   std::vector<std::pair<std::string, double>> reals;
+  std::unique_ptr<Buffer<Float32>> shifted;  // x of the windowed convolution
 
   bool Queried() const {
     return !keep && (current.find("GetSize") != std::string_view::npos ||
@@ -235,6 +236,14 @@ struct Env : Common {
     if (name == "pFilterLen") return &filterLen;
     if (name == "pHeight") return &height;
     if (name == "pBuffer") return block;
+    if (name == "pSrc2" && current.starts_with("vrksConvBiased")) {
+      // pSrc2 points at element bias of the len2 samples of x: only x may be read, wherever that puts pSrc2.
+      const long long len2 = std::clamp<long long>(Known("len2").value_or(1), 1, 1 << 22);
+      Input none(nullptr, 0);
+      shifted = std::make_unique<Buffer<Float32>>(none, size_t(len2));
+      const auto address = reinterpret_cast<uintptr_t>(shifted->Get()) + uintptr_t(Known("bias").value_or(0) * 4);
+      return reinterpret_cast<void*>(address);
+    }
     if (name == "pSrc" && Process()) {
       const long long bytes = current.find("_16s") != std::string_view::npos ? 2 : 4;
       return source->Get() + sourceBefore * bytes;

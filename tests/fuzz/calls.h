@@ -17,6 +17,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -223,7 +224,7 @@ const T& Pick(Input& in, const std::vector<T>& choices) {
 /// failure reached is reported as StatusNoMemory.
 template <class E>
 StatusCode WithFailingAllocation(Input& in, const Call<E>& call, E& env) {
-  const bool failing = in.Below(4) == 0;
+  const bool failing = in.Below(4) == 3;  // not on a spent input
   const int target = test::core.requests + 1 + int(in.Below(3));
   if (failing) test::core.failingRequest = target;
   const StatusCode status = call.invoke(in, call, env);
@@ -335,13 +336,41 @@ void Life(Input& in, const Table<E>& table, E& env, const Call<E>& maker, int ca
   }
   env.phase = Common::Phase::Use;
   // The calls that take it: as S*, or in an array S** that is no set-up (several channels).
-  const auto users = table.Select([&](const Call<E>& call) {
+  auto users = table.Select([&](const Call<E>& call) {
     // Another set-up would need memory of its own size.
     return (call.takes == tag || call.builds == tag) && !call.Has("Init");
   });
+  // Free last, so that a short input, which picks the first, filters rather than ends the life.
+  std::stable_partition(users.begin(), users.end(), [](const Call<E>* call) { return !call->Has("Free"); });
+  // Mostly the calls of the context's own types (the type codes after "Init", in order), sometimes any other.
+  std::vector<std::string> types;
+  const std::string_view after = maker.Name().substr(maker.Name().find("Init") + 4);
+  for (size_t i = 0; i < after.size() && types.size() < 2; ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(after[i])) ||
+        (i > 0 && std::isdigit(static_cast<unsigned char>(after[i - 1]))))
+      continue;
+    size_t end = i;
+    while (end < after.size() && std::isdigit(static_cast<unsigned char>(after[end]))) ++end;
+    while (end < after.size() && std::islower(static_cast<unsigned char>(after[end]))) ++end;
+    types.emplace_back(after.substr(i, end - i));
+  }
+  std::vector<const Call<E>*> own;
+  for (const Call<E>* user : users) {
+    size_t at = 0;
+    bool all = true;
+    for (const std::string& type : types) {
+      at = user->Name().find(type, at);
+      if (at == std::string_view::npos) {
+        all = false;
+        break;
+      }
+      at += type.size();
+    }
+    if (all) own.push_back(user);
+  }
   bool released = false;
   for (int call = 0; call < calls && (call < 2 || !in.Empty()) && !released && !users.empty(); ++call) {
-    const Call<E>& user = *Pick(in, users);
+    const Call<E>& user = own.empty() || in.Below(4) == 3 ? *Pick(in, users) : *Pick(in, own);
     const StatusCode status = user.invoke(in, user, env);
     released = allocated && user.Has("Free") && status == StatusOk;
   }

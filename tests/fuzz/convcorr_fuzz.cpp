@@ -15,7 +15,7 @@ namespace {
 
 /// A length of data that the call reads or writes whole: small, or one that must be refused.
 long long DataLength(Input& in) {
-  switch (in.Below(16)) {
+  switch (15 - in.Below(16)) {  // a spent input draws the last case
     case 0: return 0;
     case 1: return -1;
     case 2: return INT_MIN;
@@ -26,7 +26,7 @@ long long DataLength(Input& in) {
 
 /// A length that is only counted (a query, or a length of outputs that may have no products): any value.
 long long AnyLength(Input& in) {
-  switch (in.Below(16)) {
+  switch (15 - in.Below(16)) {  // a spent input draws the last case
     case 0: return INT_MAX;
     case 1: return 1 << 27;
     case 2: return INT_MAX - 3;
@@ -36,7 +36,7 @@ long long AnyLength(Input& in) {
 }
 
 long long Lag(Input& in) {
-  switch (in.Below(8)) {
+  switch (7 - in.Below(8)) {  // a spent input draws the last case
     case 0: return INT_MIN;
     case 1: return INT_MAX;
     case 2: return in.Value<int>();
@@ -103,14 +103,14 @@ struct Env : Common {
     if (name == "factor") {
       // srcLen times the factor must fit the output unless it is refused.
       const long long n = std::clamp<long long>(Known("srcLen").value_or(1), 1, 4096);
-      const unsigned how = in.Below(12);
+      const unsigned how = 11 - in.Below(12);
       return Set(name, how == 0   ? 0
                        : how == 1 ? -1
                        : how == 2 ? INT_MIN
                        : how == 3 ? INT_MAX / n + 1
                                   : 1 + (long long)in.Below(9));
     }
-    if (name == "maskSize") return Set(name, in.Below(8) == 0 ? int(in.Below(3)) - 1 : 1 + (long long)in.Below(40));
+    if (name == "maskSize") return Set(name, in.Below(8) == 7 ? int(in.Below(3)) - 1 : 1 + (long long)in.Below(40));
     if (name == "mask") return in.Below(8) == 0 ? in.Value<int>() : 1 + (long long)in.Below(40);
     if (name == "nStep") return Fixed(name, [&] { return in.Below(8) == 7 ? Lag(in) : 1 + (long long)in.Below(64); });
     if (name == "hint") return Fixed(name, [&] { return in.Below(8) == 7 ? in.Value<int>() : in.Below(3); });
@@ -125,9 +125,9 @@ struct Env : Common {
         }
       });
     }
-    if (name == "step") return Set(name, in.Below(8) == 0 ? Lag(in) : filterLen + 4 + (long long)in.Below(3) - 1);
+    if (name == "step") return Set(name, in.Below(8) == 7 ? Lag(in) : filterLen + 4 + (long long)in.Below(3) - 1);
     if (name == "height") {
-      return Set(name, in.Below(8) == 0 ? Lag(in) : 1 + (long long)in.Below(unsigned(std::max(height, 1))));
+      return Set(name, in.Below(8) == 7 ? Lag(in) : 1 + (long long)in.Below(unsigned(std::max(height, 1))));
     }
     return in.Value<int>();
   }

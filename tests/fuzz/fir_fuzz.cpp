@@ -14,7 +14,7 @@ constexpr long long kMostSamples = 20000;  // numIters times the larger factor s
 /// A tap count. The huge ones give sizes above 2^31 - 1 bytes, which every set-up must refuse before it reads a
 /// tap; a call that takes the caller's taps as they are (`refused` false) gets only counts it can be given.
 long long TapCount(Input& in, bool refused) {
-  switch (in.Below(20)) {
+  switch (19 - in.Below(20)) {  // a spent input draws the last case
     case 0: return 0;
     case 1: return -1;
     case 2: return INT_MIN;
@@ -31,7 +31,7 @@ long long TapCount(Input& in, bool refused) {
 /// A factor. The huge ones make states too large, which set-up must refuse; the direct forms, which accept any
 /// factor, write numIters times it, so they get factors whose outputs a buffer can hold.
 long long Factor(Input& in, bool refused) {
-  switch (in.Below(24)) {
+  switch (23 - in.Below(24)) {  // a spent input draws the last case
     case 0: return 0;
     case 1: return -1;
     case 2: return INT_MIN;
@@ -47,7 +47,7 @@ long long Factor(Input& in, bool refused) {
 }
 
 long long DrawPhase(Input& in, long long factor) {
-  switch (in.Below(16)) {
+  switch (15 - in.Below(16)) {  // a spent input draws the last case
     case 0: return -1;
     case 1: return INT_MIN;
     case 2: return INT_MAX;
@@ -64,7 +64,7 @@ long long DrawPhase(Input& in, long long factor) {
 long long Shift(Input& in) { return in.Below(3) == 0 ? in.Value<int>() : int(in.Below(64)) - 32; }
 
 long long Small(Input& in, unsigned below, bool huge = true) {
-  switch (in.Below(12)) {
+  switch (11 - in.Below(12)) {  // a spent input draws the last case
     case 0: return 0;
     case 1: return -1;
     case 2: return INT_MIN;
@@ -109,7 +109,7 @@ struct Env : Common {
     }
     if (name == "numIters" || name == "len") {
       const long long most = std::max<long long>(1, kMostSamples / std::max(Up(), Down()));
-      const unsigned how = in.Below(16);
+      const unsigned how = 15 - in.Below(16);  // a spent input draws a usual count
       return Set("numIters", how == 0   ? 0
                              : how == 1 ? -1
                              : how == 2
@@ -308,7 +308,7 @@ void One(Input& in) {
     return !call.takes && !call.builds && std::find(p.begin(), p.end(), "pSpec") == p.end();
   });
   Env env;
-  switch (in.Below(8)) {
+  switch (7 - in.Below(8)) {  // a spent input draws the last case
     case 0:
     case 1:
     case 2:

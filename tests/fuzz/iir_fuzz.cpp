@@ -10,7 +10,7 @@ namespace vrks::fuzz {
 namespace {
 
 long long SectionCount(Input& in) {
-  switch (in.Below(16)) {
+  switch (15 - in.Below(16)) {  // a spent input draws the last case
     case 0: return 0;
     case 1: return -1;
     case 2: return INT_MIN;
@@ -55,7 +55,7 @@ struct Env : Common {
       return Fixed(name, [&] { return stateless ? std::min<long long>(SectionCount(in), 64) : SectionCount(in); });
     }
     if (name == "len") {
-      switch (in.Below(16)) {
+      switch (15 - in.Below(16)) {
         case 0: return Set(name, 0);
         case 1: return Set(name, -1);
         case 2: return Set(name, INT_MIN);
@@ -63,7 +63,7 @@ struct Env : Common {
       }
     }
     if (name == "nChannels") {
-      const unsigned how = in.Below(12);
+      const unsigned how = 11 - in.Below(12);
       return Set(name, how == 0 ? 0 : how == 1 ? -1 : how == 2 ? INT_MIN : 1 + (long long)in.Below(4));
     }
     if (name == "scaleFactor" || name == "tapsFactor")
@@ -122,7 +122,7 @@ struct Env : Common {
     const bool cascade = Known("numBq").has_value();
     const size_t step = cascade ? 6 : count, at = cascade ? 3 : count / 2;
     for (size_t i = at; i < count; i += step) {
-      const unsigned how = in.Below(8);
+      const unsigned how = 7 - in.Below(8);
       if constexpr (IsComplex<T>) {
         data[i] = T{Part<T>(how == 0 ? 0 : 1), Part<T>(0)};
       } else if constexpr (std::is_same_v<T, Int16>) {

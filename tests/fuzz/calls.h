@@ -72,6 +72,20 @@ struct Call {
   bool Has(std::string_view part) const { return Name().find(part) != std::string_view::npos; }
 };
 
+/// Bytes of a fixed pseudo-random sequence: the values of most buffers.
+inline const std::vector<uint8_t>& Pool() {
+  static const std::vector<uint8_t> pool = [] {
+    std::vector<uint8_t> bytes(size_t{1} << 17);
+    uint32_t x = 12345;
+    for (auto& byte : bytes) {
+      x = x * 1664525u + 1013904223u;
+      byte = uint8_t(x >> 24);
+    }
+    return bytes;
+  }();
+  return pool;
+}
+
 /// One argument of type A for the parameter `name`.
 template <class E, class A>
 class Slot {
@@ -97,7 +111,12 @@ class Slot {
         value = nullptr;
         return;
       }
-      buffer = std::make_unique<Buffer<T>>(in, size_t(count));
+      // Mostly filled from a fixed pool of bytes, at an offset the input chooses, so that a short input still
+      // reaches the calls after a set-up; sometimes from the input itself, so that the fuzzer steers the values.
+      const bool steered = in.Below(4) == 3;
+      const size_t at = in.Raw<uint16_t>() % (Pool().size() / 2);
+      Input pooled(Pool().data() + at, Pool().size() - at);
+      buffer = std::make_unique<Buffer<T>>(steered ? in : pooled, size_t(count));
       env.Filled(name, buffer->Get(), buffer->Count(), in);
       value = buffer->Get();
       if constexpr (!std::is_const_v<std::remove_pointer_t<A>>) {
@@ -368,9 +387,15 @@ void Life(Input& in, const Table<E>& table, E& env, const Call<E>& maker, int ca
     }
     if (all) own.push_back(user);
   }
+  // Filtering first, then changes, then queries: a spent input walks through them in this order.
+  const auto rank = [](const Call<E>* call) {
+    return call->Has("Free") ? 3 : call->Has("Get") ? 2 : call->Has("Set") ? 1 : 0;
+  };
+  std::stable_sort(own.begin(), own.end(), [&](const Call<E>* a, const Call<E>* b) { return rank(a) < rank(b); });
   bool released = false;
   for (int call = 0; call < calls && (call < 2 || !in.Empty()) && !released && !users.empty(); ++call) {
-    const Call<E>& user = own.empty() || in.Below(4) == 3 ? *Pick(in, users) : *Pick(in, own);
+    const auto& from = own.empty() || in.Below(4) == 3 ? users : own;
+    const Call<E>& user = *from[(in.Below(unsigned(from.size())) + unsigned(call)) % from.size()];
     const StatusCode status = user.invoke(in, user, env);
     released = allocated && user.Has("Free") && status == StatusOk;
   }

@@ -289,7 +289,7 @@ struct Env : Common {
   template <class T>
   void Filled(std::string_view name, T* data, size_t, Input& in) {
     if constexpr (std::is_same_v<T, int>) {
-      if (name == "pPhase" && in.Below(8) != 0) {
+      if (name == "pPhase" && in.Below(8) != 7) {
         const long long factor = Known("factor").value_or(1);
         *data = factor > 0 ? int(phaseSelector % factor) : 0;
       }

@@ -224,9 +224,9 @@ struct Env : Common {
   void Filled(std::string_view name, T* data, size_t count, Input& in) {
     if (name == "pSrc") source = data;
     if constexpr (std::is_same_v<T, int>) {
-      if (name == "pDlyLineIndex" && in.Below(4) != 0) {
+      if (name == "pDlyLineIndex" && in.Below(4) != 3) {
         *data = int(in.Below(unsigned(std::min<long long>(N(), 65535))));
-      } else if (name == "pNZTapPos" && in.Below(8) != 0) {
+      } else if (name == "pNZTapPos" && in.Below(8) != 7) {
         // Ascending positions that end at the order: the forward ones from 0, the feedback ones from 1.
         const bool feedback = Known("nzTapsLen2").has_value();
         const long long forward = std::min<long long>(

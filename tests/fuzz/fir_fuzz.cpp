@@ -83,8 +83,8 @@ struct Env : Common {
   bool directTaps = false;  // the call reads the caller's taps without a size check
 
   long long N() const { return std::clamp<long long>(Known("tapsLen").value_or(1), 1, 4096); }
-  long long Up() const { return std::clamp<long long>(Known("upFactor").value_or(1), 1, kMostSamples); }
-  long long Down() const { return std::clamp<long long>(Known("downFactor").value_or(1), 1, kMostSamples); }
+  long long Up() const { return std::clamp<long long>(Known("upFactor").value_or(1), 1, 1 << 25); }
+  long long Down() const { return std::clamp<long long>(Known("downFactor").value_or(1), 1, 1 << 25); }
   long long History() const { return (N() + Up() - 1) / Up(); }
   bool MultiRate() const { return Known("upFactor").has_value(); }
 
@@ -102,7 +102,8 @@ struct Env : Common {
 
   long long Int(std::string_view name, Input& in) {
     if (name == "tapsLen") return Fixed(name, [&] { return TapCount(in, !directTaps); });
-    if (name == "upFactor" || name == "downFactor") return Fixed(name, [&] { return Factor(in, !directTaps); });
+    if (name == "upFactor" || name == "downFactor")
+      return Fixed(name, [&] { return Factor(in, !directTaps && !stream); });
     if (name == "upPhase" || name == "downPhase") {
       const long long factor = Known(name == "upPhase" ? "upFactor" : "downFactor").value_or(1);
       return Fixed(name, [&] { return DrawPhase(in, factor); });
@@ -139,8 +140,11 @@ struct Env : Common {
                                    : name == "order1" ? "nzTapsLen1"
                                                       : "nzTapsLen2")
                                  .value_or(1);
-      return Fixed(name,
-                   [&] { return in.Below(6) == 0 ? Small(in, 64) : std::max<long long>(taps, 1) + in.Below(40); });
+      // Orders that the taps cannot reach are outside the contract of Init, so only refused ones are drawn.
+      return Fixed(name, [&] {
+        return in.Below(6) == 5 ? std::array{0LL, -1LL, (long long)INT_MIN, (long long)INT_MAX, 1LL << 29}[in.Below(5)]
+                                : std::max<long long>(taps, 1) + in.Below(40);
+      });
     }
     return in.Value<int>();
   }

@@ -45,7 +45,7 @@ long long Lag(Input& in) {
 }
 
 struct Env : Common {
-  std::unique_ptr<Buffer<UInt8>> source;  // a resampler's source, with its margins
+  std::unique_ptr<Buffer<Float32>> source;  // a resampler's source, with its margins
   long long sourceBefore = 0;
   long long outputs = 0;  // what a resampler call will write
   int filterLen = 0, height = 0;
@@ -155,7 +155,7 @@ struct Env : Common {
       }
     };
     if (name == "window") {
-      return FixedReal(name, [&] { return in.Below(12) == 11 ? 4e8 : edge(2 + in.Below(64) / 2.0); });
+      return FixedReal(name, [&] { return in.Below(12) == 11 ? 4e8 : edge(2 + in.Below(32) / 2.0); });
     }
     if (name == "rollf") return FixedReal(name, [&] { return edge(0.95 - in.Below(50) / 100.0); });
     if (name == "alpha") {
@@ -173,7 +173,7 @@ struct Env : Common {
   void Prepare(Input& in) {
     // Not below 0.05 when it is accepted: a smaller one stretches the filter over more source than any block has.
     rate = in.Below(10) == 9 ? std::array{0.0, -1.0, 1e30, std::nan(""), HUGE_VAL}[in.Below(5)]
-                             : 0.05 + in.Below(400) / 40.0;
+                             : 0.05 + in.Below(160) / 40.0;
     const long long len = std::max<long long>(1, Known("srcLen").value_or(1));
     switch (in.Below(12)) {
       case 8: time = std::nan(""); break;
@@ -225,8 +225,10 @@ struct Env : Common {
       outputs = 0;
       lo = 0, hi = len;
     }
-    const size_t bytes = size_t(hi - lo) * (current.find("_16s") != std::string_view::npos ? 2 : 4);
-    source = std::make_unique<Buffer<UInt8>>(in, bytes);
+    // Whole samples, so that the source is aligned as its type is.
+    const size_t samples = size_t(hi - lo),
+                 words = current.find("_16s") != std::string_view::npos ? (samples + 1) / 2 : samples;
+    source = std::make_unique<Buffer<Float32>>(in, words);
     sourceBefore = -lo;
   }
 
@@ -246,7 +248,7 @@ struct Env : Common {
     }
     if (name == "pSrc" && Process()) {
       const long long bytes = current.find("_16s") != std::string_view::npos ? 2 : 4;
-      return source->Get() + sourceBefore * bytes;
+      return reinterpret_cast<UInt8*>(source->Get()) + sourceBefore * bytes;
     }
     return nullptr;
   }

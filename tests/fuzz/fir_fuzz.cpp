@@ -142,7 +142,9 @@ struct Env : Common {
                                  .value_or(1);
       // Orders that the taps cannot reach are outside the contract of Init, so only refused ones are drawn.
       return Fixed(name, [&] {
-        return in.Below(6) == 5 ? std::array{0LL, -1LL, (long long)INT_MIN, (long long)INT_MAX, 1LL << 29}[in.Below(5)]
+        // (0 is refused only for the FIR filter.)
+        return in.Below(6) == 5 ? std::array{0LL, -1LL, (long long)INT_MIN, (long long)INT_MAX,
+                                             1LL << 29}[name == "order" ? in.Below(5) : 1 + in.Below(4)]
                                 : std::max<long long>(taps, 1) + in.Below(40);
       });
     }

@@ -155,6 +155,24 @@ TYPED_TEST(Correlation, LagsWithoutProductsAreZeroForAnyLowLag) {
   EXPECT_EQ(core.requests, requests);
 }
 
+// A second source shorter than a group of lags taken together, with lags before the full overlap: only its len2
+// samples may enter a sum, whatever follows them in memory.
+TYPED_TEST(Correlation, AShortSecondSourceEndsEveryLagsSum) {
+  using T = TypeParam;
+  const std::vector<T> a = Noise<T>(35, 9), b = Noise<T>(3, 10);
+  std::vector<T> guarded = b;
+  if constexpr (IsComplex<T>) {
+    guarded.resize(16, T{1e6, -1e6});
+  } else {
+    guarded.resize(16, T(1e6));
+  }
+  std::vector<T> y(36), z(36);
+  ASSERT_EQ(Forms<T>::cross(a.data(), 35, guarded.data(), 3, y.data(), 36, -60), StatusOk);
+  EXPECT_TRUE(Near(y, CorrelationOf(a, b, 36, -60), Tolerance<T>));
+  ASSERT_EQ(Forms<T>::norm(a.data(), 35, guarded.data(), 3, z.data(), 36, -60, 0, nullptr), StatusOk);
+  EXPECT_EQ(z, y);
+}
+
 TYPED_TEST(Correlation, ABadNormalisationIsReportedAfterTheRawSums) {
   using T = TypeParam;
   const std::vector<T> a = Noise<T>(20, 9), b = Noise<T>(30, 10);
@@ -254,6 +272,16 @@ TEST(Correlation, SixteenBitForms) {
   ASSERT_EQ(vrksAutoCorr_16s_Sfs(d.data(), 800, g.data(), 800, 0), StatusOk);
   const std::vector<Exact> own = CorrelationOf(d, d, 800, 0);
   for (size_t k = 0; k < g.size(); ++k) EXPECT_EQ(g[k], Int16(own[k].real())) << k;
+}
+
+TEST(Correlation, AShortSecondSourceEndsEverySixteenBitSum) {
+  const std::vector<Int16> a(7, 1), guarded = {1, 2, 1000, 1000, 1000, 1000};
+  std::vector<Int64> exact(8);
+  ASSERT_EQ(vrksCrossCorr_16s64s(a.data(), 7, guarded.data(), 2, exact.data(), 8, -6), StatusOk);
+  EXPECT_EQ(exact, (std::vector<Int64>{1, 3, 3, 3, 3, 3, 3, 2}));
+  std::vector<Int16> y(8);
+  ASSERT_EQ(vrksCrossCorr_16s_Sfs(a.data(), 7, guarded.data(), 2, y.data(), 8, -6, 0), StatusOk);
+  EXPECT_EQ(y, (std::vector<Int16>{1, 3, 3, 3, 3, 3, 3, 2}));
 }
 
 TEST(Correlation, SizeQueries) {

@@ -332,9 +332,7 @@ StatusCode PolarToCart16Scaled(const Int16* magnitude, const Int16* phase, Compl
   if (StatusCode status = CheckVectors(len, magnitude, phase, dst)) return status;
   const Float64 magnitudeFactor = PowerOfTwo(-std::clamp(magnScaleFactor, -31, 31));
   const Float64 phaseFactor = PowerOfTwo(-std::clamp(phaseScaleFactor, -31, 31));
-  const auto rounded = [](Float64 v) {
-    return Int16(TruncateToInt32(v > 0 ? std::min(v + 0.5, 32767.0) : std::max(v - 0.5, -32768.0)));
-  };
+  const auto rounded = [](Float64 v) { return RoundSaturate<Int16, AddHalfAndTruncate>(v); };
   for (int i = 0; i < len; ++i) {
     const Float64 m = magnitude[i] * magnitudeFactor, p = phase[i] * phaseFactor;
     dst[i] = {rounded(std::cos(p) * m), rounded(std::sin(p) * m)};

@@ -22,9 +22,9 @@ struct FloatingProduct {
   }
 };
 
-/// Int16 data and a Q15 weight: (x·w + 16384) >> 15, halves upward, saturated. |w| stays below 2^16.
+/// Int16 data and a Q15 weight: x·w·2^-15, halves upward, saturated. |w| stays below 2^16.
 struct Q15Product {
-  static Int16 Apply(Int16 x, Int32 w) { return Saturate<Int16>((x * w + 16384) >> 15); }
+  static Int16 Apply(Int16 x, Int32 w) { return Saturate<Int16>(ShiftRightRounded<HalfUp>(x * w, 15)); }
 };
 
 /// Int16 data and a double weight: truncated toward zero.

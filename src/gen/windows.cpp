@@ -25,7 +25,7 @@ struct BartlettWeights {
 struct BartlettQ15Weights {
   explicit BartlettQ15Weights(int len) : step(TruncateToInt32((2.0 / (len - 1)) * 2147483648.0)) {}
   Int32 Next() {
-    const Int32 w = Int32((sum + 32768) >> 16);
+    const Int32 w = Int32(ShiftRightRounded<HalfUp>(sum, 16));
     sum += step;
     return w;
   }
@@ -67,7 +67,7 @@ struct HannWeights {
 };
 
 struct HannQ15Weights {
-  Int32 Next() { return Int32(((((Int64{1} << 30) - rotation.Next()) >> 1) + 16384) >> 15); }
+  Int32 Next() { return Int32(ShiftRightRounded<HalfUp>(((Int64{1} << 30) - rotation.Next()) >> 1, 15)); }
   CosRotationQ30 rotation;
 };
 
@@ -97,7 +97,7 @@ struct BlackmanQ15Weights {
     const Int64 square = Int32((c * c) >> 30);
     const Int64 term = Int32((aQ * (square - 536870912)) >> 30);
     const Int32 w30 = Int32(a0Q - term - (c >> 1));
-    return Int32((Int64{w30} + 16384) >> 15);
+    return Int32(ShiftRightRounded<HalfUp>(Int64{w30}, 15));
   }
   CosRotationQ30 rotation;
   Int64 a0Q, aQ;

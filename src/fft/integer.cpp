@@ -7,36 +7,6 @@
 namespace vrks::fft {
 namespace {
 
-template <class K, class Context>
-auto* HeaderOf(Context* context) {
-  using H = typename K::Header;
-  if constexpr (std::is_const_v<Context>) {
-    return reinterpret_cast<const H*>(context);
-  } else {
-    return reinterpret_cast<H*>(context);
-  }
-}
-
-template <class K, class Context>
-StatusCode InitAs(Context** out, int order, int flag, int hint, UInt8* specMem, UInt8* initBuf) {
-  return IntInit<K>(reinterpret_cast<typename K::Header**>(out), order, flag, hint, specMem, initBuf);
-}
-
-template <class K, class Context>
-StatusCode InitAllocAs(Context** out, int order, int flag, int hint) {
-  return IntInitAlloc<K>(reinterpret_cast<typename K::Header**>(out), order, flag, hint);
-}
-
-template <class K, class Context>
-StatusCode FreeAs(Context* context) {
-  return IntFree<K>(HeaderOf<K>(context));
-}
-
-template <class K, class Context>
-StatusCode GetBufSizeAs(const Context* context, int* bytes) {
-  return IntGetBufSize<K>(HeaderOf<K>(context), bytes);
-}
-
 template <class K>
 const InnerSpec<K>& InnerOf(const typename K::Header& header) {
   return *reinterpret_cast<const InnerSpec<K>*>(header.inner.Get());
@@ -277,38 +247,38 @@ StatusCode IntRealInvInPlace(T* data, const Context* context, int sf, UInt8* buf
 using namespace vrks::fft;
 
 VRKS_ENTRY(vrksFFTGetSize_C_16sc, IntGetSize<C16sc>);
-VRKS_ENTRY(vrksFFTInit_C_16sc, InitAs<C16sc>);
-VRKS_ENTRY(vrksFFTInitAlloc_C_16sc, InitAllocAs<C16sc>);
+VRKS_ENTRY(vrksFFTInit_C_16sc, BuildAs<IntInit<C16sc>>);
+VRKS_ENTRY(vrksFFTInitAlloc_C_16sc, BuildAs<IntInitAlloc<C16sc>>);
 VRKS_ENTRY(vrksFFTFree_C_16sc, FreeAs<C16sc>);
 VRKS_ENTRY(vrksFFTGetBufSize_C_16sc, GetBufSizeAs<C16sc>);
 VRKS_ENTRY(vrksFFTGetSize_C_16s, IntGetSize<C16s>);
-VRKS_ENTRY(vrksFFTInit_C_16s, InitAs<C16s>);
-VRKS_ENTRY(vrksFFTInitAlloc_C_16s, InitAllocAs<C16s>);
+VRKS_ENTRY(vrksFFTInit_C_16s, BuildAs<IntInit<C16s>>);
+VRKS_ENTRY(vrksFFTInitAlloc_C_16s, BuildAs<IntInitAlloc<C16s>>);
 VRKS_ENTRY(vrksFFTFree_C_16s, FreeAs<C16s>);
 VRKS_ENTRY(vrksFFTGetBufSize_C_16s, GetBufSizeAs<C16s>);
 VRKS_ENTRY(vrksFFTGetSize_R_16s, IntGetSize<R16s>);
-VRKS_ENTRY(vrksFFTInit_R_16s, InitAs<R16s>);
-VRKS_ENTRY(vrksFFTInitAlloc_R_16s, InitAllocAs<R16s>);
+VRKS_ENTRY(vrksFFTInit_R_16s, BuildAs<IntInit<R16s>>);
+VRKS_ENTRY(vrksFFTInitAlloc_R_16s, BuildAs<IntInitAlloc<R16s>>);
 VRKS_ENTRY(vrksFFTFree_R_16s, FreeAs<R16s>);
 VRKS_ENTRY(vrksFFTGetBufSize_R_16s, GetBufSizeAs<R16s>);
 VRKS_ENTRY(vrksFFTGetSize_C_32sc, IntGetSize<C32sc>);
-VRKS_ENTRY(vrksFFTInit_C_32sc, InitAs<C32sc>);
-VRKS_ENTRY(vrksFFTInitAlloc_C_32sc, InitAllocAs<C32sc>);
+VRKS_ENTRY(vrksFFTInit_C_32sc, BuildAs<IntInit<C32sc>>);
+VRKS_ENTRY(vrksFFTInitAlloc_C_32sc, BuildAs<IntInitAlloc<C32sc>>);
 VRKS_ENTRY(vrksFFTFree_C_32sc, FreeAs<C32sc>);
 VRKS_ENTRY(vrksFFTGetBufSize_C_32sc, GetBufSizeAs<C32sc>);
 VRKS_ENTRY(vrksFFTGetSize_C_32s, IntGetSize<C32s>);
-VRKS_ENTRY(vrksFFTInit_C_32s, InitAs<C32s>);
-VRKS_ENTRY(vrksFFTInitAlloc_C_32s, InitAllocAs<C32s>);
+VRKS_ENTRY(vrksFFTInit_C_32s, BuildAs<IntInit<C32s>>);
+VRKS_ENTRY(vrksFFTInitAlloc_C_32s, BuildAs<IntInitAlloc<C32s>>);
 VRKS_ENTRY(vrksFFTFree_C_32s, FreeAs<C32s>);
 VRKS_ENTRY(vrksFFTGetBufSize_C_32s, GetBufSizeAs<C32s>);
 VRKS_ENTRY(vrksFFTGetSize_R_32s, IntGetSize<R32s>);
-VRKS_ENTRY(vrksFFTInit_R_32s, InitAs<R32s>);
-VRKS_ENTRY(vrksFFTInitAlloc_R_32s, InitAllocAs<R32s>);
+VRKS_ENTRY(vrksFFTInit_R_32s, BuildAs<IntInit<R32s>>);
+VRKS_ENTRY(vrksFFTInitAlloc_R_32s, BuildAs<IntInitAlloc<R32s>>);
 VRKS_ENTRY(vrksFFTFree_R_32s, FreeAs<R32s>);
 VRKS_ENTRY(vrksFFTGetBufSize_R_32s, GetBufSizeAs<R32s>);
 VRKS_ENTRY(vrksFFTGetSize_R_16s32s, IntGetSize<R16s32s>);
-VRKS_ENTRY(vrksFFTInit_R_16s32s, InitAs<R16s32s>);
-VRKS_ENTRY(vrksFFTInitAlloc_R_16s32s, InitAllocAs<R16s32s>);
+VRKS_ENTRY(vrksFFTInit_R_16s32s, BuildAs<IntInit<R16s32s>>);
+VRKS_ENTRY(vrksFFTInitAlloc_R_16s32s, BuildAs<IntInitAlloc<R16s32s>>);
 VRKS_ENTRY(vrksFFTFree_R_16s32s, FreeAs<R16s32s>);
 VRKS_ENTRY(vrksFFTGetBufSize_R_16s32s, GetBufSizeAs<R16s32s>);
 

@@ -79,16 +79,54 @@ StatusCode Check(const Context* context, const Data*... data) {
   return AnyNull(data...) ? StatusNullPointer : StatusOk;
 }
 
-template <class K, class Dir, class T, class Context>
-StatusCode IntCToC(const T* src, T* dst, const Context* context, int sf, UInt8* buffer) {
-  if (StatusCode status = Check<K>(context, src, dst)) return status;
-  const auto& header = *HeaderOf<K>(context);
+// Complex data as the complex transforms see it: Load(i, s) widens element i with s bits of headroom, Store(i, re, im)
+// writes a result, and Float runs the inner float context in the work buffer, converting on the way in and out.
+
+template <class T>
+struct Interleaved {
+  const T* src;
+  T* dst;
+
+  Fixed Load(size_t i, size_t s) const { return {Int64{src[i].re} << s, Int64{src[i].im} << s}; }
+  void Store(size_t i, Int16 re, Int16 im) const { dst[i] = {re, im}; }
+
+  template <class Dir, class P>
+  void Float(const Spec<P>& inner, P* values, size_t n, int sf) const {
+    Convert(AsParts(src), values, 2 * n);
+    TransformComplex<Dir>(inner, reinterpret_cast<Complex<P>*>(values), reinterpret_cast<Complex<P>*>(values),
+                          values + 2 * n);
+    ConvertNearest(values, AsParts(dst), 2 * n, sf);
+  }
+};
+
+template <class T>
+struct Split {
+  const T *srcRe, *srcIm;
+  T *dstRe, *dstIm;
+
+  Fixed Load(size_t i, size_t s) const { return {Int64{srcRe[i]} << s, Int64{srcIm[i]} << s}; }
+  void Store(size_t i, Int16 re, Int16 im) const { dstRe[i] = re, dstIm[i] = im; }
+
+  template <class Dir, class P>
+  void Float(const Spec<P>& inner, P* values, size_t n, int sf) const {
+    P* re = values;
+    P* im = re + n;
+    Convert(srcRe, re, n);
+    Convert(srcIm, im, n);
+    TransformSplit<Dir>(inner, re, im, re, im, im + n);
+    ConvertNearest(re, dstRe, n, sf);
+    ConvertNearest(im, dstIm, n, sf);
+  }
+};
+
+/// A complex transform after the checks.
+template <class K, class Dir, class Data>
+StatusCode IntComplex(const typename K::Header& header, int sf, UInt8* buffer, Data data) {
   sf = LimitScale(sf);
-  const size_t n = size_t{1} << header.order;
-  using P = typename K::P;
   if constexpr (K::sixteen) {
     if (header.order == 0) {
-      dst[0] = {StoreRoundedUp(src[0].re, sf), StoreRoundedUp(src[0].im, sf)};
+      const Fixed x = data.Load(0, 0);
+      data.Store(0, StoreRoundedUp(x.re, sf), StoreRoundedUp(x.im, sf));
       return StatusOk;
     }
   }
@@ -97,23 +135,20 @@ StatusCode IntCToC(const T* src, T* dst, const Context* context, int sf, UInt8* 
   if constexpr (K::sixteen) {
     if (header.floatPath == 0) {
       FixedComplex<Dir>(
-          header,
-          [&](size_t i, size_t s) {
-            return Fixed{Int64{src[i].re} << s, Int64{src[i].im} << s};
-          },
-          [&](size_t i, Int16 re, Int16 im) {
-            dst[i] = {re, im};
-          },
-          sf);
+          header, [&](size_t i, size_t s) { return data.Load(i, s); },
+          [&](size_t i, Int16 re, Int16 im) { data.Store(i, re, im); }, sf);
       return StatusOk;
     }
   }
-  P* values = work.template Get<P>();
-  Convert(AsParts(src), values, 2 * n);
-  TransformComplex<Dir>(InnerOf<K>(header), reinterpret_cast<Complex<P>*>(values),
-                        reinterpret_cast<Complex<P>*>(values), values + 2 * n);
-  ConvertNearest(values, AsParts(dst), 2 * n, sf);
+  using P = typename K::P;
+  data.template Float<Dir>(InnerOf<K>(header), work.template Get<P>(), size_t{1} << header.order, sf);
   return StatusOk;
+}
+
+template <class K, class Dir, class T, class Context>
+StatusCode IntCToC(const T* src, T* dst, const Context* context, int sf, UInt8* buffer) {
+  if (StatusCode status = Check<K>(context, src, dst)) return status;
+  return IntComplex<K, Dir>(*HeaderOf<K>(context), sf, buffer, Interleaved<T>{src, dst});
 }
 
 template <class K, class Dir, class T, class Context>
@@ -124,38 +159,7 @@ StatusCode IntCToCInPlace(T* data, const Context* context, int sf, UInt8* buffer
 template <class K, class Dir, class T, class Context>
 StatusCode IntSplit(const T* srcRe, const T* srcIm, T* dstRe, T* dstIm, const Context* context, int sf, UInt8* buffer) {
   if (StatusCode status = Check<K>(context, srcRe, srcIm, dstRe, dstIm)) return status;
-  const auto& header = *HeaderOf<K>(context);
-  sf = LimitScale(sf);
-  const size_t n = size_t{1} << header.order;
-  using P = typename K::P;
-  if constexpr (K::sixteen) {
-    if (header.order == 0) {
-      const Int16 re = StoreRoundedUp(srcRe[0], sf), im = StoreRoundedUp(srcIm[0], sf);
-      dstRe[0] = re, dstIm[0] = im;
-      return StatusOk;
-    }
-  }
-  const WorkBuffer work(buffer, header.workBytes);
-  if (!work) return StatusNoMemory;
-  if constexpr (K::sixteen) {
-    if (header.floatPath == 0) {
-      FixedComplex<Dir>(
-          header,
-          [&](size_t i, size_t s) {
-            return Fixed{Int64{srcRe[i]} << s, Int64{srcIm[i]} << s};
-          },
-          [&](size_t i, Int16 re, Int16 im) { dstRe[i] = re, dstIm[i] = im; }, sf);
-      return StatusOk;
-    }
-  }
-  P* re = work.template Get<P>();
-  P* im = re + n;
-  Convert(srcRe, re, n);
-  Convert(srcIm, im, n);
-  TransformSplit<Dir>(InnerOf<K>(header), re, im, re, im, im + n);
-  ConvertNearest(re, dstRe, n, sf);
-  ConvertNearest(im, dstIm, n, sf);
-  return StatusOk;
+  return IntComplex<K, Dir>(*HeaderOf<K>(context), sf, buffer, Split<T>{srcRe, srcIm, dstRe, dstIm});
 }
 
 template <class K, class Dir, class T, class Context>

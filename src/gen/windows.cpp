@@ -248,11 +248,6 @@ void WinHann(const Float64* src, Float64* dst, int len) { Hann::Apply(src, dst, 
 void WinHamming(const Float64* src, Float64* dst, int len) { Hamming::Apply(src, dst, len); }
 void WinBlackman(const Float64* src, Float64* dst, int len, Float64 alpha) { Blackman::Apply(src, dst, len, alpha); }
 void WinBlackmanOpt(const Float64* src, Float64* dst, int len) { BlackmanOpt::Apply(src, dst, len); }
-void WinBartlett(const Float32* src, Float32* dst, int len) { Bartlett::Apply(src, dst, len); }
-void WinHann(const Float32* src, Float32* dst, int len) { Hann::Apply(src, dst, len); }
-void WinHamming(const Float32* src, Float32* dst, int len) { Hamming::Apply(src, dst, len); }
-void WinBlackman(const Float32* src, Float32* dst, int len, Float32 alpha) { Blackman::Apply(src, dst, len, alpha); }
-void WinBlackmanOpt(const Float32* src, Float32* dst, int len) { BlackmanOpt::Apply(src, dst, len); }
 
 }  // namespace vrks::gen
 

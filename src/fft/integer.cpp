@@ -130,7 +130,7 @@ StatusCode IntComplex(const typename K::Header& header, int sf, UInt8* buffer, D
       return StatusOk;
     }
   }
-  const WorkBuffer work(buffer, header.workBytes);
+  const WorkBuffer work = TransformBuffer(header, buffer);
   if (!work) return StatusNoMemory;
   if constexpr (K::sixteen) {
     if (header.floatPath == 0) {
@@ -185,7 +185,7 @@ StatusCode IntRealFwd(const S* src, D* dst, const Context* context, int sf, UInt
       return StatusOk;
     }
   }
-  const WorkBuffer work(buffer, header.workBytes);
+  const WorkBuffer work = TransformBuffer(header, buffer);
   if (!work) return StatusNoMemory;
   if constexpr (K::sixteen) {
     if (header.floatPath == 0) {
@@ -215,7 +215,7 @@ StatusCode IntRealInv(const S* src, D* dst, const Context* context, int sf, UInt
       return StatusOk;
     }
   }
-  const WorkBuffer work(buffer, header.workBytes);
+  const WorkBuffer work = TransformBuffer(header, buffer);
   if (!work) return StatusNoMemory;
   if constexpr (K::sixteen) {
     if (header.floatPath == 0) {

@@ -180,11 +180,6 @@ StatusCode FloatExponential(const Float32* src, Float32* dst, int len) {
   return StatusOk;
 }
 
-template <auto Exponential, class T>
-StatusCode InPlace(T* srcDst, int len) {
-  return Exponential(srcDst, srcDst, len);
-}
-
 /// e^x·2^-s in double precision. Where e^x or 2^-s alone leaves the double range, the scaling goes into the
 /// exponent instead, so that their product is not lost to an infinity or a zero.
 Float64 ScaledExp(Float64 x, Int64 scaleFactor, Float64 factor) {
@@ -208,11 +203,6 @@ StatusCode IntegerExponential(const T* src, T* dst, int len, int scaleFactor) {
       },
       src);
   return StatusOk;
-}
-
-template <class T>
-StatusCode IntegerExponentialInPlace(T* srcDst, int len, int scaleFactor) {
-  return IntegerExponential<T>(srcDst, srcDst, len, scaleFactor);
 }
 
 /// e^x rounded to the nearest integer, x = 0 … 43; e^44 exceeds the range.
@@ -285,10 +275,6 @@ StatusCode IntegerExponential64(const Int64* src, Int64* dst, int len, int scale
   return StatusOk;
 }
 
-StatusCode IntegerExponential64InPlace(Int64* srcDst, int len, int scaleFactor) {
-  return IntegerExponential64(srcDst, srcDst, len, scaleFactor);
-}
-
 }  // namespace
 }  // namespace vrks
 
@@ -298,8 +284,8 @@ VRKS_ENTRY(vrksExp_64f, DoubleExponential);
 VRKS_ENTRY(vrksExp_64f_I, InPlace<DoubleExponential<Float64, Float64>>);
 VRKS_ENTRY(vrksExp_32f64f, DoubleExponential);
 VRKS_ENTRY(vrksExp_16s_Sfs, IntegerExponential);
-VRKS_ENTRY(vrksExp_16s_ISfs, IntegerExponentialInPlace);
+VRKS_ENTRY(vrksExp_16s_ISfs, InPlace<IntegerExponential<Int16>>);
 VRKS_ENTRY(vrksExp_32s_Sfs, IntegerExponential);
-VRKS_ENTRY(vrksExp_32s_ISfs, IntegerExponentialInPlace);
+VRKS_ENTRY(vrksExp_32s_ISfs, InPlace<IntegerExponential<Int32>>);
 VRKS_ENTRY(vrksExp_64s_Sfs, IntegerExponential64);
-VRKS_ENTRY(vrksExp_64s_ISfs, IntegerExponential64InPlace);
+VRKS_ENTRY(vrksExp_64s_ISfs, InPlace<IntegerExponential64>);

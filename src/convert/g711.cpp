@@ -3,7 +3,6 @@
 #include <array>
 #include <bit>
 
-#include "common/checks.h"
 #include "common/elementwise.h"
 #include "common/entry.h"
 #include "common/rounding.h"

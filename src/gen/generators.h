@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "common/complex.h"
 #include "common/memory.h"
 #include "common/rounding.h"
 #include "vrks/status.h"

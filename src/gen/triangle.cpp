@@ -1,4 +1,5 @@
 #include "common/checks.h"
+#include "common/complex.h"
 #include "common/entry.h"
 #include "gen/generators.h"
 #include "vrks/gen.h"

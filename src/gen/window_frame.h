@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "common/checks.h"
 #include "common/complex.h"
 #include "common/elementwise.h"
 #include "common/rounding.h"

@@ -1,7 +1,6 @@
-#include <algorithm>
-
 #include "common/checks.h"
 #include "common/entry.h"
+#include "common/scaling.h"
 #include "gen/generators.h"
 #include "vrks/gen.h"
 
@@ -146,7 +145,7 @@ T Normal(Float64 v) {
   if constexpr (std::floating_point<T>) {
     return T(v);
   } else {
-    return T(std::clamp<Int32>(TruncateToInt32(v), Lowest<T>, Highest<T>));
+    return Saturate<T>(TruncateToInt32(v));
   }
 }
 

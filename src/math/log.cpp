@@ -279,7 +279,7 @@ StatusCode Decibels(const Int32* src, Int32* dst, int len, int scaleFactor) {
         if (scaleFactor >= 0) return DecibelValue(CountExceeded(x, DecibelBounds)) >> shift;
         if (x == 1) return 0;
         const Float64 v = factor * std::log(Float64(x)) + 0.5;
-        return v > 2147483647.0 ? Highest<Int32> : TruncateToInt32(v);
+        return RoundSaturate<Int32, TowardZero>(v);
       },
       src);
 }

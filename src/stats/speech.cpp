@@ -70,7 +70,7 @@ StatusCode Update(const Int16* src, int len, Int32* accumulator, int shift, Int1
   const Float64 a = alpha, b = 1.0 - a;
   Float64 d = *accumulator;
   for (size_t i = 0; i < size_t(len); ++i) d = a * d + b * Input::Of(src[i], bits);
-  *accumulator = d > 2147483647.0 ? Highest<Int32> : d < -2147483648.0 ? Lowest<Int32> : TruncateToInt32(d);
+  *accumulator = RoundSaturate<Int32, TowardZero>(d);
   return StatusOk;
 }
 

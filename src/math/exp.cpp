@@ -8,6 +8,7 @@
 #include "common/elementwise.h"
 #include "common/entry.h"
 #include "common/rounding.h"
+#include "common/scaling.h"
 #include "common/simd.h"
 #include "math/grouped_scan.h"
 #include "vrks/math.h"
@@ -258,7 +259,7 @@ Int64 Exp64(Int64 x, int scaleFactor, Float64 factor) {
   switch (scaleFactor) {
     case 0: return x > 43 ? Max : x < 0 ? 0 : ExpTable64[x];
     case 1:  // halves the rounded table value, so 1 gives 2
-      return x > 44 ? Max : x == 44 ? 6425800057179654138 : x < 0 ? 0 : (ExpTable64[x] + 1) >> 1;
+      return x > 44 ? Max : x == 44 ? 6425800057179654138 : x < 0 ? 0 : ShiftRightRounded<HalfUp>(ExpTable64[x], 1);
     case -1: return x > 42 ? Max : x == -1 ? 1 : x < 0 ? 0 : 2 * ExpTable64[x];
   }
   const Float64 y = ScaledExp(Float64(x), scaleFactor, factor);

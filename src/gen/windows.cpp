@@ -27,7 +27,7 @@ struct BartlettWeights {
 struct BartlettQ15Weights {
   explicit BartlettQ15Weights(int len) : step(TruncateToInt32((2.0 / (len - 1)) * 2147483648.0)) {}
   Int32 Next() {
-    const Int32 w = Int32(ShiftRightRounded<HalfUp>(sum, 16));
+    const Int32 w = Int32((sum + 32768) >> 16);  // The sum stays far below 2^63: the add and shift of HalfUp.
     sum += step;
     return w;
   }

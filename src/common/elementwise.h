@@ -31,6 +31,12 @@ template <class T, class Op, class... Sources>
   for (size_t i = 0; i < count; ++i) dst[i] = op(sources[i]...);
 }
 
+/// The in-place form of an operation whose first two arguments are its source and its destination.
+template <auto outOfPlace, class T, class... Rest>
+StatusCode InPlace(T* srcDst, Rest... rest) {
+  return outOfPlace(srcDst, srcDst, rest...);
+}
+
 /// Transform behind the usual checks: the whole of a simple export.
 template <class T, class Op, class... Sources>
 StatusCode CheckedTransform(T* dst, int len, Op op, const Sources*... sources) {

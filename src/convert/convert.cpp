@@ -249,12 +249,12 @@ StatusCode ConvertScaledChecked(const S* src, T* dst, int len, int scaleFactor) 
   return StatusOk;
 }
 
-}  // namespace
-
 template <class T>
-static void ConvertNearestNarrow(const Float32* src, T* dst, size_t count, int scaleFactor) {
+void ConvertNearestNarrow(const Float32* src, T* dst, size_t count, int scaleFactor) {
   RunKernel(NearestNarrow<T>{Factor<Float32>(scaleFactor)}, src, dst, count);
 }
+
+}  // namespace
 
 void ConvertNearest(const Float32* src, UInt8* dst, size_t count, int scaleFactor) {
   ConvertNearestNarrow(src, dst, count, scaleFactor);

@@ -3,7 +3,6 @@
 #include <array>
 #include <bit>
 
-#include "common/checks.h"
 #include "common/elementwise.h"
 #include "common/entry.h"
 #include "common/rounding.h"
@@ -73,12 +72,7 @@ constexpr UInt8 EncodeMuLawMagnitude(Int16 x) {
 constexpr UInt8 EncodeMuLaw(Int16 x) { return EncodeMuLawMagnitude(x) | (x >= 0 ? 0x80 : 0); }
 
 /// x·32768 saturated and rounded half away from zero; a NaN gives 0.
-Int16 FloatToLinear(Float32 x) {
-  const Float32 y = x * 32768;
-  if (y > 32767) return 32767;
-  if (y < -32768) return -32768;
-  return Int16(AddHalfAndTruncate::ToInt32(y));
-}
+Int16 FloatToLinear(Float32 x) { return RoundSaturate<Int16, AddHalfAndTruncate>(x * 32768); }
 
 template <const auto& Table>
 StatusCode Decode(const UInt8* src, std::remove_cvref_t<decltype(Table[0])>* dst, int len) {

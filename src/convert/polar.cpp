@@ -295,12 +295,6 @@ StatusCode PolarToCart64(const Float64* magnitude, const Float64* phase, Complex
   return StatusOk;
 }
 
-/// A product truncated toward zero and saturated.
-template <class T>
-T TruncateSaturated(Float64 x) {
-  return T(TruncateToInt32(std::clamp<Float64>(x, Lowest<T>, Highest<T>)));
-}
-
 StatusCode PolarToCart16Fixed(const Int16* magnitude, const Int16* phase, int phaseFixedPoint, ComplexInt16* dst,
                               int len) {
   if (StatusCode status = CheckVectors(len, magnitude, phase, dst)) return status;
@@ -310,7 +304,7 @@ StatusCode PolarToCart16Fixed(const Int16* magnitude, const Int16* phase, int ph
       len, [phase, factor](size_t i) { return phase[i] * factor; },
       [&](size_t i, Float64 sine, Float64 cosine) {
         const Float64 m = magnitude[i];
-        dst[i] = {TruncateSaturated<Int16>(m * cosine), TruncateSaturated<Int16>(m * sine)};
+        dst[i] = {RoundSaturate<Int16, TowardZero>(m * cosine), RoundSaturate<Int16, TowardZero>(m * sine)};
       });
   return StatusOk;
 }
@@ -322,7 +316,7 @@ StatusCode PolarToCart32Fixed(const Int32* magnitude, const Int32* phase, int ph
   const Float64 factor = PowerOfTwo(-phaseFixedPoint);
   for (int i = 0; i < len; ++i) {
     const Float64 p = phase[i] * factor, m = magnitude[i];
-    dst[i] = {TruncateSaturated<Int32>(m * std::cos(p)), TruncateSaturated<Int32>(m * std::sin(p))};
+    dst[i] = {RoundSaturate<Int32, TowardZero>(m * std::cos(p)), RoundSaturate<Int32, TowardZero>(m * std::sin(p))};
   }
   return StatusOk;
 }
@@ -332,9 +326,7 @@ StatusCode PolarToCart16Scaled(const Int16* magnitude, const Int16* phase, Compl
   if (StatusCode status = CheckVectors(len, magnitude, phase, dst)) return status;
   const Float64 magnitudeFactor = PowerOfTwo(-std::clamp(magnScaleFactor, -31, 31));
   const Float64 phaseFactor = PowerOfTwo(-std::clamp(phaseScaleFactor, -31, 31));
-  const auto rounded = [](Float64 v) {
-    return Int16(TruncateToInt32(v > 0 ? std::min(v + 0.5, 32767.0) : std::max(v - 0.5, -32768.0)));
-  };
+  const auto rounded = [](Float64 v) { return RoundSaturate<Int16, AddHalfAndTruncate>(v); };
   for (int i = 0; i < len; ++i) {
     const Float64 m = magnitude[i] * magnitudeFactor, p = phase[i] * phaseFactor;
     dst[i] = {rounded(std::cos(p) * m), rounded(std::sin(p) * m)};

@@ -4,7 +4,6 @@
 #include "common/checks.h"
 #include "common/elementwise.h"
 #include "common/entry.h"
-#include "common/memory.h"
 #include "convert/convert.h"
 #include "convert/three_bytes.h"
 #include "vrks/convert.h"

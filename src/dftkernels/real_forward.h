@@ -98,11 +98,9 @@ template <class T, class Scale>
   std::array<C, 3> c1;
   Unroll<3>([&](auto rIndex) __attribute__((always_inline)) {
     constexpr size_t r = decltype(rIndex)::value;
-    const T xr = scale(x[r]);
-    const T g = scale(x[r + 3] + x[r + 6]);
-    const T e = scale(x[r + 3] - x[r + 6]);
-    c0[r] = xr + g;
-    c1[r] = C{xr + Product(g, c3), Product(e, s3)};
+    const auto column = OddPrimeSumsOf<3>(std::array<T, 3>{x[r], x[r + 3], x[r + 6]}, scale);
+    c0[r] = column.sum;
+    c1[r] = C{column.c[0], column.t[0]};
   });
   const C t1 = Rotated<Forward>(c1[1], Constant<T>(dftconst::Cos9[0]), Constant<T>(dftconst::NegSin9[0]));
   const C t2 = Rotated<Forward>(c1[2], Constant<T>(dftconst::Cos9[1]), Constant<T>(dftconst::NegSin9[1]));
@@ -124,16 +122,13 @@ template <class T, class Scale>
 template <class T, class Scale>
 [[gnu::always_inline]] constexpr std::array<T, 12> RealForward12(const std::array<T, 12>& x, Scale scale) {
   using C = Pair<T>;
-  const T c3 = Constant<T>(dftconst::OddPrime<3>::cos[0]), s3 = Constant<T>(dftconst::OddPrime<3>::negSin[0]);
   std::array<T, 4> a;
   std::array<C, 4> b;
   Unroll<4>([&](auto qIndex) __attribute__((always_inline)) {
     constexpr size_t q = decltype(qIndex)::value;
-    const T centre = scale(x[3 * q]);
-    const T sum = scale(x[(3 * q + 4) % 12] + x[(3 * q + 8) % 12]);
-    const T difference = scale(x[(3 * q + 4) % 12] - x[(3 * q + 8) % 12]);
-    a[q] = centre + sum;
-    b[q] = C{centre + Product(sum, c3), Product(difference, s3)};
+    const auto group = OddPrimeSumsOf<3>(std::array<T, 3>{x[3 * q], x[(3 * q + 4) % 12], x[(3 * q + 8) % 12]}, scale);
+    a[q] = group.sum;
+    b[q] = C{group.c[0], group.t[0]};
   });
   const T a02 = a[0] + a[2], a13 = a[1] + a[3];
   const C b02 = b[0] + b[2], b13 = b[1] + b[3], d02 = b[0] - b[2], d13 = b[1] - b[3];

@@ -15,10 +15,11 @@ StatusCode CheckTransform(const Context* context, Kind kind, const Data*... data
   return AnyNull(data...) ? StatusNullPointer : StatusOk;
 }
 
-/// The work buffer of a transform: the caller's, aligned, or a temporary one of the context's work bytes.
-template <class P>
-WorkBuffer TransformBuffer(const Spec<P>& spec, UInt8* given) {
-  return WorkBuffer(spec.workBytes > 0 ? given : nullptr, spec.workBytes);
+/// The work buffer of a transform on a context of any kind: the caller's, aligned, or a temporary one of the
+/// context's work bytes.
+template <class Header>
+WorkBuffer TransformBuffer(const Header& header, UInt8* given) {
+  return WorkBuffer(header.workBytes > 0 ? given : nullptr, header.workBytes);
 }
 
 }  // namespace vrks::fft

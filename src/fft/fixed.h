@@ -9,21 +9,16 @@
 #include <utility>
 
 #include "common/complex.h"
+#include "common/scaling.h"
 #include "fft/kernels.h"
 #include "fft/tables.h"
 
 namespace vrks::fft {
 
-/// v·2^-shift with halves rounded up (toward plus infinity) and saturated, for any shift.
+/// v·2^-shift with halves rounded up (toward plus infinity) and saturated, for any shift. v is first limited to
+/// ±2^40, which no working value of the fixed-point path leaves.
 inline Int16 StoreRoundedUp(Int64 v, Int64 shift) {
-  v = std::clamp<Int64>(v, -(Int64{1} << 40), Int64{1} << 40);
-  Int64 r;
-  if (shift > 0) {
-    r = shift > 42 ? 0 : (v + (Int64{1} << (shift - 1))) >> shift;
-  } else {
-    r = -shift >= 16 ? (v > 0 ? INT32_MAX : v < 0 ? INT32_MIN : 0) : v * (Int64{1} << -shift);
-  }
-  return Int16(std::clamp<Int64>(r, INT16_MIN, INT16_MAX));
+  return vrks::Scale<Int16, HalfUp>(std::clamp<Int64>(v, -(Int64{1} << 40), Int64{1} << 40), shift);
 }
 
 /// dst[i] = src[i]·2^-shift, halves rounded up and saturated: the final store of the 16-bit transforms. Any shift.
@@ -75,12 +70,12 @@ constexpr Int64 Lo(Int64 v) { return (v & 0xffff) >> 1; }
 
 /// (a·u + b·w)/16384 for Q14 coefficients, the low halves rounded.
 constexpr Int64 Q14(Int64 a, Int64 u, Int64 b, Int64 w) {
-  return ((a * Lo(u) + b * Lo(w) + 4096) >> 13) + 4 * (a * Hi(u) + b * Hi(w));
+  return ShiftRightRounded<HalfUp>(a * Lo(u) + b * Lo(w), 13) + 4 * (a * Hi(u) + b * Hi(w));
 }
 
 /// (A ± B)/√2 with the split product: `sign` is +1 or -1.
 constexpr Int64 InvSqrt2(Int64 a, Int64 b, int sign) {
-  return (((Lo(a) + sign * Lo(b)) * 11585 + 4096) >> 13) + 46340 * (Hi(a) + sign * Hi(b));
+  return ShiftRightRounded<HalfUp>((Lo(a) + sign * Lo(b)) * 11585, 13) + 46340 * (Hi(a) + sign * Hi(b));
 }
 
 /// Y rotated by table entry k: (C·re + S·im, -S·re + C·im) in Q14.
@@ -92,8 +87,8 @@ inline Fixed RotateQ14(Fixed y, const Int16* entry) {
 inline void FixedRadix4(Fixed* x, size_t n, int dir, const Int16* tw) {
   if (n == 2) {
     const Fixed a = x[0], b = x[1];
-    x[0] = {a.re + b.re, a.im + b.im};
-    x[1] = {a.re - b.re, a.im - b.im};
+    x[0] = a + b;
+    x[1] = a - b;
     return;
   }
   if (dir < 0) std::reverse(x + 1, x + n);
@@ -104,9 +99,8 @@ inline void FixedRadix4(Fixed* x, size_t n, int dir, const Int16* tw) {
       for (size_t j = 0; j < q; ++j) {
         Fixed* p = x + b + j;
         const Fixed a0 = p[0], a1 = p[q], a2 = p[2 * q], a3 = p[3 * q];
-        const Fixed u0{a0.re + a2.re, a0.im + a2.im}, u1{a0.re - a2.re, a0.im - a2.im};
-        const Fixed w0{a1.re + a3.re, a1.im + a3.im}, w1{a1.re - a3.re, a1.im - a3.im};
-        const Fixed y0{u0.re + w0.re, u0.im + w0.im}, y2{u0.re - w0.re, u0.im - w0.im};
+        const Fixed u0 = a0 + a2, u1 = a0 - a2, w0 = a1 + a3, w1 = a1 - a3;
+        const Fixed y0 = u0 + w0, y2 = u0 - w0;
         const Fixed y1{u1.re + w1.im, u1.im - w1.re}, y3{u1.re - w1.im, u1.im + w1.re};
         p[0] = y0;
         if (j == 0) {
@@ -127,8 +121,8 @@ inline void FixedRadix4(Fixed* x, size_t n, int dir, const Int16* tw) {
   if (l == 2) {
     for (size_t i = 0; i < n; i += 2) {
       const Fixed a = x[i], b = x[i + 1];
-      x[i] = {a.re + b.re, a.im + b.im};
-      x[i + 1] = {a.re - b.re, a.im - b.im};
+      x[i] = a + b;
+      x[i + 1] = a - b;
     }
   }
 }

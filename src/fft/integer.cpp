@@ -7,36 +7,6 @@
 namespace vrks::fft {
 namespace {
 
-template <class K, class Context>
-auto* HeaderOf(Context* context) {
-  using H = typename K::Header;
-  if constexpr (std::is_const_v<Context>) {
-    return reinterpret_cast<const H*>(context);
-  } else {
-    return reinterpret_cast<H*>(context);
-  }
-}
-
-template <class K, class Context>
-StatusCode InitAs(Context** out, int order, int flag, int hint, UInt8* specMem, UInt8* initBuf) {
-  return IntInit<K>(reinterpret_cast<typename K::Header**>(out), order, flag, hint, specMem, initBuf);
-}
-
-template <class K, class Context>
-StatusCode InitAllocAs(Context** out, int order, int flag, int hint) {
-  return IntInitAlloc<K>(reinterpret_cast<typename K::Header**>(out), order, flag, hint);
-}
-
-template <class K, class Context>
-StatusCode FreeAs(Context* context) {
-  return IntFree<K>(HeaderOf<K>(context));
-}
-
-template <class K, class Context>
-StatusCode GetBufSizeAs(const Context* context, int* bytes) {
-  return IntGetBufSize<K>(HeaderOf<K>(context), bytes);
-}
-
 template <class K>
 const InnerSpec<K>& InnerOf(const typename K::Header& header) {
   return *reinterpret_cast<const InnerSpec<K>*>(header.inner.Get());
@@ -109,41 +79,76 @@ StatusCode Check(const Context* context, const Data*... data) {
   return AnyNull(data...) ? StatusNullPointer : StatusOk;
 }
 
-template <class K, class Dir, class T, class Context>
-StatusCode IntCToC(const T* src, T* dst, const Context* context, int sf, UInt8* buffer) {
-  if (StatusCode status = Check<K>(context, src, dst)) return status;
-  const auto& header = *HeaderOf<K>(context);
+// Complex data as the complex transforms see it: Load(i, s) widens element i with s bits of headroom, Store(i, re, im)
+// writes a result, and Float runs the inner float context in the work buffer, converting on the way in and out.
+
+template <class T>
+struct Interleaved {
+  const T* src;
+  T* dst;
+
+  Fixed Load(size_t i, size_t s) const { return {Int64{src[i].re} << s, Int64{src[i].im} << s}; }
+  void Store(size_t i, Int16 re, Int16 im) const { dst[i] = {re, im}; }
+
+  template <class Dir, class P>
+  void Float(const Spec<P>& inner, P* values, size_t n, int sf) const {
+    Convert(AsParts(src), values, 2 * n);
+    TransformComplex<Dir>(inner, reinterpret_cast<Complex<P>*>(values), reinterpret_cast<Complex<P>*>(values),
+                          values + 2 * n);
+    ConvertNearest(values, AsParts(dst), 2 * n, sf);
+  }
+};
+
+template <class T>
+struct Split {
+  const T *srcRe, *srcIm;
+  T *dstRe, *dstIm;
+
+  Fixed Load(size_t i, size_t s) const { return {Int64{srcRe[i]} << s, Int64{srcIm[i]} << s}; }
+  void Store(size_t i, Int16 re, Int16 im) const { dstRe[i] = re, dstIm[i] = im; }
+
+  template <class Dir, class P>
+  void Float(const Spec<P>& inner, P* values, size_t n, int sf) const {
+    P* re = values;
+    P* im = re + n;
+    Convert(srcRe, re, n);
+    Convert(srcIm, im, n);
+    TransformSplit<Dir>(inner, re, im, re, im, im + n);
+    ConvertNearest(re, dstRe, n, sf);
+    ConvertNearest(im, dstIm, n, sf);
+  }
+};
+
+/// A complex transform after the checks.
+template <class K, class Dir, class Data>
+StatusCode IntComplex(const typename K::Header& header, int sf, UInt8* buffer, Data data) {
   sf = LimitScale(sf);
-  const size_t n = size_t{1} << header.order;
-  using P = typename K::P;
   if constexpr (K::sixteen) {
     if (header.order == 0) {
-      dst[0] = {StoreRoundedUp(src[0].re, sf), StoreRoundedUp(src[0].im, sf)};
+      const Fixed x = data.Load(0, 0);
+      data.Store(0, StoreRoundedUp(x.re, sf), StoreRoundedUp(x.im, sf));
       return StatusOk;
     }
   }
-  const WorkBuffer work(buffer, header.workBytes);
+  const WorkBuffer work = TransformBuffer(header, buffer);
   if (!work) return StatusNoMemory;
   if constexpr (K::sixteen) {
     if (header.floatPath == 0) {
       FixedComplex<Dir>(
-          header,
-          [&](size_t i, size_t s) {
-            return Fixed{Int64{src[i].re} << s, Int64{src[i].im} << s};
-          },
-          [&](size_t i, Int16 re, Int16 im) {
-            dst[i] = {re, im};
-          },
-          sf);
+          header, [&](size_t i, size_t s) { return data.Load(i, s); },
+          [&](size_t i, Int16 re, Int16 im) { data.Store(i, re, im); }, sf);
       return StatusOk;
     }
   }
-  P* values = work.template Get<P>();
-  Convert(AsParts(src), values, 2 * n);
-  TransformComplex<Dir>(InnerOf<K>(header), reinterpret_cast<Complex<P>*>(values),
-                        reinterpret_cast<Complex<P>*>(values), values + 2 * n);
-  ConvertNearest(values, AsParts(dst), 2 * n, sf);
+  using P = typename K::P;
+  data.template Float<Dir>(InnerOf<K>(header), work.template Get<P>(), size_t{1} << header.order, sf);
   return StatusOk;
+}
+
+template <class K, class Dir, class T, class Context>
+StatusCode IntCToC(const T* src, T* dst, const Context* context, int sf, UInt8* buffer) {
+  if (StatusCode status = Check<K>(context, src, dst)) return status;
+  return IntComplex<K, Dir>(*HeaderOf<K>(context), sf, buffer, Interleaved<T>{src, dst});
 }
 
 template <class K, class Dir, class T, class Context>
@@ -154,38 +159,7 @@ StatusCode IntCToCInPlace(T* data, const Context* context, int sf, UInt8* buffer
 template <class K, class Dir, class T, class Context>
 StatusCode IntSplit(const T* srcRe, const T* srcIm, T* dstRe, T* dstIm, const Context* context, int sf, UInt8* buffer) {
   if (StatusCode status = Check<K>(context, srcRe, srcIm, dstRe, dstIm)) return status;
-  const auto& header = *HeaderOf<K>(context);
-  sf = LimitScale(sf);
-  const size_t n = size_t{1} << header.order;
-  using P = typename K::P;
-  if constexpr (K::sixteen) {
-    if (header.order == 0) {
-      const Int16 re = StoreRoundedUp(srcRe[0], sf), im = StoreRoundedUp(srcIm[0], sf);
-      dstRe[0] = re, dstIm[0] = im;
-      return StatusOk;
-    }
-  }
-  const WorkBuffer work(buffer, header.workBytes);
-  if (!work) return StatusNoMemory;
-  if constexpr (K::sixteen) {
-    if (header.floatPath == 0) {
-      FixedComplex<Dir>(
-          header,
-          [&](size_t i, size_t s) {
-            return Fixed{Int64{srcRe[i]} << s, Int64{srcIm[i]} << s};
-          },
-          [&](size_t i, Int16 re, Int16 im) { dstRe[i] = re, dstIm[i] = im; }, sf);
-      return StatusOk;
-    }
-  }
-  P* re = work.template Get<P>();
-  P* im = re + n;
-  Convert(srcRe, re, n);
-  Convert(srcIm, im, n);
-  TransformSplit<Dir>(InnerOf<K>(header), re, im, re, im, im + n);
-  ConvertNearest(re, dstRe, n, sf);
-  ConvertNearest(im, dstIm, n, sf);
-  return StatusOk;
+  return IntComplex<K, Dir>(*HeaderOf<K>(context), sf, buffer, Split<T>{srcRe, srcIm, dstRe, dstIm});
 }
 
 template <class K, class Dir, class T, class Context>
@@ -211,7 +185,7 @@ StatusCode IntRealFwd(const S* src, D* dst, const Context* context, int sf, UInt
       return StatusOk;
     }
   }
-  const WorkBuffer work(buffer, header.workBytes);
+  const WorkBuffer work = TransformBuffer(header, buffer);
   if (!work) return StatusNoMemory;
   if constexpr (K::sixteen) {
     if (header.floatPath == 0) {
@@ -241,7 +215,7 @@ StatusCode IntRealInv(const S* src, D* dst, const Context* context, int sf, UInt
       return StatusOk;
     }
   }
-  const WorkBuffer work(buffer, header.workBytes);
+  const WorkBuffer work = TransformBuffer(header, buffer);
   if (!work) return StatusNoMemory;
   if constexpr (K::sixteen) {
     if (header.floatPath == 0) {
@@ -277,38 +251,38 @@ StatusCode IntRealInvInPlace(T* data, const Context* context, int sf, UInt8* buf
 using namespace vrks::fft;
 
 VRKS_ENTRY(vrksFFTGetSize_C_16sc, IntGetSize<C16sc>);
-VRKS_ENTRY(vrksFFTInit_C_16sc, InitAs<C16sc>);
-VRKS_ENTRY(vrksFFTInitAlloc_C_16sc, InitAllocAs<C16sc>);
+VRKS_ENTRY(vrksFFTInit_C_16sc, BuildAs<IntInit<C16sc>>);
+VRKS_ENTRY(vrksFFTInitAlloc_C_16sc, BuildAs<IntInitAlloc<C16sc>>);
 VRKS_ENTRY(vrksFFTFree_C_16sc, FreeAs<C16sc>);
 VRKS_ENTRY(vrksFFTGetBufSize_C_16sc, GetBufSizeAs<C16sc>);
 VRKS_ENTRY(vrksFFTGetSize_C_16s, IntGetSize<C16s>);
-VRKS_ENTRY(vrksFFTInit_C_16s, InitAs<C16s>);
-VRKS_ENTRY(vrksFFTInitAlloc_C_16s, InitAllocAs<C16s>);
+VRKS_ENTRY(vrksFFTInit_C_16s, BuildAs<IntInit<C16s>>);
+VRKS_ENTRY(vrksFFTInitAlloc_C_16s, BuildAs<IntInitAlloc<C16s>>);
 VRKS_ENTRY(vrksFFTFree_C_16s, FreeAs<C16s>);
 VRKS_ENTRY(vrksFFTGetBufSize_C_16s, GetBufSizeAs<C16s>);
 VRKS_ENTRY(vrksFFTGetSize_R_16s, IntGetSize<R16s>);
-VRKS_ENTRY(vrksFFTInit_R_16s, InitAs<R16s>);
-VRKS_ENTRY(vrksFFTInitAlloc_R_16s, InitAllocAs<R16s>);
+VRKS_ENTRY(vrksFFTInit_R_16s, BuildAs<IntInit<R16s>>);
+VRKS_ENTRY(vrksFFTInitAlloc_R_16s, BuildAs<IntInitAlloc<R16s>>);
 VRKS_ENTRY(vrksFFTFree_R_16s, FreeAs<R16s>);
 VRKS_ENTRY(vrksFFTGetBufSize_R_16s, GetBufSizeAs<R16s>);
 VRKS_ENTRY(vrksFFTGetSize_C_32sc, IntGetSize<C32sc>);
-VRKS_ENTRY(vrksFFTInit_C_32sc, InitAs<C32sc>);
-VRKS_ENTRY(vrksFFTInitAlloc_C_32sc, InitAllocAs<C32sc>);
+VRKS_ENTRY(vrksFFTInit_C_32sc, BuildAs<IntInit<C32sc>>);
+VRKS_ENTRY(vrksFFTInitAlloc_C_32sc, BuildAs<IntInitAlloc<C32sc>>);
 VRKS_ENTRY(vrksFFTFree_C_32sc, FreeAs<C32sc>);
 VRKS_ENTRY(vrksFFTGetBufSize_C_32sc, GetBufSizeAs<C32sc>);
 VRKS_ENTRY(vrksFFTGetSize_C_32s, IntGetSize<C32s>);
-VRKS_ENTRY(vrksFFTInit_C_32s, InitAs<C32s>);
-VRKS_ENTRY(vrksFFTInitAlloc_C_32s, InitAllocAs<C32s>);
+VRKS_ENTRY(vrksFFTInit_C_32s, BuildAs<IntInit<C32s>>);
+VRKS_ENTRY(vrksFFTInitAlloc_C_32s, BuildAs<IntInitAlloc<C32s>>);
 VRKS_ENTRY(vrksFFTFree_C_32s, FreeAs<C32s>);
 VRKS_ENTRY(vrksFFTGetBufSize_C_32s, GetBufSizeAs<C32s>);
 VRKS_ENTRY(vrksFFTGetSize_R_32s, IntGetSize<R32s>);
-VRKS_ENTRY(vrksFFTInit_R_32s, InitAs<R32s>);
-VRKS_ENTRY(vrksFFTInitAlloc_R_32s, InitAllocAs<R32s>);
+VRKS_ENTRY(vrksFFTInit_R_32s, BuildAs<IntInit<R32s>>);
+VRKS_ENTRY(vrksFFTInitAlloc_R_32s, BuildAs<IntInitAlloc<R32s>>);
 VRKS_ENTRY(vrksFFTFree_R_32s, FreeAs<R32s>);
 VRKS_ENTRY(vrksFFTGetBufSize_R_32s, GetBufSizeAs<R32s>);
 VRKS_ENTRY(vrksFFTGetSize_R_16s32s, IntGetSize<R16s32s>);
-VRKS_ENTRY(vrksFFTInit_R_16s32s, InitAs<R16s32s>);
-VRKS_ENTRY(vrksFFTInitAlloc_R_16s32s, InitAllocAs<R16s32s>);
+VRKS_ENTRY(vrksFFTInit_R_16s32s, BuildAs<IntInit<R16s32s>>);
+VRKS_ENTRY(vrksFFTInitAlloc_R_16s32s, BuildAs<IntInitAlloc<R16s32s>>);
 VRKS_ENTRY(vrksFFTFree_R_16s32s, FreeAs<R16s32s>);
 VRKS_ENTRY(vrksFFTGetBufSize_R_16s32s, GetBufSizeAs<R16s32s>);
 

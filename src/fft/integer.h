@@ -91,15 +91,8 @@ StatusCode IntSizes(int order, int flag, int hint, Sizes& sizes) {
 
 template <class K>
 StatusCode IntGetSize(int order, int flag, int hint, int* specBytes, int* initBytes, int* workBytes) {
-  if (unsigned(order) > 30) return StatusOrderOutOfRange;
-  if (!specBytes || !initBytes || !workBytes) return StatusNullPointer;
-  if (!DecodeNorm(flag, 0).valid) return StatusBadNormFlag;
-  Sizes sizes;
-  if (StatusCode status = IntSizes<K>(order, flag, hint, sizes)) return status;
-  *specBytes = int(sizes.spec);
-  *initBytes = int(sizes.init);
-  *workBytes = int(sizes.work);
-  return StatusOk;
+  return QuerySizes(order, flag, specBytes, initBytes, workBytes,
+                    [&](Sizes& sizes) { return IntSizes<K>(order, flag, hint, sizes); });
 }
 
 template <class K>
@@ -119,92 +112,58 @@ StatusCode BuildInner(typename K::Header& header, int order, int flag, UInt8* in
   return StatusOk;
 }
 
+/// The 16-bit kinds' tables of the fixed-point path, or their inner float context.
+template <class K>
+StatusCode BuildSixteen(Spec16& header, int order, int flag, int hint, UInt8* initBuf) {
+  const Norm norm = DecodeNorm(flag, order);
+  if (!norm.valid) return StatusBadNormFlag;
+  header.shiftForward = flag == 1 ? order : flag == 4 ? order / 2 : 0;
+  header.shiftInverse = flag == 2 ? order : flag == 4 ? order / 2 : 0;
+  header.mulInvSqrt2 = flag == 4 && order % 2 == 1;
+  if (order == 0) return StatusOk;
+  // Also where the path needs no scratch.
+  if (!initBuf) return StatusNullPointer;
+  UInt8* scratch = AlignedAs<UInt8>(initBuf);
+  if (!FixedPath(order, hint)) {
+    header.floatPath = 1;
+    return BuildInner<K>(header, order, flag, scratch);
+  }
+  const int p = K::shape == Shape::Real ? order - 1 : order;
+  Int16* sine = reinterpret_cast<Int16*>(scratch);
+  FillSineQ14(order, sine);
+  Int32* pairs = reinterpret_cast<Int32*>(&header + 1);
+  header.bitRevPairs.Set(pairs);
+  UInt8* at = FillBitRevPairs(p, pairs);
+  // Tables of fewer than four points would never be read.
+  if (p >= 2) {
+    header.twiddlesQ14.Set(reinterpret_cast<Int16*>(at));
+    FillTwiddleQ14(p, sine, order, reinterpret_cast<Int16*>(at));
+    at = NextTable<Int16>(at + 8 * (size_t{1} << p));
+  }
+  if (K::shape == Shape::Real && order >= 2) {
+    at = AlignedAs<UInt8>(at);
+    header.realTwiddlesQ14.Set(reinterpret_cast<Int16*>(at));
+    FillTwiddleQ14(order, sine, order, reinterpret_cast<Int16*>(at));
+  }
+  const Int64 n = Int64{1} << order;
+  header.workBytes = Int32(K::shape == Shape::Interleaved ? 8 * n : K::shape == Shape::Split ? 12 * n : 4 * n + 8);
+  return StatusOk;
+}
+
 template <class K>
 StatusCode IntInit(typename K::Header** out, int order, int flag, int hint, UInt8* specMem, UInt8* initBuf) {
-  if (!out) return StatusNullPointer;
-  if (unsigned(order) > 30) return StatusOrderOutOfRange;
-  if (!specMem) return StatusNullPointer;
-  auto& header = *AlignedAs<typename K::Header>(specMem);
-  Zero(AsBytes(&header), sizeof header);
-  header.order = order;
-  header.hint = hint;
-  if constexpr (K::sixteen) {
-    const Norm norm = DecodeNorm(flag, order);
-    if (!norm.valid) return StatusBadNormFlag;
-    header.shiftForward = flag == 1 ? order : flag == 4 ? order / 2 : 0;
-    header.shiftInverse = flag == 2 ? order : flag == 4 ? order / 2 : 0;
-    header.mulInvSqrt2 = flag == 4 && order % 2 == 1;
-    if (order > 0) {
-      // Also where the path needs no scratch. A refusal leaves the kind word 0.
-      if (!initBuf) return StatusNullPointer;
-      UInt8* scratch = AlignedAs<UInt8>(initBuf);
-      if (FixedPath(order, hint)) {
-        const int p = K::shape == Shape::Real ? order - 1 : order;
-        Int16* sine = reinterpret_cast<Int16*>(scratch);
-        FillSineQ14(order, sine);
-        Int32* pairs = reinterpret_cast<Int32*>(&header + 1);
-        header.bitRevPairs.Set(pairs);
-        UInt8* at = FillBitRevPairs(p, pairs);
-        // Tables of fewer than four points would never be read.
-        if (p >= 2) {
-          header.twiddlesQ14.Set(reinterpret_cast<Int16*>(at));
-          FillTwiddleQ14(p, sine, order, reinterpret_cast<Int16*>(at));
-          at = NextTable<Int16>(at + 8 * (size_t{1} << p));
-        }
-        if (K::shape == Shape::Real && order >= 2) {
-          at = AlignedAs<UInt8>(at);
-          header.realTwiddlesQ14.Set(reinterpret_cast<Int16*>(at));
-          FillTwiddleQ14(order, sine, order, reinterpret_cast<Int16*>(at));
-        }
-        const Int64 n = Int64{1} << order;
-        header.workBytes = Int32(K::shape == Shape::Interleaved ? 8 * n
-                                 : K::shape == Shape::Split     ? 12 * n
-                                                                : 4 * n + 8);
-      } else {
-        header.floatPath = 1;
-        if (StatusCode status = BuildInner<K>(header, order, flag, scratch)) return status;
-      }
+  return InitHeader<K>(out, unsigned(order) <= 30, order, hint, specMem, [&](typename K::Header& header) {
+    if constexpr (K::sixteen) {
+      return BuildSixteen<K>(header, order, flag, hint, initBuf);
+    } else {
+      return BuildInner<K>(header, order, flag, initBuf);
     }
-  } else {
-    if (StatusCode status = BuildInner<K>(header, order, flag, initBuf)) return status;
-  }
-  header.kind = K::kind;
-  *out = &header;
-  return StatusOk;
+  });
 }
 
 template <class K>
 StatusCode IntInitAlloc(typename K::Header** out, int order, int flag, int hint) {
-  if (!out) return StatusNullPointer;
-  int specBytes, initBytes, workBytes;
-  if (StatusCode status = IntGetSize<K>(order, flag, hint, &specBytes, &initBytes, &workBytes)) return status;
-  Owned<UInt8> block(specBytes);
-  if (!block) return StatusNoMemory;
-  Owned<UInt8> scratch(initBytes > 0 ? initBytes : 0);
-  if (initBytes > 0 && !scratch) return StatusNoMemory;
-  typename K::Header* header;
-  if (StatusCode status = IntInit<K>(&header, order, flag, hint, block.Get(), scratch.Get())) return status;
-  header->madeByInitAlloc = 1;
-  block.Release();
-  *out = header;
-  return StatusOk;
-}
-
-template <class K>
-StatusCode IntFree(typename K::Header* header) {
-  if (!header) return StatusNullPointer;
-  if (header->kind != K::kind) return StatusWrongContextKind;
-  header->kind = KindNone;
-  if (header->madeByInitAlloc == 1) vrkFree(header);
-  return StatusOk;
-}
-
-template <class K>
-StatusCode IntGetBufSize(const typename K::Header* header, int* bytes) {
-  if (!header || !bytes) return StatusNullPointer;
-  if (header->kind != K::kind) return StatusWrongContextKind;
-  *bytes = header->workBytes > 0 ? header->workBytes + 64 : 0;
-  return StatusOk;
+  return AllocateAndInit<IntGetSize<K>, IntInit<K>>(out, order, flag, hint);
 }
 
 /// The scale factor as the transforms use it: beyond ±1000 no result changes, and no shift or factor overflows.

@@ -1,4 +1,5 @@
-// Size query, construction, release and buffer query of the floating-point kinds.
+// Size query, construction, release and buffer query of the floating-point kinds, the frame that the integer kinds
+// share with them, and the forms of the exports.
 #pragma once
 
 #include <algorithm>
@@ -17,6 +18,7 @@ namespace vrks::fft {
 template <class P, Kind kindWord, bool realKind>
 struct FloatKind {
   using Part = P;
+  using Header = Spec<P>;
   static constexpr Kind kind = kindWord;
   static constexpr bool real = realKind;
   static constexpr int limit = OrderLimit(kindWord);
@@ -95,17 +97,28 @@ constexpr Sizes FloatSizes(int order) {
   }
 }
 
-template <class K>
-StatusCode GetSize(int order, int flag, int /*hint*/, int* specBytes, int* initBytes, int* workBytes) {
+/// The frame of every size query: the order, the pointers and the flag, in this order, then `sizes`, which fills in
+/// the kind's sizes or refuses.
+template <class Sizer>
+StatusCode QuerySizes(int order, int flag, int* specBytes, int* initBytes, int* workBytes, Sizer sizes) {
   if (unsigned(order) > 30) return StatusOrderOutOfRange;
   if (!specBytes || !initBytes || !workBytes) return StatusNullPointer;
   if (!DecodeNorm(flag, 0).valid) return StatusBadNormFlag;
-  if (order > K::limit) return StatusOrderOutOfRange;
-  const Sizes sizes = FloatSizes<K>(order);
-  *specBytes = int(sizes.spec);
-  *initBytes = int(sizes.init);
-  *workBytes = int(sizes.work);
+  Sizes result;
+  if (StatusCode status = sizes(result)) return status;
+  *specBytes = int(result.spec);
+  *initBytes = int(result.init);
+  *workBytes = int(result.work);
   return StatusOk;
+}
+
+template <class K>
+StatusCode GetSize(int order, int flag, int /*hint*/, int* specBytes, int* initBytes, int* workBytes) {
+  return QuerySizes(order, flag, specBytes, initBytes, workBytes, [order](Sizes& sizes) {
+    if (order > K::limit) return StatusOrderOutOfRange;
+    sizes = FloatSizes<K>(order);
+    return StatusOk;
+  });
 }
 
 // Table builders. Each writes at `at` and returns the first 64-byte boundary after what it wrote.
@@ -225,25 +238,78 @@ UInt8* FillRealTable(int p, SineTable<P> sine, bool forward, UInt8* at) {
   return NextTable<P>(table);
 }
 
+// The frame of every kind's life cycle. A header starts with the kind word and has `order`, `hint`, `workBytes` and
+// `madeByInitAlloc`.
+
+/// The frame of every Init: the checks of `out`, the order and the memory, in this order; a zeroed header at the
+/// first 64-byte boundary; `build`, which fills in the rest or refuses; and the kind word, written last. A refusal
+/// leaves the kind word 0, so that no earlier context of this memory seems to survive.
+template <class K, class Build>
+StatusCode InitHeader(typename K::Header** out, bool orderInRange, int order, int hint, UInt8* specMem, Build build) {
+  if (!out) return StatusNullPointer;
+  if (!orderInRange) return StatusOrderOutOfRange;
+  if (!specMem) return StatusNullPointer;
+  auto& header = *AlignedAs<typename K::Header>(specMem);
+  Zero(AsBytes(&header), sizeof header);
+  header.order = order;
+  header.hint = hint;
+  if (StatusCode status = build(header)) return status;
+  header.kind = K::kind;
+  *out = &header;
+  return StatusOk;
+}
+
+/// InitAlloc from a kind's size query and its Init: one block for the context, a temporary init buffer for the
+/// duration of the call, and the mark by which Free releases the block.
+template <auto getSize, auto init, class Header>
+StatusCode AllocateAndInit(Header** out, int order, int flag, int hint) {
+  if (!out) return StatusNullPointer;
+  int specBytes, initBytes, workBytes;
+  if (StatusCode status = getSize(order, flag, hint, &specBytes, &initBytes, &workBytes)) return status;
+  Owned<UInt8> block(specBytes);
+  if (!block) return StatusNoMemory;
+  Owned<UInt8> scratch(initBytes > 0 ? initBytes : 0);
+  if (initBytes > 0 && !scratch) return StatusNoMemory;
+  Header* header;
+  if (StatusCode status = init(&header, order, flag, hint, block.Get(), scratch.Get())) return status;
+  header->madeByInitAlloc = 1;
+  block.Release();
+  *out = header;
+  return StatusOk;
+}
+
+/// Any kind's Free.
+template <class K>
+StatusCode Free(typename K::Header* header) {
+  if (!header) return StatusNullPointer;
+  if (header->kind != K::kind) return StatusWrongContextKind;
+  header->kind = KindNone;
+  if (header->madeByInitAlloc == 1) vrkFree(header);
+  return StatusOk;
+}
+
+/// Any kind's buffer query: the work bytes and the margin for aligning the caller's buffer, or 0 when none is used.
+template <class K>
+StatusCode GetBufSize(const typename K::Header* header, int* bytes) {
+  if (!header || !bytes) return StatusNullPointer;
+  if (header->kind != K::kind) return StatusWrongContextKind;
+  *bytes = header->workBytes > 0 ? header->workBytes + 64 : 0;
+  return StatusOk;
+}
+
 template <class K>
 StatusCode Init(Spec<typename K::Part>** out, int order, int flag, int hint, UInt8* specMem, UInt8* initBuf) {
   using P = typename K::Part;
-  if (!out) return StatusNullPointer;
-  if (unsigned(order) > 30 || order > K::limit) return StatusOrderOutOfRange;
-  if (!specMem) return StatusNullPointer;
-  Spec<P>& spec = *AlignedAs<Spec<P>>(specMem);
-  Zero(AsBytes(&spec), sizeof spec);
-  spec.order = order;
-  spec.hint = hint;
-  const Norm norm = DecodeNorm(flag, order);
-  if (!norm.valid) return StatusBadNormFlag;
-  spec.scaleForward = norm.forward;
-  spec.scaleInverse = norm.inverse;
-  spec.scale = P(norm.scale);
-  if (order >= 6) {
+  const bool orderInRange = unsigned(order) <= 30 && order <= K::limit;
+  return InitHeader<K>(out, orderInRange, order, hint, specMem, [&](Spec<P>& spec) {
+    const Norm norm = DecodeNorm(flag, order);
+    if (!norm.valid) return StatusBadNormFlag;
+    spec.scaleForward = norm.forward;
+    spec.scaleInverse = norm.inverse;
+    spec.scale = P(norm.scale);
+    if (order < 6) return StatusOk;
     SineTable<P> sine = Sine1024<P>();
     if (order >= 11) {
-      // A refusal here leaves the kind word 0, so that no earlier context of this memory seems to survive.
       if (!initBuf) return StatusNullPointer;
       P* s = AlignedAs<P>(initBuf);
       FillSine(order, s);
@@ -259,45 +325,43 @@ StatusCode Init(Spec<typename K::Part>** out, int order, int flag, int hint, UIn
     } else {
       FillComplexTables(spec, order, sine, at);
     }
-  }
-  spec.kind = K::kind;
-  *out = &spec;
-  return StatusOk;
+    return StatusOk;
+  });
 }
 
 template <class K>
 StatusCode InitAlloc(Spec<typename K::Part>** out, int order, int flag, int hint) {
-  using P = typename K::Part;
-  if (!out) return StatusNullPointer;
-  int specBytes, initBytes, workBytes;
-  if (StatusCode status = GetSize<K>(order, flag, hint, &specBytes, &initBytes, &workBytes)) return status;
-  Owned<UInt8> block(specBytes);
-  if (!block) return StatusNoMemory;
-  Owned<UInt8> scratch(initBytes > 0 ? initBytes : 0);
-  if (initBytes > 0 && !scratch) return StatusNoMemory;
-  Spec<P>* spec;
-  if (StatusCode status = Init<K>(&spec, order, flag, hint, block.Get(), scratch.Get())) return status;
-  spec->madeByInitAlloc = 1;
-  block.Release();
-  *out = spec;
-  return StatusOk;
+  return AllocateAndInit<GetSize<K>, Init<K>>(out, order, flag, hint);
 }
 
-template <class K>
-StatusCode Free(Spec<typename K::Part>* spec) {
-  if (!spec) return StatusNullPointer;
-  if (spec->kind != K::kind) return StatusWrongContextKind;
-  spec->kind = KindNone;
-  if (spec->madeByInitAlloc == 1) vrkFree(spec);
-  return StatusOk;
+// The forms of the exports, whose context pointer is the kind's header.
+
+namespace detail {
+template <class Header, class... Rest>
+Header HeaderArgument(StatusCode (*)(Header, Rest...));
+}  // namespace detail
+
+/// An Init or InitAlloc export: `build` is the kind's Init or InitAlloc.
+template <auto build, class Context, class... Args>
+StatusCode BuildAs(Context** out, Args... args) {
+  return build(reinterpret_cast<decltype(detail::HeaderArgument(build))>(out), args...);
 }
 
-template <class K>
-StatusCode GetBufSize(const Spec<typename K::Part>* spec, int* bytes) {
-  if (!spec || !bytes) return StatusNullPointer;
-  if (spec->kind != K::kind) return StatusWrongContextKind;
-  *bytes = spec->workBytes > 0 ? spec->workBytes + 64 : 0;
-  return StatusOk;
+/// The header of kind K behind a public context pointer.
+template <class K, class Context>
+auto* HeaderOf(Context* context) {
+  using H = std::conditional_t<std::is_const_v<Context>, const typename K::Header, typename K::Header>;
+  return reinterpret_cast<H*>(context);
+}
+
+template <class K, class Context>
+StatusCode FreeAs(Context* context) {
+  return Free<K>(HeaderOf<K>(context));
+}
+
+template <class K, class Context>
+StatusCode GetBufSizeAs(const Context* context, int* bytes) {
+  return GetBufSize<K>(HeaderOf<K>(context), bytes);
 }
 
 }  // namespace vrks::fft

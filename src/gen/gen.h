@@ -15,10 +15,5 @@ void WinHann(const Float64* src, Float64* dst, int len);
 void WinHamming(const Float64* src, Float64* dst, int len);
 void WinBlackman(const Float64* src, Float64* dst, int len, Float64 alpha);
 void WinBlackmanOpt(const Float64* src, Float64* dst, int len);
-void WinBartlett(const Float32* src, Float32* dst, int len);
-void WinHann(const Float32* src, Float32* dst, int len);
-void WinHamming(const Float32* src, Float32* dst, int len);
-void WinBlackman(const Float32* src, Float32* dst, int len, Float32 alpha);
-void WinBlackmanOpt(const Float32* src, Float32* dst, int len);
 
 }  // namespace vrks::gen

@@ -1,10 +1,9 @@
-// What the generators of this folder share: constants, the phase write-back, the stores of a double sample and the
-// range checks of the Q15 parameters.
+// What the generators of this folder share: constants, the phase write-back, the stores of a double sample, the
+// range checks of the Q15 parameters and the life cycle of a state.
 #pragma once
 
 #include <cmath>
 
-#include "common/complex.h"
 #include "common/memory.h"
 #include "common/rounding.h"
 #include "vrks/status.h"
@@ -73,13 +72,48 @@ void WriteState(void* state, const S& from) {
   std::memcpy(state, &from, sizeof(UInt32));
 }
 
-/// Init, or InitAlloc's allocation of `bytes` and Init: the whole of a state's InitAlloc after its checks.
-template <class S, class Build>
-StatusCode InitAllocState(S** state, Int64 bytes, Build build) {
+// The life cycle of a state: `make(madeByInitAlloc)` builds its value, which is written with WriteState.
+
+/// The size query of a state of `bytes`.
+template <int bytes>
+StatusCode StateSize(int* size) {
+  if (size == nullptr) return StatusNullPointer;
+  *size = bytes;
+  return StatusOk;
+}
+
+/// Init: the pointer, then the parameters' status, then the state.
+template <class S, class Make>
+StatusCode InitState(S* state, StatusCode parameters, Make make) {
+  if (state == nullptr) return StatusNullPointer;
+  if (parameters != StatusOk) return parameters;
+  WriteState(state, make(false));
+  return StatusOk;
+}
+
+/// InitAlloc: the pointer, then the parameters' status, then a block of `bytes` holding the state.
+template <class S, class Make>
+StatusCode InitAllocState(S** state, Int64 bytes, StatusCode parameters, Make make) {
+  if (state == nullptr) return StatusNullPointer;
+  if (parameters != StatusOk) return parameters;
   Owned<UInt8> block(bytes);
   if (!block) return StatusNoMemory;
-  build(block.Get());
+  WriteState(block.Get(), make(true));
   *state = reinterpret_cast<S*>(block.Release());
+  return StatusOk;
+}
+
+/// Free: the pointer, then the kind. A state of type S with a madeByInitAlloc word is released only when InitAlloc
+/// made it; one without is always released.
+template <class S>
+StatusCode ReleaseState(void* state, UInt32 kind) {
+  if (state == nullptr) return StatusNullPointer;
+  S value;
+  if (StatusCode status = ReadState(state, kind, value)) return status;
+  if constexpr (requires { value.madeByInitAlloc; }) {
+    if (value.madeByInitAlloc != 1) return StatusOk;
+  }
+  vrkFree(state);
   return StatusOk;
 }
 

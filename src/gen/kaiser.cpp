@@ -1,3 +1,5 @@
+#include "common/checks.h"
+#include "common/complex.h"
 #include "common/entry.h"
 #include "gen/generators.h"
 #include "gen/window_frame.h"

@@ -1,7 +1,6 @@
-#include <algorithm>
-
 #include "common/checks.h"
 #include "common/entry.h"
+#include "common/scaling.h"
 #include "gen/generators.h"
 #include "vrks/gen.h"
 
@@ -86,24 +85,14 @@ UniformState MakeUniform(T low, T high, UInt32 seed) {
   return {UniformKind<T>, RandGenerator::Seeded(seed), UniformLine::Between(low, high)};
 }
 
-StatusCode UniformStateSize(int* size) {
-  if (size == nullptr) return StatusNullPointer;
-  *size = UniformStateBytes;
-  return StatusOk;
-}
-
 template <class T>
 StatusCode UniformInit(RandUniformContext* state, T low, T high, UInt32 seed) {
-  if (state == nullptr) return StatusNullPointer;
-  WriteState(state, MakeUniform(low, high, seed));
-  return StatusOk;
+  return InitState(state, StatusOk, [&](bool) { return MakeUniform(low, high, seed); });
 }
 
 template <class T>
 StatusCode UniformInitAlloc(RandUniformContext** state, T low, T high, UInt32 seed) {
-  if (state == nullptr) return StatusNullPointer;
-  return InitAllocState(state, UniformStateBytes,
-                        [&](void* block) { WriteState(block, MakeUniform(low, high, seed)); });
+  return InitAllocState(state, UniformStateBytes, StatusOk, [&](bool) { return MakeUniform(low, high, seed); });
 }
 
 template <class T>
@@ -125,16 +114,10 @@ StatusCode UniformDirect(T* dst, int len, T low, T high, UInt32* seed) {
   return StatusOk;
 }
 
-StatusCode Release(void* state, UInt32 kind) {
-  if (state == nullptr) return StatusNullPointer;
-  if (ReadUnaligned<UInt32>(state) != kind) return StatusWrongContextKind;
-  vrkFree(state);
-  return StatusOk;
-}
-
+/// Also a context that Init built in the caller's memory.
 template <class T>
 StatusCode UniformRelease(RandUniformContext* state) {
-  return Release(state, UniformKind<T>);
+  return ReleaseState<UniformState>(state, UniformKind<T>);
 }
 
 // Gaussian noise by the polar method.
@@ -162,7 +145,7 @@ T Normal(Float64 v) {
   if constexpr (std::floating_point<T>) {
     return T(v);
   } else {
-    return T(std::clamp<Int32>(TruncateToInt32(v), Lowest<T>, Highest<T>));
+    return Saturate<T>(TruncateToInt32(v));
   }
 }
 
@@ -188,24 +171,13 @@ GaussState MakeGauss(T mean, T deviation, UInt32 seed) {
 }
 
 template <class T>
-StatusCode GaussStateSize(int* size) {
-  if (size == nullptr) return StatusNullPointer;
-  *size = GaussStateBytes<T>;
-  return StatusOk;
-}
-
-template <class T>
 StatusCode GaussInit(RandGaussContext* state, T mean, T deviation, UInt32 seed) {
-  if (state == nullptr) return StatusNullPointer;
-  WriteState(state, MakeGauss(mean, deviation, seed));
-  return StatusOk;
+  return InitState(state, StatusOk, [&](bool) { return MakeGauss(mean, deviation, seed); });
 }
 
 template <class T>
 StatusCode GaussInitAlloc(RandGaussContext** state, T mean, T deviation, UInt32 seed) {
-  if (state == nullptr) return StatusNullPointer;
-  return InitAllocState(state, GaussStateBytes<T>,
-                        [&](void* block) { WriteState(block, MakeGauss(mean, deviation, seed)); });
+  return InitAllocState(state, GaussStateBytes<T>, StatusOk, [&](bool) { return MakeGauss(mean, deviation, seed); });
 }
 
 /// The context's sequence continues across calls: the second value of the last pair waits for the next call.
@@ -255,25 +227,26 @@ StatusCode GaussDirect(T* dst, int len, T mean, T deviation, UInt32* seed) {
   return StatusOk;
 }
 
+/// Also a context that Init built in the caller's memory.
 template <class T>
 StatusCode GaussRelease(RandGaussContext* state) {
-  return Release(state, GaussKind<T>);
+  return ReleaseState<GaussState>(state, GaussKind<T>);
 }
 
 }  // namespace
 }  // namespace vrks::gen
 
-VRKS_ENTRY(vrksRandUniformGetSize_8u, gen::UniformStateSize);
+VRKS_ENTRY(vrksRandUniformGetSize_8u, gen::StateSize<gen::UniformStateBytes>);
 VRKS_ENTRY(vrksRandUniformInit_8u, gen::UniformInit<UInt8>);
 VRKS_ENTRY(vrksRandUniformInitAlloc_8u, gen::UniformInitAlloc<UInt8>);
 VRKS_ENTRY(vrksRandUniform_8u, gen::UniformStream<UInt8>);
 VRKS_ENTRY(vrksRandUniformFree_8u, gen::UniformRelease<UInt8>);
-VRKS_ENTRY(vrksRandUniformGetSize_16s, gen::UniformStateSize);
+VRKS_ENTRY(vrksRandUniformGetSize_16s, gen::StateSize<gen::UniformStateBytes>);
 VRKS_ENTRY(vrksRandUniformInit_16s, gen::UniformInit<Int16>);
 VRKS_ENTRY(vrksRandUniformInitAlloc_16s, gen::UniformInitAlloc<Int16>);
 VRKS_ENTRY(vrksRandUniform_16s, gen::UniformStream<Int16>);
 VRKS_ENTRY(vrksRandUniformFree_16s, gen::UniformRelease<Int16>);
-VRKS_ENTRY(vrksRandUniformGetSize_32f, gen::UniformStateSize);
+VRKS_ENTRY(vrksRandUniformGetSize_32f, gen::StateSize<gen::UniformStateBytes>);
 VRKS_ENTRY(vrksRandUniformInit_32f, gen::UniformInit<Float32>);
 VRKS_ENTRY(vrksRandUniformInitAlloc_32f, gen::UniformInitAlloc<Float32>);
 VRKS_ENTRY(vrksRandUniform_32f, gen::UniformStream<Float32>);
@@ -282,17 +255,17 @@ VRKS_ENTRY(vrksRandUniform_Direct_16s, gen::UniformDirect<Int16>);
 VRKS_ENTRY(vrksRandUniform_Direct_32f, gen::UniformDirect<Float32>);
 VRKS_ENTRY(vrksRandUniform_Direct_64f, gen::UniformDirect<Float64>);
 
-VRKS_ENTRY(vrksRandGaussGetSize_8u, gen::GaussStateSize<UInt8>);
+VRKS_ENTRY(vrksRandGaussGetSize_8u, gen::StateSize<gen::GaussStateBytes<UInt8>>);
 VRKS_ENTRY(vrksRandGaussInit_8u, gen::GaussInit<UInt8>);
 VRKS_ENTRY(vrksRandGaussInitAlloc_8u, gen::GaussInitAlloc<UInt8>);
 VRKS_ENTRY(vrksRandGauss_8u, gen::GaussStream<UInt8>);
 VRKS_ENTRY(vrksRandGaussFree_8u, gen::GaussRelease<UInt8>);
-VRKS_ENTRY(vrksRandGaussGetSize_16s, gen::GaussStateSize<Int16>);
+VRKS_ENTRY(vrksRandGaussGetSize_16s, gen::StateSize<gen::GaussStateBytes<Int16>>);
 VRKS_ENTRY(vrksRandGaussInit_16s, gen::GaussInit<Int16>);
 VRKS_ENTRY(vrksRandGaussInitAlloc_16s, gen::GaussInitAlloc<Int16>);
 VRKS_ENTRY(vrksRandGauss_16s, gen::GaussStream<Int16>);
 VRKS_ENTRY(vrksRandGaussFree_16s, gen::GaussRelease<Int16>);
-VRKS_ENTRY(vrksRandGaussGetSize_32f, gen::GaussStateSize<Float32>);
+VRKS_ENTRY(vrksRandGaussGetSize_32f, gen::StateSize<gen::GaussStateBytes<Float32>>);
 VRKS_ENTRY(vrksRandGaussInit_32f, gen::GaussInit<Float32>);
 VRKS_ENTRY(vrksRandGaussInitAlloc_32f, gen::GaussInitAlloc<Float32>);
 VRKS_ENTRY(vrksRandGauss_32f, gen::GaussStream<Float32>);

@@ -1,4 +1,5 @@
 #include "common/checks.h"
+#include "common/complex.h"
 #include "common/entry.h"
 #include "common/simd.h"
 #include "gen/gen.h"
@@ -128,24 +129,14 @@ StatusCode ToneQ15Direct(Int16* dst, int len, Int16 magn, Int16 rFreqQ15, Int32 
   return StatusOk;
 }
 
-StatusCode ToneStateSize(int* size) {
-  if (size == nullptr) return StatusNullPointer;
-  *size = ToneStateBytes;
-  return StatusOk;
-}
-
 StatusCode ToneInit(ToneStateQ15* state, Int16 magn, Int16 rFreqQ15, Int32 phaseQ15) {
-  if (state == nullptr) return StatusNullPointer;
-  if (StatusCode status = CheckQ15(ToneStatuses, magn, rFreqQ15, phaseQ15)) return status;
-  WriteState(state, MakeTone(magn, rFreqQ15, phaseQ15, false));
-  return StatusOk;
+  return InitState(state, CheckQ15(ToneStatuses, magn, rFreqQ15, phaseQ15),
+                   [&](bool madeByInitAlloc) { return MakeTone(magn, rFreqQ15, phaseQ15, madeByInitAlloc); });
 }
 
 StatusCode ToneInitAlloc(ToneStateQ15** state, Int16 magn, Int16 rFreqQ15, Int32 phaseQ15) {
-  if (state == nullptr) return StatusNullPointer;
-  if (StatusCode status = CheckQ15(ToneStatuses, magn, rFreqQ15, phaseQ15)) return status;
-  return InitAllocState(state, ToneStateBytes,
-                        [&](void* block) { WriteState(block, MakeTone(magn, rFreqQ15, phaseQ15, true)); });
+  return InitAllocState(state, ToneStateBytes, CheckQ15(ToneStatuses, magn, rFreqQ15, phaseQ15),
+                        [&](bool madeByInitAlloc) { return MakeTone(magn, rFreqQ15, phaseQ15, madeByInitAlloc); });
 }
 
 StatusCode ToneQ15Stream(Int16* dst, int len, ToneStateQ15* state) {
@@ -157,13 +148,7 @@ StatusCode ToneQ15Stream(Int16* dst, int len, ToneStateQ15* state) {
   return StatusOk;
 }
 
-StatusCode ToneRelease(ToneStateQ15* state) {
-  if (state == nullptr) return StatusNullPointer;
-  ToneQ15 tone;
-  if (StatusCode status = ReadState(state, ToneKind, tone)) return status;
-  if (tone.madeByInitAlloc == 1) vrkFree(state);
-  return StatusOk;
-}
+StatusCode ToneRelease(ToneStateQ15* state) { return ReleaseState<ToneQ15>(state, ToneKind); }
 
 }  // namespace
 
@@ -180,7 +165,7 @@ VRKS_ENTRY(vrksTone_Direct_32fc, gen::ToneDirect);
 VRKS_ENTRY(vrksTone_Direct_64f, gen::ToneDirect);
 VRKS_ENTRY(vrksTone_Direct_64fc, gen::ToneDirect);
 VRKS_ENTRY(vrksToneQ15_Direct_16s, gen::ToneQ15Direct);
-VRKS_ENTRY(vrksToneGetStateSizeQ15_16s, gen::ToneStateSize);
+VRKS_ENTRY(vrksToneGetStateSizeQ15_16s, gen::StateSize<gen::ToneStateBytes>);
 VRKS_ENTRY(vrksToneInitQ15_16s, gen::ToneInit);
 VRKS_ENTRY(vrksToneInitAllocQ15_16s, gen::ToneInitAlloc);
 VRKS_ENTRY(vrksToneQ15_16s, gen::ToneQ15Stream);

@@ -1,4 +1,5 @@
 #include "common/checks.h"
+#include "common/complex.h"
 #include "common/entry.h"
 #include "gen/generators.h"
 #include "vrks/gen.h"
@@ -140,24 +141,16 @@ StatusCode TriangleQ15Direct(Int16* dst, int len, Int16 magn, Int16 rFreqQ15, In
   return TriangleDirect(dst, len, magn, Float32(rFreqQ15 * Q15Unit), Float32(asymQ15 * Q15Unit), &phase);
 }
 
-StatusCode TriangleStateSize(int* size) {
-  if (size == nullptr) return StatusNullPointer;
-  *size = TriangleStateBytes;
-  return StatusOk;
-}
-
 StatusCode TriangleInit(TriangleStateQ15* state, Int16 magn, Int16 rFreqQ15, Int32 phaseQ15, Int32 asymQ15) {
-  if (state == nullptr) return StatusNullPointer;
-  if (StatusCode status = CheckTriangleQ15(magn, rFreqQ15, phaseQ15, asymQ15)) return status;
-  WriteState(state, MakeTriangle(magn, rFreqQ15, phaseQ15, asymQ15, false));
-  return StatusOk;
+  return InitState(state, CheckTriangleQ15(magn, rFreqQ15, phaseQ15, asymQ15), [&](bool madeByInitAlloc) {
+    return MakeTriangle(magn, rFreqQ15, phaseQ15, asymQ15, madeByInitAlloc);
+  });
 }
 
 StatusCode TriangleInitAlloc(TriangleStateQ15** state, Int16 magn, Int16 rFreqQ15, Int32 phaseQ15, Int32 asymQ15) {
-  if (state == nullptr) return StatusNullPointer;
-  if (StatusCode status = CheckTriangleQ15(magn, rFreqQ15, phaseQ15, asymQ15)) return status;
-  return InitAllocState(state, TriangleStateBytes,
-                        [&](void* block) { WriteState(block, MakeTriangle(magn, rFreqQ15, phaseQ15, asymQ15, true)); });
+  return InitAllocState(
+      state, TriangleStateBytes, CheckTriangleQ15(magn, rFreqQ15, phaseQ15, asymQ15),
+      [&](bool madeByInitAlloc) { return MakeTriangle(magn, rFreqQ15, phaseQ15, asymQ15, madeByInitAlloc); });
 }
 
 StatusCode TriangleQ15Stream(Int16* dst, int len, TriangleStateQ15* state) {
@@ -169,12 +162,7 @@ StatusCode TriangleQ15Stream(Int16* dst, int len, TriangleStateQ15* state) {
   return StatusOk;
 }
 
-StatusCode TriangleRelease(TriangleStateQ15* state) {
-  if (state == nullptr) return StatusNullPointer;
-  if (ReadUnaligned<UInt32>(state) != TriangleKind) return StatusWrongContextKind;
-  if (ReadUnaligned<Int32>(AsBytes(state) + offsetof(TriangleQ15, madeByInitAlloc)) == 1) vrkFree(state);
-  return StatusOk;
-}
+StatusCode TriangleRelease(TriangleStateQ15* state) { return ReleaseState<TriangleQ15>(state, TriangleKind); }
 
 }  // namespace
 }  // namespace vrks::gen
@@ -186,7 +174,7 @@ VRKS_ENTRY(vrksTriangle_Direct_32fc, gen::TriangleDirect);
 VRKS_ENTRY(vrksTriangle_Direct_64f, gen::TriangleDirect);
 VRKS_ENTRY(vrksTriangle_Direct_64fc, gen::TriangleDirect);
 VRKS_ENTRY(vrksTriangleQ15_Direct_16s, gen::TriangleQ15Direct);
-VRKS_ENTRY(vrksTriangleGetStateSizeQ15_16s, gen::TriangleStateSize);
+VRKS_ENTRY(vrksTriangleGetStateSizeQ15_16s, gen::StateSize<gen::TriangleStateBytes>);
 VRKS_ENTRY(vrksTriangleInitQ15_16s, gen::TriangleInit);
 VRKS_ENTRY(vrksTriangleInitAllocQ15_16s, gen::TriangleInitAlloc);
 VRKS_ENTRY(vrksTriangleQ15_16s, gen::TriangleQ15Stream);

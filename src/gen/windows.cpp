@@ -1,3 +1,5 @@
+#include "common/checks.h"
+#include "common/complex.h"
 #include "common/entry.h"
 #include "gen/gen.h"
 #include "gen/generators.h"
@@ -25,7 +27,7 @@ struct BartlettWeights {
 struct BartlettQ15Weights {
   explicit BartlettQ15Weights(int len) : step(TruncateToInt32((2.0 / (len - 1)) * 2147483648.0)) {}
   Int32 Next() {
-    const Int32 w = Int32((sum + 32768) >> 16);
+    const Int32 w = Int32((sum + 32768) >> 16);  // The sum stays far below 2^63: the add and shift of HalfUp.
     sum += step;
     return w;
   }
@@ -67,7 +69,7 @@ struct HannWeights {
 };
 
 struct HannQ15Weights {
-  Int32 Next() { return Int32(((((Int64{1} << 30) - rotation.Next()) >> 1) + 16384) >> 15); }
+  Int32 Next() { return Int32(ShiftRightRounded<HalfUp>(((Int64{1} << 30) - rotation.Next()) >> 1, 15)); }
   CosRotationQ30 rotation;
 };
 
@@ -97,7 +99,7 @@ struct BlackmanQ15Weights {
     const Int64 square = Int32((c * c) >> 30);
     const Int64 term = Int32((aQ * (square - 536870912)) >> 30);
     const Int32 w30 = Int32(a0Q - term - (c >> 1));
-    return Int32((Int64{w30} + 16384) >> 15);
+    return Int32(ShiftRightRounded<HalfUp>(Int64{w30}, 15));
   }
   CosRotationQ30 rotation;
   Int64 a0Q, aQ;
@@ -248,11 +250,6 @@ void WinHann(const Float64* src, Float64* dst, int len) { Hann::Apply(src, dst, 
 void WinHamming(const Float64* src, Float64* dst, int len) { Hamming::Apply(src, dst, len); }
 void WinBlackman(const Float64* src, Float64* dst, int len, Float64 alpha) { Blackman::Apply(src, dst, len, alpha); }
 void WinBlackmanOpt(const Float64* src, Float64* dst, int len) { BlackmanOpt::Apply(src, dst, len); }
-void WinBartlett(const Float32* src, Float32* dst, int len) { Bartlett::Apply(src, dst, len); }
-void WinHann(const Float32* src, Float32* dst, int len) { Hann::Apply(src, dst, len); }
-void WinHamming(const Float32* src, Float32* dst, int len) { Hamming::Apply(src, dst, len); }
-void WinBlackman(const Float32* src, Float32* dst, int len, Float32 alpha) { Blackman::Apply(src, dst, len, alpha); }
-void WinBlackmanOpt(const Float32* src, Float32* dst, int len) { BlackmanOpt::Apply(src, dst, len); }
 
 }  // namespace vrks::gen
 

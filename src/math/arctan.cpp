@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/checks.h"
+#include "common/elementwise.h"
 #include "common/entry.h"
 #include "common/rounding.h"
 #include "common/simd.h"
@@ -157,15 +158,10 @@ StatusCode ArctanOf(const T* src, T* dst, int len) {
   return StatusOk;
 }
 
-template <class T>
-StatusCode ArctanInPlace(T* srcDst, int len) {
-  return ArctanOf<T>(srcDst, srcDst, len);
-}
-
 }  // namespace
 }  // namespace vrks
 
 VRKS_ENTRY(vrksArctan_32f, ArctanOf);
-VRKS_ENTRY(vrksArctan_32f_I, ArctanInPlace);
+VRKS_ENTRY(vrksArctan_32f_I, InPlace<ArctanOf<Float32>>);
 VRKS_ENTRY(vrksArctan_64f, ArctanOf);
-VRKS_ENTRY(vrksArctan_64f_I, ArctanInPlace);
+VRKS_ENTRY(vrksArctan_64f_I, InPlace<ArctanOf<Float64>>);

@@ -8,6 +8,7 @@
 #include "common/elementwise.h"
 #include "common/entry.h"
 #include "common/rounding.h"
+#include "common/scaling.h"
 #include "common/simd.h"
 #include "math/grouped_scan.h"
 #include "vrks/math.h"
@@ -180,11 +181,6 @@ StatusCode FloatExponential(const Float32* src, Float32* dst, int len) {
   return StatusOk;
 }
 
-template <auto Exponential, class T>
-StatusCode InPlace(T* srcDst, int len) {
-  return Exponential(srcDst, srcDst, len);
-}
-
 /// e^x·2^-s in double precision. Where e^x or 2^-s alone leaves the double range, the scaling goes into the
 /// exponent instead, so that their product is not lost to an infinity or a zero.
 Float64 ScaledExp(Float64 x, Int64 scaleFactor, Float64 factor) {
@@ -208,11 +204,6 @@ StatusCode IntegerExponential(const T* src, T* dst, int len, int scaleFactor) {
       },
       src);
   return StatusOk;
-}
-
-template <class T>
-StatusCode IntegerExponentialInPlace(T* srcDst, int len, int scaleFactor) {
-  return IntegerExponential<T>(srcDst, srcDst, len, scaleFactor);
 }
 
 /// e^x rounded to the nearest integer, x = 0 … 43; e^44 exceeds the range.
@@ -268,7 +259,7 @@ Int64 Exp64(Int64 x, int scaleFactor, Float64 factor) {
   switch (scaleFactor) {
     case 0: return x > 43 ? Max : x < 0 ? 0 : ExpTable64[x];
     case 1:  // halves the rounded table value, so 1 gives 2
-      return x > 44 ? Max : x == 44 ? 6425800057179654138 : x < 0 ? 0 : (ExpTable64[x] + 1) >> 1;
+      return x > 44 ? Max : x == 44 ? 6425800057179654138 : x < 0 ? 0 : ShiftRightRounded<HalfUp>(ExpTable64[x], 1);
     case -1: return x > 42 ? Max : x == -1 ? 1 : x < 0 ? 0 : 2 * ExpTable64[x];
   }
   const Float64 y = ScaledExp(Float64(x), scaleFactor, factor);
@@ -285,10 +276,6 @@ StatusCode IntegerExponential64(const Int64* src, Int64* dst, int len, int scale
   return StatusOk;
 }
 
-StatusCode IntegerExponential64InPlace(Int64* srcDst, int len, int scaleFactor) {
-  return IntegerExponential64(srcDst, srcDst, len, scaleFactor);
-}
-
 }  // namespace
 }  // namespace vrks
 
@@ -298,8 +285,8 @@ VRKS_ENTRY(vrksExp_64f, DoubleExponential);
 VRKS_ENTRY(vrksExp_64f_I, InPlace<DoubleExponential<Float64, Float64>>);
 VRKS_ENTRY(vrksExp_32f64f, DoubleExponential);
 VRKS_ENTRY(vrksExp_16s_Sfs, IntegerExponential);
-VRKS_ENTRY(vrksExp_16s_ISfs, IntegerExponentialInPlace);
+VRKS_ENTRY(vrksExp_16s_ISfs, InPlace<IntegerExponential<Int16>>);
 VRKS_ENTRY(vrksExp_32s_Sfs, IntegerExponential);
-VRKS_ENTRY(vrksExp_32s_ISfs, IntegerExponentialInPlace);
+VRKS_ENTRY(vrksExp_32s_ISfs, InPlace<IntegerExponential<Int32>>);
 VRKS_ENTRY(vrksExp_64s_Sfs, IntegerExponential64);
-VRKS_ENTRY(vrksExp_64s_ISfs, IntegerExponential64InPlace);
+VRKS_ENTRY(vrksExp_64s_ISfs, InPlace<IntegerExponential64>);

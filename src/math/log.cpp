@@ -68,11 +68,6 @@ StatusCode FloatLn(const T* src, T* dst, int len) {
       src);
 }
 
-template <class T>
-StatusCode FloatLnInPlace(T* srcDst, int len) {
-  return FloatLn<T>(srcDst, srcDst, len);
-}
-
 /// 64f32f on its own: subnormal sources count as zero.
 Float32 LnToSingle(FirstWarning& warning, Float64 x) {
   if (std::signbit(x)) {
@@ -197,11 +192,6 @@ StatusCode IntegerLn(const S* src, D* dst, int len, int scaleFactor) {
   return warning.Status();
 }
 
-template <class T>
-StatusCode IntegerLnInPlace(T* srcDst, int len, int scaleFactor) {
-  return IntegerLn<T, T>(srcDst, srcDst, len, scaleFactor);
-}
-
 // Sums.
 
 /// x = m·2^e exactly, with m in [0.5, 1) for Float32 and in [1, 2) for Float64; subnormals by their true value.
@@ -289,31 +279,27 @@ StatusCode Decibels(const Int32* src, Int32* dst, int len, int scaleFactor) {
         if (scaleFactor >= 0) return DecibelValue(CountExceeded(x, DecibelBounds)) >> shift;
         if (x == 1) return 0;
         const Float64 v = factor * std::log(Float64(x)) + 0.5;
-        return v > 2147483647.0 ? Highest<Int32> : TruncateToInt32(v);
+        return RoundSaturate<Int32, TowardZero>(v);
       },
       src);
-}
-
-StatusCode DecibelsInPlace(Int32* srcDst, int len, int scaleFactor) {
-  return Decibels(srcDst, srcDst, len, scaleFactor);
 }
 
 }  // namespace
 }  // namespace vrks
 
 VRKS_ENTRY(vrksLn_32f, FloatLn);
-VRKS_ENTRY(vrksLn_32f_I, FloatLnInPlace);
+VRKS_ENTRY(vrksLn_32f_I, InPlace<FloatLn<Float32>>);
 VRKS_ENTRY(vrksLn_64f, FloatLn);
-VRKS_ENTRY(vrksLn_64f_I, FloatLnInPlace);
+VRKS_ENTRY(vrksLn_64f_I, InPlace<FloatLn<Float64>>);
 VRKS_ENTRY(vrksLn_64f32f, LnDoubleToSingle);
 VRKS_ENTRY(vrksLn_16s_Sfs, IntegerLn);
-VRKS_ENTRY(vrksLn_16s_ISfs, IntegerLnInPlace);
+VRKS_ENTRY(vrksLn_16s_ISfs, InPlace<IntegerLn<Int16, Int16>>);
 VRKS_ENTRY(vrksLn_32s_Sfs, IntegerLn);
-VRKS_ENTRY(vrksLn_32s_ISfs, IntegerLnInPlace);
+VRKS_ENTRY(vrksLn_32s_ISfs, InPlace<IntegerLn<Int32, Int32>>);
 VRKS_ENTRY(vrksLn_32s16s_Sfs, IntegerLn);
 VRKS_ENTRY(vrksSumLn_16s32f, SumOfLn);
 VRKS_ENTRY(vrksSumLn_32f, SumOfLn);
 VRKS_ENTRY(vrksSumLn_32f64f, SumOfLn);
 VRKS_ENTRY(vrksSumLn_64f, SumOfLn);
 VRKS_ENTRY(vrks10Log10_32s_Sfs, Decibels);
-VRKS_ENTRY(vrks10Log10_32s_ISfs, DecibelsInPlace);
+VRKS_ENTRY(vrks10Log10_32s_ISfs, InPlace<Decibels>);

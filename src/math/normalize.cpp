@@ -43,7 +43,8 @@ Float64 IntegerFactor(int vDiv, int scaleFactor) {
   return Float32(Float64(power) / Float64(vDiv));
 }
 
-Int16 Truncated(Float64 p) { return p > 32767 ? Int16{32767} : p < -32768 ? Int16{-32768} : Int16(TruncateToInt32(p)); }
+/// Saturated and truncated toward zero; a NaN gives 0.
+Int16 Truncated(Float64 p) { return RoundSaturate<Int16, TowardZero>(p); }
 
 template <class T>
 StatusCode IntegerNormalize(const T* src, T* dst, int len, T vSub, int vDiv, int scaleFactor) {

@@ -70,11 +70,6 @@ StatusCode ComplexRoot64(const ComplexFloat64* src, ComplexFloat64* dst, int len
   return CheckedTransform(dst, len, PrincipalRootScaled, src);
 }
 
-template <auto Root, class T>
-StatusCode InPlace(T* srcDst, int len) {
-  return Root(srcDst, srcDst, len);
-}
-
 // Integer roots.
 
 /// Sources of up to 32 bits into destinations of up to 16: NearestRoot, and 0 with the warning for a negative element.
@@ -87,11 +82,6 @@ StatusCode IntegerRoot(const S* src, D* dst, int len, int scaleFactor) {
         return NearestRoot<D>(UInt64(x), scaleFactor);
       },
       src);
-}
-
-template <class T>
-StatusCode IntegerRootInPlace(T* srcDst, int len, int scaleFactor) {
-  return IntegerRoot<T, T>(srcDst, srcDst, len, scaleFactor);
 }
 
 /// ⌊sqrt(x)⌋, from the double root corrected by exact squares.
@@ -134,8 +124,6 @@ StatusCode Root64(const Int64* src, Int64* dst, int len, int scaleFactor) {
       },
       src);
 }
-
-StatusCode Root64InPlace(Int64* srcDst, int len, int scaleFactor) { return Root64(srcDst, srcDst, len, scaleFactor); }
 
 /// 64s into 16s works in double precision: elements above 2^53 are rounded first.
 Int16 Root64To16(Int64 x, int scaleFactor) {
@@ -192,10 +180,6 @@ StatusCode ComplexIntegerRoots(const ComplexInt16* src, ComplexInt16* dst, int l
       dst, len, [scaleFactor](ComplexInt16 z) { return ComplexIntegerRoot(z, scaleFactor); }, src);
 }
 
-StatusCode ComplexIntegerRootsInPlace(ComplexInt16* srcDst, int len, int scaleFactor) {
-  return ComplexIntegerRoots(srcDst, srcDst, len, scaleFactor);
-}
-
 }  // namespace
 }  // namespace vrks
 
@@ -209,14 +193,14 @@ VRKS_ENTRY(vrksSqrt_64fc, ComplexRoot64);
 VRKS_ENTRY(vrksSqrt_64fc_I, InPlace<ComplexRoot64>);
 
 VRKS_ENTRY(vrksSqrt_8u_Sfs, IntegerRoot);
-VRKS_ENTRY(vrksSqrt_8u_ISfs, IntegerRootInPlace);
+VRKS_ENTRY(vrksSqrt_8u_ISfs, InPlace<IntegerRoot<UInt8, UInt8>>);
 VRKS_ENTRY(vrksSqrt_16u_Sfs, IntegerRoot);
-VRKS_ENTRY(vrksSqrt_16u_ISfs, IntegerRootInPlace);
+VRKS_ENTRY(vrksSqrt_16u_ISfs, InPlace<IntegerRoot<UInt16, UInt16>>);
 VRKS_ENTRY(vrksSqrt_16s_Sfs, IntegerRoot);
-VRKS_ENTRY(vrksSqrt_16s_ISfs, IntegerRootInPlace);
+VRKS_ENTRY(vrksSqrt_16s_ISfs, InPlace<IntegerRoot<Int16, Int16>>);
 VRKS_ENTRY(vrksSqrt_32s16s_Sfs, IntegerRoot);
 VRKS_ENTRY(vrksSqrt_64s16s_Sfs, Root64To16s);
 VRKS_ENTRY(vrksSqrt_64s_Sfs, Root64);
-VRKS_ENTRY(vrksSqrt_64s_ISfs, Root64InPlace);
+VRKS_ENTRY(vrksSqrt_64s_ISfs, InPlace<Root64>);
 VRKS_ENTRY(vrksSqrt_16sc_Sfs, ComplexIntegerRoots);
-VRKS_ENTRY(vrksSqrt_16sc_ISfs, ComplexIntegerRootsInPlace);
+VRKS_ENTRY(vrksSqrt_16sc_ISfs, InPlace<ComplexIntegerRoots>);

@@ -34,11 +34,6 @@ StatusCode IntegerSquare(const T* src, T* dst, int len, int scaleFactor) {
 }
 
 template <class T>
-StatusCode IntegerSquareInPlace(T* srcDst, int len, int scaleFactor) {
-  return IntegerSquare<T>(srcDst, srcDst, len, scaleFactor);
-}
-
-template <class T>
 StatusCode FloatSquare(const T* src, T* dst, int len) {
   return CheckedTransform(
       dst, len, [](T x) { return x * x; }, src);
@@ -72,22 +67,17 @@ StatusCode ComplexSquare64(const ComplexFloat64* src, ComplexFloat64* dst, int l
   return CheckedTransform(dst, len, Square64, src);
 }
 
-template <auto Square, class T>
-StatusCode InPlace(T* srcDst, int len) {
-  return Square(srcDst, srcDst, len);
-}
-
 }  // namespace
 }  // namespace vrks
 
 VRKS_ENTRY(vrksSqr_8u_Sfs, IntegerSquare);
-VRKS_ENTRY(vrksSqr_8u_ISfs, IntegerSquareInPlace);
+VRKS_ENTRY(vrksSqr_8u_ISfs, InPlace<IntegerSquare<UInt8>>);
 VRKS_ENTRY(vrksSqr_16u_Sfs, IntegerSquare);
-VRKS_ENTRY(vrksSqr_16u_ISfs, IntegerSquareInPlace);
+VRKS_ENTRY(vrksSqr_16u_ISfs, InPlace<IntegerSquare<UInt16>>);
 VRKS_ENTRY(vrksSqr_16s_Sfs, IntegerSquare);
-VRKS_ENTRY(vrksSqr_16s_ISfs, IntegerSquareInPlace);
+VRKS_ENTRY(vrksSqr_16s_ISfs, InPlace<IntegerSquare<Int16>>);
 VRKS_ENTRY(vrksSqr_16sc_Sfs, IntegerSquare);
-VRKS_ENTRY(vrksSqr_16sc_ISfs, IntegerSquareInPlace);
+VRKS_ENTRY(vrksSqr_16sc_ISfs, InPlace<IntegerSquare<ComplexInt16>>);
 VRKS_ENTRY(vrksSqr_32f, FloatSquare);
 VRKS_ENTRY(vrksSqr_32f_I, InPlace<FloatSquare<Float32>>);
 VRKS_ENTRY(vrksSqr_64f, FloatSquare);

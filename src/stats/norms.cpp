@@ -141,7 +141,7 @@ R Deliver16(E e, size_t count, int scaleFactor) {
   } else if constexpr (Kind::Root) {
     // By ldexp, so that a zero root never meets an infinite factor.
     const Float64 scaled = std::ldexp(std::sqrt(Float64(exact)), -std::clamp(scaleFactor, -2200, 2200));
-    return scaled > 2147483647.0 ? Highest<Int32> : TruncateToInt32(scaled);
+    return RoundSaturate<Int32, TowardZero>(scaled);
   } else {
     return ShiftTruncated<R>(exact, scaleFactor);
   }

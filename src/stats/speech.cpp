@@ -70,7 +70,7 @@ StatusCode Update(const Int16* src, int len, Int32* accumulator, int shift, Int1
   const Float64 a = alpha, b = 1.0 - a;
   Float64 d = *accumulator;
   for (size_t i = 0; i < size_t(len); ++i) d = a * d + b * Input::Of(src[i], bits);
-  *accumulator = d > 2147483647.0 ? Highest<Int32> : d < -2147483648.0 ? Lowest<Int32> : TruncateToInt32(d);
+  *accumulator = RoundSaturate<Int32, TowardZero>(d);
   return StatusOk;
 }
 
@@ -93,7 +93,7 @@ StatusCode Preemphasize(Int16* srcDst, int len, Float32 val) {
     } else {
       y = srcDst[n] - (len == 2 ? product : Float64(Float32(product)));
     }
-    srcDst[n] = y > 32767.0 ? Int16{32767} : y < -32768.0 ? Int16{-32768} : Int16(TruncateToInt32(y));
+    srcDst[n] = RoundSaturate<Int16, TowardZero>(y);
   }
   return StatusOk;
 }
@@ -122,7 +122,8 @@ Int16 PhaseStep(Int32 pre, Int32 pim, Int32 cre, Int32 cim) {
     theta = -theta;
   }
   const Float64 v = theta * Scale;
-  return Int16(v >= 0 ? std::min(TruncateToInt32(v + 0.5), 32767) : TruncateToInt32(v - 0.5));
+  // |theta| <= Pi keeps |v| below 32768, so only values near +pi saturate.
+  return RoundSaturate<Int16, AddHalfAndTruncate>(v);
 }
 
 StatusCode DemodulateFM(const Int16* srcRe, const Int16* srcIm, Int16* dst, int len, ComplexInt16* delayPoint) {

@@ -1,7 +1,7 @@
-// Dot products and extremes, lent unchecked to the folders that filter, correlate and resample. Each gives exactly
-// what its export gives: DotProduct of Int16 is vrksDotProd_16s64s; DotProduct of Float32 is the double sum that
-// vrksDotProd_32f rounds to single and vrksDotProd_32f64f stores; Maximum and Minimum are vrksMax_64f and vrksMin_64f.
-// Counts are at least 1 for the extremes and may be 0 for the dot products.
+// The dot products and extremes behind the exports, unchecked, for any folder to the right that needs the same
+// results: DotProduct of Int16 is vrksDotProd_16s64s; DotProduct of Float32 is the double sum that vrksDotProd_32f
+// rounds to single and vrksDotProd_32f64f stores; Extreme<Greatest> and Extreme<Least> of Float64 are vrksMax_64f and
+// vrksMin_64f. Counts are at least 1 for the extremes and may be 0 for the dot products.
 #pragma once
 
 #include <concepts>
@@ -173,8 +173,5 @@ T Extreme(const T* src, size_t count) {
   }
   return best;
 }
-
-inline Float64 Maximum(const Float64* src, size_t count) { return Extreme<Greatest>(src, count); }
-inline Float64 Minimum(const Float64* src, size_t count) { return Extreme<Least>(src, count); }
 
 }  // namespace vrks::stats

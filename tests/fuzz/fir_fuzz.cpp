@@ -239,6 +239,10 @@ struct Env : Common {
             std::max<long long>(feedback ? *Known("nzTapsLen1") : Known("nzTapsLen").value_or(0), 0), count);
         Ascending(in, data, size_t(forward), 0, feedback ? Known("order1").value_or(0) : Known("order").value_or(0));
         Ascending(in, data + forward, count - size_t(forward), 1, Known("order2").value_or(0));
+      } else if (name == "pNZTapPos") {
+        // Positions beyond the order the state was sized for are outside the contract of Init, so the other draws
+        // are only refused ones.
+        data[0] = -1 - int(in.Below(1000));
       }
     }
   }

@@ -1,5 +1,6 @@
 // Linear convolution, windowed convolution and the short cyclic convolutions.
 #include <algorithm>
+#include <utility>
 
 #include "common/algorithm.h"
 #include "common/checks.h"
@@ -95,13 +96,12 @@ StatusCode ConvBiased(const Float32* src1, int len1, const Float32* src2, int le
                       int bias) {
   if (AnyNull(src1, src2, dst)) return StatusNullPointer;
   if (len1 < 1 || len2 < 1 || dstLen < 1) return StatusBadLength;
-  for (Int64 n = 0; n < dstLen; ++n) {
-    const Int64 i = n + bias;  // the index in x of the term with k = 0
-    const Int64 first = std::max<Int64>(0, i - len2 + 1), last = std::min<Int64>(len1 - 1, i);
-    Float64 sum = 0;
-    for (Int64 k = first; k <= last; ++k) sum += Float64(src1[k]) * Float64(src2[n - k]);
-    dst[n] = Float32(sum);
-  }
+  // Output n adds src1[m]·src2[n-m] for the m with 0 <= n+bias-m < len2, by increasing m.
+  const auto bounds = [=](Int64 n) {
+    const Int64 i = n + bias;  // the index in x of the term with m = 0
+    return std::pair{std::max<Int64>(0, i - len2 + 1), std::min<Int64>(len1, i + 1)};
+  };
+  LagSums<Float64, -1>(src1, src2, bounds, dst, dstLen, 0);
   return StatusOk;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <utility>
 
 #include "common/complex.h"
 #include "common/memory.h"
@@ -78,16 +79,19 @@ inline LagWindow LagsWithProducts(Int64 len1, Int64 len2, Int64 dstLen, Int64 lo
   return {z, k0, n};
 }
 
-/// Σ conj(a[m])·b[m+k] over the overlap, for lags k = k0 ... k0+n-1 that all have products, in the accumulator type
-/// Acc (a double, or for 16-bit integers an exact Int64), by increasing m. Four real or two complex lags per pass share
-/// each load of b.
-template <class Acc, class A, class R>
-void CorrelateLags(const A* a, Int64 len1, const A* b, Int64 len2, R* dst, Int64 n, Int64 k0) {
+/// The sums of a group of lags K = k0 ... k0+n-1: lag K adds term(a[m], b[K + Step·m]) for the m of bounds(K) = [lo,
+/// hi) by increasing m, from zero, in the accumulator type Acc (a double, or for 16-bit integers an exact Int64). lo
+/// and hi must move with K as b's index does (both fall as K rises when Step is +1, both rise when it is -1), so that
+/// within a group of lags the terms that every lag has form one run of m. For float data those runs go in double lanes,
+/// each lane one lag's sum; each lag adds its own first and last terms one at a time, so every sum keeps its order.
+template <class Acc, int Step, class A, class R, class Bounds>
+void LagSums(const A* a, const A* b, Bounds bounds, R* dst, Int64 n, Int64 k0) {
   using Sum = WithPart<A, Acc>;
-  // Real float lags go four registers of double lanes at a time, each lane one lag's sum.
-  constexpr bool Lanes = std::floating_point<A> && std::same_as<Acc, Float64>;
+  constexpr bool Lanes = std::floating_point<Part<A>> && std::same_as<Acc, Float64>;
   constexpr Int64 W = Int64(simd::Lanes<Float64>);
-  constexpr Int64 Group = Lanes ? 4 * W : IsComplex<A> ? 2 : 4;
+  // A complex lag takes two registers: its real and its imaginary part.
+  constexpr int Registers = IsComplex<A> ? 2 : 4;
+  constexpr Int64 Group = Lanes ? Registers * W : IsComplex<A> ? 2 : 4;
   const auto term = [](A x, A y) {
     if constexpr (IsComplex<A>) {
       const Acc xr = Acc(x.re), xi = Acc(x.im), yr = Acc(y.re), yi = Acc(y.im);
@@ -103,45 +107,89 @@ void CorrelateLags(const A* a, Int64 len1, const A* b, Int64 len2, R* dst, Int64
       return R(sum);
     }
   };
+  const auto at = [&](Int64 K, Int64 m) { return K + Step * m; };
+  const auto single = [&](Int64 K) {
+    const auto [lo, hi] = bounds(K);
+    Sum sum{};
+    for (Int64 m = lo; m < hi; ++m) sum += term(a[m], b[at(K, m)]);
+    return deliver(sum);
+  };
   Int64 i = 0;
   for (; i + Group <= n; i += Group) {
     const Int64 k = k0 + i;
-    // m runs over the indices that have a partner for every lag of the group, then each lag finishes its own.
-    const Int64 first = std::max<Int64>(0, -k), last = std::min(len1, len2 - k - Group + 1);
+    const auto [lo0, hi0] = bounds(k);
+    const auto [loG, hiG] = bounds(k + Group - 1);
+    // m runs over [first, last) for every lag of the group, then each lag finishes its own.
+    const Int64 first = std::max(lo0, loG), last = std::min(hi0, hiG);
+    if (last - first < Group) {
+      // Too few shared terms to pay for the group.
+      for (Int64 g = 0; g < Group; ++g) dst[i + g] = single(k + g);
+      continue;
+    }
     Sum sums[Group] = {};
     for (Int64 g = 0; g < Group; ++g) {
-      const Int64 head = std::min({first, len1, len2 - k - g});
-      for (Int64 m = std::max<Int64>(0, -(k + g)); m < head; ++m) sums[g] += term(a[m], b[m + k + g]);
+      const auto [lo, hi] = bounds(k + g);
+      for (Int64 m = lo, head = std::min(first, hi); m < head; ++m) sums[g] += term(a[m], b[at(k + g, m)]);
     }
-    if constexpr (Lanes) {
-      // Each lane starts from its lag's head terms, so every sum still runs by increasing index.
-      simd::Doubles acc[4];
-      for (int v = 0; v < 4; ++v) acc[v] = simd::LoadAs<simd::Doubles>(sums + v * W);
-      for (Int64 m = first; m < last; ++m) {
-        const simd::Doubles x = simd::Broadcast<simd::Doubles>(Float64(a[m]));
-        for (int v = 0; v < 4; ++v) acc[v] += x * simd::LoadDoubles(b + m + k + v * W);
-      }
-      for (int v = 0; v < 4; ++v) simd::Store(sums + v * W, acc[v]);
-    } else {
+    if constexpr (!Lanes) {
       for (Int64 m = first; m < last; ++m) {
         const A x = a[m];
-        for (Int64 g = 0; g < Group; ++g) sums[g] += term(x, b[m + k + g]);
+        for (Int64 g = 0; g < Group; ++g) sums[g] += term(x, b[at(k + g, m)]);
+      }
+    } else {
+      using simd::Doubles;
+      Doubles acc[Registers], accIm[Registers];
+      for (int v = 0; v < Registers; ++v) {
+        if constexpr (IsComplex<A>) {
+          // The real parts of W lags' sums in one register, their imaginary parts in another.
+          const Doubles low = simd::LoadAs<Doubles>(sums + v * W), high = simd::LoadAs<Doubles>(sums + v * W + W / 2);
+          acc[v] = simd::Evens(low, high);
+          accIm[v] = simd::Odds(low, high);
+        } else {
+          acc[v] = simd::LoadAs<Doubles>(sums + v * W);
+        }
+      }
+      for (Int64 m = first; m < last; ++m) {
+        const Part<A>* y = AsParts(b + at(k, m));
+        if constexpr (IsComplex<A>) {
+          // Each lag forms xr·yr + xi·yi and xr·yi - xi·yr, as the single term does.
+          const Doubles xr = simd::Broadcast<Doubles>(Float64(a[m].re)),
+                        xi = simd::Broadcast<Doubles>(Float64(a[m].im));
+          for (int v = 0; v < Registers; ++v) {
+            const Doubles low = simd::LoadDoubles(y + 2 * v * W), high = simd::LoadDoubles(y + 2 * v * W + W);
+            const Doubles yr = simd::Evens(low, high), yi = simd::Odds(low, high);
+            acc[v] += xr * yr + xi * yi;
+            accIm[v] += xr * yi - xi * yr;
+          }
+        } else {
+          const Doubles x = simd::Broadcast<Doubles>(Float64(a[m]));
+          for (int v = 0; v < Registers; ++v) acc[v] += x * simd::LoadDoubles(y + v * W);
+        }
+      }
+      for (int v = 0; v < Registers; ++v) {
+        if constexpr (IsComplex<A>) {
+          simd::Store(sums + v * W, simd::InterleaveLow(acc[v], accIm[v]));
+          simd::Store(sums + v * W + W / 2, simd::InterleaveHigh(acc[v], accIm[v]));
+        } else {
+          simd::Store(sums + v * W, acc[v]);
+        }
       }
     }
     for (Int64 g = 0; g < Group; ++g) {
-      const Int64 end = std::min(len1, len2 - k - g);
-      for (Int64 m = std::max(last, std::max(first, std::max<Int64>(0, -(k + g)))); m < end; ++m) {
-        sums[g] += term(a[m], b[m + k + g]);
-      }
+      const auto [lo, hi] = bounds(k + g);
+      for (Int64 m = std::max({last, first, lo}); m < hi; ++m) sums[g] += term(a[m], b[at(k + g, m)]);
       dst[i + g] = deliver(sums[g]);
     }
   }
-  for (; i < n; ++i) {
-    const Int64 k = k0 + i;
-    Sum sum{};
-    for (Int64 m = std::max<Int64>(0, -k), end = std::min(len1, len2 - k); m < end; ++m) sum += term(a[m], b[m + k]);
-    dst[i] = deliver(sum);
-  }
+  for (; i < n; ++i) dst[i] = single(k0 + i);
+}
+
+/// Σ conj(a[m])·b[m+k] over the overlap, for lags k = k0 ... k0+n-1 that all have products, in the accumulator type
+/// Acc, by increasing m.
+template <class Acc, class A, class R>
+void CorrelateLags(const A* a, Int64 len1, const A* b, Int64 len2, R* dst, Int64 n, Int64 k0) {
+  const auto bounds = [=](Int64 k) { return std::pair{std::max<Int64>(0, -k), std::min(len1, len2 - k)}; };
+  LagSums<Acc, 1>(a, b, bounds, dst, n, k0);
 }
 
 }  // namespace vrks::convcorr

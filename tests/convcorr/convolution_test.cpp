@@ -113,6 +113,34 @@ TEST(ConvBiased, GivesAWindowOfTheConvolution) {
   EXPECT_EQ(vrksConvBiased_32f(s.data(), 3, nullptr, 9, w.data(), 1, 0), StatusNullPointer);
 }
 
+/// Each output is summed in double by increasing index of pSrc1 and rounded once, so its bits are fixed wherever the
+/// window starts and however long the inputs are.
+TEST(ConvBiased, SumsRunByIncreasingIndex) {
+  const std::vector<Float32> a = Noise<Float32>(300, 17), x = Noise<Float32>(170, 18);
+  struct Shape {
+    int len1, len2, dstLen, bias;
+  };
+  for (const Shape& c : {Shape{300, 170, 469, 0},
+                         {300, 170, 100, 150},
+                         {300, 170, 37, 169},
+                         {5, 170, 180, 3},
+                         {300, 3, 310, 2},
+                         {170, 170, 170, 0},
+                         {300, 170, 40, 100}}) {
+    std::vector<Float32> y(static_cast<size_t>(c.dstLen)), expected(y.size());
+    for (int n = 0; n < c.dstLen; ++n) {
+      Float64 sum = 0;
+      for (int k = 0; k < c.len1; ++k) {
+        const int j = n + c.bias - k;
+        if (j >= 0 && j < c.len2) sum += Float64(a[size_t(k)]) * Float64(x[size_t(j)]);
+      }
+      expected[size_t(n)] = Float32(sum);
+    }
+    ASSERT_EQ(vrksConvBiased_32f(a.data(), c.len1, x.data() + c.bias, c.len2, y.data(), c.dstLen, c.bias), StatusOk);
+    EXPECT_TRUE(SameBits(y, expected)) << c.len1 << " " << c.len2 << " " << c.bias;
+  }
+}
+
 TEST(ConvCyclic, WrapsAroundTheBlock) {
   const Float32 unit[8] = {1, 0, 0, 0, 0, 0, 0, 0}, shift[8] = {0, 1, 0, 0, 0, 0, 0, 0};
   const Float32 x[8] = {1, 2, 3, 4, 5, 6, 7, 8};

@@ -218,6 +218,27 @@ TEST(Correlation, DirectSumsRunByIncreasingIndex) {
   }
 }
 
+/// The complex direct sums add each term's two parts, xr·yr + xi·yi and xr·yi - xi·yr, in that order.
+TEST(Correlation, ComplexDirectSumsRunByIncreasingIndex) {
+  const std::vector<ComplexFloat64> a = Noise<ComplexFloat64>(300, 15), b = Noise<ComplexFloat64>(170, 16);
+  for (auto [dstLen, lowLag] : {std::pair{469, -299}, {37, -5}, {9, 160}, {70, 100}}) {
+    std::vector<ComplexFloat64> y(static_cast<size_t>(dstLen)), expected(y.size());
+    for (int i = 0; i < dstLen; ++i) {
+      Float64 re = 0, im = 0;
+      for (int m = 0; m < 300; ++m) {
+        const int j = m + lowLag + i;
+        if (j < 0 || j >= 170) continue;
+        const ComplexFloat64 x = a[size_t(m)], z = b[size_t(j)];
+        re += x.re * z.re + x.im * z.im;
+        im += x.re * z.im - x.im * z.re;
+      }
+      expected[size_t(i)] = {re, im};
+    }
+    ASSERT_EQ(vrksCrossCorr_64fc(a.data(), 300, b.data(), 170, y.data(), dstLen, lowLag), StatusOk);
+    EXPECT_TRUE(SameBits(y, expected)) << lowLag;
+  }
+}
+
 TEST(Correlation, WorkedValues) {
   const std::vector<Float32> a = {1, 2}, b = {1, 1, 1};
   std::vector<Float32> y(4);

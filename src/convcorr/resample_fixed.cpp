@@ -132,20 +132,22 @@ StatusCode FixedInit(int inRate, int outRate, int len, Float32 rollf, Float32 al
 
 Header ReadHeader(const void* state) { return ReadUnaligned<Header>(state); }
 
-/// Σ row[i]·x[i] with four double accumulators: rows are read unaligned, Q14 rows summed exactly.
+/// Σ row[i]·x[i] with four double accumulators: rows are read unaligned, Q14 rows on 16-bit samples summed exactly.
+/// (Q14 rows on single-precision samples, a 16s state given to the 32f call, are summed in double like f32 rows.)
 template <class Tap, class Sample>
 auto Dot(const UInt8* row, const Sample* x, Int64 count) {
-  if constexpr (std::same_as<Tap, Int16>) {
+  if constexpr (std::same_as<Tap, Int16> && std::same_as<Sample, Int16>) {
     Int64 sum = 0;
     for (Int64 i = 0; i < count; ++i) sum += Int32(ReadUnaligned<Int16>(row + 2 * i)) * Int32(x[i]);
     return sum;
   } else {
+    const auto tap = [row](Int64 i) { return Float64(ReadUnaligned<Tap>(row + Int64(sizeof(Tap)) * i)); };
     Float64 sums[4] = {};
     Int64 i = 0;
     for (; i + 4 <= count; i += 4) {
-      for (int k = 0; k < 4; ++k) sums[k] += Float64(ReadUnaligned<Float32>(row + 4 * (i + k))) * Float64(x[i + k]);
+      for (int k = 0; k < 4; ++k) sums[k] += tap(i + k) * Float64(x[i + k]);
     }
-    for (; i < count; ++i) sums[0] += Float64(ReadUnaligned<Float32>(row + 4 * i)) * Float64(x[i]);
+    for (; i < count; ++i) sums[0] += tap(i) * Float64(x[i]);
     return (sums[0] + sums[1]) + (sums[2] + sums[3]);
   }
 }

@@ -260,6 +260,29 @@ TEST(ResamplePolyphaseFixed, InterpolatesABandLimitedSignal) {
   }
 }
 
+// A 16s state holds Q14 rows; the 32f call on it sums those rows in double (it once cast each float sample to an
+// integer, which a NaN or a large value made undefined). On integer samples both calls then agree to the rounding.
+TEST(ResamplePolyphaseFixed, SingleSamplesOnQ14Rows) {
+  Fixed f = FixedState(2, 3, 16, 0.9f, 8, 0, true);
+  const int len = 60, margin = 16;
+  const Signal<Int16> xs(len, margin, 0.2, 10000);
+  std::vector<Float32> xf(xs.values.begin(), xs.values.end());
+  std::vector<Int16> ys(size_t(len * 2));
+  std::vector<Float32> yf(ys.size());
+  Float64 timeS = 0.25, timeF = 0.25;
+  int lenS = 0, lenF = 0;
+  ASSERT_EQ(vrksResamplePolyphaseFixed_16s(xs.Start(), len, ys.data(), 1, &timeS, &lenS, f.State()), StatusOk);
+  ASSERT_EQ(vrksResamplePolyphaseFixed_32f(xf.data() + margin, len, yf.data(), 1, &timeF, &lenF, f.State()), StatusOk);
+  ASSERT_EQ(lenF, lenS);
+  EXPECT_EQ(timeF, timeS);
+  for (int k = 0; k < lenS; ++k) EXPECT_NEAR(yf[size_t(k)], ys[size_t(k)], 0.5) << k;
+  xf[size_t(margin + 30)] = std::nanf("");
+  xf[size_t(margin + 40)] = 3e38f;
+  timeF = 0.25;
+  EXPECT_EQ(vrksResamplePolyphaseFixed_32f(xf.data() + margin, len, yf.data(), 1, &timeF, &lenF, f.State()), StatusOk);
+  EXPECT_TRUE(std::isnan(yf[size_t(lenF / 2)]));
+}
+
 TEST(ResamplePolyphaseFixed, TimeAndRowsAtTheEdges) {
   Fixed f = FixedState(1, 1, 4, 0.9f, 8, 0, false);
   const Signal<Float32> x(1, 8, 0.1);

@@ -145,6 +145,31 @@ template <IsVector V>
   return Shuffle(a, b, [](size_t i, size_t n) { return n / 2 + i / 2 + i % 2 * n; });
 }
 
+/// Four registers as four rows of runs of G lanes (a complex point is a run of 2), K = LaneCount / G <= 4 runs to a
+/// row, become their columns: read in turn, a b c d then hold run 0 of a, b, c and d, then run 1 of each, and so on.
+/// With K = 4 that is the transposition of a 4 by 4 matrix of runs; with K = 1 nothing moves.
+template <size_t G, IsVector V>
+[[gnu::always_inline]] inline void TransposeRuns(V& a, V& b, V& c, V& d) {
+  constexpr size_t K = LaneCount<V> / G;
+  static_assert(K >= 1 && K <= 4 && K * G == LaneCount<V>);
+  if constexpr (K >= 2) {
+    // Runs 0 and 2 of a and b, then runs 1 and 3: pairs of runs that stay in their half of the register.
+    const auto evens = [](size_t i, size_t n) { return (i / G / 2 * 2 + i / G % 2 * (n / G)) * G + i % G; };
+    const auto odds = [](size_t i, size_t n) { return (i / G / 2 * 2 + 1 + i / G % 2 * (n / G)) * G + i % G; };
+    const V ab0 = Shuffle(a, b, evens), ab1 = Shuffle(a, b, odds);
+    const V cd0 = Shuffle(c, d, evens), cd1 = Shuffle(c, d, odds);
+    if constexpr (K == 2) {
+      a = ab0, b = cd0, c = ab1, d = cd1;
+    } else {
+      // Whole halves: the lower of the first operand, then the lower of the second (or the upper of each).
+      const auto low = [](size_t i, size_t n) { return i < n / 2 ? i : i - n / 2 + n; };
+      const auto high = [](size_t i, size_t n) { return i < n / 2 ? i + n / 2 : i + n; };
+      a = Shuffle(ab0, cd0, low), b = Shuffle(ab1, cd1, low);
+      c = Shuffle(ab0, cd0, high), d = Shuffle(ab1, cd1, high);
+    }
+  }
+}
+
 // Arithmetic on whole registers. Min and Max give b if either operand is a NaN.
 
 /// The type in which the intrinsics take integers of any size.

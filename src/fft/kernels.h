@@ -3,6 +3,7 @@
 // back: the access policies do the exchange as they load and store, so every kernel is written once, forward.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <concepts>
 #include <cstddef>
@@ -339,31 +340,46 @@ void FirstPassInterleaved(P* data, size_t n) {
   }
 }
 
-/// The copying bit reversal and the first radix-4 pass at once, for interleaved data of n >= 16 points. Group g of the
-/// pass takes the points rev(g) + m·n/4 of `src`, for m = 0, 2, 1, 3, where rev is the reversal that the pair table
-/// lists, and holds the same values as after BitRevCopy. `src` and `dst` must not overlap.
+/// The copying bit reversal and the first radix-4 pass at once, for interleaved data of n >= 64 points. Group g of the
+/// pass takes the points rev(g) + m·n/4 of `src`, for m = 0, 2, 1, 3, where rev reverses the bits of an index below
+/// n/4, and holds the same values as after BitRevCopy. The groups run K at a time, K being the points a register
+/// holds: the source points b·K to b·K + K - 1 are those of the groups rev(b·K) + rev(k)·n/(4K), where rev(k) reverses
+/// the bits of an index below K, so each of the four points of a group comes from one contiguous load, every lane
+/// does what FirstPassGroup does to one point, and a transposition gives each group its four points in a row.
+/// `src` and `dst` must not overlap.
 template <class P, class Dir>
-void BitRevFirstPass(const P* src, P* dst, size_t n, const Int32* pairs) {
-  using V = FirstPassVector<P>;
-  const size_t quarter = n / 4;
-  const auto group = [=](size_t g, size_t from) {
-    const P* x = src + 2 * from;
-    const size_t h = 2 * quarter;  // Between the values of points a quarter apart.
-    if constexpr (sizeof(P) == 4) {
-      FirstPassGroup<Dir>(V{x[0], x[1], x[2 * h], x[2 * h + 1]}, V{x[h], x[h + 1], x[3 * h], x[3 * h + 1]},
-                          dst + 8 * g);
-    } else {
-      const auto load = [x](size_t at) { return simd::LoadAs<V>(x + at); };
-      FirstPassGroup<Dir>(load(0), load(2 * h), load(h), load(3 * h), dst + 8 * g);
+void BitRevFirstPass(const P* src, P* dst, size_t n) {
+  // At most four points to a register, so that a transposition gives whole registers to each group.
+  using V = simd::Vector<P, std::min<size_t>(simd::Lanes<P>, 8)>;
+  constexpr size_t K = simd::LaneCount<V> / 2, PerGroup = 4 / K;
+  // -i·v is (v.im, -v.re); for the inverse, i·v is (-v.im, v.re), which gives the bits that exchanging the parts
+  // of every point around the forward butterfly gives.
+  V flip;
+  for (size_t i = 0; i < 2 * K; ++i) flip[i] = (i % 2 == 0) == Swaps<Dir> ? P(-1) : P(1);
+  const size_t quarter = n / 4, blocks = quarter / K;
+  size_t base = 0;  // rev(b·K), the reversal of b over the bits of an index below `blocks`
+  for (size_t b = 0; b < blocks; ++b) {
+    const P* x = src + 2 * K * b;
+    const auto load = [x, quarter](size_t m) { return simd::LoadAs<V>(x + 2 * m * quarter); };
+    const V a0 = load(0), a2 = load(1), a1 = load(2), a3 = load(3);
+    const V s = a0 + a1, t = a0 - a1, u = a2 + a3, v = a2 - a3;
+    const V rotated = simd::SwapPairs(v) * flip;
+    V y[4] = {s + u, t + rotated, s - u, t - rotated};
+    simd::TransposeRuns<2>(y[0], y[1], y[2], y[3]);
+    P* to = dst + 8 * base;
+    [&]<size_t... k>(std::index_sequence<k...>) {
+      // Lane k's group lies rev(k)·blocks groups on, rev reversing the bits of an index below K.
+      constexpr size_t reversed[4] = {0, K / 2, K / 4, 3 * K / 4};
+      ((simd::Store(to + 8 * reversed[k / PerGroup] * blocks + 2 * K * (k % PerGroup), y[k])), ...);
     }
-  };
-  group(0, 0);
-  for (const Int32* word = pairs; *word != 0; word += 2) {
-    const size_t j = size_t(word[0]) / 4, k = size_t(word[1]) / 4;
-    group(j, k);
-    group(k, j);
+    (std::make_index_sequence<4>{});
+    size_t bit = blocks / 2;
+    while (bit != 0 && (base & bit) != 0) {
+      base ^= bit;
+      bit /= 2;
+    }
+    base |= bit;
   }
-  for (const Int32* fixed = pairs + quarter - 1; *fixed != 0; --fixed) group(size_t(*fixed) / 4, size_t(*fixed) / 4);
 }
 
 /// The first pass: radix 4 without factors (even orders) or radix 2 (odd orders), over groups of 4 or 2 points.

@@ -198,7 +198,7 @@ void BitRevAndKernels(const Spec<P>& spec, const P* src, P* dst, int p, P* buffe
     BitRevInplace(reinterpret_cast<C*>(dst), n, spec.bitRevPairs.Get());
     Kernels(spec, out, p, buffer, scaled, spec.scale);
   } else {
-    BitRevFirstPass<P, Dir>(src, dst, n, spec.bitRevPairs.Get());
+    BitRevFirstPass<P, Dir>(src, dst, n);
     Kernels(spec, out, p, buffer, scaled, spec.scale, true);
   }
 }

@@ -125,7 +125,11 @@ struct Env : Common {
         }
       });
     }
-    if (name == "step") return Set(name, in.Below(8) == 7 ? Lag(in) : filterLen + 4 + (long long)in.Below(3) - 1);
+    // The filter calls read height rows at the step, so a larger step would only ask for a larger buffer.
+    if (name == "step") {
+      return Set(name,
+                 in.Below(8) == 7 ? std::min<long long>(Lag(in), 1024) : filterLen + 4 + (long long)in.Below(3) - 1);
+    }
     if (name == "height") {
       return Set(name, in.Below(8) == 7 ? Lag(in) : 1 + (long long)in.Below(unsigned(std::max(height, 1))));
     }
@@ -281,6 +285,8 @@ struct Env : Common {
     }
     if (call.find("FixedFilter") != std::string_view::npos) {
       const long long step = known("step"), rows = known("height");
+      // A height above the state's is refused before anything is read.
+      if (rows > height) return 1;
       return rows > 0 ? (rows - 1) * step + std::min<long long>(step, filterLen + 4) : 0;
     }
     if (Process() && name == "pDst") return outputs;

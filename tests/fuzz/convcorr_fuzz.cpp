@@ -226,8 +226,10 @@ struct Env : Common {
       }
     }
     if (hi - lo > (1 << 22) || outputs > (1 << 22)) {
+      // Too many outputs for one input's time: the call gets a NaN time, which it refuses before reading.
       outputs = 0;
       lo = 0, hi = len;
+      time = std::nan("");
     }
     // Whole samples, so that the source is aligned as its type is.
     const size_t samples = size_t(hi - lo),

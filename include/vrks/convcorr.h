@@ -255,6 +255,7 @@ VRKS_API StatusCode VRKS_CALL vrksResamplePolyphase_16s(const Int16* pSrc, int l
  *    reads pSrc[q-filterLen/2] ... pSrc[q+filterLen/2]. A negative time works.
  *  - With hint 2 the 32f form keeps each dot product in double precision and the 16s form keeps single-precision
  *    rows; otherwise the 32f dot products are rounded to single precision and the 16s rows are Q14, summed exactly.
+ *    Given a 16s state with Q14 rows, the 32f form sums those rows in double against its samples.
  *  - height must not exceed up.
  *  @retval StatusNullPointer, StatusBadLength (a rate, len, step or height below 1; height above up; more than
  *          2^31-1 outputs), StatusBadArgument (rollf outside (0, 1], alpha below 1 or too large, a state above

@@ -136,30 +136,37 @@ template <class D, class V>
   }
 }
 
-/// The Float32 complex product, or the product with the conjugate of b, on whole registers: the interleaved parts are
-/// widened to double as they stand, each part of b is spread over its element's pair of lanes, and each lane forms
-/// its sum of two products, exact in double, rounding once there and once to single precision: ar·br − ai·bi in the
-/// real lane, ai·br + ar·bi in the imaginary one (bi negated for the conjugate). Loads every operand before it stores.
+/// The Float32 complex product, or the product with the conjugate of b, on whole registers: the real and imaginary
+/// parts of each operand are split into registers of their own and widened to double, where each part of the result
+/// is a sum of two products, exact in double, rounding once there and once to single precision: ar·br − ai·bi and
+/// ai·br + ar·bi (ar·br + ai·bi and ai·br − ar·bi for the conjugate). Loads every operand before it stores.
 template <bool Conjugated>
 struct ComplexFloat32Product {
-  static constexpr size_t Step = simd::Lanes<Float32>;
-  static constexpr size_t Blocks = 2;
+  static constexpr size_t Count = 16;  // elements a call, at every width: enough to fill the pipelines
+
+  [[gnu::always_inline]] static simd::Doubles Real(simd::Doubles ar, simd::Doubles ai, simd::Doubles br,
+                                                   simd::Doubles bi) {
+    return Conjugated ? ar * br + ai * bi : ar * br - ai * bi;
+  }
+  [[gnu::always_inline]] static simd::Doubles Imag(simd::Doubles ar, simd::Doubles ai, simd::Doubles br,
+                                                   simd::Doubles bi) {
+    return Conjugated ? ai * br - ar * bi : ai * br + ar * bi;
+  }
 
   [[gnu::always_inline]] void operator()(ComplexFloat32* dst, const ComplexFloat32* a, const ComplexFloat32* b) const {
     using simd::Doubles;
-    constexpr size_t Parts = simd::Lanes<Float64>;           // parts per register of doubles
-    constexpr size_t Registers = 2 * Blocks * Step / Parts;  // for Blocks·Step elements
+    constexpr size_t Parts = simd::Lanes<Float64>;  // parts in a register of doubles
+    constexpr size_t Pairs = Count / Parts;         // pairs of registers of doubles for Count elements
     const Float32* x = AsParts(a);
     const Float32* y = AsParts(b);
-    Doubles out[Registers];
-    for (size_t k = 0; k < Registers; ++k) {
-      const Doubles xv = simd::LoadDoubles(x + k * Parts), yv = simd::LoadDoubles(y + k * Parts);
-      const Doubles yr = simd::Shuffle(yv, yv, [](size_t i, size_t) { return i & ~size_t{1}; });
-      const Doubles yi = simd::Shuffle(yv, yv, [](size_t i, size_t) { return i | 1; });
-      // (ar·br, ai·br) ∓ (ai·bi, ar·bi), or with −bi for the conjugate.
-      out[k] = simd::SubtractAddProducts(xv, yr, simd::SwapPairs(xv), Conjugated ? -yi : yi);
+    Doubles out[2 * Pairs];
+    for (size_t k = 0; k < Pairs; ++k) {
+      Doubles ar, ai, br, bi;
+      simd::SplitParts(simd::LoadDoubles(x + 2 * k * Parts), simd::LoadDoubles(x + (2 * k + 1) * Parts), ar, ai);
+      simd::SplitParts(simd::LoadDoubles(y + 2 * k * Parts), simd::LoadDoubles(y + (2 * k + 1) * Parts), br, bi);
+      simd::JoinParts(Real(ar, ai, br, bi), Imag(ar, ai, br, bi), out[2 * k], out[2 * k + 1]);
     }
-    for (size_t k = 0; k < Registers; ++k) simd::StoreDoubles(AsParts(dst) + k * Parts, out[k]);
+    for (size_t k = 0; k < 2 * Pairs; ++k) simd::StoreDoubles(AsParts(dst) + k * Parts, out[k]);
   }
 };
 
@@ -173,8 +180,7 @@ void CombineUnchecked(SA a, SB b, D* dst, size_t count, Scaling... scaleFactor) 
   constexpr bool Conjugated = std::same_as<Op, ConjugateProduct>;
   if constexpr ((std::same_as<Op, Product> || Conjugated) && std::same_as<D, ComplexFloat32> && IsComplex<A> &&
                 IsComplex<B>) {
-    TransformBlocks<ComplexFloat32Product<Conjugated>::Blocks * ComplexFloat32Product<Conjugated>::Step>(
-        dst, count, ComplexFloat32Product<Conjugated>{}, a, b);
+    TransformBlocks<ComplexFloat32Product<Conjugated>::Count>(dst, count, ComplexFloat32Product<Conjugated>{}, a, b);
   } else if constexpr (sizeof...(Scaling) == 0) {
     Transform(
         dst, count, [](A x, B y) { return Stored<D>(Op::template Apply<W>(x, y)); }, a, b);

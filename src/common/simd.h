@@ -145,6 +145,45 @@ template <IsVector V>
   return Shuffle(a, b, [](size_t i, size_t n) { return n / 2 + i / 2 + i % 2 * n; });
 }
 
+/// Lanes of T in each 16 bytes of a register.
+template <class T>
+inline constexpr size_t BlockLanes = 16 / sizeof(T);
+
+namespace detail {
+
+/// Where lane i of the real parts finds its value in two registers of interleaved ones; the imaginary part is next.
+template <class T>
+constexpr size_t RealPartOfLane(size_t i, size_t n) {
+  const size_t block = i / BlockLanes<T>, w = i % BlockLanes<T>, half = BlockLanes<T> / 2;
+  return (w < half ? 0 : n) + block * BlockLanes<T> + 2 * (w % half);
+}
+
+/// Where lane i of the first register of interleaved parts finds its value in the real and imaginary registers.
+template <class T>
+constexpr size_t InterleavedPartOfLane(size_t i, size_t n) {
+  return i / BlockLanes<T> * BlockLanes<T> + i % BlockLanes<T> / 2 + i % 2 * n;
+}
+
+}  // namespace detail
+
+/// The real parts of two registers of interleaved complex data, and their imaginary parts, taken within each 16
+/// bytes so that no value crosses a wider boundary: for Floats, a0 a2 b0 b2 and a1 a3 b1 b3 in the first 16 bytes.
+/// With eight lanes, lanes 0 to 7 hold values 0, 1, 4, 5, 2, 3, 6, 7. JoinParts puts them back.
+template <IsVector V>
+[[gnu::always_inline]] inline void SplitParts(V a, V b, V& re, V& im) {
+  re = Shuffle(a, b, [](size_t i, size_t n) { return detail::RealPartOfLane<Lane<V>>(i, n); });
+  im = Shuffle(a, b, [](size_t i, size_t n) { return detail::RealPartOfLane<Lane<V>>(i, n) + 1; });
+}
+
+/// The parts interleaved again: the first half of the values in a, the second in b.
+template <IsVector V>
+[[gnu::always_inline]] inline void JoinParts(V re, V im, V& a, V& b) {
+  a = Shuffle(re, im, [](size_t i, size_t n) { return detail::InterleavedPartOfLane<Lane<V>>(i, n); });
+  b = Shuffle(re, im, [](size_t i, size_t n) {
+    return detail::InterleavedPartOfLane<Lane<V>>(i, n) + BlockLanes<Lane<V>> / 2;
+  });
+}
+
 /// Four registers as four rows of runs of G lanes (a complex point is a run of 2), K = LaneCount / G <= 4 runs to a
 /// row, become their columns: read in turn, a b c d then hold run 0 of a, b, c and d, then run 1 of each, and so on.
 /// With K = 4 that is the transposition of a 4 by 4 matrix of runs; with K = 1 nothing moves.
@@ -181,18 +220,6 @@ inline Doubles Min(Doubles a, Doubles b) { return VRKS_MM(min_pd)(a, b); }
 inline Doubles Max(Doubles a, Doubles b) { return VRKS_MM(max_pd)(a, b); }
 inline Floats Sqrt(Floats v) { return VRKS_MM(sqrt_ps)(v); }
 inline Doubles Sqrt(Doubles v) { return VRKS_MM(sqrt_pd)(v); }
-
-/// a·b − c·d in the even lanes and a·b + c·d in the odd ones: the two sums of a complex product whose parts are
-/// interleaved. Subtracting c·d gives what adding c·(−d) gives, bit for bit, so every width gives the same lanes.
-inline Doubles SubtractAddProducts(Doubles a, Doubles b, Doubles c, Doubles d) {
-#if VRKS_REGISTER_BYTES == 64 || !defined(__SSE3__)
-  Doubles sign;
-  for (size_t i = 0; i < Lanes<Float64>; ++i) sign[i] = i % 2 == 0 ? -1.0 : 1.0;
-  return a * b + c * (d * sign);
-#else
-  return VRKS_MM(addsub_pd)(a * b, c * d);
-#endif
-}
 
 /// a0·b0 + a1·b1, a2·b2 + a3·b3, ... Wraps only when all four factors are -32768.
 inline Ints MultiplyAddPairs(Shorts a, Shorts b) { return Ints(VRKS_MM(madd_epi16)(Bits(a), Bits(b))); }

@@ -155,49 +155,33 @@ using Lanes = Parts<simd::Vector<P>>;
 template <class P>
 inline constexpr Int64 LaneCount = Int64(simd::Lanes<P>);
 
-// The parts of interleaved values are sorted into registers of real and imaginary parts within each 16 bytes, which
-// costs no shuffle across them: with eight lanes, lanes 0 to 7 hold values 0, 1, 4, 5, 2, 3, 6, 7. A pass treats its
-// columns alike, so the order matters only where lanes leave for a layout other than the interleaved one.
-
-/// Lanes in each 16 bytes of a register.
-template <class P>
-inline constexpr size_t BlockLanes = 16 / sizeof(P);
+// The parts of interleaved values are sorted into registers of real and imaginary parts within each 16 bytes
+// (simd::SplitParts), which costs no shuffle across them. A pass treats its columns alike, so the order matters only
+// where lanes leave for a layout other than the interleaved one.
 
 /// The lane that holds value k.
 template <class P>
 constexpr size_t LaneOfValue(size_t k, size_t n) {
-  const size_t half = BlockLanes<P> / 2, low = k < n / 2 ? k : k - n / 2;
-  return low / half * BlockLanes<P> + low % half + (k < n / 2 ? 0 : half);
-}
-
-/// Where lane i of the real parts finds its value in two registers of interleaved ones; the imaginary part is next.
-template <class P>
-constexpr size_t RealPartOfLane(size_t i, size_t n) {
-  const size_t block = i / BlockLanes<P>, w = i % BlockLanes<P>, half = BlockLanes<P> / 2;
-  return (w < half ? 0 : n) + block * BlockLanes<P> + 2 * (w % half);
-}
-
-/// Where lane i of the first register of interleaved parts finds its value in the real and imaginary registers.
-template <class P>
-constexpr size_t InterleavedPartOfLane(size_t i, size_t n) {
-  return i / BlockLanes<P> * BlockLanes<P> + i % BlockLanes<P> / 2 + i % 2 * n;
+  constexpr size_t Block = simd::BlockLanes<P>, half = Block / 2;
+  const size_t low = k < n / 2 ? k : k - n / 2;
+  return low / half * Block + low % half + (k < n / 2 ? 0 : half);
 }
 
 template <class C, class P = Part<C>>
 [[gnu::always_inline]] inline Lanes<P> LoadLanes(const C* src) {
   const P* parts = AsParts(src);
-  const simd::Vector<P> a = simd::Load(parts), b = simd::Load(parts + LaneCount<P>);
-  return {simd::Shuffle(a, b, [](size_t i, size_t n) { return RealPartOfLane<P>(i, n); }),
-          simd::Shuffle(a, b, [](size_t i, size_t n) { return RealPartOfLane<P>(i, n) + 1; })};
+  Lanes<P> v;
+  simd::SplitParts(simd::Load(parts), simd::Load(parts + LaneCount<P>), v.re, v.im);
+  return v;
 }
 
 template <class C, class P = Part<C>>
 [[gnu::always_inline]] inline void StoreLanes(C* dst, Lanes<P> v) {
   P* parts = AsParts(dst);
-  simd::Store(parts, simd::Shuffle(v.re, v.im, [](size_t i, size_t n) { return InterleavedPartOfLane<P>(i, n); }));
-  simd::Store(parts + LaneCount<P>, simd::Shuffle(v.re, v.im, [](size_t i, size_t n) {
-                return InterleavedPartOfLane<P>(i, n) + BlockLanes<P> / 2;
-              }));
+  simd::Vector<P> a, b;
+  simd::JoinParts(v.re, v.im, a, b);
+  simd::Store(parts, a);
+  simd::Store(parts + LaneCount<P>, b);
 }
 
 /// Lanes in the order of their values.

@@ -92,8 +92,8 @@ TEST(FloatArithmetic, ComplexFloat32ProductsRoundOnce) {
   ASSERT_EQ(vrksMulC_32fc(&a, a, p.data(), 1), StatusOk);
   EXPECT_TRUE(SameBits(p, {{0x1p-11F + 0x1p-24F, 2 + 0x1p-11F}}));
 
-  // Against the definition, on every length that the vector loop and its remainder see.
-  for (int len = 1; len < 40; ++len) {
+  // Against the definition, on every length that the vector loop and its remainder see, at any register width.
+  for (int len = 1; len < 136; ++len) {
     const std::vector<ComplexFloat32> x = Noise<ComplexFloat32>(len, 1), y = Noise<ComplexFloat32>(len, 2);
     std::vector<ComplexFloat32> expected(len), actual = y;
     for (int i = 0; i < len; ++i) {

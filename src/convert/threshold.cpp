@@ -48,6 +48,7 @@ struct Measured {
   /// 1/z.
   Parts<Float64> Inverse() const {
     const Float64 inverse = 1 / m2;
+    if (shift == 0) return {re * inverse, -(im * inverse)};
     return {std::ldexp(re * inverse, -shift), -std::ldexp(im * inverse, -shift)};
   }
 

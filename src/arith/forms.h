@@ -136,10 +136,11 @@ template <class D, class V>
   }
 }
 
-/// The Float32 complex product, or the product with the conjugate of b, on whole registers: the real and imaginary
-/// parts of each operand are split into registers of their own and widened to double, where each part of the result
-/// is a sum of two products, exact in double, rounding once there and once to single precision: ar·br − ai·bi and
-/// ai·br + ar·bi (ar·br + ai·bi and ai·br − ar·bi for the conjugate). Loads every operand before it stores.
+/// The Float32 complex product, or the product with the conjugate of b, on whole registers: each operand is widened
+/// to double as it is loaded (widening a register instead costs a shuffle across its halves on AVX), its real and
+/// imaginary parts are split into registers of their own, and each part of the result is a sum of two products,
+/// exact in double, rounding once there and once to single precision: ar·br − ai·bi and ai·br + ar·bi (ar·br + ai·bi
+/// and ai·br − ar·bi for the conjugate). Loads every operand before it stores.
 template <bool Conjugated>
 struct ComplexFloat32Product {
   static constexpr size_t Count = 16;  // elements a call, at every width: enough to fill the pipelines

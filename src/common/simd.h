@@ -32,9 +32,6 @@
 #define VRKS_MM(name) _mm256_##name
 #else
 #include <emmintrin.h>
-#ifdef __SSE3__
-#include <pmmintrin.h>
-#endif
 #define VRKS_REGISTER_BYTES 16
 #define VRKS_MM(name) _mm_##name
 #endif

@@ -152,7 +152,7 @@ template <class K>
 StatusCode Free(void* pointer) {
   using P = typename K::Part;
   if (!pointer) return StatusNullPointer;
-  if (reinterpret_cast<uintptr_t>(pointer) % 64 != 0) return StatusWrongContextKind;
+  if (Address(pointer) % 64 != 0) return StatusWrongContextKind;
   Context<P>* ctx = static_cast<Context<P>*>(pointer);
   if (ctx->kind != K::kind) return StatusWrongContextKind;
   ctx->kind = KindNone;

@@ -2,6 +2,7 @@
 
 #include "common/entry.h"
 #include "fft/exports.h"
+#include "fft/fixed_vector.h"
 #include "vrks/fft.h"
 
 namespace vrks::fft {
@@ -70,6 +71,71 @@ inline void FixedRealInverse(const Spec16& spec, const Int16* src, Int16 nyquist
     dst[2 * k] = StoreRoundedUp(x[k].re, shift), dst[2 * k + 1] = StoreRoundedUp(x[k].im, shift);
 }
 
+// The same on four 32-bit lanes, from 8 points on; each gives false where the values could leave 32 bits, and the
+// caller then runs the functions above from the source, which nothing has written yet.
+
+/// The arrays of the vector path: room for 256 points, the point after them, and the padding of small orders.
+struct alignas(16) QuadWork {
+  Int32 re[264], im[264], re2[264], im2[264];
+};
+
+inline void PadToMinimum(Int32* re, Int32* im, size_t n) {
+  for (size_t i = n; i < quad::MinPoints; ++i) re[i] = im[i] = 0;
+}
+
+template <class Dir, class Data>
+bool QuadComplex(const Spec16& spec, const Data& data, int sf) {
+  const size_t n = size_t{1} << spec.order;
+  if (n < 8) return false;
+  const int s = int(Headroom(spec.order));
+  QuadWork w;
+  data.LoadQuads(n, s, Swaps<Dir>, w.re, w.im);
+  PadToMinimum(w.re, w.im, n);
+  if (!quad::Radix4(w.re, w.im, n, quad::InputBound(s))) return false;
+  quad::BitReversed(w.re, w.re2, n, spec.order);
+  quad::BitReversed(w.im, w.im2, n, spec.order);
+  const Int64 shift = Int64(Swaps<Dir> ? spec.shiftInverse : spec.shiftForward) + sf + s;
+  data.StoreQuads(w.re2, w.im2, n, quad::Rounding(shift, spec.mulInvSqrt2 == 1));
+  return true;
+}
+
+inline bool QuadRealForward(const Spec16& spec, const Int16* src, Int16* dst, int sf) {
+  const size_t m = size_t{1} << (spec.order - 1);
+  if (m < 8) return false;
+  const int s = int(Headroom(spec.order)) + 1;
+  QuadWork w;
+  quad::LoadInterleaved(src, m, s, false, w.re, w.im);
+  PadToMinimum(w.re, w.im, m);
+  if (!quad::Radix4(w.re, w.im, m, quad::InputBound(s))) return false;
+  quad::BitReversed(w.re, w.re2, m, spec.order - 1);
+  quad::BitReversed(w.im, w.im2, m, spec.order - 1);
+  if (!quad::RealPostForward(w.re2, w.im2, w.re, w.im, m, spec.realTwiddlesQ14.Get())) return false;
+  const Int64 sum = Int64{w.re[0]} + w.im[0], difference = Int64{w.re[0]} - w.im[0];
+  if (Int32(sum) != sum || Int32(difference) != difference) return false;
+  w.re[0] = Int32(sum), w.im[0] = Int32(difference);
+  const Int64 shift = Int64(spec.shiftForward) + sf + s;
+  quad::StoreInterleaved(w.re, w.im, m, quad::Rounding(shift, spec.mulInvSqrt2 == 1), dst);
+  return true;
+}
+
+inline bool QuadRealInverse(const Spec16& spec, const Int16* src, Int16 nyquist, Int16* dst, int sf) {
+  const size_t m = size_t{1} << (spec.order - 1);
+  if (m < 8) return false;
+  const int s = int(Headroom(spec.order)) + 1;
+  QuadWork w;
+  quad::LoadInterleaved(src, m, s, false, w.re, w.im);
+  const Int32 y0 = Int32(src[0]) * (1 << s), yp = Int32(nyquist) * (1 << s);
+  w.re[0] = y0 + yp, w.im[0] = y0 - yp;
+  quad::RealPreInverse(w.re, w.im, w.re2, w.im2, m, spec.realTwiddlesQ14.Get());
+  PadToMinimum(w.re2, w.im2, m);
+  if (!quad::Radix4(w.re2, w.im2, m, quad::PreInverseBound(s))) return false;
+  quad::BitReversed(w.re2, w.re, m, spec.order - 1);
+  quad::BitReversed(w.im2, w.im, m, spec.order - 1);
+  const Int64 shift = Int64(spec.shiftInverse) + sf + s;
+  quad::StoreInterleaved(w.re, w.im, m, quad::Rounding(shift, spec.mulInvSqrt2 == 1), dst);
+  return true;
+}
+
 // The transforms. Each checks the context before the data, limits the scale factor and takes its work buffer.
 
 template <class K, class Context, class... Data>
@@ -89,6 +155,12 @@ struct Interleaved {
 
   Fixed Load(size_t i, size_t s) const { return {Int64{src[i].re} << s, Int64{src[i].im} << s}; }
   void Store(size_t i, Int16 re, Int16 im) const { dst[i] = {re, im}; }
+  void LoadQuads(size_t n, int s, bool reversed, Int32* re, Int32* im) const {
+    quad::LoadInterleaved(AsParts(src), n, s, reversed, re, im);
+  }
+  void StoreQuads(const Int32* re, const Int32* im, size_t n, const quad::Rounding& round) const {
+    quad::StoreInterleaved(re, im, n, round, AsParts(dst));
+  }
 
   template <class Dir, class P>
   void Float(const Spec<P>& inner, P* values, size_t n, int sf) const {
@@ -106,6 +178,12 @@ struct Split {
 
   Fixed Load(size_t i, size_t s) const { return {Int64{srcRe[i]} << s, Int64{srcIm[i]} << s}; }
   void Store(size_t i, Int16 re, Int16 im) const { dstRe[i] = re, dstIm[i] = im; }
+  void LoadQuads(size_t n, int s, bool reversed, Int32* re, Int32* im) const {
+    quad::LoadSplit(srcRe, srcIm, n, s, reversed, re, im);
+  }
+  void StoreQuads(const Int32* re, const Int32* im, size_t n, const quad::Rounding& round) const {
+    quad::StoreSplit(re, im, n, round, dstRe, dstIm);
+  }
 
   template <class Dir, class P>
   void Float(const Spec<P>& inner, P* values, size_t n, int sf) const {
@@ -134,6 +212,7 @@ StatusCode IntComplex(const typename K::Header& header, int sf, UInt8* buffer, D
   if (!work) return StatusNoMemory;
   if constexpr (K::sixteen) {
     if (header.floatPath == 0) {
+      if (QuadComplex<Dir>(header, data, sf)) return StatusOk;
       FixedComplex<Dir>(
           header, [&](size_t i, size_t s) { return data.Load(i, s); },
           [&](size_t i, Int16 re, Int16 im) { data.Store(i, re, im); }, sf);
@@ -189,7 +268,7 @@ StatusCode IntRealFwd(const S* src, D* dst, const Context* context, int sf, UInt
   if (!work) return StatusNoMemory;
   if constexpr (K::sixteen) {
     if (header.floatPath == 0) {
-      FixedRealForward(header, src, dst, sf);
+      if (!QuadRealForward(header, src, dst, sf)) FixedRealForward(header, src, dst, sf);
       finish();
       return StatusOk;
     }
@@ -224,7 +303,8 @@ StatusCode IntRealInv(const S* src, D* dst, const Context* context, int sf, UInt
         PackToPerm(src, dst, n);
         perm = dst;
       }
-      FixedRealInverse(header, perm, layout == Layout::CCS ? perm[n] : perm[1], dst, sf);
+      const Int16 nyquist = layout == Layout::CCS ? perm[n] : perm[1];
+      if (!QuadRealInverse(header, perm, nyquist, dst, sf)) FixedRealInverse(header, perm, nyquist, dst, sf);
       return StatusOk;
     }
   }

@@ -1,0 +1,511 @@
+// The fixed-point path of the 16-bit transforms on four 32-bit lanes: the same butterflies, factors, splits and
+// roundings as fixed.h, in the same order, so the same bits. The 64-bit working values of fixed.h are needed only
+// where a value leaves 32 bits, which a loud real spectrum on its way back can make happen. Before every stage this
+// path therefore bounds the values it holds; where the stage could carry one beyond 32 bits it gives up, and the
+// caller runs fixed.h from the source instead. Where every value stays within 32 bits, the wrapping 32-bit sums and
+// the split products below give exactly the 64-bit results.
+//
+// Data are held as separate real and imaginary arrays of Int32, each of at least MinPoints (and n + 4) values.
+#pragma once
+
+#include <emmintrin.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstddef>
+
+#include "common/simd.h"
+#include "fft/fixed.h"
+
+namespace vrks::fft::quad {
+
+using Quad = simd::Vector<Int32, 4>;
+using UQuad = simd::Vector<UInt32, 4>;
+using Pairs = simd::Vector<Int16, 8>;
+
+/// Points the arrays hold at least: the two-stage tails below work on four blocks of eight.
+inline constexpr size_t MinPoints = 32;
+
+// Two 16-byte forms that the register-wide ones of simd.h do not give.
+
+/// a0·b0 + a1·b1, a2·b2 + a3·b3, ... in 32 bits.
+[[gnu::always_inline]] inline Quad MultiplyAddPairs(Pairs a, Pairs b) {
+  return Quad(_mm_madd_epi16(simd::Vector<long long, 2>(a), simd::Vector<long long, 2>(b)));
+}
+
+/// a, then b, saturated to Int16.
+[[gnu::always_inline]] inline Pairs PackSaturated(Quad a, Quad b) {
+  return Pairs(_mm_packs_epi32(simd::Vector<long long, 2>(a), simd::Vector<long long, 2>(b)));
+}
+
+[[gnu::always_inline]] inline Quad Load(const Int32* p) { return simd::LoadAs<Quad>(p); }
+[[gnu::always_inline]] inline void Store(Int32* p, Quad v) { simd::Store(p, v); }
+
+/// A complex quad: four points.
+struct Points {
+  Quad re, im;
+};
+
+[[gnu::always_inline]] inline Points LoadPoints(const Int32* re, const Int32* im, size_t at) {
+  return {Load(re + at), Load(im + at)};
+}
+[[gnu::always_inline]] inline void StorePoints(Int32* re, Int32* im, size_t at, Points p) {
+  Store(re + at, p.re), Store(im + at, p.im);
+}
+
+[[gnu::always_inline]] inline Points operator+(Points a, Points b) { return {a.re + b.re, a.im + b.im}; }
+[[gnu::always_inline]] inline Points operator-(Points a, Points b) { return {a.re - b.re, a.im - b.im}; }
+
+/// The halves of two values u and w that the Q14 product multiplies: (lo(u), lo(w)) and (hi(u), hi(w)) as Int16 pairs
+/// in each lane, as Lo and Hi of fixed.h give them for values of 32 bits.
+struct Halved {
+  Pairs lo, hi;
+};
+
+[[gnu::always_inline]] inline Halved Halve(Quad u, Quad w) {
+  const UQuad uu = UQuad(u), ww = UQuad(w);
+  const UQuad lo = ((uu & 0xffff) >> 1) | (((ww & 0xffff) >> 1) << 16);
+  const UQuad hi = (uu >> 16) | (ww & 0xffff0000u);
+  return {Pairs(lo), Pairs(hi)};
+}
+
+/// Q14 of fixed.h with the coefficient pair (a, b) of each lane: the low halves rounded, the high ones exact. The sum
+/// wraps as 32-bit arithmetic does, which is exact whenever the result fits.
+[[gnu::always_inline]] inline Quad Q14(Pairs coefficients, Halved h) {
+  const Quad low = (MultiplyAddPairs(h.lo, coefficients) + 4096) >> 13;
+  return Quad(UQuad(low) + (UQuad(MultiplyAddPairs(h.hi, coefficients)) << 2));
+}
+
+/// RotateQ14 with (C, S) and (-S, C) of each lane.
+[[gnu::always_inline]] inline Points Rotate(Points y, Pairs cs, Pairs ns) {
+  const Halved h = Halve(y.re, y.im);
+  return {Q14(cs, h), Q14(ns, h)};
+}
+
+/// The coefficient pair (a, b) in every lane.
+constexpr Pairs Coefficients(Int16 a, Int16 b) { return Pairs{a, b, a, b, a, b, a, b}; }
+
+/// The sums of one radix-4 butterfly, before any factor.
+struct Butterfly {
+  Points y0, y1, y2, y3, u1, w1;
+};
+
+[[gnu::always_inline]] inline Butterfly Combine(Points a0, Points a1, Points a2, Points a3) {
+  const Points u0 = a0 + a2, u1 = a0 - a2, w0 = a1 + a3, w1 = a1 - a3;
+  return {u0 + w0, {u1.re + w1.im, u1.im - w1.re}, u0 - w0, {u1.re - w1.im, u1.im + w1.re}, u1, w1};
+}
+
+/// Outputs 1 to 3 of a butterfly at an eighth of a turn (j = L/8 of FixedRadix4).
+struct Outputs {
+  Points p1, p2, p3;
+};
+
+[[gnu::always_inline]] inline Outputs EighthTurn(const Butterfly& f) {
+  constexpr Pairs Plus = Coefficients(11585, 11585), Minus = Coefficients(-11585, 11585);
+  const Quad a = f.u1.re - f.w1.re, b = f.u1.im + f.w1.im, c = f.u1.im - f.w1.im, d = -(f.u1.re + f.w1.re);
+  const Halved ab = Halve(a, b), cd = Halve(c, d);
+  return {{f.y2.im, -f.y2.re}, {Q14(Plus, ab), Q14(Plus, cd)}, {Q14(Minus, ab), Q14(Minus, cd)}};
+}
+
+// The factors of the stages that rotate, at compile time: for a block of L points and j < L/4, in groups of four j,
+// the pairs (C, S) then (-S, C) of the factors at j, 2j and 3j, as FillTwiddleQ14 gives them for any order.
+
+/// The Q14 sine of k/1024 turns, 0 <= k <= 256.
+constexpr Int16 SineQ14(size_t k) { return k == 256 ? Int16(16384) : StaticQ14::values[k]; }
+
+/// (C, S) of the factor k/n turns, n a power of two from 4 to 1024.
+constexpr std::array<Int16, 2> FactorQ14(size_t k, size_t n) {
+  const size_t turn = k * (1024 / n), r = turn % 256;
+  const Int16 c = SineQ14(256 - r), s = SineQ14(r);
+  switch (turn / 256) {
+    case 0: return {c, s};
+    case 1: return {Int16(-s), c};
+    case 2: return {Int16(-c), Int16(-s)};
+    default: return {s, Int16(-c)};
+  }
+}
+
+template <size_t L>
+struct StageFactors {
+  static constexpr size_t Groups = L / 16;
+  static constexpr std::array<Int16, 48 * Groups> values = [] {
+    std::array<Int16, 48 * Groups> table{};
+    for (size_t g = 0; g < Groups; ++g) {
+      for (size_t r = 1; r <= 3; ++r) {
+        for (size_t lane = 0; lane < 4; ++lane) {
+          const auto [c, s] = FactorQ14(r * (4 * g + lane), L);
+          Int16* e = table.data() + 48 * g + 16 * (r - 1) + 2 * lane;
+          e[0] = c, e[1] = s, e[8] = Int16(-s), e[9] = c;
+        }
+      }
+    }
+    return table;
+  }();
+};
+
+inline const Int16* FactorsOf(size_t l) {
+  switch (l) {
+    case 16: return StageFactors<16>::values.data();
+    case 32: return StageFactors<32>::values.data();
+    case 64: return StageFactors<64>::values.data();
+    case 128: return StageFactors<128>::values.data();
+    default: return StageFactors<256>::values.data();
+  }
+}
+
+/// One radix-4 stage of blocks of l >= 16 points, four values of j at a time.
+inline void WideStage(Int32* re, Int32* im, size_t n, size_t l) {
+  const size_t q = l / 4, eighth = q / 2;
+  const Int16* factors = FactorsOf(l);
+  const Quad lane{0, 1, 2, 3};
+  for (size_t b = 0; b < n; b += l) {
+    for (size_t j = 0; j < q; j += 4) {
+      const size_t p = b + j;
+      const Butterfly f = Combine(LoadPoints(re, im, p), LoadPoints(re, im, p + q), LoadPoints(re, im, p + 2 * q),
+                                  LoadPoints(re, im, p + 3 * q));
+      const Int16* t = factors + 12 * j;
+      Outputs o{Rotate(f.y2, simd::LoadAs<Pairs>(t + 16), simd::LoadAs<Pairs>(t + 24)),
+                Rotate(f.y1, simd::LoadAs<Pairs>(t), simd::LoadAs<Pairs>(t + 8)),
+                Rotate(f.y3, simd::LoadAs<Pairs>(t + 32), simd::LoadAs<Pairs>(t + 40))};
+      // j = 0 takes no factor, and j = L/8 its own products.
+      const auto select = [](Quad mask, Points& to, Points from) {
+        to = {mask ? from.re : to.re, mask ? from.im : to.im};
+      };
+      if (j == 0) {
+        const Quad first = lane == 0;
+        select(first, o.p1, f.y2), select(first, o.p2, f.y1), select(first, o.p3, f.y3);
+      }
+      if (eighth >= j && eighth < j + 4) {
+        const Quad at = lane == Int32(eighth - j);
+        const Outputs e = EighthTurn(f);
+        select(at, o.p1, e.p1), select(at, o.p2, e.p2), select(at, o.p3, e.p3);
+      }
+      StorePoints(re, im, p, f.y0);
+      StorePoints(re, im, p + q, o.p1);
+      StorePoints(re, im, p + 2 * q, o.p2);
+      StorePoints(re, im, p + 3 * q, o.p3);
+    }
+  }
+}
+
+/// Points at, at + stride, ... of four quads as columns: lane k of column c is value c of quad k.
+inline void Transpose(Points& a, Points& b, Points& c, Points& d) {
+  simd::TransposeRuns<1>(a.re, b.re, c.re, d.re);
+  simd::TransposeRuns<1>(a.im, b.im, c.im, d.im);
+}
+
+/// The radix-4 stage of blocks of 4 points (no factors), four blocks at a time; count is a multiple of 16.
+inline void StageOfFour(Int32* re, Int32* im, size_t count) {
+  for (size_t b = 0; b < count; b += 16) {
+    Points a0 = LoadPoints(re, im, b), a1 = LoadPoints(re, im, b + 4), a2 = LoadPoints(re, im, b + 8),
+           a3 = LoadPoints(re, im, b + 12);
+    Transpose(a0, a1, a2, a3);
+    const Butterfly f = Combine(a0, a1, a2, a3);
+    Points p0 = f.y0, p1 = f.y2, p2 = f.y1, p3 = f.y3;
+    Transpose(p0, p1, p2, p3);
+    StorePoints(re, im, b, p0), StorePoints(re, im, b + 4, p1);
+    StorePoints(re, im, b + 8, p2), StorePoints(re, im, b + 12, p3);
+  }
+}
+
+/// The radix-4 stage of blocks of 8 points (j = 0 without factors, j = 1 at an eighth of a turn), four blocks at a
+/// time; count is a multiple of 32.
+inline void StageOfEight(Int32* re, Int32* im, size_t count) {
+  for (size_t b = 0; b < count; b += 32) {
+    Points c[8];
+    for (size_t k = 0; k < 4; ++k) c[k] = LoadPoints(re, im, b + 8 * k), c[k + 4] = LoadPoints(re, im, b + 8 * k + 4);
+    Transpose(c[0], c[1], c[2], c[3]);
+    Transpose(c[4], c[5], c[6], c[7]);
+    const Butterfly f = Combine(c[0], c[2], c[4], c[6]), g = Combine(c[1], c[3], c[5], c[7]);
+    const Outputs e = EighthTurn(g);
+    c[0] = f.y0, c[2] = f.y2, c[4] = f.y1, c[6] = f.y3;
+    c[1] = g.y0, c[3] = e.p1, c[5] = e.p2, c[7] = e.p3;
+    Transpose(c[0], c[1], c[2], c[3]);
+    Transpose(c[4], c[5], c[6], c[7]);
+    for (size_t k = 0; k < 4; ++k) StorePoints(re, im, b + 8 * k, c[k]), StorePoints(re, im, b + 8 * k + 4, c[k + 4]);
+  }
+}
+
+/// The closing radix-2 stage of odd orders: neighbours become their sum and difference.
+inline void StageOfTwo(Int32* re, Int32* im, size_t count) {
+  for (size_t i = 0; i < count; i += 8) {
+    for (Int32* x : {re, im}) {
+      const Quad a = Load(x + i), b = Load(x + i + 4);
+      const Quad even = simd::Evens(a, b), odd = simd::Odds(a, b), sum = even + odd, difference = even - odd;
+      Store(x + i, simd::InterleaveLow(sum, difference)), Store(x + i + 4, simd::InterleaveHigh(sum, difference));
+    }
+  }
+}
+
+/// The radix-4 stage of blocks of 16 points, four blocks at a time, so that each quad holds one j of four blocks;
+/// count is a multiple of 64.
+inline void StageOfSixteen(Int32* re, Int32* im, size_t count) {
+  // The factors of j = 1 and 3: (C, S) then (-S, C) at j, 2j and 3j.
+  constexpr auto Factors = [](size_t k) {
+    const auto [c, s] = FactorQ14(k, 16);
+    return std::array<Pairs, 2>{Coefficients(c, s), Coefficients(Int16(-s), c)};
+  };
+  constexpr std::array<Pairs, 2> F1 = Factors(1), F2 = Factors(2), F3 = Factors(3), F6 = Factors(6), F9 = Factors(9);
+  for (size_t b = 0; b < count; b += 64) {
+    Points c[16];
+    for (size_t t = 0; t < 4; ++t) {
+      for (size_t k = 0; k < 4; ++k) c[4 * t + k] = LoadPoints(re, im, b + 16 * k + 4 * t);
+      Transpose(c[4 * t], c[4 * t + 1], c[4 * t + 2], c[4 * t + 3]);
+    }
+    const Butterfly f0 = Combine(c[0], c[4], c[8], c[12]), f1 = Combine(c[1], c[5], c[9], c[13]);
+    const Butterfly f2 = Combine(c[2], c[6], c[10], c[14]), f3 = Combine(c[3], c[7], c[11], c[15]);
+    const Outputs e = EighthTurn(f2);
+    c[0] = f0.y0, c[4] = f0.y2, c[8] = f0.y1, c[12] = f0.y3;
+    c[1] = f1.y0, c[5] = Rotate(f1.y2, F2[0], F2[1]), c[9] = Rotate(f1.y1, F1[0], F1[1]);
+    c[13] = Rotate(f1.y3, F3[0], F3[1]);
+    c[2] = f2.y0, c[6] = e.p1, c[10] = e.p2, c[14] = e.p3;
+    c[3] = f3.y0, c[7] = Rotate(f3.y2, F6[0], F6[1]), c[11] = Rotate(f3.y1, F3[0], F3[1]);
+    c[15] = Rotate(f3.y3, F9[0], F9[1]);
+    for (size_t t = 0; t < 4; ++t) {
+      Transpose(c[4 * t], c[4 * t + 1], c[4 * t + 2], c[4 * t + 3]);
+      for (size_t k = 0; k < 4; ++k) StorePoints(re, im, b + 16 * k + 4 * t, c[4 * t + k]);
+    }
+  }
+}
+
+/// A bound of the magnitude of the points: √2 times the largest part.
+inline Int64 MagnitudeBound(const Int32* re, const Int32* im, size_t count) {
+  Quad largest{};
+  for (size_t i = 0; i < count; i += 4) {
+    for (const Int32* x : {re, im}) {
+      const Quad v = Load(x + i), magnitude = v ^ (v >> 31);  // |v| - 1 for negative v
+      largest = magnitude > largest ? magnitude : largest;
+    }
+  }
+  const Int64 m = std::max({largest[0], largest[1], largest[2], largest[3]}) + Int64{1};
+  return m + ((m * 27146) >> 16) + 1;  // 27146/65536 > √2 - 1
+}
+
+// The magnitudes a stage can reach from points within B: a radix-4 stage sums four points and turns the sum by a
+// Q14 factor, whose magnitude is at most 1 + 2^-14, with at most 2.5 in each part for the rounding of the split
+// product, so it stays within 4·B + B/4096 + 4; the radix-2 stage within 2·B. Every value within a stage is within
+// its result's bound, and the parts within the magnitudes: while these stay below 2^31, 32 bits hold everything.
+inline constexpr Int64 QuadStageLimit = 536'000'000, PairStageLimit = (Int64{1} << 30) - 1;
+
+/// The bound of points whose parts are 16-bit values times 2^shift: √2·2^(15 + shift).
+constexpr Int64 InputBound(int shift) { return Int64{46341} << shift; }
+
+/// The bound of FixedRealPreInverse's results from such parts Y = 2^(15 + shift): the sums are within 2√2·Y and the
+/// turned differences within (1 + 2^-14)·2√2·Y + 4, so the points within 5.66·Y + 8.
+constexpr Int64 PreInverseBound(int shift) { return (Int64{5796} << (5 + shift)) + 8; }
+
+/// FixedRadix4 forward on n = 2^p points, 8 <= n <= 256, in arrays of max(n, MinPoints) values padded with zeros,
+/// whose magnitudes are within `bound`; false where a value could leave 32 bits.
+inline bool Radix4(Int32* re, Int32* im, size_t n, Int64 bound) {
+  const size_t count = std::max(n, MinPoints);
+  size_t l = n;
+  for (; l >= 2; l /= 4) {
+    const Int64 limit = l == 2 ? PairStageLimit : QuadStageLimit;
+    // A bound from the values themselves is tighter than one carried through the stages.
+    if (bound > limit) bound = std::min(bound, MagnitudeBound(re, im, count));
+    if (bound > limit) return false;
+    if (l == 2) {
+      StageOfTwo(re, im, count);
+      return true;
+    }
+    if (l == 16 && n >= 64) {
+      StageOfSixteen(re, im, n);
+    } else if (l >= 16) {
+      WideStage(re, im, n, l);
+    } else if (l == 8) {
+      StageOfEight(re, im, count);
+    } else {
+      StageOfFour(re, im, count);
+    }
+    bound = 4 * bound + (bound >> 12) + 4;
+  }
+  return true;
+}
+
+/// The bits of k < 256 in reverse order.
+inline constexpr std::array<UInt8, 256> Reversed8 = [] {
+  std::array<UInt8, 256> table{};
+  for (size_t k = 0; k < 256; ++k) {
+    size_t r = 0;
+    for (size_t bit = 0; bit < 8; ++bit) r |= (k >> bit & 1) << (7 - bit);
+    table[k] = UInt8(r);
+  }
+  return table;
+}();
+
+/// k < 2^bits with its bits reversed.
+inline size_t Reverse(size_t k, int bits) { return Reversed8[k] >> (8 - bits); }
+
+/// dst = src in bit-reversed order of n = 2^p points, 8 <= n <= 256.
+inline void BitReversed(const Int32* src, Int32* dst, size_t n, int p) {
+  if (n < 16) {
+    for (size_t i = 0; i < n; ++i) dst[i] = src[Reverse(i, p)];
+    return;
+  }
+  // Quads at 4·rev(r + f) over p - 2 bits, f < 4, transposed, are the quads at r + rev(d)·n/4 over 2 bits.
+  const size_t quarter = n / 4;
+  for (size_t r = 0; r < quarter; r += 4) {
+    Quad v[4];
+    for (size_t f = 0; f < 4; ++f) v[f] = Load(src + 4 * Reverse(r + f, p - 2));
+    simd::TransposeRuns<1>(v[0], v[1], v[2], v[3]);
+    Store(dst + r, v[0]), Store(dst + r + 2 * quarter, v[1]), Store(dst + r + quarter, v[2]);
+    Store(dst + r + 3 * quarter, v[3]);
+  }
+}
+
+/// MulInvSqrt2 of fixed.h.
+[[gnu::always_inline]] inline Quad MulInvSqrt2(Quad v) {
+  return Quad(((UQuad(v) & 0xffff) * 23170) >> 15) + 46340 * (v >> 16);
+}
+
+/// StoreRoundedUp of fixed.h for values of 32 bits: v·2^-shift, halves rounded up, saturated, for any shift.
+class Rounding {
+ public:
+  Rounding(Int64 shift, bool invSqrt2) : invSqrt2_(invSqrt2) {
+    shift = std::clamp<Int64>(shift, -16, 32);
+    right_ = int(std::max<Int64>(shift, 0)), left_ = int(std::max<Int64>(-shift, 0));
+  }
+
+  /// Eight values, saturated.
+  [[gnu::always_inline]] Pairs operator()(Quad a, Quad b) const {
+    if (invSqrt2_) a = MulInvSqrt2(a), b = MulInvSqrt2(b);
+    if (right_ > 0) {
+      a = ShiftRightRounded<HalfUp>(a, right_), b = ShiftRightRounded<HalfUp>(b, right_);
+    } else if (left_ > 0) {
+      // Saturated first, so that the shift cannot overflow.
+      const auto widen = [this](Pairs v, bool high) {
+        const Pairs spread = high ? simd::InterleaveHigh(v, v) : simd::InterleaveLow(v, v);
+        return Quad(UQuad(Quad(spread) >> 16) << left_);
+      };
+      const Pairs v = PackSaturated(a, b);
+      a = widen(v, false), b = widen(v, true);
+    }
+    return PackSaturated(a, b);
+  }
+
+ private:
+  bool invSqrt2_;
+  int right_ = 0, left_ = 0;
+};
+
+/// The real parts of interleaved Int16 pairs: lanes (re, im) as one Int32 each.
+[[gnu::always_inline]] inline Points Widened(Quad pairs, int shift) {
+  return {Quad(UQuad((pairs << 16) >> 16) << shift), Quad(UQuad(pairs >> 16) << shift)};
+}
+
+/// n >= 8 points of interleaved Int16 pairs, times 2^shift; with `reversed`, points 1 to n - 1 in reverse order.
+inline void LoadInterleaved(const Int16* src, size_t n, int shift, bool reversed, Int32* re, Int32* im) {
+  for (size_t i = 0; i < n; i += 4) {
+    const Points p = Widened(simd::LoadAs<Quad>(src + 2 * i), shift);
+    if (!reversed) {
+      StorePoints(re, im, i, p);
+    } else {
+      StorePoints(re, im, n - i - 3, {simd::Reverse(p.re), simd::Reverse(p.im)});
+      if (i == 0) re[0] = p.re[0], im[0] = p.im[0];
+    }
+  }
+}
+
+/// The same from separate arrays.
+inline void LoadSplit(const Int16* srcRe, const Int16* srcIm, size_t n, int shift, bool reversed, Int32* re,
+                      Int32* im) {
+  for (size_t i = 0; i < n; i += 8) {
+    const Pairs r = simd::LoadAs<Pairs>(srcRe + i), m = simd::LoadAs<Pairs>(srcIm + i);
+    for (size_t half = 0; half < 2; ++half) {
+      const Quad pairs = Quad(half == 0 ? simd::InterleaveLow(r, m) : simd::InterleaveHigh(r, m));
+      const Points p = Widened(pairs, shift);
+      const size_t at = i + 4 * half;
+      if (!reversed) {
+        StorePoints(re, im, at, p);
+      } else {
+        StorePoints(re, im, n - at - 3, {simd::Reverse(p.re), simd::Reverse(p.im)});
+        if (at == 0) re[0] = p.re[0], im[0] = p.im[0];
+      }
+    }
+  }
+}
+
+/// n >= 8 points, rounded, as interleaved Int16 pairs.
+inline void StoreInterleaved(const Int32* re, const Int32* im, size_t n, const Rounding& round, Int16* dst) {
+  for (size_t i = 0; i < n; i += 4) {
+    const Pairs v = round(Load(re + i), Load(im + i));
+    const Pairs imaginary = simd::Shuffle(v, v, [](size_t k, size_t) { return (k + 4) % 8; });
+    simd::Store(dst + 2 * i, simd::InterleaveLow(v, imaginary));
+  }
+}
+
+/// The same into separate arrays.
+inline void StoreSplit(const Int32* re, const Int32* im, size_t n, const Rounding& round, Int16* dstRe, Int16* dstIm) {
+  for (size_t i = 0; i < n; i += 8) {
+    simd::Store(dstRe + i, round(Load(re + i), Load(re + i + 4)));
+    simd::Store(dstIm + i, round(Load(im + i), Load(im + i + 4)));
+  }
+}
+
+/// The points k and m - k for k = from to from + 3, the second four in reverse order.
+struct Mirrored {
+  Points a, b;
+};
+
+[[gnu::always_inline]] inline Mirrored LoadMirrored(const Int32* re, const Int32* im, size_t m, size_t from) {
+  const Points b = LoadPoints(re, im, m - from - 3);
+  return {LoadPoints(re, im, from), {simd::Reverse(b.re), simd::Reverse(b.im)}};
+}
+
+[[gnu::always_inline]] inline void StoreMirrored(Int32* re, Int32* im, size_t m, size_t from, Points a, Points b) {
+  StorePoints(re, im, from, a);
+  StorePoints(re, im, m - from - 3, {simd::Reverse(b.re), simd::Reverse(b.im)});
+}
+
+/// The (C, S) and (-S, C) pairs of factors k to k + 3 of a FillTwiddleQ14 table.
+[[gnu::always_inline]] inline void LoadFactors(const Int16* table, size_t k, Pairs& cs, Pairs& ns) {
+  const Quad a = simd::LoadAs<Quad>(table + 4 * k), b = simd::LoadAs<Quad>(table + 4 * k + 8);
+  cs = Pairs(simd::Evens(a, b)), ns = Pairs(simd::Odds(a, b));
+}
+
+/// floor((a + b) / 2) and floor((a - b) / 2) without overflow.
+[[gnu::always_inline]] inline Quad HalfSum(Quad a, Quad b) { return (a >> 1) + (b >> 1) + (a & b & 1); }
+[[gnu::always_inline]] inline Quad HalfDifference(Quad a, Quad b) { return (a >> 1) - (b >> 1) - (~a & b & 1); }
+
+/// FixedRealPostForward of m >= 8 points from x into y, tw the factors of 2m points; false where a value could
+/// leave 32 bits (halves within ±889,000,000 leave the sums within them).
+inline bool RealPostForward(const Int32* xr, const Int32* xi, Int32* yr, Int32* yi, size_t m, const Int16* tw) {
+  constexpr Int32 Limit = 889'000'000;
+  Quad outside{};
+  for (size_t k = 1; k < m / 2; k += 4) {
+    const Mirrored x = LoadMirrored(xr, xi, m, k);
+    const Quad er = HalfSum(x.a.re, x.b.re), ei = HalfDifference(x.a.im, x.b.im), d = HalfDifference(x.a.re, x.b.re);
+    const Quad e = -HalfSum(x.a.im, x.b.im);
+    // The lane of k = m/2 (the last one of the last quad) is not part of the pass.
+    const Quad part = Quad{0, 1, 2, 3} + Int32(k) < Int32(m / 2);
+    for (const Quad v : {er, ei, d, e}) outside |= part & ((v > Limit) | (v < -Limit));
+    Pairs cs, ns;
+    LoadFactors(tw, k, cs, ns);
+    const Halved h = Halve(e, d);
+    const Quad p = Q14(cs, h), q = Q14(ns, h);
+    StoreMirrored(yr, yi, m, k, {er - p, ei - q}, {er + p, -(ei + q)});
+  }
+  yr[0] = xr[0], yi[0] = xi[0];
+  yr[m / 2] = xr[m / 2], yi[m / 2] = -xi[m / 2];
+  return !simd::Any(outside);
+}
+
+/// FixedRealPreInverse of m >= 8 points from x into y. The values come from 16-bit ones shifted by 16 - log2(2m),
+/// so that nothing here leaves 32 bits.
+inline void RealPreInverse(const Int32* xr, const Int32* xi, Int32* yr, Int32* yi, size_t m, const Int16* tw) {
+  for (size_t k = 1; k < m / 2; k += 4) {
+    const Mirrored x = LoadMirrored(xr, xi, m, k);
+    const Quad d = x.a.re - x.b.re, e = x.a.im + x.b.im;
+    Pairs cs, ns;
+    LoadFactors(tw, k, cs, ns);
+    // g = Q14(S, -d, C, -e) and h = Q14(C, d, -S, e).
+    const Quad g = Q14(simd::SwapPairs(cs), Halve(-d, -e)), h = Q14(simd::SwapPairs(ns), Halve(d, e));
+    const Quad sr = x.a.re + x.b.re, di = x.a.im - x.b.im;
+    StoreMirrored(yr, yi, m, k, {sr - g, h - di}, {sr + g, di + h});
+  }
+  yr[0] = xr[0], yi[0] = xi[0];
+  yr[m / 2] = 2 * xr[m / 2], yi[m / 2] = -2 * xi[m / 2];
+}
+
+}  // namespace vrks::fft::quad

@@ -65,9 +65,9 @@ struct Halved {
 
 [[gnu::always_inline]] inline Halved Halve(Quad u, Quad w) {
   const UQuad uu = UQuad(u), ww = UQuad(w);
-  const UQuad lo = ((uu & 0xffff) >> 1) | (((ww & 0xffff) >> 1) << 16);
+  const simd::Vector<UInt16, 8> low = simd::Vector<UInt16, 8>((uu & 0xffff) | (ww << 16)) >> 1;
   const UQuad hi = (uu >> 16) | (ww & 0xffff0000u);
-  return {Pairs(lo), Pairs(hi)};
+  return {Pairs(low), Pairs(hi)};
 }
 
 /// Q14 of fixed.h with the coefficient pair (a, b) of each lane: the low halves rounded, the high ones exact. The sum
@@ -269,8 +269,8 @@ inline void StageOfSixteen(Int32* re, Int32* im, size_t count) {
   }
 }
 
-/// A bound of the magnitude of the points: √2 times the largest part.
-inline Int64 MagnitudeBound(const Int32* re, const Int32* im, size_t count) {
+/// The largest magnitude of the parts.
+inline Int64 LargestPart(const Int32* re, const Int32* im, size_t count) {
   Quad largest{};
   for (size_t i = 0; i < count; i += 4) {
     for (const Int32* x : {re, im}) {
@@ -278,15 +278,8 @@ inline Int64 MagnitudeBound(const Int32* re, const Int32* im, size_t count) {
       largest = magnitude > largest ? magnitude : largest;
     }
   }
-  const Int64 m = std::max({largest[0], largest[1], largest[2], largest[3]}) + Int64{1};
-  return m + ((m * 27146) >> 16) + 1;  // 27146/65536 > √2 - 1
+  return std::max({largest[0], largest[1], largest[2], largest[3]}) + Int64{1};
 }
-
-// The magnitudes a stage can reach from points within B: a radix-4 stage sums four points and turns the sum by a
-// Q14 factor, whose magnitude is at most 1 + 2^-14, with at most 2.5 in each part for the rounding of the split
-// product, so it stays within 4·B + B/4096 + 4; the radix-2 stage within 2·B. Every value within a stage is within
-// its result's bound, and the parts within the magnitudes: while these stay below 2^31, 32 bits hold everything.
-inline constexpr Int64 QuadStageLimit = 536'000'000, PairStageLimit = (Int64{1} << 30) - 1;
 
 /// The bound of points whose parts are 16-bit values times 2^shift: √2·2^(15 + shift).
 constexpr Int64 InputBound(int shift) { return Int64{46341} << shift; }
@@ -295,21 +288,41 @@ constexpr Int64 InputBound(int shift) { return Int64{46341} << shift; }
 /// turned differences within (1 + 2^-14)·2√2·Y + 4, so the points within 5.66·Y + 8.
 constexpr Int64 PreInverseBound(int shift) { return (Int64{5796} << (5 + shift)) + 8; }
 
+/// Bounds of the points' magnitudes and of their parts, carried from stage to stage. A stage that turns by Q14
+/// factors, whose magnitudes are at most 1 + 2^-14, adds at most 2.5 to each part for the rounding of the split
+/// product: four points within B give at most 4·B + B/4096 + 4, or, by the parts, 4·√2·(1 + 2^-14)·P + 3. The stages
+/// without factors give 4·P and 2·P. Every value within a stage is within its result's bounds, so while these stay
+/// below 2^31, 32 bits hold everything.
+struct Bounds {
+  Int64 magnitude, part;
+
+  static constexpr Int64 Limit = (Int64{1} << 31) - 1;
+
+  /// Whether a stage of blocks of l points keeps every value within 32 bits.
+  bool Keep(size_t l) const { return After(l).part <= Limit; }
+
+  Bounds After(size_t l) const {
+    if (l <= 4) return {Int64(l) * magnitude, Int64(l) * part};
+    const Int64 turned = 4 * magnitude + (magnitude >> 12) + 4;
+    return {turned, std::min(turned, ((part * 23172) >> 12) + 3)};  // 23172/4096 > 4·√2·(1 + 2^-14)
+  }
+};
+
 /// FixedRadix4 forward on n = 2^p points, 8 <= n <= 256, in arrays of max(n, MinPoints) values padded with zeros,
-/// whose magnitudes are within `bound`; false where a value could leave 32 bits.
-inline bool Radix4(Int32* re, Int32* im, size_t n, Int64 bound) {
+/// whose magnitudes are within `magnitude`; false where a value could leave 32 bits.
+inline bool Radix4(Int32* re, Int32* im, size_t n, Int64 magnitude) {
   const size_t count = std::max(n, MinPoints);
-  size_t l = n;
-  for (; l >= 2; l /= 4) {
-    const Int64 limit = l == 2 ? PairStageLimit : QuadStageLimit;
-    // A bound from the values themselves is tighter than one carried through the stages.
-    if (bound > limit) bound = std::min(bound, MagnitudeBound(re, im, count));
-    if (bound > limit) return false;
+  Bounds bounds{magnitude, magnitude};
+  for (size_t l = n; l >= 2; l /= 4) {
+    if (!bounds.Keep(l)) {
+      // Bounds from the values themselves are tighter than those carried through the stages; 27146/65536 > √2 - 1.
+      const Int64 part = LargestPart(re, im, count);
+      bounds = {std::min(bounds.magnitude, part + ((part * 27146) >> 16) + 1), std::min(bounds.part, part)};
+      if (!bounds.Keep(l)) return false;
+    }
     if (l == 2) {
       StageOfTwo(re, im, count);
-      return true;
-    }
-    if (l == 16 && n >= 64) {
+    } else if (l == 16 && n >= 64) {
       StageOfSixteen(re, im, n);
     } else if (l >= 16) {
       WideStage(re, im, n, l);
@@ -318,7 +331,7 @@ inline bool Radix4(Int32* re, Int32* im, size_t n, Int64 bound) {
     } else {
       StageOfFour(re, im, count);
     }
-    bound = 4 * bound + (bound >> 12) + 4;
+    bounds = bounds.After(l);
   }
   return true;
 }

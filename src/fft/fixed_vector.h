@@ -5,7 +5,7 @@
 // caller runs fixed.h from the source instead. Where every value stays within 32 bits, the wrapping 32-bit sums and
 // the split products below give exactly the 64-bit results.
 //
-// Data are held as separate real and imaginary arrays of Int32, each of at least MinPoints (and n + 4) values.
+// Data are held as separate real and imaginary arrays of Int32, of at least n + 4 values for 16 <= n <= 256 points.
 #pragma once
 
 #include <emmintrin.h>
@@ -23,9 +23,6 @@ namespace vrks::fft::quad {
 using Quad = simd::Vector<Int32, 4>;
 using UQuad = simd::Vector<UInt32, 4>;
 using Pairs = simd::Vector<Int16, 8>;
-
-/// Points the arrays hold at least: the two-stage tails below work on four blocks of eight.
-inline constexpr size_t MinPoints = 32;
 
 // Two 16-byte forms that the register-wide ones of simd.h do not give.
 
@@ -308,10 +305,10 @@ struct Bounds {
   }
 };
 
-/// FixedRadix4 forward on n = 2^p points, 8 <= n <= 256, in arrays of max(n, MinPoints) values padded with zeros,
-/// whose magnitudes are within `magnitude`; false where a value could leave 32 bits.
+/// FixedRadix4 forward on n = 2^p points, 16 <= n <= 256, whose magnitudes are within `magnitude`; false where a
+/// value could leave 32 bits.
 inline bool Radix4(Int32* re, Int32* im, size_t n, Int64 magnitude) {
-  const size_t count = std::max(n, MinPoints);
+  const size_t count = n;
   Bounds bounds{magnitude, magnitude};
   for (size_t l = n; l >= 2; l /= 4) {
     if (!bounds.Keep(l)) {
@@ -350,12 +347,8 @@ inline constexpr std::array<UInt8, 256> Reversed8 = [] {
 /// k < 2^bits with its bits reversed.
 inline size_t Reverse(size_t k, int bits) { return Reversed8[k] >> (8 - bits); }
 
-/// dst = src in bit-reversed order of n = 2^p points, 8 <= n <= 256.
+/// dst = src in bit-reversed order of n = 2^p points, 16 <= n <= 256.
 inline void BitReversed(const Int32* src, Int32* dst, size_t n, int p) {
-  if (n < 16) {
-    for (size_t i = 0; i < n; ++i) dst[i] = src[Reverse(i, p)];
-    return;
-  }
   // Quads at 4·rev(r + f) over p - 2 bits, f < 4, transposed, are the quads at r + rev(d)·n/4 over 2 bits.
   const size_t quarter = n / 4;
   for (size_t r = 0; r < quarter; r += 4) {
@@ -407,7 +400,7 @@ class Rounding {
   return {Quad(UQuad((pairs << 16) >> 16) << shift), Quad(UQuad(pairs >> 16) << shift)};
 }
 
-/// n >= 8 points of interleaved Int16 pairs, times 2^shift; with `reversed`, points 1 to n - 1 in reverse order.
+/// n >= 16 points of interleaved Int16 pairs, times 2^shift; with `reversed`, points 1 to n - 1 in reverse order.
 inline void LoadInterleaved(const Int16* src, size_t n, int shift, bool reversed, Int32* re, Int32* im) {
   for (size_t i = 0; i < n; i += 4) {
     const Points p = Widened(simd::LoadAs<Quad>(src + 2 * i), shift);
@@ -439,7 +432,7 @@ inline void LoadSplit(const Int16* srcRe, const Int16* srcIm, size_t n, int shif
   }
 }
 
-/// n >= 8 points, rounded, as interleaved Int16 pairs.
+/// n >= 16 points, rounded, as interleaved Int16 pairs.
 inline void StoreInterleaved(const Int32* re, const Int32* im, size_t n, const Rounding& round, Int16* dst) {
   for (size_t i = 0; i < n; i += 4) {
     const Pairs v = round(Load(re + i), Load(im + i));

@@ -5,7 +5,7 @@
 // caller runs fixed.h from the source instead. Where every value stays within 32 bits, the wrapping 32-bit sums and
 // the split products below give exactly the 64-bit results.
 //
-// Data are held as separate real and imaginary arrays of Int32, of at least n + 4 values for 16 <= n <= 256 points.
+// Data are held as separate real and imaginary arrays of Int32, of at least n + 4 values for 8 <= n <= 256 points.
 #pragma once
 
 #include <emmintrin.h>
@@ -192,35 +192,76 @@ inline void Transpose(Points& a, Points& b, Points& c, Points& d) {
   simd::TransposeRuns<1>(a.im, b.im, c.im, d.im);
 }
 
-/// The radix-4 stage of blocks of 4 points (no factors), four blocks at a time; count is a multiple of 16.
-inline void StageOfFour(Int32* re, Int32* im, size_t count) {
-  for (size_t b = 0; b < count; b += 16) {
-    Points a0 = LoadPoints(re, im, b), a1 = LoadPoints(re, im, b + 4), a2 = LoadPoints(re, im, b + 8),
-           a3 = LoadPoints(re, im, b + 12);
-    Transpose(a0, a1, a2, a3);
-    const Butterfly f = Combine(a0, a1, a2, a3);
-    Points p0 = f.y0, p1 = f.y2, p2 = f.y1, p3 = f.y3;
-    Transpose(p0, p1, p2, p3);
-    StorePoints(re, im, b, p0), StorePoints(re, im, b + 4, p1);
-    StorePoints(re, im, b + 8, p2), StorePoints(re, im, b + 12, p3);
+// The stages of blocks of fewer than 16 points, and of 16 points where there are four blocks or more, run on four
+// blocks at a time, held in lanes: quad c[i] holds point i of each block.
+
+/// Blocks of B points that start at `starts`, into lanes.
+template <size_t B>
+[[gnu::always_inline]] inline void LoadInLanes(const Int32* re, const Int32* im, const size_t (&starts)[4], Points* c) {
+  for (size_t t = 0; t < B; t += 4) {
+    for (size_t k = 0; k < 4; ++k) c[t + k] = LoadPoints(re, im, starts[k] + t);
+    Transpose(c[t], c[t + 1], c[t + 2], c[t + 3]);
   }
 }
 
-/// The radix-4 stage of blocks of 8 points (j = 0 without factors, j = 1 at an eighth of a turn), four blocks at a
-/// time; count is a multiple of 32.
-inline void StageOfEight(Int32* re, Int32* im, size_t count) {
-  for (size_t b = 0; b < count; b += 32) {
-    Points c[8];
-    for (size_t k = 0; k < 4; ++k) c[k] = LoadPoints(re, im, b + 8 * k), c[k + 4] = LoadPoints(re, im, b + 8 * k + 4);
-    Transpose(c[0], c[1], c[2], c[3]);
-    Transpose(c[4], c[5], c[6], c[7]);
-    const Butterfly f = Combine(c[0], c[2], c[4], c[6]), g = Combine(c[1], c[3], c[5], c[7]);
-    const Outputs e = EighthTurn(g);
-    c[0] = f.y0, c[2] = f.y2, c[4] = f.y1, c[6] = f.y3;
-    c[1] = g.y0, c[3] = e.p1, c[5] = e.p2, c[7] = e.p3;
-    Transpose(c[0], c[1], c[2], c[3]);
-    Transpose(c[4], c[5], c[6], c[7]);
-    for (size_t k = 0; k < 4; ++k) StorePoints(re, im, b + 8 * k, c[k]), StorePoints(re, im, b + 8 * k + 4, c[k + 4]);
+template <size_t B>
+[[gnu::always_inline]] inline void StoreFromLanes(Int32* re, Int32* im, const size_t (&starts)[4], Points* c) {
+  for (size_t t = 0; t < B; t += 4) {
+    Transpose(c[t], c[t + 1], c[t + 2], c[t + 3]);
+    for (size_t k = 0; k < 4; ++k) StorePoints(re, im, starts[k] + t, c[t + k]);
+  }
+}
+
+/// The radix-2 stage of a block of 2 points.
+[[gnu::always_inline]] inline void TwoInLanes(Points* c) {
+  const Points a = c[0], b = c[1];
+  c[0] = a + b, c[1] = a - b;
+}
+
+/// The radix-4 stage of a block of 4 points: no factors.
+[[gnu::always_inline]] inline void FourInLanes(Points* c) {
+  const Butterfly f = Combine(c[0], c[1], c[2], c[3]);
+  c[0] = f.y0, c[1] = f.y2, c[2] = f.y1, c[3] = f.y3;
+}
+
+/// The radix-4 stage of a block of 8 points: j = 0 without factors, j = 1 at an eighth of a turn.
+[[gnu::always_inline]] inline void EightInLanes(Points* c) {
+  const Butterfly f = Combine(c[0], c[2], c[4], c[6]), g = Combine(c[1], c[3], c[5], c[7]);
+  const Outputs e = EighthTurn(g);
+  c[0] = f.y0, c[2] = f.y2, c[4] = f.y1, c[6] = f.y3;
+  c[1] = g.y0, c[3] = e.p1, c[5] = e.p2, c[7] = e.p3;
+}
+
+/// The radix-4 stage of a block of 16 points.
+[[gnu::always_inline]] inline void SixteenInLanes(Points* c) {
+  // The factors of j = 1 and 3: (C, S) then (-S, C) at j, 2j and 3j.
+  constexpr auto Factors = [](size_t k) {
+    const auto [cosine, sine] = FactorQ14(k, 16);
+    return std::array<Pairs, 2>{Coefficients(cosine, sine), Coefficients(Int16(-sine), cosine)};
+  };
+  constexpr std::array<Pairs, 2> F1 = Factors(1), F2 = Factors(2), F3 = Factors(3), F6 = Factors(6), F9 = Factors(9);
+  const Butterfly f0 = Combine(c[0], c[4], c[8], c[12]), f1 = Combine(c[1], c[5], c[9], c[13]);
+  const Butterfly f2 = Combine(c[2], c[6], c[10], c[14]), f3 = Combine(c[3], c[7], c[11], c[15]);
+  const Outputs e = EighthTurn(f2);
+  c[0] = f0.y0, c[4] = f0.y2, c[8] = f0.y1, c[12] = f0.y3;
+  c[1] = f1.y0, c[5] = Rotate(f1.y2, F2[0], F2[1]), c[9] = Rotate(f1.y1, F1[0], F1[1]);
+  c[13] = Rotate(f1.y3, F3[0], F3[1]);
+  c[2] = f2.y0, c[6] = e.p1, c[10] = e.p2, c[14] = e.p3;
+  c[3] = f3.y0, c[7] = Rotate(f3.y2, F6[0], F6[1]), c[11] = Rotate(f3.y1, F3[0], F3[1]);
+  c[15] = Rotate(f3.y3, F9[0], F9[1]);
+}
+
+/// The stage of blocks of B = 4, 8 or 16 points over `count` points, a multiple of 4·B.
+template <size_t B>
+inline void StageInLanes(Int32* re, Int32* im, size_t count) {
+  for (size_t b = 0; b < count; b += 4 * B) {
+    const size_t starts[4] = {b, b + B, b + 2 * B, b + 3 * B};
+    Points c[B];
+    LoadInLanes<B>(re, im, starts, c);
+    if constexpr (B == 4) FourInLanes(c);
+    if constexpr (B == 8) EightInLanes(c);
+    if constexpr (B == 16) SixteenInLanes(c);
+    StoreFromLanes<B>(re, im, starts, c);
   }
 }
 
@@ -235,34 +276,63 @@ inline void StageOfTwo(Int32* re, Int32* im, size_t count) {
   }
 }
 
-/// The radix-4 stage of blocks of 16 points, four blocks at a time, so that each quad holds one j of four blocks;
-/// count is a multiple of 64.
-inline void StageOfSixteen(Int32* re, Int32* im, size_t count) {
-  // The factors of j = 1 and 3: (C, S) then (-S, C) at j, 2j and 3j.
-  constexpr auto Factors = [](size_t k) {
-    const auto [c, s] = FactorQ14(k, 16);
-    return std::array<Pairs, 2>{Coefficients(c, s), Coefficients(Int16(-s), c)};
-  };
-  constexpr std::array<Pairs, 2> F1 = Factors(1), F2 = Factors(2), F3 = Factors(3), F6 = Factors(6), F9 = Factors(9);
-  for (size_t b = 0; b < count; b += 64) {
-    Points c[16];
-    for (size_t t = 0; t < 4; ++t) {
-      for (size_t k = 0; k < 4; ++k) c[4 * t + k] = LoadPoints(re, im, b + 16 * k + 4 * t);
-      Transpose(c[4 * t], c[4 * t + 1], c[4 * t + 2], c[4 * t + 3]);
+/// The bits of k < 256 in reverse order.
+inline constexpr std::array<UInt8, 256> Reversed8 = [] {
+  std::array<UInt8, 256> table{};
+  for (size_t k = 0; k < 256; ++k) {
+    size_t r = 0;
+    for (size_t bit = 0; bit < 8; ++bit) r |= (k >> bit & 1) << (7 - bit);
+    table[k] = UInt8(r);
+  }
+  return table;
+}();
+
+/// k < 2^bits with its bits reversed.
+inline size_t Reverse(size_t k, int bits) { return Reversed8[k] >> (8 - bits); }
+
+/// The last two stages of n = 2^p points, on blocks of B = 16 (radix 4 twice) or 8 (radix 4, then 2), n >= B, and
+/// the bit-reversal permutation: out holds the transform in natural order. Point i of block b goes to
+/// rev(i)·n/B + rev(b), so the blocks taken together are those whose reversed numbers follow each other. A single
+/// block fills every lane, and its first is stored.
+template <size_t B>
+inline void LastStages(const Int32* re, const Int32* im, Int32* outRe, Int32* outIm, size_t n, int p) {
+  constexpr int PointBits = B == 16 ? 4 : 3;
+  const size_t blocks = n / B;
+  for (size_t r = 0; r < blocks; r += 4) {
+    size_t starts[4] = {};
+    if (blocks > 1) {
+      for (size_t k = 0; k < 4; ++k) starts[k] = B * Reverse(r + k, p - PointBits);
     }
-    const Butterfly f0 = Combine(c[0], c[4], c[8], c[12]), f1 = Combine(c[1], c[5], c[9], c[13]);
-    const Butterfly f2 = Combine(c[2], c[6], c[10], c[14]), f3 = Combine(c[3], c[7], c[11], c[15]);
-    const Outputs e = EighthTurn(f2);
-    c[0] = f0.y0, c[4] = f0.y2, c[8] = f0.y1, c[12] = f0.y3;
-    c[1] = f1.y0, c[5] = Rotate(f1.y2, F2[0], F2[1]), c[9] = Rotate(f1.y1, F1[0], F1[1]);
-    c[13] = Rotate(f1.y3, F3[0], F3[1]);
-    c[2] = f2.y0, c[6] = e.p1, c[10] = e.p2, c[14] = e.p3;
-    c[3] = f3.y0, c[7] = Rotate(f3.y2, F6[0], F6[1]), c[11] = Rotate(f3.y1, F3[0], F3[1]);
-    c[15] = Rotate(f3.y3, F9[0], F9[1]);
-    for (size_t t = 0; t < 4; ++t) {
-      Transpose(c[4 * t], c[4 * t + 1], c[4 * t + 2], c[4 * t + 3]);
-      for (size_t k = 0; k < 4; ++k) StorePoints(re, im, b + 16 * k + 4 * t, c[4 * t + k]);
+    Points c[B];
+    LoadInLanes<B>(re, im, starts, c);
+    if constexpr (B == 16) {
+      SixteenInLanes(c);
+      for (size_t t = 0; t < B; t += 4) FourInLanes(c + t);
+    } else {
+      EightInLanes(c);
+      for (size_t t = 0; t < B; t += 2) TwoInLanes(c + t);
     }
+    for (size_t i = 0; i < B; ++i) {
+      const size_t at = Reverse(i, PointBits) * blocks + r;
+      if (blocks > 1) {
+        StorePoints(outRe, outIm, at, c[i]);
+      } else {
+        outRe[at] = c[i].re[0], outIm[at] = c[i].im[0];
+      }
+    }
+  }
+}
+
+/// dst = src in bit-reversed order of n = 2^p points, 16 <= n <= 256.
+inline void BitReversed(const Int32* src, Int32* dst, size_t n, int p) {
+  // Quads at 4·rev(r + f) over p - 2 bits, f < 4, transposed, are the quads at r + rev(d)·n/4 over 2 bits.
+  const size_t quarter = n / 4;
+  for (size_t r = 0; r < quarter; r += 4) {
+    Quad v[4];
+    for (size_t f = 0; f < 4; ++f) v[f] = Load(src + 4 * Reverse(r + f, p - 2));
+    simd::TransposeRuns<1>(v[0], v[1], v[2], v[3]);
+    Store(dst + r, v[0]), Store(dst + r + 2 * quarter, v[1]), Store(dst + r + quarter, v[2]);
+    Store(dst + r + 3 * quarter, v[3]);
   }
 }
 
@@ -305,59 +375,47 @@ struct Bounds {
   }
 };
 
-/// FixedRadix4 forward on n = 2^p points, 16 <= n <= 256, whose magnitudes are within `magnitude`; false where a
-/// value could leave 32 bits.
-inline bool Radix4(Int32* re, Int32* im, size_t n, Int64 magnitude) {
-  const size_t count = n;
+/// FixedRadix4 forward and the bit-reversal permutation on n = 2^p points, 8 <= n <= 256, whose magnitudes are
+/// within `magnitude`: from re and im, which it spoils, into out in natural order. False where a value could leave
+/// 32 bits.
+inline bool Transform(Int32* re, Int32* im, Int32* outRe, Int32* outIm, size_t n, int p, Int64 magnitude) {
   Bounds bounds{magnitude, magnitude};
+  // Whether the bounds keep the stages within 32 bits, tightened from the values themselves where those carried
+  // through the stages do not; 27146/65536 > √2 - 1.
+  const auto kept = [&](auto keep) {
+    if (keep(bounds)) return true;
+    const Int64 part = LargestPart(re, im, n);
+    bounds = {std::min(bounds.magnitude, part + ((part * 27146) >> 16) + 1), std::min(bounds.part, part)};
+    return keep(bounds);
+  };
+  const size_t last = p % 2 == 0 ? 16 : 8;
   for (size_t l = n; l >= 2; l /= 4) {
-    if (!bounds.Keep(l)) {
-      // Bounds from the values themselves are tighter than those carried through the stages; 27146/65536 > √2 - 1.
-      const Int64 part = LargestPart(re, im, count);
-      bounds = {std::min(bounds.magnitude, part + ((part * 27146) >> 16) + 1), std::min(bounds.part, part)};
-      if (!bounds.Keep(l)) return false;
+    if (l == last && kept([l](const Bounds& b) { return b.Keep(l) && b.After(l).Keep(l / 4); })) {
+      if (l == 16) {
+        LastStages<16>(re, im, outRe, outIm, n, p);
+      } else {
+        LastStages<8>(re, im, outRe, outIm, n, p);
+      }
+      return true;
     }
+    // Below 16 points the stages one by one need more than one block.
+    if (n < 16 || !kept([l](const Bounds& b) { return b.Keep(l); })) return false;
     if (l == 2) {
-      StageOfTwo(re, im, count);
+      StageOfTwo(re, im, n);
     } else if (l == 16 && n >= 64) {
-      StageOfSixteen(re, im, n);
+      StageInLanes<16>(re, im, n);
     } else if (l >= 16) {
       WideStage(re, im, n, l);
     } else if (l == 8) {
-      StageOfEight(re, im, count);
+      StageInLanes<8>(re, im, n);
     } else {
-      StageOfFour(re, im, count);
+      StageInLanes<4>(re, im, n);
     }
     bounds = bounds.After(l);
   }
+  BitReversed(re, outRe, n, p);
+  BitReversed(im, outIm, n, p);
   return true;
-}
-
-/// The bits of k < 256 in reverse order.
-inline constexpr std::array<UInt8, 256> Reversed8 = [] {
-  std::array<UInt8, 256> table{};
-  for (size_t k = 0; k < 256; ++k) {
-    size_t r = 0;
-    for (size_t bit = 0; bit < 8; ++bit) r |= (k >> bit & 1) << (7 - bit);
-    table[k] = UInt8(r);
-  }
-  return table;
-}();
-
-/// k < 2^bits with its bits reversed.
-inline size_t Reverse(size_t k, int bits) { return Reversed8[k] >> (8 - bits); }
-
-/// dst = src in bit-reversed order of n = 2^p points, 16 <= n <= 256.
-inline void BitReversed(const Int32* src, Int32* dst, size_t n, int p) {
-  // Quads at 4·rev(r + f) over p - 2 bits, f < 4, transposed, are the quads at r + rev(d)·n/4 over 2 bits.
-  const size_t quarter = n / 4;
-  for (size_t r = 0; r < quarter; r += 4) {
-    Quad v[4];
-    for (size_t f = 0; f < 4; ++f) v[f] = Load(src + 4 * Reverse(r + f, p - 2));
-    simd::TransposeRuns<1>(v[0], v[1], v[2], v[3]);
-    Store(dst + r, v[0]), Store(dst + r + 2 * quarter, v[1]), Store(dst + r + quarter, v[2]);
-    Store(dst + r + 3 * quarter, v[3]);
-  }
 }
 
 /// MulInvSqrt2 of fixed.h.
@@ -400,7 +458,7 @@ class Rounding {
   return {Quad(UQuad((pairs << 16) >> 16) << shift), Quad(UQuad(pairs >> 16) << shift)};
 }
 
-/// n >= 16 points of interleaved Int16 pairs, times 2^shift; with `reversed`, points 1 to n - 1 in reverse order.
+/// n >= 8 points of interleaved Int16 pairs, times 2^shift; with `reversed`, points 1 to n - 1 in reverse order.
 inline void LoadInterleaved(const Int16* src, size_t n, int shift, bool reversed, Int32* re, Int32* im) {
   for (size_t i = 0; i < n; i += 4) {
     const Points p = Widened(simd::LoadAs<Quad>(src + 2 * i), shift);
@@ -432,7 +490,7 @@ inline void LoadSplit(const Int16* srcRe, const Int16* srcIm, size_t n, int shif
   }
 }
 
-/// n >= 16 points, rounded, as interleaved Int16 pairs.
+/// n >= 8 points, rounded, as interleaved Int16 pairs.
 inline void StoreInterleaved(const Int32* re, const Int32* im, size_t n, const Rounding& round, Int16* dst) {
   for (size_t i = 0; i < n; i += 4) {
     const Pairs v = round(Load(re + i), Load(im + i));

@@ -71,7 +71,7 @@ inline void FixedRealInverse(const Spec16& spec, const Int16* src, Int16 nyquist
     dst[2 * k] = StoreRoundedUp(x[k].re, shift), dst[2 * k + 1] = StoreRoundedUp(x[k].im, shift);
 }
 
-// The same on four 32-bit lanes, from 16 points on; each gives false where the values could leave 32 bits, and the
+// The same on four 32-bit lanes, from 8 points on; each gives false where the values could leave 32 bits, and the
 // caller then runs the functions above from the source, which nothing has written yet.
 
 /// The arrays of the vector path: room for 256 points and the point after them.
@@ -82,13 +82,11 @@ struct alignas(16) QuadWork {
 template <class Dir, class Data>
 bool QuadComplex(const Spec16& spec, const Data& data, int sf) {
   const size_t n = size_t{1} << spec.order;
-  if (n < 16) return false;
+  if (n < 8) return false;
   const int s = int(Headroom(spec.order));
   QuadWork w;
   data.LoadQuads(n, s, Swaps<Dir>, w.re, w.im);
-  if (!quad::Radix4(w.re, w.im, n, quad::InputBound(s))) return false;
-  quad::BitReversed(w.re, w.re2, n, spec.order);
-  quad::BitReversed(w.im, w.im2, n, spec.order);
+  if (!quad::Transform(w.re, w.im, w.re2, w.im2, n, spec.order, quad::InputBound(s))) return false;
   const Int64 shift = Int64(Swaps<Dir> ? spec.shiftInverse : spec.shiftForward) + sf + s;
   data.StoreQuads(w.re2, w.im2, n, quad::Rounding(shift, spec.mulInvSqrt2 == 1));
   return true;
@@ -96,13 +94,11 @@ bool QuadComplex(const Spec16& spec, const Data& data, int sf) {
 
 inline bool QuadRealForward(const Spec16& spec, const Int16* src, Int16* dst, int sf) {
   const size_t m = size_t{1} << (spec.order - 1);
-  if (m < 16) return false;
+  if (m < 8) return false;
   const int s = int(Headroom(spec.order)) + 1;
   QuadWork w;
   quad::LoadInterleaved(src, m, s, false, w.re, w.im);
-  if (!quad::Radix4(w.re, w.im, m, quad::InputBound(s))) return false;
-  quad::BitReversed(w.re, w.re2, m, spec.order - 1);
-  quad::BitReversed(w.im, w.im2, m, spec.order - 1);
+  if (!quad::Transform(w.re, w.im, w.re2, w.im2, m, spec.order - 1, quad::InputBound(s))) return false;
   if (!quad::RealPostForward(w.re2, w.im2, w.re, w.im, m, spec.realTwiddlesQ14.Get())) return false;
   const Int64 sum = Int64{w.re[0]} + w.im[0], difference = Int64{w.re[0]} - w.im[0];
   if (Int32(sum) != sum || Int32(difference) != difference) return false;
@@ -114,16 +110,14 @@ inline bool QuadRealForward(const Spec16& spec, const Int16* src, Int16* dst, in
 
 inline bool QuadRealInverse(const Spec16& spec, const Int16* src, Int16 nyquist, Int16* dst, int sf) {
   const size_t m = size_t{1} << (spec.order - 1);
-  if (m < 16) return false;
+  if (m < 8) return false;
   const int s = int(Headroom(spec.order)) + 1;
   QuadWork w;
   quad::LoadInterleaved(src, m, s, false, w.re, w.im);
   const Int32 y0 = Int32(src[0]) * (1 << s), yp = Int32(nyquist) * (1 << s);
   w.re[0] = y0 + yp, w.im[0] = y0 - yp;
   quad::RealPreInverse(w.re, w.im, w.re2, w.im2, m, spec.realTwiddlesQ14.Get());
-  if (!quad::Radix4(w.re2, w.im2, m, quad::PreInverseBound(s))) return false;
-  quad::BitReversed(w.re2, w.re, m, spec.order - 1);
-  quad::BitReversed(w.im2, w.im, m, spec.order - 1);
+  if (!quad::Transform(w.re2, w.im2, w.re, w.im, m, spec.order - 1, quad::PreInverseBound(s))) return false;
   const Int64 shift = Int64(spec.shiftInverse) + sf + s;
   quad::StoreInterleaved(w.re, w.im, m, quad::Rounding(shift, spec.mulInvSqrt2 == 1), dst);
   return true;

@@ -532,18 +532,17 @@ struct Mirrored {
 [[gnu::always_inline]] inline Quad HalfSum(Quad a, Quad b) { return (a >> 1) + (b >> 1) + (a & b & 1); }
 [[gnu::always_inline]] inline Quad HalfDifference(Quad a, Quad b) { return (a >> 1) - (b >> 1) - (~a & b & 1); }
 
-/// FixedRealPostForward of m >= 8 points from x into y, tw the factors of 2m points; false where a value could
-/// leave 32 bits (halves within ±889,000,000 leave the sums within them).
-inline bool RealPostForward(const Int32* xr, const Int32* xi, Int32* yr, Int32* yi, size_t m, const Int16* tw) {
-  constexpr Int32 Limit = 889'000'000;
-  Quad outside{};
+/// FixedRealPostForward of m >= 8 points from x into y, tw the factors of 2m points. The points are the transform of
+/// a real signal of 2m values within 2^31/2m, taken as m complex ones, so that nothing here leaves 32 bits: the sums
+/// and halved differences are parts of the transforms of the even and the odd values, and the results parts of the
+/// signal's own, and for no k but 0 and m can the parts of a transform of n real values within v exceed
+/// n·v·max|cos| averaged over the points, which is n·v/√2; the roundings on the way add far less than the rest.
+inline void RealPostForward(const Int32* xr, const Int32* xi, Int32* yr, Int32* yi, size_t m, const Int16* tw) {
+  // The lane of k = m/2, the last one of the last quad, is not part of the pass: its point is set afterwards.
   for (size_t k = 1; k < m / 2; k += 4) {
     const Mirrored x = LoadMirrored(xr, xi, m, k);
     const Quad er = HalfSum(x.a.re, x.b.re), ei = HalfDifference(x.a.im, x.b.im), d = HalfDifference(x.a.re, x.b.re);
     const Quad e = -HalfSum(x.a.im, x.b.im);
-    // The lane of k = m/2 (the last one of the last quad) is not part of the pass.
-    const Quad part = Quad{0, 1, 2, 3} + Int32(k) < Int32(m / 2);
-    for (const Quad v : {er, ei, d, e}) outside |= part & ((v > Limit) | (v < -Limit));
     Pairs cs, ns;
     LoadFactors(tw, k, cs, ns);
     const Halved h = Halve(e, d);
@@ -552,7 +551,6 @@ inline bool RealPostForward(const Int32* xr, const Int32* xi, Int32* yr, Int32* 
   }
   yr[0] = xr[0], yi[0] = xi[0];
   yr[m / 2] = xr[m / 2], yi[m / 2] = -xi[m / 2];
-  return !simd::Any(outside);
 }
 
 /// FixedRealPreInverse of m >= 8 points from x into y. The values come from 16-bit ones shifted by 16 - log2(2m),

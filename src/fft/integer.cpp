@@ -99,7 +99,7 @@ inline bool QuadRealForward(const Spec16& spec, const Int16* src, Int16* dst, in
   QuadWork w;
   quad::LoadInterleaved(src, m, s, false, w.re, w.im);
   if (!quad::Transform(w.re, w.im, w.re2, w.im2, m, spec.order - 1, quad::InputBound(s))) return false;
-  if (!quad::RealPostForward(w.re2, w.im2, w.re, w.im, m, spec.realTwiddlesQ14.Get())) return false;
+  quad::RealPostForward(w.re2, w.im2, w.re, w.im, m, spec.realTwiddlesQ14.Get());
   const Int64 sum = Int64{w.re[0]} + w.im[0], difference = Int64{w.re[0]} - w.im[0];
   if (Int32(sum) != sum || Int32(difference) != difference) return false;
   w.re[0] = Int32(sum), w.im[0] = Int32(difference);

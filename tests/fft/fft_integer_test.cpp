@@ -270,6 +270,30 @@ TEST(IntegerFFT, AgreesWithTheExactTransform) {
   }
 }
 
+// Spectra at full scale, constant or of random signs, whose working values can leave 32 bits on the way back: still
+// the exact inverse, saturated, in fixed point.
+TEST(IntegerFFT, FullScaleSpectraComeBackExactly) {
+  for (int order = 3; order <= 8; ++order) {
+    const size_t n = size_t{1} << order;
+    Built<FFTContext_R_16s> r(vrksFFTGetSize_R_16s, vrksFFTInit_R_16s, order, NormInverseByN);
+    for (unsigned seed = 0; seed < 40; ++seed) {
+      SCOPED_TRACE(testing::Message() << "order " << order << ", seed " << seed);
+      std::vector<Int16> perm = Noise<Int16>(n, seed);
+      for (Int16& v : perm) v = seed == 0 || (seed > 1 && v >= 0) ? Int16(32767) : Int16(-32768);
+      std::vector<Exact> spectrum(n);
+      spectrum[0] = perm[0], spectrum[n / 2] = perm[1];
+      for (size_t k = 1; k < n / 2; ++k) {
+        spectrum[k] = Exact(perm[2 * k], perm[2 * k + 1]);
+        spectrum[n - k] = std::conj(spectrum[k]);
+      }
+      const std::vector<Exact> expected = Expected(spectrum, true, NormInverseByN, 0);
+      std::vector<Int16> signal(n);
+      ASSERT_EQ(vrksFFTInv_PermToR_16s_Sfs(perm.data(), signal.data(), r.context, 0, nullptr), StatusOk);
+      for (size_t i = 0; i < n; ++i) ASSERT_LE(Distance(signal[i], expected[i].real()), 4) << i;
+    }
+  }
+}
+
 // The kinds that always run on floats round to nearest: within half a unit, every layout.
 TEST(IntegerFFT, WrappersRoundToNearest) {
   for (int order = 0; order <= 12; order += 3) {

@@ -50,7 +50,7 @@ Side Fftw64(int order, unsigned flags) {
 // The 16-bit kinds against what a caller would write instead: convert to Float32, the Float32 transform of the same
 // order and flag, and the conversion back with rounding to nearest and the same scale factor.
 
-/// One 16-bit transform: `run` gets the source, the destination, the context and the work buffer.
+/// One side: `run` gets the source, the destination, the context, the work buffer and room for 2N + 2 floats.
 template <class Context, class GetSize, class InitAlloc, class Run>
 Side Sixteen(int order, int flag, GetSize getSize, InitAlloc initAlloc, Run run) {
   return [=](benchmark::State& state) {
@@ -61,30 +61,21 @@ Side Sixteen(int order, int flag, GetSize getSize, InitAlloc initAlloc, Run run)
     initAlloc(&context, order, flag, 0);
     const Int16* src = Array<Int16>(2 * n + 2);
     Int16* dst = Array<Int16>(2 * n + 2);
+    Float32* values = Allocate<Float32>(2 * n + 2);
     UInt8* buffer = Allocate<UInt8>(work > 0 ? size_t(work) : 1);
-    Time(state, [=] { run(src, dst, context, buffer); });
+    Time(state, [=] { run(src, dst, context, buffer, values); });
   };
 }
 
-/// The same job on floats: `values` converted values (2N complex parts, N or N + 2 real ones) in and out.
+/// The same job on floats: `count` converted values (2N complex parts, N or N + 2 real ones) in and out.
 template <class Context, class GetSize, class InitAlloc, class Run>
-Side ConvertedFloat(int order, int flag, int values, GetSize getSize, InitAlloc initAlloc, Run run) {
-  return [=](benchmark::State& state) {
-    const size_t n = size_t{1} << order;
-    Context* context = nullptr;
-    int spec, init, work;
-    getSize(order, flag, 0, &spec, &init, &work);
-    initAlloc(&context, order, flag, 0);
-    const Int16* src = Array<Int16>(2 * n + 2);
-    Int16* dst = Array<Int16>(2 * n + 2);
-    Float32* values32 = Allocate<Float32>(2 * n + 2);
-    UInt8* buffer = Allocate<UInt8>(work > 0 ? size_t(work) : 1);
-    Time(state, [=] {
-      vrksConvert_16s32f(src, values32, values);
-      run(values32, context, buffer);
-      vrksConvert_32f16s_Sfs(values32, dst, values, RoundNearestEven, 0);
-    });
-  };
+Side ConvertedFloat(int order, int flag, int count, GetSize getSize, InitAlloc initAlloc, Run run) {
+  return Sixteen<Context>(order, flag, getSize, initAlloc,
+                          [=](const Int16* src, Int16* dst, const Context* context, UInt8* buffer, Float32* values) {
+                            vrksConvert_16s32f(src, values, count);
+                            run(values, context, buffer);
+                            vrksConvert_32f16s_Sfs(values, dst, count, RoundNearestEven, 0);
+                          });
 }
 
 void AddSixteenBitCases() {
@@ -110,39 +101,34 @@ void AddSixteenBitCases() {
           [=](Float32* v, const FFTContext_R_32f* c, UInt8* b) { transform(v, v, c, b); });
     };
     const std::string peer = "Convert + Float32 FFT + Convert";
-    Compare("FFTFwd_CToC_16sc_Sfs" + suffix,
-            Sixteen<FFTContext_C_16sc>(order, NormForwardByN, vrksFFTGetSize_C_16sc, vrksFFTInitAlloc_C_16sc,
-                                       [](const Int16* s, Int16* d, const FFTContext_C_16sc* c, UInt8* b) {
-                                         vrksFFTFwd_CToC_16sc_Sfs(reinterpret_cast<const C16*>(s),
-                                                                  reinterpret_cast<C16*>(d), c, 0, b);
-                                       }),
-            peer, complexFloat(NormForwardByN, vrksFFTFwd_CToC_32fc));
-    Compare("FFTInv_CToC_16sc_Sfs" + suffix,
-            Sixteen<FFTContext_C_16sc>(order, NormInverseByN, vrksFFTGetSize_C_16sc, vrksFFTInitAlloc_C_16sc,
-                                       [](const Int16* s, Int16* d, const FFTContext_C_16sc* c, UInt8* b) {
-                                         vrksFFTInv_CToC_16sc_Sfs(reinterpret_cast<const C16*>(s),
-                                                                  reinterpret_cast<C16*>(d), c, 0, b);
-                                       }),
-            peer, complexFloat(NormInverseByN, vrksFFTInv_CToC_32fc));
-    Compare("FFTFwd_CToC_16s_Sfs" + suffix,
-            Sixteen<FFTContext_C_16s>(order, NormForwardByN, vrksFFTGetSize_C_16s, vrksFFTInitAlloc_C_16s,
-                                      [n](const Int16* s, Int16* d, const FFTContext_C_16s* c, UInt8* b) {
-                                        vrksFFTFwd_CToC_16s_Sfs(s, s + n, d, d + n, c, 0, b);
-                                      }),
-            peer, splitFloat(NormForwardByN, vrksFFTFwd_CToC_32f));
-    Compare("FFTInv_CToC_16s_Sfs" + suffix,
-            Sixteen<FFTContext_C_16s>(order, NormInverseByN, vrksFFTGetSize_C_16s, vrksFFTInitAlloc_C_16s,
-                                      [n](const Int16* s, Int16* d, const FFTContext_C_16s* c, UInt8* b) {
-                                        vrksFFTInv_CToC_16s_Sfs(s, s + n, d, d + n, c, 0, b);
-                                      }),
-            peer, splitFloat(NormInverseByN, vrksFFTInv_CToC_32f));
+    const auto interleaved = [&](const std::string& name, int flag, auto ours, auto theirs) {
+      Compare(name + suffix,
+              Sixteen<FFTContext_C_16sc>(order, flag, vrksFFTGetSize_C_16sc, vrksFFTInitAlloc_C_16sc,
+                                         [=](const Int16* s, Int16* d, const FFTContext_C_16sc* c, UInt8* b, Float32*) {
+                                           ours(reinterpret_cast<const C16*>(s), reinterpret_cast<C16*>(d), c, 0, b);
+                                         }),
+              peer, complexFloat(flag, theirs));
+    };
+    const auto split = [&](const std::string& name, int flag, auto ours, auto theirs) {
+      Compare(name + suffix,
+              Sixteen<FFTContext_C_16s>(order, flag, vrksFFTGetSize_C_16s, vrksFFTInitAlloc_C_16s,
+                                        [=](const Int16* s, Int16* d, const FFTContext_C_16s* c, UInt8* b, Float32*) {
+                                          ours(s, s + n, d, d + n, c, 0, b);
+                                        }),
+              peer, splitFloat(flag, theirs));
+    };
     const auto real = [&](const std::string& name, int flag, int values, auto ours, auto theirs) {
       Compare(name + suffix,
-              Sixteen<FFTContext_R_16s>(
-                  order, flag, vrksFFTGetSize_R_16s, vrksFFTInitAlloc_R_16s,
-                  [=](const Int16* s, Int16* d, const FFTContext_R_16s* c, UInt8* b) { ours(s, d, c, 0, b); }),
+              Sixteen<FFTContext_R_16s>(order, flag, vrksFFTGetSize_R_16s, vrksFFTInitAlloc_R_16s,
+                                        [=](const Int16* s, Int16* d, const FFTContext_R_16s* c, UInt8* b, Float32*) {
+                                          ours(s, d, c, 0, b);
+                                        }),
               peer, realFloat(flag, values, theirs));
     };
+    interleaved("FFTFwd_CToC_16sc_Sfs", NormForwardByN, vrksFFTFwd_CToC_16sc_Sfs, vrksFFTFwd_CToC_32fc);
+    interleaved("FFTInv_CToC_16sc_Sfs", NormInverseByN, vrksFFTInv_CToC_16sc_Sfs, vrksFFTInv_CToC_32fc);
+    split("FFTFwd_CToC_16s_Sfs", NormForwardByN, vrksFFTFwd_CToC_16s_Sfs, vrksFFTFwd_CToC_32f);
+    split("FFTInv_CToC_16s_Sfs", NormInverseByN, vrksFFTInv_CToC_16s_Sfs, vrksFFTInv_CToC_32f);
     real("FFTFwd_RToPerm_16s_Sfs", NormForwardByN, n, vrksFFTFwd_RToPerm_16s_Sfs, vrksFFTFwd_RToPerm_32f);
     real("FFTFwd_RToPack_16s_Sfs", NormForwardByN, n, vrksFFTFwd_RToPack_16s_Sfs, vrksFFTFwd_RToPack_32f);
     real("FFTFwd_RToCCS_16s_Sfs", NormForwardByN, n + 2, vrksFFTFwd_RToCCS_16s_Sfs, vrksFFTFwd_RToCCS_32f);

@@ -1,8 +1,9 @@
 // The fixed-point path of the 16-bit transforms on four 32-bit lanes: the same butterflies, factors, splits and
 // roundings as fixed.h, in the same order, so the same bits. The 64-bit working values of fixed.h are needed only
 // where a value leaves 32 bits, which a loud real spectrum on its way back can make happen. Before every stage this
-// path therefore bounds the values it holds; where the stage could carry one beyond 32 bits it gives up, and the
-// caller runs fixed.h from the source instead. Where every value stays within 32 bits, the wrapping 32-bit sums and
+// path therefore bounds the values it holds, by bounds carried through the stages or, where those are too loose, by
+// the values themselves; where the stage could carry one beyond 32 bits it gives up, and the caller runs fixed.h from
+// the source instead. Where every value stays within 32 bits, the wrapping 32-bit sums and
 // the split products below give exactly the 64-bit results.
 //
 // Data are held as separate real and imaginary arrays of Int32, of at least n + 4 values for 8 <= n <= 256 points.
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstddef>
 
 #include "common/simd.h"

@@ -133,7 +133,8 @@ StatusCode Check(const Context* context, const Data*... data) {
 }
 
 // Complex data as the complex transforms see it: Load(i, s) widens element i with s bits of headroom, Store(i, re, im)
-// writes a result, and Float runs the inner float context in the work buffer, converting on the way in and out.
+// writes a result, LoadQuads and StoreQuads do both for the lanes, and Float runs the inner float context in the work
+// buffer, converting on the way in and out.
 
 template <class T>
 struct Interleaved {

@@ -251,31 +251,6 @@ template <size_t B>
   c[15] = Rotate(f3.y3, F9[0], F9[1]);
 }
 
-/// The stage of blocks of B = 4, 8 or 16 points over `count` points, a multiple of 4·B.
-template <size_t B>
-inline void StageInLanes(Int32* re, Int32* im, size_t count) {
-  for (size_t b = 0; b < count; b += 4 * B) {
-    const size_t starts[4] = {b, b + B, b + 2 * B, b + 3 * B};
-    Points c[B];
-    LoadInLanes<B>(re, im, starts, c);
-    if constexpr (B == 4) FourInLanes(c);
-    if constexpr (B == 8) EightInLanes(c);
-    if constexpr (B == 16) SixteenInLanes(c);
-    StoreFromLanes<B>(re, im, starts, c);
-  }
-}
-
-/// The closing radix-2 stage of odd orders: neighbours become their sum and difference.
-inline void StageOfTwo(Int32* re, Int32* im, size_t count) {
-  for (size_t i = 0; i < count; i += 8) {
-    for (Int32* x : {re, im}) {
-      const Quad a = Load(x + i), b = Load(x + i + 4);
-      const Quad even = simd::Evens(a, b), odd = simd::Odds(a, b), sum = even + odd, difference = even - odd;
-      Store(x + i, simd::InterleaveLow(sum, difference)), Store(x + i + 4, simd::InterleaveHigh(sum, difference));
-    }
-  }
-}
-
 /// The bits of k < 256 in reverse order.
 inline constexpr std::array<UInt8, 256> Reversed8 = [] {
   std::array<UInt8, 256> table{};
@@ -289,52 +264,6 @@ inline constexpr std::array<UInt8, 256> Reversed8 = [] {
 
 /// k < 2^bits with its bits reversed.
 inline size_t Reverse(size_t k, int bits) { return Reversed8[k] >> (8 - bits); }
-
-/// The last two stages of n = 2^p points, on blocks of B = 16 (radix 4 twice) or 8 (radix 4, then 2), n >= B, and
-/// the bit-reversal permutation: out holds the transform in natural order. Point i of block b goes to
-/// rev(i)·n/B + rev(b), so the blocks taken together are those whose reversed numbers follow each other. A single
-/// block fills every lane, and its first is stored.
-template <size_t B>
-inline void LastStages(const Int32* re, const Int32* im, Int32* outRe, Int32* outIm, size_t n, int p) {
-  constexpr int PointBits = B == 16 ? 4 : 3;
-  const size_t blocks = n / B;
-  for (size_t r = 0; r < blocks; r += 4) {
-    size_t starts[4] = {};
-    if (blocks > 1) {
-      for (size_t k = 0; k < 4; ++k) starts[k] = B * Reverse(r + k, p - PointBits);
-    }
-    Points c[B];
-    LoadInLanes<B>(re, im, starts, c);
-    if constexpr (B == 16) {
-      SixteenInLanes(c);
-      for (size_t t = 0; t < B; t += 4) FourInLanes(c + t);
-    } else {
-      EightInLanes(c);
-      for (size_t t = 0; t < B; t += 2) TwoInLanes(c + t);
-    }
-    for (size_t i = 0; i < B; ++i) {
-      const size_t at = Reverse(i, PointBits) * blocks + r;
-      if (blocks > 1) {
-        StorePoints(outRe, outIm, at, c[i]);
-      } else {
-        outRe[at] = c[i].re[0], outIm[at] = c[i].im[0];
-      }
-    }
-  }
-}
-
-/// dst = src in bit-reversed order of n = 2^p points, 16 <= n <= 256.
-inline void BitReversed(const Int32* src, Int32* dst, size_t n, int p) {
-  // Quads at 4·rev(r + f) over p - 2 bits, f < 4, transposed, are the quads at r + rev(d)·n/4 over 2 bits.
-  const size_t quarter = n / 4;
-  for (size_t r = 0; r < quarter; r += 4) {
-    Quad v[4];
-    for (size_t f = 0; f < 4; ++f) v[f] = Load(src + 4 * Reverse(r + f, p - 2));
-    simd::TransposeRuns<1>(v[0], v[1], v[2], v[3]);
-    Store(dst + r, v[0]), Store(dst + r + 2 * quarter, v[1]), Store(dst + r + quarter, v[2]);
-    Store(dst + r + 3 * quarter, v[3]);
-  }
-}
 
 /// The largest magnitude of the parts.
 inline Int64 LargestPart(const Int32* re, const Int32* im, size_t count) {
@@ -375,46 +304,81 @@ struct Bounds {
   }
 };
 
+/// The largest magnitude of the parts of points in lanes.
+inline Int64 LargestPart(const Points* c, size_t count) {
+  Quad largest{};
+  for (size_t i = 0; i < count; ++i) {
+    for (const Quad v : {c[i].re, c[i].im}) {
+      const Quad magnitude = v ^ (v >> 31);
+      largest = magnitude > largest ? magnitude : largest;
+    }
+  }
+  return std::max({largest[0], largest[1], largest[2], largest[3]}) + Int64{1};
+}
+
+/// The last two stages of n = 2^p points, on blocks of B = 16 (radix 4 twice) or 8 (radix 4, then 2), n >= B, and
+/// the bit-reversal permutation: out holds the transform in natural order. Point i of block b goes to
+/// rev(i)·n/B + rev(b), so the blocks taken together are those whose reversed numbers follow each other. A single
+/// block fills every lane, and its first is stored. With `measure`, the values between the stages bound the second;
+/// false where a value could leave 32 bits.
+template <size_t B>
+bool LastStages(const Int32* re, const Int32* im, Int32* outRe, Int32* outIm, size_t n, int p, bool measure) {
+  constexpr int PointBits = B == 16 ? 4 : 3;
+  const size_t blocks = n / B;
+  for (size_t r = 0; r < blocks; r += 4) {
+    size_t starts[4] = {};
+    if (blocks > 1) {
+      for (size_t k = 0; k < 4; ++k) starts[k] = B * Reverse(r + k, p - PointBits);
+    }
+    Points c[B];
+    LoadInLanes<B>(re, im, starts, c);
+    if constexpr (B == 16) {
+      SixteenInLanes(c);
+    } else {
+      EightInLanes(c);
+    }
+    if (measure) {
+      const Int64 part = LargestPart(c, B);
+      if (!Bounds{part + ((part * 27146) >> 16) + 1, part}.Keep(B / 4)) return false;
+    }
+    if constexpr (B == 16) {
+      for (size_t t = 0; t < B; t += 4) FourInLanes(c + t);
+    } else {
+      for (size_t t = 0; t < B; t += 2) TwoInLanes(c + t);
+    }
+    for (size_t i = 0; i < B; ++i) {
+      const size_t at = Reverse(i, PointBits) * blocks + r;
+      if (blocks > 1) {
+        StorePoints(outRe, outIm, at, c[i]);
+      } else {
+        outRe[at] = c[i].re[0], outIm[at] = c[i].im[0];
+      }
+    }
+  }
+  return true;
+}
+
 /// FixedRadix4 forward and the bit-reversal permutation on n = 2^p points, 8 <= n <= 256, whose magnitudes are
 /// within `magnitude`: from re and im, which it spoils, into out in natural order. False where a value could leave
 /// 32 bits.
 inline bool Transform(Int32* re, Int32* im, Int32* outRe, Int32* outIm, size_t n, int p, Int64 magnitude) {
   Bounds bounds{magnitude, magnitude};
-  // Whether the bounds keep the stages within 32 bits, tightened from the values themselves where those carried
-  // through the stages do not; 27146/65536 > √2 - 1.
-  const auto kept = [&](auto keep) {
-    if (keep(bounds)) return true;
-    const Int64 part = LargestPart(re, im, n);
-    bounds = {std::min(bounds.magnitude, part + ((part * 27146) >> 16) + 1), std::min(bounds.part, part)};
-    return keep(bounds);
-  };
   const size_t last = p % 2 == 0 ? 16 : 8;
   for (size_t l = n; l >= 2; l /= 4) {
-    if (l == last && kept([l](const Bounds& b) { return b.Keep(l) && b.After(l).Keep(l / 4); })) {
-      if (l == 16) {
-        LastStages<16>(re, im, outRe, outIm, n, p);
-      } else {
-        LastStages<8>(re, im, outRe, outIm, n, p);
-      }
-      return true;
+    if (!bounds.Keep(l)) {
+      // Bounds from the values themselves are tighter than those carried through the stages; 27146/65536 > √2 - 1.
+      const Int64 part = LargestPart(re, im, n);
+      bounds = {std::min(bounds.magnitude, part + ((part * 27146) >> 16) + 1), std::min(bounds.part, part)};
+      if (!bounds.Keep(l)) return false;
     }
-    // Below 16 points the stages one by one need more than one block.
-    if (n < 16 || !kept([l](const Bounds& b) { return b.Keep(l); })) return false;
-    if (l == 2) {
-      StageOfTwo(re, im, n);
-    } else if (l == 16 && n >= 64) {
-      StageInLanes<16>(re, im, n);
-    } else if (l >= 16) {
-      WideStage(re, im, n, l);
-    } else if (l == 8) {
-      StageInLanes<8>(re, im, n);
-    } else {
-      StageInLanes<4>(re, im, n);
+    if (l == last) {
+      const bool measure = !bounds.After(l).Keep(l / 4);
+      return l == 16 ? LastStages<16>(re, im, outRe, outIm, n, p, measure)
+                     : LastStages<8>(re, im, outRe, outIm, n, p, measure);
     }
+    WideStage(re, im, n, l);
     bounds = bounds.After(l);
   }
-  BitReversed(re, outRe, n, p);
-  BitReversed(im, outIm, n, p);
   return true;
 }
 

@@ -35,6 +35,23 @@ void FFTWConvolution(const Float32* a, int la, const Float32* b, int lb, Float32
   fftwf_free(s);
 }
 
+StatusCode Median(const Float32* src, Float32* dst, int len, int mask) {
+  return vrksFilterMedian_32f(src, dst, len, mask);
+}
+StatusCode Median(const Float64* src, Float64* dst, int len, int mask) {
+  return vrksFilterMedian_64f(src, dst, len, mask);
+}
+StatusCode Median(const Int32* src, Int32* dst, int len, int mask) { return vrksFilterMedian_32s(src, dst, len, mask); }
+StatusCode Median(const Int16* src, Int16* dst, int len, int mask) { return vrksFilterMedian_16s(src, dst, len, mask); }
+StatusCode Median(const UInt8* src, UInt8* dst, int len, int mask) { return vrksFilterMedian_8u(src, dst, len, mask); }
+
+/// Data with a NaN or an infinity every `every` elements from every/2 on: none for every = 0.
+template <class T>
+T* WithSpecials(T* data, size_t count, size_t every, bool infinity) {
+  for (size_t i = every / 2; every && i < count; i += every) data[i] = infinity ? T(1) / T(0) : T(0) / T(0);
+  return data;
+}
+
 }  // namespace
 
 void AddCases() {
@@ -77,6 +94,78 @@ void AddCases() {
             }
             benchmark::DoNotOptimize(lags[0]);
           }));
+
+  // Windows of 7 to 15 against the comparison network of 5, per type.
+  const auto medians = [&]<class T>(T, const char* type) {
+    const T* data = Array<T>(Len, 6);
+    T* out = Allocate<T>(Len);
+    for (int mask : {7, 9, 11, 13, 15}) {
+      Compare(std::string("FilterMedian_") + type + " mask " + std::to_string(mask),
+              Timed([=] { Median(data, out, Len, mask); }), "the same call at mask 5",
+              Timed([=] { Median(data, out, Len, 5); }));
+    }
+  };
+  medians(Float32{}, "32f");
+  medians(Int32{}, "32s");
+  medians(Int16{}, "16s");
+  medians(UInt8{}, "8u");
+  medians(Float64{}, "64f");
+
+  // The 16-bit convolution sums in single precision with exact products, as the Float32 one does with rounded ones.
+  for (int n : {8, 16, 32, 64, 75, 76, 128, 1024}) {
+    const Int16* a16 = Array<Int16>(size_t(n), 7);
+    const Int16* b16 = Array<Int16>(size_t(n), 8);
+    const Float32* a = Array<Float32>(size_t(n), 7);
+    const Float32* b = Array<Float32>(size_t(n), 8);
+    Int16* c16 = Allocate<Int16>(2 * n - 1);
+    Float32* c = Allocate<Float32>(2 * n - 1);
+    const std::string size = std::to_string(n) + " by " + std::to_string(n);
+    Compare("Conv_16s_Sfs " + size, Timed([=] { vrksConv_16s_Sfs(a16, n, b16, n, c16, 8); }), "Conv_32f " + size,
+            Timed([=] { vrksConv_32f(a, n, b, n, c); }));
+  }
+
+  // A NaN or an infinity in the data, once or 1 in 64, against the same call on finite data.
+  struct Special {
+    size_t every;
+    bool infinity;
+    const char* label;
+  };
+  const auto specialCases = [&](const std::string& name, auto call) {
+    for (const Special s : {Special{size_t(1) << 40, false, "one NaN"}, Special{64, false, "1 in 64 NaN"},
+                            Special{64, true, "1 in 64 inf"}}) {
+      Compare(name + ", " + s.label, call(s.every, s.infinity), name + ", finite", call(size_t(0), false));
+    }
+  };
+  for (const auto& [n1, n2] : {std::pair{64, 64}, std::pair{4096, 20}, std::pair{1024, 1024}}) {
+    const std::string size = std::to_string(n1) + " by " + std::to_string(n2);
+    specialCases("Conv_64f " + size, [=](size_t every, bool inf) {
+      Float64* a = Array<Float64>(size_t(n1), 9);
+      WithSpecials(a, size_t(n1), std::min(every, size_t(n1)), inf);
+      const Float64* b = Array<Float64>(size_t(n2), 10);
+      Float64* c = Allocate<Float64>(n1 + n2 - 1);
+      return Timed([=] { vrksConv_64f(a, n1, b, n2, c); });
+    });
+    specialCases("Conv_32f " + size, [=](size_t every, bool inf) {
+      Float32* a = Array<Float32>(size_t(n1), 9);
+      WithSpecials(a, size_t(n1), std::min(every, size_t(n1)), inf);
+      const Float32* b = Array<Float32>(size_t(n2), 10);
+      Float32* c = Allocate<Float32>(n1 + n2 - 1);
+      return Timed([=] { vrksConv_32f(a, n1, b, n2, c); });
+    });
+  }
+  specialCases("CrossCorr_64f 4096 by 4096, 383 lags", [=](size_t every, bool inf) {
+    Float64* a = Array<Float64>(Len, 9);
+    WithSpecials(a, size_t(Len), std::min(every, size_t(Len)), inf);
+    const Float64* b = Array<Float64>(Len, 10);
+    Float64* c = Allocate<Float64>(383);
+    return Timed([=] { vrksCrossCorr_64f(a, Len, b, Len, c, 383, 0); });
+  });
+  specialCases("AutoCorr_64f 4096, 64 lags", [=](size_t every, bool inf) {
+    Float64* a = Array<Float64>(Len, 9);
+    WithSpecials(a, size_t(Len), std::min(every, size_t(Len)), inf);
+    Float64* c = Allocate<Float64>(64);
+    return Timed([=] { vrksAutoCorr_64f(a, Len, c, 64); });
+  });
 
   // Equal lengths take one transform of the whole result: the time should grow as N log N.
   for (int n : {1 << 10, 1 << 13, 1 << 16, 1 << 19}) {

@@ -1,13 +1,16 @@
-// Median filters: small windows by comparisons across outputs, larger ones by a sorted copy of the window that one
+// Median filters: windows up to 15 by comparisons across outputs, larger ones by a sorted copy of the window that one
 // removal and one insertion keep up to date.
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <concepts>
+#include <cstring>
+#include <limits>
 
 #include "common/checks.h"
 #include "common/entry.h"
 #include "common/memory.h"
+#include "common/simd.h"
 #include "vrks/convcorr.h"
 
 namespace vrks {
@@ -34,26 +37,195 @@ T Median5(T r0, T r1, T r2, T r3, T r4) {
   return Median3(std::max(std::min(r0, r1), std::min(r2, r3)), std::min(std::max(r0, r1), std::max(r2, r3)), r4);
 }
 
-/// Windows of 3 and 5: each chunk of outputs is computed from a copy of the values it needs, taken before the chunk is
-/// written, so the loop over outputs has no edge tests and no dependence between outputs.
-template <int Half, class T>
-void MedianSmall(T* x, int len) {
+/// Runs `kernel(window, count, out)` over chunks of outputs, where out[k] must become the median of window[k] ...
+/// window[k + 2·Half]. Each chunk's window is a copy of the values it needs, taken before the chunk is written, so the
+/// kernels have no edge tests and no dependence between outputs; it holds one value more than the chunk needs.
+template <int Half, class T, class Kernel>
+void MedianChunks(T* x, int len, Kernel kernel) {
   constexpr int Chunk = 256;
-  T window[Chunk + 2 * Half];
+  T window[Chunk + 2 * Half + 1];
   const auto at = [&](Int64 i) { return x[std::clamp<Int64>(i, 0, len - 1)]; };
   // The first 2·Half values of a chunk's window are originals that the chunk before has overwritten: they are carried.
   for (int k = 0; k < 2 * Half; ++k) window[k] = at(Int64{1} + k - Half);
   for (int first = 1; first < len - 1; first += Chunk) {
     const int count = std::min(Chunk, len - 1 - first);
-    for (int k = 2 * Half; k < count + 2 * Half; ++k) window[k] = at(Int64{first} + k - Half);
+    for (int k = 2 * Half; k <= count + 2 * Half; ++k) window[k] = at(Int64{first} + k - Half);
+    kernel(static_cast<const T*>(window), count, x + first);
+    for (int k = 0; k < 2 * Half; ++k) window[k] = window[count + k];
+  }
+}
+
+/// Windows of 3 and 5, by the fixed formulas.
+template <int Half, class T>
+void MedianSmall(T* x, int len) {
+  MedianChunks<Half>(x, len, [](const T* window, int count, T* out) {
     for (int k = 0; k < count; ++k) {
       if constexpr (Half == 1) {
-        x[first + k] = Median3(window[k], window[k + 1], window[k + 2]);
+        out[k] = Median3(window[k], window[k + 1], window[k + 2]);
       } else {
-        x[first + k] = Median5(window[k], window[k + 1], window[k + 3], window[k + 4], window[k + 2]);
+        out[k] = Median5(window[k], window[k + 1], window[k + 3], window[k + 4], window[k + 2]);
       }
     }
-    for (int k = 0; k < 2 * Half; ++k) window[k] = window[count + k];
+  });
+}
+
+// Windows of 7 to 15 as pairs of outputs: outputs k and k + 1 share 2·Half values, whose two middle ones give both
+// medians with the value that each has alone (the median of those two and the third). The two middle values come from
+// a sorting network pruned to them, found at compile time.
+
+/// low = min(low, high) and high = max(low, high), or only the one that is needed.
+struct CompareStep {
+  int low, high;
+  bool min, max;
+};
+
+struct Selection {
+  CompareStep steps[160] = {};
+  int count = 0, operations = 0;
+  int first = 0;             ///< the register of input 0; inputs take the registers from there on
+  int lower = 0, upper = 0;  ///< the registers of the two middle values at the end
+};
+
+/// The two middle values of n inputs (n even) through Batcher's odd-even merge sort of P = 2^k >= n registers, the
+/// `below` registers under the inputs standing for values below all of them, the rest above: the comparisons with
+/// those are known, and only the comparisons that lead to the two outputs are kept.
+constexpr Selection MiddlePairNetwork(int n, int below) {
+  int P = 1;
+  while (P < n) P *= 2;
+  enum Kind { Low, Value, High };
+  Kind kind[16] = {};
+  int reg[16] = {};  // the register that each wire of the sorting network holds now
+  for (int w = 0; w < P; ++w) {
+    kind[w] = w < below ? Low : w < below + n ? Value : High;
+    reg[w] = w;
+  }
+  CompareStep all[80] = {};
+  int total = 0;
+  for (int p = 1; p < P; p *= 2) {
+    for (int k = p; k >= 1; k /= 2) {
+      for (int j = k % p; j + k < P; j += 2 * k) {
+        for (int i = 0; i < std::min(k, P - j - k); ++i) {
+          const int a = i + j, b = i + j + k;
+          if ((a / (2 * p)) != (b / (2 * p))) continue;
+          if (kind[b] == High || kind[a] == Low) continue;  // already in order
+          if (kind[a] == High || kind[b] == Low) {
+            // Out of order: the wires exchange what they hold.
+            std::swap(kind[a], kind[b]);
+            std::swap(reg[a], reg[b]);
+            continue;
+          }
+          all[total++] = {reg[a], reg[b], true, true};
+        }
+      }
+    }
+  }
+  Selection s;
+  s.first = below;
+  s.lower = reg[below + n / 2 - 1];
+  s.upper = reg[below + n / 2];
+  bool needed[16] = {};
+  needed[s.lower] = needed[s.upper] = true;
+  CompareStep kept[80] = {};
+  int count = 0;
+  for (int i = total - 1; i >= 0; --i) {
+    CompareStep step = all[i];
+    step.min = needed[step.low];
+    step.max = needed[step.high];
+    if (!step.min && !step.max) continue;
+    needed[step.low] = needed[step.high] = true;
+    kept[count++] = step;
+    s.operations += int(step.min) + int(step.max);
+  }
+  for (int i = 0; i < count; ++i) s.steps[i] = kept[count - 1 - i];
+  s.count = count;
+  return s;
+}
+
+/// The cheapest choice of the values below.
+constexpr Selection CheapestMiddlePair(int n) {
+  Selection best = MiddlePairNetwork(n, 0);
+  int P = 1;
+  while (P < n) P *= 2;
+  for (int below = 1; below <= P - n; ++below) {
+    const Selection s = MiddlePairNetwork(n, below);
+    if (s.operations < best.operations) best = s;
+  }
+  return best;
+}
+
+template <class U>
+[[gnu::always_inline]] inline U Smaller(U a, U b) {
+  if constexpr (std::is_arithmetic_v<U>) {
+    return std::min(b, a);
+  } else if constexpr (std::floating_point<simd::Lane<U>>) {
+    return simd::Min(a, b);
+  } else {
+    return a < b ? a : b;
+  }
+}
+
+template <class U>
+[[gnu::always_inline]] inline U Larger(U a, U b) {
+  if constexpr (std::is_arithmetic_v<U>) {
+    return std::max(b, a);
+  } else if constexpr (std::floating_point<simd::Lane<U>>) {
+    return simd::Max(a, b);
+  } else {
+    return a > b ? a : b;
+  }
+}
+
+template <int Half>
+inline constexpr Selection PairNetwork = CheapestMiddlePair(2 * Half);
+
+/// The network's steps, each with its registers known to the compiler.
+template <int Half, class U, size_t... I>
+[[gnu::always_inline]] inline void RunNetwork(U* r, std::index_sequence<I...>) {
+  const auto step = [r]<size_t S>(std::integral_constant<size_t, S>) {
+    constexpr CompareStep s = PairNetwork<Half>.steps[S];
+    const U a = r[s.low], b = r[s.high];
+    if constexpr (s.min) r[s.low] = Smaller(a, b);
+    if constexpr (s.max) r[s.high] = Larger(a, b);
+  };
+  (step(std::integral_constant<size_t, I>{}), ...);
+}
+
+/// The medians of two neighbouring windows, e[0 .. 2·Half] and e[1 .. 2·Half + 1], for one output or a register of
+/// them. Exact wherever equal values have equal bits.
+template <int Half, class U>
+[[gnu::always_inline]] inline void MedianPair(const U* e, U& left, U& right) {
+  constexpr Selection network = PairNetwork<Half>;
+  U r[16];
+  for (int k = 0; k < 2 * Half; ++k) r[network.first + k] = e[k + 1];
+  RunNetwork<Half>(r, std::make_index_sequence<size_t(network.count)>{});
+  const U lower = r[network.lower], upper = r[network.upper];
+  left = Larger(lower, Smaller(upper, e[0]));
+  right = Larger(lower, Smaller(upper, e[2 * Half + 1]));
+}
+
+/// Outputs window[k ...] for k < count by pairs: a register of even outputs and one of odd outputs at a time.
+template <int Half, class T>
+void MedianPairs(const T* window, int count, T* out) {
+  using V = simd::Vector<T>;
+  constexpr int W = int(simd::Lanes<T>);
+  int k = 0;
+  for (; k + 2 * W <= count; k += 2 * W) {
+    V e[2 * Half + 2];
+    for (int j = 0; j < 2 * Half + 2; j += 2) {
+      const V a = simd::Load(window + k + j), b = simd::Load(window + k + j + W);
+      e[j] = simd::Evens(a, b);
+      e[j + 1] = simd::Odds(a, b);
+    }
+    V left, right;
+    MedianPair<Half>(e, left, right);
+    simd::Store(out + k, simd::InterleaveLow(left, right));
+    simd::Store(out + k + W, simd::InterleaveHigh(left, right));
+  }
+  for (; k < count; k += 2) {
+    T left, right;
+    MedianPair<Half>(window + k, left, right);
+    out[k] = left;
+    if (k + 1 < count) out[k + 1] = right;
   }
 }
 
@@ -67,7 +239,81 @@ bool SameBits(T a, T b) {
   }
 }
 
-/// Windows of 7 and more, with `held` the type of the temporary (Int32 for the integer forms).
+template <class T>
+using HeldAs = std::conditional_t<std::floating_point<T>, T, Int32>;
+
+/// One step of the sorted window: `removed` leaves it and `added` comes in, after the values equal to it. Values that
+/// compare equal therefore stay in the order in which they came, and the sorted window is always the stable sort of
+/// the window.
+template <class Held>
+void Slide(Held* sorted, int w, Held removed, Held added) {
+  int r = int(std::lower_bound(sorted, sorted + w, removed, Below<Held>) - sorted);
+  while (!SameBits(sorted[r], removed)) ++r;
+  if (Below(added, removed)) {
+    const int p = int(std::upper_bound(sorted, sorted + r, added, Below<Held>) - sorted);
+    std::memmove(sorted + p + 1, sorted + p, size_t(r - p) * sizeof(Held));
+    sorted[p] = added;
+  } else {
+    const int q = int(std::upper_bound(sorted + r + 1, sorted + w, added, Below<Held>) - sorted);
+    std::memmove(sorted + r, sorted + r + 1, size_t(q - r - 1) * sizeof(Held));
+    sorted[q - 1] = added;
+  }
+}
+
+/// The stable sort of a few values.
+template <class Held>
+void InsertionSort(Held* v, int n) {
+  for (int i = 1; i < n; ++i) {
+    const Held value = v[i];
+    int j = i;
+    for (; j > 0 && Below(value, v[j - 1]); --j) v[j] = v[j - 1];
+    v[j] = value;
+  }
+}
+
+/// The sorted window over a chunk's copy of its window (see MedianChunks).
+template <int Half, class T>
+void SortedRun(const T* window, int count, T* sorted, T* out) {
+  constexpr int W = 2 * Half + 1;
+  Copy(window, sorted, size_t(W));
+  InsertionSort(sorted, W);
+  out[0] = sorted[Half];
+  for (int k = 1; k < count; ++k) {
+    Slide(sorted, W, window[k - 1], window[k - 1 + W]);
+    out[k] = sorted[Half];
+  }
+}
+
+/// Whether comparisons could tell these values from the sorted window's: a NaN, or zeros of both signs, which compare
+/// equal but differ in their bits.
+template <class T>
+bool NeedsSortedWindow(const T* v, int n) {
+  using Word = std::conditional_t<sizeof(T) == 4, UInt32, UInt64>;
+  constexpr Word Sign = Word{1} << (8 * sizeof(T) - 1);
+  constexpr Word Infinity = std::bit_cast<Word>(std::numeric_limits<T>::infinity());
+  bool nan = false, negativeZero = false, positiveZero = false;
+  for (int i = 0; i < n; ++i) {
+    const Word bits = std::bit_cast<Word>(v[i]);
+    nan |= (bits & ~Sign) > Infinity;
+    negativeZero |= bits == Sign;
+    positiveZero |= bits == 0;
+  }
+  return nan || (negativeZero && positiveZero);
+}
+
+/// Windows of 7 to 15 by comparison networks; a chunk whose window holds a NaN, or zeros of both signs, by the sorted
+/// window in `sorted`.
+template <int Half, class T>
+void MedianNetwork(T* x, int len, HeldAs<T>* sorted) {
+  MedianChunks<Half>(x, len, [&](const T* window, int count, T* out) {
+    if constexpr (std::floating_point<T>) {
+      if (NeedsSortedWindow(window, count + 2 * Half)) return SortedRun<Half>(window, count, sorted, out);
+    }
+    MedianPairs<Half>(window, count, out);
+  });
+}
+
+/// Windows of 7 and more, with `Held` the type of the temporary (Int32 for the integer forms).
 template <class Held, class T>
 StatusCode MedianSorted(T* x, int len, int half) {
   const int w = 2 * half + 1;
@@ -75,6 +321,14 @@ StatusCode MedianSorted(T* x, int len, int half) {
   Owned<Held> memory(2 * place);
   if (!memory) return StatusNoMemory;
   Held* sorted = memory.Get();
+  switch (half) {
+    case 3: return MedianNetwork<3>(x, len, sorted), StatusOk;
+    case 4: return MedianNetwork<4>(x, len, sorted), StatusOk;
+    case 5: return MedianNetwork<5>(x, len, sorted), StatusOk;
+    case 6: return MedianNetwork<6>(x, len, sorted), StatusOk;
+    case 7: return MedianNetwork<7>(x, len, sorted), StatusOk;
+    default: break;
+  }
   Held* ring = sorted + place;
   const auto at = [&](Int64 i) { return Held(x[std::min<Int64>(i, len - 1)]); };
   for (int k = 0; k < w; ++k) ring[k] = at(std::max(k - half, 0));
@@ -86,24 +340,11 @@ StatusCode MedianSorted(T* x, int len, int half) {
     const Held added = at(Int64{i} + half);
     ring[oldest] = added;
     oldest = oldest + 1 == w ? 0 : oldest + 1;
-    int r = int(std::lower_bound(sorted, sorted + w, removed, Below<Held>) - sorted);
-    while (!SameBits(sorted[r], removed)) ++r;
-    if (Below(added, removed)) {
-      const int p = int(std::upper_bound(sorted, sorted + r, added, Below<Held>) - sorted);
-      std::memmove(sorted + p + 1, sorted + p, size_t(r - p) * sizeof(Held));
-      sorted[p] = added;
-    } else {
-      const int q = int(std::upper_bound(sorted + r + 1, sorted + w, added, Below<Held>) - sorted);
-      std::memmove(sorted + r, sorted + r + 1, size_t(q - r - 1) * sizeof(Held));
-      sorted[q - 1] = added;
-    }
+    Slide(sorted, w, removed, added);
     x[i] = T(sorted[half]);
   }
   return StatusOk;
 }
-
-template <class T>
-using HeldAs = std::conditional_t<std::floating_point<T>, T, Int32>;
 
 template <class T>
 StatusCode FilterMedianInPlace(T* x, int len, int mask) {

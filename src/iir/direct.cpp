@@ -1,7 +1,7 @@
 // The stateless 16-bit forms: Int16 taps whose a0 place holds a shift sh, and a caller-owned Int32 delay line in
 // units of 2^-sh. The block forms run the Float32-taps kernels on a temporary copy; the single-sample forms stay in
 // 32-bit integers, which wrap.
-#include <cmath>
+#include <algorithm>
 
 #include "common/checks.h"
 #include "common/entry.h"
@@ -36,12 +36,15 @@ constexpr Int64 ArbitraryBytes(Int64 order) {
 }
 constexpr Int64 BiQuadBytes(Int64 numBq) { return AlignUp<Int64>(8 * numBq, 16) + AlignUp<Int64>(20 * numBq, 16) + 48; }
 
-inline Float32 ScaledDown(Int32 value, int sh) { return Float32(std::ldexp(Float64(value), -sh)); }
+/// value · 2^-sh (sh >= 0) rounded to Float32. The product is exact while it is a normal double; beyond sh = 1022 every
+/// value is below the Float32 range either way, and rounds to a zero of its sign.
+inline Float32 ScaledDown(Int32 value, int sh) { return Float32(Float64(value) * PowerOfTwo(-std::min(sh, 1022))); }
 
-/// A Float32 delay value back to its word, value · 2^sh: saturated, a NaN as 0.
+/// A Float32 delay value back to its word, value · 2^sh (sh >= 0): saturated, a NaN as 0. The product is exact up to
+/// sh = 300, past which any value but zero saturates either way.
 template <class Rounding>
 Int32 ToWord(Float32 value, int sh) {
-  const Float64 v = std::ldexp(Float64(value), sh);
+  const Float64 v = Float64(value) * PowerOfTwo(std::min(sh, 300));
   if (v != v) return 0;
   return RoundSaturate<Int32, Rounding>(v);
 }

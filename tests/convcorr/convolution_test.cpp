@@ -129,6 +129,40 @@ TEST(Conv16s, RoundsHalfToEvenAndSaturates) {
   for (size_t i = 0; i < z.size(); ++i) EXPECT_EQ(z[i], Int16(exact[i].real())) << i;
 }
 
+/// The direct 16-bit path as written out: blocks of 4,096 samples of the longer input, and in each block every product
+/// exact, added to its output in single precision by increasing index of the shorter input; then the scale factor,
+/// rounded half to even and saturated.
+std::vector<Int16> DirectConv16s(const std::vector<Int16>& x, const std::vector<Int16>& y, int scaleFactor) {
+  const std::vector<Int16>& l = x.size() >= y.size() ? x : y;
+  const std::vector<Int16>& s = x.size() >= y.size() ? y : x;
+  std::vector<Float32> sums(l.size() + s.size() - 1, 0.0f);
+  for (size_t start = 0; start < l.size(); start += 4096) {
+    const size_t end = std::min(l.size(), start + 4096);
+    for (size_t m = 0; m < s.size(); ++m) {
+      for (size_t j = start; j < end; ++j) {
+        sums[m + j] = Float32(Float64(sums[m + j]) + Float64(s[m]) * Float64(l[j]));
+      }
+    }
+  }
+  std::vector<Int16> out;
+  for (Float32 v : sums)
+    out.push_back(Int16(std::clamp(std::nearbyint(std::ldexp(Float64(v), -scaleFactor)), -32768.0, 32767.0)));
+  return out;
+}
+
+// Full-range samples, whose sums pass 2^24 and so round after every product.
+TEST(Conv16s, DirectSumsRoundInSinglePrecisionAfterEveryProduct) {
+  for (auto [n1, n2] :
+       {std::pair{1, 1}, {8, 8}, {5, 31}, {20, 31}, {64, 64}, {75, 75}, {3, 200}, {4200, 20}, {9000, 31}}) {
+    const std::vector<Int16> a = Noise<Int16>(size_t(n1), 3), b = Noise<Int16>(size_t(n2), 4);
+    for (int scaleFactor : {0, 16, 21}) {
+      std::vector<Int16> y(size_t(n1 + n2 - 1));
+      ASSERT_EQ(vrksConv_16s_Sfs(a.data(), n1, b.data(), n2, y.data(), scaleFactor), StatusOk);
+      EXPECT_EQ(y, DirectConv16s(a, b, scaleFactor)) << n1 << " by " << n2 << " at " << scaleFactor;
+    }
+  }
+}
+
 TEST(ConvBiased, GivesAWindowOfTheConvolution) {
   const std::vector<Float32> a = Noise<Float32>(4, 7), x = Noise<Float32>(45, 8);
   std::vector<Float32> y(41);

@@ -167,6 +167,79 @@ void AddCases() {
     return Timed([=] { vrksAutoCorr_64f(a, Len, c, 64); });
   });
 
+  specialCases("Convolve_64f 1024 by 1024, FFT", [=](size_t every, bool inf) {
+    Float64* a = WithSpecials(Array<Float64>(1024, 9), 1024, std::min(every, size_t(1024)), inf);
+    const Float64* b = Array<Float64>(1024, 10);
+    Float64* c = Allocate<Float64>(2047);
+    int bytes = 0;
+    vrksConvolveGetBufferSize(1024, 1024, DataType64f, AlgorithmFFT, &bytes);
+    UInt8* buffer = Allocate<UInt8>(bytes);
+    return Timed([=] { vrksConvolve_64f(a, 1024, b, 1024, c, AlgorithmFFT, buffer); });
+  });
+  specialCases("CrossCorr_64fc 1024 by 1024, 2047 lags", [=](size_t every, bool inf) {
+    ComplexFloat64* a = Array<ComplexFloat64>(1024, 9);
+    WithSpecials(&a[0].re, 2048, std::min(every, size_t(2048)), inf);
+    const ComplexFloat64* b = Array<ComplexFloat64>(1024, 10);
+    ComplexFloat64* c = Allocate<ComplexFloat64>(2047);
+    return Timed([=] { vrksCrossCorr_64fc(a, 1024, b, 1024, c, 2047, -1023); });
+  });
+  specialCases("CrossCorrNorm_64f 4096 by 4096, 383 lags, FFT", [=](size_t every, bool inf) {
+    Float64* a = WithSpecials(Array<Float64>(Len, 9), size_t(Len), std::min(every, size_t(Len)), inf);
+    const Float64* b = Array<Float64>(Len, 10);
+    Float64* c = Allocate<Float64>(383);
+    int bytes = 0;
+    vrksCrossCorrNormGetBufferSize(Len, Len, 383, 0, DataType64f, AlgorithmFFT, &bytes);
+    UInt8* buffer = Allocate<UInt8>(bytes);
+    return Timed([=] { vrksCrossCorrNorm_64f(a, Len, b, Len, c, 383, 0, AlgorithmFFT, buffer); });
+  });
+  specialCases("AutoCorrNorm_64f 4096, 64 lags, FFT", [=](size_t every, bool inf) {
+    Float64* a = WithSpecials(Array<Float64>(Len, 9), size_t(Len), std::min(every, size_t(Len)), inf);
+    Float64* c = Allocate<Float64>(64);
+    int bytes = 0;
+    vrksAutoCorrNormGetBufferSize(Len, 64, DataType64f, AlgorithmFFT, &bytes);
+    UInt8* buffer = Allocate<UInt8>(bytes);
+    return Timed([=] { vrksAutoCorrNorm_64f(a, Len, c, 64, AlgorithmFFT, buffer); });
+  });
+  specialCases("AutoCorr_64fc 4096, 64 lags", [=](size_t every, bool inf) {
+    ComplexFloat64* a = Array<ComplexFloat64>(Len, 9);
+    WithSpecials(&a[0].re, size_t(2 * Len), std::min(every, size_t(2 * Len)), inf);
+    ComplexFloat64* c = Allocate<ComplexFloat64>(64);
+    return Timed([=] { vrksAutoCorr_64fc(a, Len, c, 64); });
+  });
+  specialCases("ConvBiased_32f 4096 by 31", [=](size_t every, bool inf) {
+    Float32* a = WithSpecials(Array<Float32>(Len, 9), size_t(Len), std::min(every, size_t(Len)), inf);
+    const Float32* b = Array<Float32>(31 + Len, 10);
+    Float32* c = Allocate<Float32>(Len);
+    return Timed([=] { vrksConvBiased_32f(b, 31, a, Len, c, Len - 40, 30); });
+  });
+  // The resamplers read a margin on either side of the samples.
+  specialCases("ResamplePolyphase_32f 4096 by 0.75", [=](size_t every, bool inf) {
+    Float32* a = WithSpecials(Array<Float32>(Len + 256, 9), size_t(Len + 256), std::min(every, size_t(Len)), inf);
+    Float32* c = Allocate<Float32>(2 * Len);
+    int bytes = 0;
+    vrksResamplePolyphaseGetSize_32f(8, 64, &bytes, 0);
+    auto* state = reinterpret_cast<ResamplePolyphaseState*>(Allocate<UInt8>(bytes));
+    vrksResamplePolyphaseInit_32f(8, 64, 0.95f, 9, state, 0);
+    return Timed([=] {
+      Float64 time = 8;
+      int outLen = 0;
+      vrksResamplePolyphase_32f(a + 128, Len - 32, c, 0.75, 1, &time, &outLen, state);
+    });
+  });
+  specialCases("ResamplePolyphaseFixed_32f 4096, 3 to 2", [=](size_t every, bool inf) {
+    Float32* a = WithSpecials(Array<Float32>(Len + 256, 9), size_t(Len + 256), std::min(every, size_t(Len)), inf);
+    Float32* c = Allocate<Float32>(2 * Len);
+    int bytes = 0, filterLen = 0, height = 0;
+    vrksResamplePolyphaseFixedGetSize_32f(3, 2, 32, &bytes, &filterLen, &height, 0);
+    auto* state = reinterpret_cast<ResamplePolyphaseFixedState*>(Allocate<UInt8>(bytes));
+    vrksResamplePolyphaseFixedInit_32f(3, 2, 32, 0.95f, 9, state, 0);
+    return Timed([=] {
+      Float64 time = 64;
+      int outLen = 0;
+      vrksResamplePolyphaseFixed_32f(a + 128, Len - 128, c, 1, &time, &outLen, state);
+    });
+  });
+
   // Equal lengths take one transform of the whole result: the time should grow as N log N.
   for (int n : {1 << 10, 1 << 13, 1 << 16, 1 << 19}) {
     const Float32* a = Array<Float32>(size_t(n), 3);

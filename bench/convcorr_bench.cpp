@@ -138,20 +138,16 @@ void AddCases() {
   };
   for (const auto& [n1, n2] : {std::pair{64, 64}, std::pair{4096, 20}, std::pair{1024, 1024}}) {
     const std::string size = std::to_string(n1) + " by " + std::to_string(n2);
-    specialCases("Conv_64f " + size, [=](size_t every, bool inf) {
-      Float64* a = Array<Float64>(size_t(n1), 9);
-      WithSpecials(a, size_t(n1), std::min(every, size_t(n1)), inf);
-      const Float64* b = Array<Float64>(size_t(n2), 10);
-      Float64* c = Allocate<Float64>(n1 + n2 - 1);
-      return Timed([=] { vrksConv_64f(a, n1, b, n2, c); });
-    });
-    specialCases("Conv_32f " + size, [=](size_t every, bool inf) {
-      Float32* a = Array<Float32>(size_t(n1), 9);
-      WithSpecials(a, size_t(n1), std::min(every, size_t(n1)), inf);
-      const Float32* b = Array<Float32>(size_t(n2), 10);
-      Float32* c = Allocate<Float32>(n1 + n2 - 1);
-      return Timed([=] { vrksConv_32f(a, n1, b, n2, c); });
-    });
+    const auto conv = [=]<class T>(T, auto function) {
+      return [=](size_t every, bool inf) {
+        T* a = WithSpecials(Array<T>(size_t(n1), 9), size_t(n1), std::min(every, size_t(n1)), inf);
+        const T* b = Array<T>(size_t(n2), 10);
+        T* c = Allocate<T>(n1 + n2 - 1);
+        return Timed([=] { function(a, n1, b, n2, c); });
+      };
+    };
+    specialCases("Conv_64f " + size, conv(Float64{}, vrksConv_64f));
+    specialCases("Conv_32f " + size, conv(Float32{}, vrksConv_32f));
   }
   specialCases("CrossCorr_64f 4096 by 4096, 383 lags", [=](size_t every, bool inf) {
     Float64* a = Array<Float64>(Len, 9);

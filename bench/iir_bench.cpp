@@ -40,43 +40,37 @@ void vrks::bench::AddCases() {
   static Int16 direct[2][19];
   static Int32 words[4][16];
   static Int16 cascade[24];
+  // block(src, dst, len, taps, count, delay) on one sample against one(src, dst, taps, count, delay).
+  const auto oneSample = [](const std::string& name, auto block, const std::string& peer, auto one, const Int16* taps,
+                            int count, Int32* dly) {
+    Compare(name + ", one sample a call", Timed([=] {
+              const Int16 x = Opaque(Int16(1234));
+              Int16 y;
+              block(&x, &y, 1, taps, count, dly);
+              benchmark::DoNotOptimize(y);
+            }),
+            peer, Timed([=] {
+              Int16 y;
+              one(Opaque(Int16(1234)), &y, taps, count, dly);
+              benchmark::DoNotOptimize(y);
+            }));
+  };
   for (int order : {2, 8}) {
     Int16* t = direct[order == 8];
     for (int k = 0; k <= order; ++k) t[k] = Int16(1000 + 37 * k);
     t[order + 1] = 14;
     t[order + 2] = -8192;  // a1 = -0.5
-    Int32* dly = words[order == 8];
-    const std::string name = "order " + std::to_string(order) + ", one sample a call";
-    Compare("IIR_Direct_16s " + name, Timed([=] {
-              const Int16 x = Opaque(Int16(1234));
-              Int16 y;
-              vrksIIR_Direct_16s(&x, &y, 1, t, order, dly);
-              benchmark::DoNotOptimize(y);
-            }),
-            "IIROne_Direct_16s", Timed([=] {
-              Int16 y;
-              vrksIIROne_Direct_16s(Opaque(Int16(1234)), &y, t, order, dly);
-              benchmark::DoNotOptimize(y);
-            }));
+    oneSample("IIR_Direct_16s order " + std::to_string(order), vrksIIR_Direct_16s, "IIROne_Direct_16s",
+              vrksIIROne_Direct_16s, t, order, words[order == 8]);
   }
   for (int s = 0; s < 4; ++s) {
     const Int16 section[6] = {328, 655, 328, 14, -25559, 10486};
     std::copy(section, section + 6, cascade + 6 * s);
   }
   for (int numBq : {1, 4}) {
-    Int32* dly = words[2 + (numBq == 4)];
-    const std::string name = std::to_string(numBq) + (numBq == 1 ? " biquad" : " biquads") + ", one sample a call";
-    Compare("IIR_BiQuadDirect_16s " + name, Timed([=] {
-              const Int16 x = Opaque(Int16(1234));
-              Int16 y;
-              vrksIIR_BiQuadDirect_16s(&x, &y, 1, cascade, numBq, dly);
-              benchmark::DoNotOptimize(y);
-            }),
-            "IIROne_BiQuadDirect_16s", Timed([=] {
-              Int16 y;
-              vrksIIROne_BiQuadDirect_16s(Opaque(Int16(1234)), &y, cascade, numBq, dly);
-              benchmark::DoNotOptimize(y);
-            }));
+    oneSample("IIR_BiQuadDirect_16s " + std::to_string(numBq) + (numBq == 1 ? " biquad" : " biquads"),
+              vrksIIR_BiQuadDirect_16s, "IIROne_BiQuadDirect_16s", vrksIIROne_BiQuadDirect_16s, cascade, numBq,
+              words[2 + (numBq == 4)]);
   }
 
   // A NaN or an infinity in the data, 1 in 64, against finite data.

@@ -153,26 +153,28 @@ constexpr Selection CheapestMiddlePair(int n) {
   return best;
 }
 
-template <class U>
-[[gnu::always_inline]] inline U Smaller(U a, U b) {
+/// The larger of two values (Larger) or the smaller, of a register or one element: the second where they are equal.
+template <bool Larger, class U>
+[[gnu::always_inline]] inline U Extreme(U a, U b) {
   if constexpr (std::is_arithmetic_v<U>) {
-    return std::min(b, a);
+    return Larger ? std::max(b, a) : std::min(b, a);
   } else if constexpr (std::floating_point<simd::Lane<U>>) {
-    return simd::Min(a, b);
+    return Larger ? simd::Max(a, b) : simd::Min(a, b);
+  } else if constexpr (Larger) {
+    return a > b ? a : b;
   } else {
     return a < b ? a : b;
   }
 }
 
 template <class U>
+[[gnu::always_inline]] inline U Smaller(U a, U b) {
+  return Extreme<false>(a, b);
+}
+
+template <class U>
 [[gnu::always_inline]] inline U Larger(U a, U b) {
-  if constexpr (std::is_arithmetic_v<U>) {
-    return std::max(b, a);
-  } else if constexpr (std::floating_point<simd::Lane<U>>) {
-    return simd::Max(a, b);
-  } else {
-    return a > b ? a : b;
-  }
+  return Extreme<true>(a, b);
 }
 
 template <int Half>

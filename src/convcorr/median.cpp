@@ -1,6 +1,7 @@
 // Median filters: windows up to 15 by comparisons across outputs, larger ones by a sorted copy of the window that one
 // removal and one insertion keep up to date.
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <concepts>
@@ -39,17 +40,17 @@ T Median5(T r0, T r1, T r2, T r3, T r4) {
 
 /// Runs `kernel(window, count, out)` over chunks of outputs, where out[k] must become the median of window[k] ...
 /// window[k + 2·Half]. Each chunk's window is a copy of the values it needs, taken before the chunk is written, so the
-/// kernels have no edge tests and no dependence between outputs; it holds one value more than the chunk needs.
+/// kernels have no edge tests and no dependence between outputs; it holds four values more than the chunk needs.
 template <int Half, class T, class Kernel>
 void MedianChunks(T* x, int len, Kernel kernel) {
   constexpr int Chunk = 256;
-  T window[Chunk + 2 * Half + 1];
+  T window[Chunk + 2 * Half + 4];
   const auto at = [&](Int64 i) { return x[std::clamp<Int64>(i, 0, len - 1)]; };
   // The first 2·Half values of a chunk's window are originals that the chunk before has overwritten: they are carried.
   for (int k = 0; k < 2 * Half; ++k) window[k] = at(Int64{1} + k - Half);
   for (int first = 1; first < len - 1; first += Chunk) {
     const int count = std::min(Chunk, len - 1 - first);
-    for (int k = 2 * Half; k <= count + 2 * Half; ++k) window[k] = at(Int64{first} + k - Half);
+    for (int k = 2 * Half; k < count + 2 * Half + 4; ++k) window[k] = at(Int64{first} + k - Half);
     kernel(static_cast<const T*>(window), count, x + first);
     for (int k = 0; k < 2 * Half; ++k) window[k] = window[count + k];
   }
@@ -69,9 +70,9 @@ void MedianSmall(T* x, int len) {
   });
 }
 
-// Windows of 7 to 15 as pairs of outputs: outputs k and k + 1 share 2·Half values, whose two middle ones give both
-// medians with the value that each has alone (the median of those two and the third). The two middle values come from
-// a sorting network pruned to them, found at compile time.
+// Windows of 7 to 15 as quads of outputs: outputs k ... k + 3 share 2·Half - 2 values, whose four middle ones with
+// the three values that each output has alone give its median (the fourth smallest of those seven). The four middle
+// values come from a sorting network pruned to them, found at compile time.
 
 /// low = min(low, high) and high = max(low, high), or only the one that is needed.
 struct CompareStep {
@@ -82,14 +83,14 @@ struct CompareStep {
 struct Selection {
   CompareStep steps[160] = {};
   int count = 0, operations = 0;
-  int first = 0;             ///< the register of input 0; inputs take the registers from there on
-  int lower = 0, upper = 0;  ///< the registers of the two middle values at the end
+  int first = 0;       ///< the register of input 0; inputs take the registers from there on
+  int middle[4] = {};  ///< the registers of the four middle values at the end, in order
 };
 
-/// The two middle values of n inputs (n even) through Batcher's odd-even merge sort of P = 2^k >= n registers, the
-/// `below` registers under the inputs standing for values below all of them, the rest above: the comparisons with
-/// those are known, and only the comparisons that lead to the two outputs are kept.
-constexpr Selection MiddlePairNetwork(int n, int below) {
+/// The four middle values of n inputs (n even, at least 4) through Batcher's odd-even merge sort of P = 2^k >= n
+/// registers, the `below` registers under the inputs standing for values below all of them, the rest above: the
+/// comparisons with those are known, and only the comparisons that lead to the two outputs are kept.
+constexpr Selection MiddleNetwork(int n, int below) {
   int P = 1;
   while (P < n) P *= 2;
   enum Kind { Low, Value, High };
@@ -121,10 +122,8 @@ constexpr Selection MiddlePairNetwork(int n, int below) {
   }
   Selection s;
   s.first = below;
-  s.lower = reg[below + n / 2 - 1];
-  s.upper = reg[below + n / 2];
   bool needed[16] = {};
-  needed[s.lower] = needed[s.upper] = true;
+  for (int i = 0; i < 4; ++i) needed[s.middle[i] = reg[below + n / 2 - 2 + i]] = true;
   CompareStep kept[80] = {};
   int count = 0;
   for (int i = total - 1; i >= 0; --i) {
@@ -142,12 +141,12 @@ constexpr Selection MiddlePairNetwork(int n, int below) {
 }
 
 /// The cheapest choice of the values below.
-constexpr Selection CheapestMiddlePair(int n) {
-  Selection best = MiddlePairNetwork(n, 0);
+constexpr Selection CheapestMiddle(int n) {
+  Selection best = MiddleNetwork(n, 0);
   int P = 1;
   while (P < n) P *= 2;
   for (int below = 1; below <= P - n; ++below) {
-    const Selection s = MiddlePairNetwork(n, below);
+    const Selection s = MiddleNetwork(n, below);
     if (s.operations < best.operations) best = s;
   }
   return best;
@@ -178,13 +177,13 @@ template <class U>
 }
 
 template <int Half>
-inline constexpr Selection PairNetwork = CheapestMiddlePair(2 * Half);
+inline constexpr Selection QuadNetwork = CheapestMiddle(2 * Half - 2);
 
 /// The network's steps, each with its registers known to the compiler.
 template <int Half, class U, size_t... I>
 [[gnu::always_inline]] inline void RunNetwork(U* r, std::index_sequence<I...>) {
   const auto step = [r]<size_t S>(std::integral_constant<size_t, S>) {
-    constexpr CompareStep s = PairNetwork<Half>.steps[S];
+    constexpr CompareStep s = QuadNetwork<Half>.steps[S];
     const U a = r[s.low], b = r[s.high];
     if constexpr (s.min) r[s.low] = Smaller(a, b);
     if constexpr (s.max) r[s.high] = Larger(a, b);
@@ -192,42 +191,55 @@ template <int Half, class U, size_t... I>
   (step(std::integral_constant<size_t, I>{}), ...);
 }
 
-/// The medians of two neighbouring windows, e[0 .. 2·Half] and e[1 .. 2·Half + 1], for one output or a register of
-/// them. Exact wherever equal values have equal bits.
-template <int Half, class U>
-[[gnu::always_inline]] inline void MedianPair(const U* e, U& left, U& right) {
-  constexpr Selection network = PairNetwork<Half>;
+/// The medians of four neighbouring windows, e(t) ... e(t + 2·Half) for t = 0 ... 3, of one output each or of a
+/// register of them. Exact wherever equal values have equal bits.
+template <int Half, class E>
+[[gnu::always_inline]] inline auto MedianQuad(E e) {
+  using U = decltype(e(0));
+  constexpr Selection network = QuadNetwork<Half>;
   U r[16];
-  for (int k = 0; k < 2 * Half; ++k) r[network.first + k] = e[k + 1];
+  for (int k = 0; k < 2 * Half - 2; ++k) r[network.first + k] = e(k + 3);
   RunNetwork<Half>(r, std::make_index_sequence<size_t(network.count)>{});
-  const U lower = r[network.lower], upper = r[network.upper];
-  left = Larger(lower, Smaller(upper, e[0]));
-  right = Larger(lower, Smaller(upper, e[2 * Half + 1]));
+  const U a0 = r[network.middle[0]], a1 = r[network.middle[1]], a2 = r[network.middle[2]], a3 = r[network.middle[3]];
+  // The fourth smallest of a0 <= a1 <= a2 <= a3 and x, p <= q: the least, over the ways to take four of them, of the
+  // largest taken.
+  const auto fourth = [&](U x, U p, U q) {
+    const U b0 = Smaller(x, p), t = Larger(x, p), b1 = Smaller(t, q), b2 = Larger(t, q);
+    return Smaller(Smaller(Larger(a0, b2), Larger(a1, b1)), Smaller(Larger(a2, b0), a3));
+  };
+  const U left = e(1), right = e(2 * Half + 1), nearRight = e(2 * Half + 2);
+  const U p = Smaller(left, e(2)), q = Larger(left, e(2));
+  const U pr = Smaller(right, nearRight), qr = Larger(right, nearRight);
+  return std::array<U, 4>{fourth(e(0), p, q), fourth(right, p, q), fourth(e(2), pr, qr),
+                          fourth(e(2 * Half + 3), pr, qr)};
 }
 
-/// Outputs window[k ...] for k < count by pairs: a register of even outputs and one of odd outputs at a time.
+/// Outputs window[k ...] for k < count by quads: four registers of outputs 4 apart at a time. Reads up to
+/// window[count + 2·Half + 3].
 template <int Half, class T>
-void MedianPairs(const T* window, int count, T* out) {
+void MedianQuads(const T* window, int count, T* out) {
   using V = simd::Vector<T>;
   constexpr int W = int(simd::Lanes<T>);
   int k = 0;
-  for (; k + 2 * W <= count; k += 2 * W) {
-    V e[2 * Half + 2];
-    for (int j = 0; j < 2 * Half + 2; j += 2) {
-      const V a = simd::Load(window + k + j), b = simd::Load(window + k + j + W);
-      e[j] = simd::Evens(a, b);
-      e[j + 1] = simd::Odds(a, b);
-    }
-    V left, right;
-    MedianPair<Half>(e, left, right);
-    simd::Store(out + k, simd::InterleaveLow(left, right));
-    simd::Store(out + k + W, simd::InterleaveHigh(left, right));
+  for (; k + 4 * W <= count; k += 4 * W) {
+    // Lane i of e(j) is window[k + 4·i + j].
+    const auto e = [&](int j) {
+      const T* at = window + k + j / 4 * 4;
+      const V a = simd::Load(at), b = simd::Load(at + W), c = simd::Load(at + 2 * W), d = simd::Load(at + 3 * W);
+      const V x = j % 2 ? simd::Odds(a, b) : simd::Evens(a, b), y = j % 2 ? simd::Odds(c, d) : simd::Evens(c, d);
+      return j % 4 >= 2 ? simd::Odds(x, y) : simd::Evens(x, y);
+    };
+    const auto m = MedianQuad<Half>(e);
+    const V low02 = simd::InterleaveLow(m[0], m[2]), high02 = simd::InterleaveHigh(m[0], m[2]);
+    const V low13 = simd::InterleaveLow(m[1], m[3]), high13 = simd::InterleaveHigh(m[1], m[3]);
+    simd::Store(out + k, simd::InterleaveLow(low02, low13));
+    simd::Store(out + k + W, simd::InterleaveHigh(low02, low13));
+    simd::Store(out + k + 2 * W, simd::InterleaveLow(high02, high13));
+    simd::Store(out + k + 3 * W, simd::InterleaveHigh(high02, high13));
   }
-  for (; k < count; k += 2) {
-    T left, right;
-    MedianPair<Half>(window + k, left, right);
-    out[k] = left;
-    if (k + 1 < count) out[k + 1] = right;
+  for (; k < count; k += 4) {
+    const auto m = MedianQuad<Half>([&](int j) { return window[k + j]; });
+    for (int t = 0; t < 4 && k + t < count; ++t) out[k + t] = m[size_t(t)];
   }
 }
 
@@ -311,7 +323,7 @@ void MedianNetwork(T* x, int len, HeldAs<T>* sorted) {
     if constexpr (std::floating_point<T>) {
       if (NeedsSortedWindow(window, count + 2 * Half)) return SortedRun<Half>(window, count, sorted, out);
     }
-    MedianPairs<Half>(window, count, out);
+    MedianQuads<Half>(window, count, out);
   });
 }
 

@@ -53,7 +53,7 @@ TYPED_TEST(Median, MatchesTheDefinitionForEveryMask) {
     std::vector<T> x(static_cast<size_t>(len));
     // Few distinct values, so that windows hold ties.
     for (T& v : x) v = T(int(random() % 23) - (std::is_signed_v<T> ? 11 : 0));
-    for (int mask : {1, 2, 3, 4, 5, 6, 7, 8, 9, 15, 31, 64, 1001}) {
+    for (int mask : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 13, 15, 31, 64, 1001}) {
       std::vector<T> y = x;
       EXPECT_EQ(FilterInPlace(y.data(), len, mask), mask % 2 ? StatusOk : StatusWarnEvenMask);
       EXPECT_EQ(y, Medians(x, mask)) << "len " << len << " mask " << mask;

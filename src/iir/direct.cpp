@@ -73,7 +73,12 @@ StatusCode Direct(const Int16* src, Int16* dst, int len, const Int16* taps, int 
   for (int i = 1; i <= order; ++i) stored[order + i] = ScaledDown(taps[order + 1 + i], shift);
   for (int i = 0; i < order; ++i) delay[i] = ScaledDown(delayWords[i], shift);
   delay[order] = 0;
-  ArbitraryOrder(stored, delay, order, src, dst, len, LoadWide{}, StoreR1(0));
+  if (len == 1) {
+    // One sample by the step that the block loops take for their last one.
+    StoreR1(0)(dst, ArbitraryStep(stored, delay, order, Float64(*src)));
+  } else {
+    ArbitraryOrder(stored, delay, order, src, dst, len, LoadWide{}, StoreR1(0));
+  }
   for (int i = 0; i < order; ++i) delayWords[i] = ToWord<AddHalfAndTruncate>(delay[i], shift);
   return StatusOk;
 }
@@ -97,7 +102,11 @@ StatusCode BiQuadDirect(const Int16* src, Int16* dst, int len, const Int16* taps
     for (int i = 0; i < 2; ++i) stored[5 * s + 3 + i] = ScaledDown(t[4 + i], shift);
     for (int i = 0; i < 2; ++i) delay[2 * s + i] = ScaledDown(delayWords[2 * s + i], shift);
   }
-  BiQuadCascade(stored, delay, numBq, src, dst, len, LoadWide{}, StoreR1(0));
+  if (len == 1) {
+    StoreR1(0)(dst, BiQuadStep(stored, delay, numBq, Float64(*src), RecordNothing));
+  } else {
+    BiQuadCascade(stored, delay, numBq, src, dst, len, LoadWide{}, StoreR1(0));
+  }
   for (int s = 0; s < numBq; ++s) {
     for (int i = 0; i < 2; ++i) delayWords[2 * s + i] = ToWord<HalfToEven>(delay[2 * s + i], Shift(taps[6 * s + 3]));
   }

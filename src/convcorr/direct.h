@@ -31,10 +31,11 @@ inline void AccumulateExact(const Int16* lb, Int64 count, const Int16* s, Int64 
     const Int64 end = std::min(total, first + Chunk);
     // samples[k] is lb[first - (taps - 1) + k].
     const Int64 span = (end - first + Tile - 1) / Tile * Tile + taps - 1;
-    for (Int64 k = 0; k < span; ++k) {
-      const Int64 j = first - (taps - 1) + k;
-      samples[k] = j >= 0 && j < count ? Float64(lb[j]) : 0.0;
-    }
+    const Int64 j0 = first - (taps - 1);
+    Int64 k = 0;
+    for (; k < span && j0 + k < 0; ++k) samples[k] = 0;
+    for (; k < span && j0 + k < count; ++k) samples[k] = lb[j0 + k];
+    for (; k < span; ++k) samples[k] = 0;
     for (Int64 t = first; t < end; t += Tile) {
       const Int64 valid = std::min(Tile, end - t);
       Float64 sums[Tile] = {};

@@ -56,18 +56,27 @@ void MedianChunks(T* x, int len, Kernel kernel) {
   }
 }
 
-/// Windows of 3 and 5, by the fixed formulas.
+/// Windows of 3 and 5: each chunk of outputs is computed from a copy of the values it needs, taken before the chunk is
+/// written, so the loop over outputs has no edge tests and no dependence between outputs.
 template <int Half, class T>
 void MedianSmall(T* x, int len) {
-  MedianChunks<Half>(x, len, [](const T* window, int count, T* out) {
+  constexpr int Chunk = 256;
+  T window[Chunk + 2 * Half];
+  const auto at = [&](Int64 i) { return x[std::clamp<Int64>(i, 0, len - 1)]; };
+  // The first 2·Half values of a chunk's window are originals that the chunk before has overwritten: they are carried.
+  for (int k = 0; k < 2 * Half; ++k) window[k] = at(Int64{1} + k - Half);
+  for (int first = 1; first < len - 1; first += Chunk) {
+    const int count = std::min(Chunk, len - 1 - first);
+    for (int k = 2 * Half; k < count + 2 * Half; ++k) window[k] = at(Int64{first} + k - Half);
     for (int k = 0; k < count; ++k) {
       if constexpr (Half == 1) {
-        out[k] = Median3(window[k], window[k + 1], window[k + 2]);
+        x[first + k] = Median3(window[k], window[k + 1], window[k + 2]);
       } else {
-        out[k] = Median5(window[k], window[k + 1], window[k + 3], window[k + 4], window[k + 2]);
+        x[first + k] = Median5(window[k], window[k + 1], window[k + 3], window[k + 4], window[k + 2]);
       }
     }
-  });
+    for (int k = 0; k < 2 * Half; ++k) window[k] = window[count + k];
+  }
 }
 
 // Windows of 7 to 15 as quads of outputs: outputs k ... k + 3 share 2·Half - 2 values, whose four middle ones with

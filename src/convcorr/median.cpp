@@ -38,6 +38,21 @@ T Median5(T r0, T r1, T r2, T r3, T r4) {
   return Median3(std::max(std::min(r0, r1), std::min(r2, r3)), std::min(std::max(r0, r1), std::max(r2, r3)), r4);
 }
 
+/// w[k] = x[clamp(from + k, 0, len - 1)] for from + k < to: the edge rule, with the values inside the vector copied as
+/// a block, which later whole-register loads of w read at full speed.
+template <class T>
+void FillWindow(T* w, const T* x, Int64 from, Int64 to, Int64 len) {
+  Int64 i = from;
+  for (; i < to && i < 0; ++i) *w++ = x[0];
+  const Int64 inside = std::min(to, len) - i;
+  if (inside > 0) {
+    Copy(x + i, w, size_t(inside));
+    w += inside;
+    i += inside;
+  }
+  for (; i < to; ++i) *w++ = x[len - 1];
+}
+
 /// Runs `kernel(window, count, out)` over chunks of outputs, where out[k] must become the median of window[k] ...
 /// window[k + 2·Half]. Each chunk's window is a copy of the values it needs, taken before the chunk is written, so the
 /// kernels have no edge tests and no dependence between outputs; it holds four values more than the chunk needs.
@@ -45,12 +60,11 @@ template <int Half, class T, class Kernel>
 void MedianChunks(T* x, int len, Kernel kernel) {
   constexpr int Chunk = 256;
   T window[Chunk + 2 * Half + 4];
-  const auto at = [&](Int64 i) { return x[std::clamp<Int64>(i, 0, len - 1)]; };
   // The first 2·Half values of a chunk's window are originals that the chunk before has overwritten: they are carried.
-  for (int k = 0; k < 2 * Half; ++k) window[k] = at(Int64{1} + k - Half);
+  FillWindow(window, x, 1 - Half, 1 + Half, len);
   for (int first = 1; first < len - 1; first += Chunk) {
     const int count = std::min(Chunk, len - 1 - first);
-    for (int k = 2 * Half; k < count + 2 * Half + 4; ++k) window[k] = at(Int64{first} + k - Half);
+    FillWindow(window + 2 * Half, x, Int64{first} + Half, Int64{first} + count + Half + 4, len);
     kernel(static_cast<const T*>(window), count, x + first);
     for (int k = 0; k < 2 * Half; ++k) window[k] = window[count + k];
   }
@@ -62,12 +76,11 @@ template <int Half, class T>
 void MedianSmall(T* x, int len) {
   constexpr int Chunk = 256;
   T window[Chunk + 2 * Half];
-  const auto at = [&](Int64 i) { return x[std::clamp<Int64>(i, 0, len - 1)]; };
   // The first 2·Half values of a chunk's window are originals that the chunk before has overwritten: they are carried.
-  for (int k = 0; k < 2 * Half; ++k) window[k] = at(Int64{1} + k - Half);
+  FillWindow(window, x, 1 - Half, 1 + Half, len);
   for (int first = 1; first < len - 1; first += Chunk) {
     const int count = std::min(Chunk, len - 1 - first);
-    for (int k = 2 * Half; k < count + 2 * Half; ++k) window[k] = at(Int64{first} + k - Half);
+    FillWindow(window + 2 * Half, x, Int64{first} + Half, Int64{first} + count + Half, len);
     for (int k = 0; k < count; ++k) {
       if constexpr (Half == 1) {
         x[first + k] = Median3(window[k], window[k + 1], window[k + 2]);

@@ -163,6 +163,11 @@ void AddCases() {
     return Timed([=] { vrksAutoCorr_64f(a, Len, c, 64); });
   });
 
+  specialCases("FilterMedian_32f mask 15", [=](size_t every, bool inf) {
+    Float32* a = WithSpecials(Array<Float32>(Len, 9), size_t(Len), std::min(every, size_t(Len)), inf);
+    Float32* c = Allocate<Float32>(Len);
+    return Timed([=] { vrksFilterMedian_32f(a, c, Len, 15); });
+  });
   specialCases("Convolve_64f 1024 by 1024, FFT", [=](size_t every, bool inf) {
     Float64* a = WithSpecials(Array<Float64>(1024, 9), 1024, std::min(every, size_t(1024)), inf);
     const Float64* b = Array<Float64>(1024, 10);

@@ -343,9 +343,19 @@ template <int Half, class T>
 void MedianNetwork(T* x, int len, HeldAs<T>* sorted) {
   MedianChunks<Half>(x, len, [&](const T* window, int count, T* out) {
     if constexpr (std::floating_point<T>) {
-      if (NeedsSortedWindow(window, count + 2 * Half)) return SortedRun<Half>(window, count, sorted, out);
+      // By parts of 64 outputs, a whole number of quads of registers, so that a NaN slows only the part it is in.
+      constexpr int Part = 64;
+      for (int k = 0; k < count; k += Part) {
+        const int n = std::min(Part, count - k);
+        if (NeedsSortedWindow(window + k, n + 2 * Half)) {
+          SortedRun<Half>(window + k, n, sorted, out + k);
+        } else {
+          MedianQuads<Half>(window + k, n, out + k);
+        }
+      }
+    } else {
+      MedianQuads<Half>(window, count, out);
     }
-    MedianQuads<Half>(window, count, out);
   });
 }
 

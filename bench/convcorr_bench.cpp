@@ -35,6 +35,23 @@ void FFTWConvolution(const Float32* a, int la, const Float32* b, int lb, Float32
   fftwf_free(s);
 }
 
+StatusCode Median(const Float32* src, Float32* dst, int len, int mask) {
+  return vrksFilterMedian_32f(src, dst, len, mask);
+}
+StatusCode Median(const Float64* src, Float64* dst, int len, int mask) {
+  return vrksFilterMedian_64f(src, dst, len, mask);
+}
+StatusCode Median(const Int32* src, Int32* dst, int len, int mask) { return vrksFilterMedian_32s(src, dst, len, mask); }
+StatusCode Median(const Int16* src, Int16* dst, int len, int mask) { return vrksFilterMedian_16s(src, dst, len, mask); }
+StatusCode Median(const UInt8* src, UInt8* dst, int len, int mask) { return vrksFilterMedian_8u(src, dst, len, mask); }
+
+/// Data with a NaN or an infinity every `every` elements from every/2 on: none for every = 0.
+template <class T>
+T* WithSpecials(T* data, size_t count, size_t every, bool infinity) {
+  for (size_t i = every / 2; every && i < count; i += every) data[i] = infinity ? T(1) / T(0) : T(0) / T(0);
+  return data;
+}
+
 }  // namespace
 
 void AddCases() {
@@ -77,6 +94,152 @@ void AddCases() {
             }
             benchmark::DoNotOptimize(lags[0]);
           }));
+
+  // Windows of 7 to 15 against the comparison network of 5, per type.
+  const auto medians = [&]<class T>(T, const char* type) {
+    const T* data = Array<T>(Len, 6);
+    T* out = Allocate<T>(Len);
+    for (int mask : {7, 9, 11, 13, 15}) {
+      Compare(std::string("FilterMedian_") + type + " mask " + std::to_string(mask),
+              Timed([=] { Median(data, out, Len, mask); }), "the same call at mask 5",
+              Timed([=] { Median(data, out, Len, 5); }));
+    }
+  };
+  medians(Float32{}, "32f");
+  medians(Int32{}, "32s");
+  medians(Int16{}, "16s");
+  medians(UInt8{}, "8u");
+  medians(Float64{}, "64f");
+
+  // The 16-bit convolution sums in single precision with exact products, as the Float32 one does with rounded ones.
+  for (int n : {8, 16, 32, 64, 75, 76, 128, 1024}) {
+    const Int16* a16 = Array<Int16>(size_t(n), 7);
+    const Int16* b16 = Array<Int16>(size_t(n), 8);
+    const Float32* a = Array<Float32>(size_t(n), 7);
+    const Float32* b = Array<Float32>(size_t(n), 8);
+    Int16* c16 = Allocate<Int16>(2 * n - 1);
+    Float32* c = Allocate<Float32>(2 * n - 1);
+    const std::string size = std::to_string(n) + " by " + std::to_string(n);
+    Compare("Conv_16s_Sfs " + size, Timed([=] { vrksConv_16s_Sfs(a16, n, b16, n, c16, 8); }), "Conv_32f " + size,
+            Timed([=] { vrksConv_32f(a, n, b, n, c); }));
+  }
+
+  // A NaN or an infinity in the data, once or 1 in 64, against the same call on finite data.
+  struct Special {
+    size_t every;
+    bool infinity;
+    const char* label;
+  };
+  const auto specialCases = [&](const std::string& name, auto call) {
+    for (const Special s : {Special{size_t(1) << 40, false, "one NaN"}, Special{64, false, "1 in 64 NaN"},
+                            Special{64, true, "1 in 64 inf"}}) {
+      Compare(name + ", " + s.label, call(s.every, s.infinity), name + ", finite", call(size_t(0), false));
+    }
+  };
+  for (const auto& [n1, n2] : {std::pair{64, 64}, std::pair{4096, 20}, std::pair{1024, 1024}}) {
+    const std::string size = std::to_string(n1) + " by " + std::to_string(n2);
+    const auto conv = [=]<class T>(T, auto function) {
+      return [=](size_t every, bool inf) {
+        T* a = WithSpecials(Array<T>(size_t(n1), 9), size_t(n1), std::min(every, size_t(n1)), inf);
+        const T* b = Array<T>(size_t(n2), 10);
+        T* c = Allocate<T>(n1 + n2 - 1);
+        return Timed([=] { function(a, n1, b, n2, c); });
+      };
+    };
+    specialCases("Conv_64f " + size, conv(Float64{}, vrksConv_64f));
+    specialCases("Conv_32f " + size, conv(Float32{}, vrksConv_32f));
+  }
+  specialCases("CrossCorr_64f 4096 by 4096, 383 lags", [=](size_t every, bool inf) {
+    Float64* a = Array<Float64>(Len, 9);
+    WithSpecials(a, size_t(Len), std::min(every, size_t(Len)), inf);
+    const Float64* b = Array<Float64>(Len, 10);
+    Float64* c = Allocate<Float64>(383);
+    return Timed([=] { vrksCrossCorr_64f(a, Len, b, Len, c, 383, 0); });
+  });
+  specialCases("AutoCorr_64f 4096, 64 lags", [=](size_t every, bool inf) {
+    Float64* a = Array<Float64>(Len, 9);
+    WithSpecials(a, size_t(Len), std::min(every, size_t(Len)), inf);
+    Float64* c = Allocate<Float64>(64);
+    return Timed([=] { vrksAutoCorr_64f(a, Len, c, 64); });
+  });
+
+  specialCases("FilterMedian_32f mask 15", [=](size_t every, bool inf) {
+    Float32* a = WithSpecials(Array<Float32>(Len, 9), size_t(Len), std::min(every, size_t(Len)), inf);
+    Float32* c = Allocate<Float32>(Len);
+    return Timed([=] { vrksFilterMedian_32f(a, c, Len, 15); });
+  });
+  specialCases("Convolve_64f 1024 by 1024, FFT", [=](size_t every, bool inf) {
+    Float64* a = WithSpecials(Array<Float64>(1024, 9), 1024, std::min(every, size_t(1024)), inf);
+    const Float64* b = Array<Float64>(1024, 10);
+    Float64* c = Allocate<Float64>(2047);
+    int bytes = 0;
+    vrksConvolveGetBufferSize(1024, 1024, DataType64f, AlgorithmFFT, &bytes);
+    UInt8* buffer = Allocate<UInt8>(bytes);
+    return Timed([=] { vrksConvolve_64f(a, 1024, b, 1024, c, AlgorithmFFT, buffer); });
+  });
+  specialCases("CrossCorr_64fc 1024 by 1024, 2047 lags", [=](size_t every, bool inf) {
+    ComplexFloat64* a = Array<ComplexFloat64>(1024, 9);
+    WithSpecials(&a[0].re, 2048, std::min(every, size_t(2048)), inf);
+    const ComplexFloat64* b = Array<ComplexFloat64>(1024, 10);
+    ComplexFloat64* c = Allocate<ComplexFloat64>(2047);
+    return Timed([=] { vrksCrossCorr_64fc(a, 1024, b, 1024, c, 2047, -1023); });
+  });
+  specialCases("CrossCorrNorm_64f 4096 by 4096, 383 lags, FFT", [=](size_t every, bool inf) {
+    Float64* a = WithSpecials(Array<Float64>(Len, 9), size_t(Len), std::min(every, size_t(Len)), inf);
+    const Float64* b = Array<Float64>(Len, 10);
+    Float64* c = Allocate<Float64>(383);
+    int bytes = 0;
+    vrksCrossCorrNormGetBufferSize(Len, Len, 383, 0, DataType64f, AlgorithmFFT, &bytes);
+    UInt8* buffer = Allocate<UInt8>(bytes);
+    return Timed([=] { vrksCrossCorrNorm_64f(a, Len, b, Len, c, 383, 0, AlgorithmFFT, buffer); });
+  });
+  specialCases("AutoCorrNorm_64f 4096, 64 lags, FFT", [=](size_t every, bool inf) {
+    Float64* a = WithSpecials(Array<Float64>(Len, 9), size_t(Len), std::min(every, size_t(Len)), inf);
+    Float64* c = Allocate<Float64>(64);
+    int bytes = 0;
+    vrksAutoCorrNormGetBufferSize(Len, 64, DataType64f, AlgorithmFFT, &bytes);
+    UInt8* buffer = Allocate<UInt8>(bytes);
+    return Timed([=] { vrksAutoCorrNorm_64f(a, Len, c, 64, AlgorithmFFT, buffer); });
+  });
+  specialCases("AutoCorr_64fc 4096, 64 lags", [=](size_t every, bool inf) {
+    ComplexFloat64* a = Array<ComplexFloat64>(Len, 9);
+    WithSpecials(&a[0].re, size_t(2 * Len), std::min(every, size_t(2 * Len)), inf);
+    ComplexFloat64* c = Allocate<ComplexFloat64>(64);
+    return Timed([=] { vrksAutoCorr_64fc(a, Len, c, 64); });
+  });
+  specialCases("ConvBiased_32f 4096 by 31", [=](size_t every, bool inf) {
+    Float32* a = WithSpecials(Array<Float32>(Len, 9), size_t(Len), std::min(every, size_t(Len)), inf);
+    const Float32* b = Array<Float32>(31 + Len, 10);
+    Float32* c = Allocate<Float32>(Len);
+    return Timed([=] { vrksConvBiased_32f(b, 31, a, Len, c, Len - 40, 30); });
+  });
+  // The resamplers read a margin on either side of the samples.
+  specialCases("ResamplePolyphase_32f 4096 by 0.75", [=](size_t every, bool inf) {
+    Float32* a = WithSpecials(Array<Float32>(Len + 256, 9), size_t(Len + 256), std::min(every, size_t(Len)), inf);
+    Float32* c = Allocate<Float32>(2 * Len);
+    int bytes = 0;
+    vrksResamplePolyphaseGetSize_32f(8, 64, &bytes, 0);
+    auto* state = reinterpret_cast<ResamplePolyphaseState*>(Allocate<UInt8>(bytes));
+    vrksResamplePolyphaseInit_32f(8, 64, 0.95f, 9, state, 0);
+    return Timed([=] {
+      Float64 time = 8;
+      int outLen = 0;
+      vrksResamplePolyphase_32f(a + 128, Len - 32, c, 0.75, 1, &time, &outLen, state);
+    });
+  });
+  specialCases("ResamplePolyphaseFixed_32f 4096, 3 to 2", [=](size_t every, bool inf) {
+    Float32* a = WithSpecials(Array<Float32>(Len + 256, 9), size_t(Len + 256), std::min(every, size_t(Len)), inf);
+    Float32* c = Allocate<Float32>(2 * Len);
+    int bytes = 0, filterLen = 0, height = 0;
+    vrksResamplePolyphaseFixedGetSize_32f(3, 2, 32, &bytes, &filterLen, &height, 0);
+    auto* state = reinterpret_cast<ResamplePolyphaseFixedState*>(Allocate<UInt8>(bytes));
+    vrksResamplePolyphaseFixedInit_32f(3, 2, 32, 0.95f, 9, state, 0);
+    return Timed([=] {
+      Float64 time = 64;
+      int outLen = 0;
+      vrksResamplePolyphaseFixed_32f(a + 128, Len - 128, c, 1, &time, &outLen, state);
+    });
+  });
 
   // Equal lengths take one transform of the whole result: the time should grow as N log N.
   for (int n : {1 << 10, 1 << 13, 1 << 16, 1 << 19}) {

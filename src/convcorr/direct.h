@@ -10,6 +10,53 @@
 
 namespace vrks::convcorr {
 
+/// The most taps that the 16-bit direct sums take in registers; the direct path has at most 75.
+inline constexpr Int64 MaxExactTaps = 128;
+
+/// The 16-bit form of AccumulateBlock for up to 128 taps: a tile of outputs in double lanes over all taps, each sum
+/// rounded to single precision after every product as the scalar loop does. The products are exact and so are the
+/// double sums of an integer-valued Float32 and one, so only the rounding to single precision acts. The samples of the
+/// block are taken as doubles in chunks, with zeros outside the block: a zero product leaves a sum as it is, since a
+/// sum of integers that starts from +0 is never -0.
+inline void AccumulateExact(const Int16* lb, Int64 count, const Int16* s, Int64 taps, Float32* out) {
+  using V = simd::Doubles;
+  constexpr Int64 W = Int64(simd::Lanes<Float64>), Registers = 8, Tile = Registers * W, Chunk = 256;
+  static_assert(Chunk % Tile == 0);
+  using Rounded = simd::Vector<Float32, size_t(W)>;
+  Float64 tap[MaxExactTaps];
+  for (Int64 m = 0; m < taps; ++m) tap[m] = s[m];
+  Float64 samples[Chunk + MaxExactTaps];
+  const Int64 total = count + taps - 1;
+  for (Int64 first = 0; first < total; first += Chunk) {
+    const Int64 end = std::min(total, first + Chunk);
+    // samples[k] is lb[first - (taps - 1) + k].
+    const Int64 span = (end - first + Tile - 1) / Tile * Tile + taps - 1;
+    const Int64 j0 = first - (taps - 1);
+    Int64 k = 0;
+    for (; k < span && j0 + k < 0; ++k) samples[k] = 0;
+    for (; k < span && j0 + k < count; ++k) samples[k] = lb[j0 + k];
+    for (; k < span; ++k) samples[k] = 0;
+    for (Int64 t = first; t < end; t += Tile) {
+      const Int64 valid = std::min(Tile, end - t);
+      Float64 sums[Tile] = {};
+      for (Int64 i = 0; i < valid; ++i) sums[i] = out[t + i];
+      V acc[Registers];
+      for (Int64 r = 0; r < Registers; ++r) acc[r] = simd::Load(sums + r * W);
+      // Only the taps that meet a sample of the block in some lane.
+      for (Int64 m = std::max<Int64>(0, t - count + 1), last = std::min(taps - 1, t + Tile - 1); m <= last; ++m) {
+        const V factor = simd::Broadcast<V>(tap[m]);
+        const Float64* x = samples + (t - first) + (taps - 1) - m;
+        for (Int64 r = 0; r < Registers; ++r) {
+          const V sum = acc[r] + factor * simd::Load(x + r * W);
+          acc[r] = __builtin_convertvector(__builtin_convertvector(sum, Rounded), V);
+        }
+      }
+      for (Int64 r = 0; r < Registers; ++r) simd::Store(sums + r * W, acc[r]);
+      for (Int64 i = 0; i < valid; ++i) out[t + i] = Float32(sums[i]);
+    }
+  }
+}
+
 /// Outputs n of the product of a block lb (count values) with s (taps values) added into out[0 .. count+taps-2], each
 /// output adding its products by increasing index of s in its own precision T (16-bit data: Float32 values summed as
 /// float(double(acc) + exact product)).
@@ -29,6 +76,9 @@ void AccumulateBlock(const In* lb, Int64 count, const In* s, Int64 taps, T* out)
     }
     out[n] = acc;
   };
+  if constexpr (ExactProducts && std::same_as<In, Int16> && std::same_as<T, Float32>) {
+    if (taps <= MaxExactTaps) return AccumulateExact(lb, count, s, taps, out);
+  }
   Int64 n = 0;
   // Where every tap has a sample, a tile of outputs is held in registers over all taps.
   if constexpr (!ExactProducts) {

@@ -1,7 +1,7 @@
 // The stateless 16-bit forms: Int16 taps whose a0 place holds a shift sh, and a caller-owned Int32 delay line in
 // units of 2^-sh. The block forms run the Float32-taps kernels on a temporary copy; the single-sample forms stay in
 // 32-bit integers, which wrap.
-#include <cmath>
+#include <algorithm>
 
 #include "common/checks.h"
 #include "common/entry.h"
@@ -36,12 +36,22 @@ constexpr Int64 ArbitraryBytes(Int64 order) {
 }
 constexpr Int64 BiQuadBytes(Int64 numBq) { return AlignUp<Int64>(8 * numBq, 16) + AlignUp<Int64>(20 * numBq, 16) + 48; }
 
-inline Float32 ScaledDown(Int32 value, int sh) { return Float32(std::ldexp(Float64(value), -sh)); }
+/// The factors between the words and taps of a shift sh >= 0 and their values. Down: a product with an Int32 is exact
+/// while it is a normal double, and beyond sh = 1022 every value is below the Float32 range either way and rounds to a
+/// zero of its sign. Up: a product with a Float32 is exact up to sh = 300, past which any value but zero saturates a
+/// word either way.
+struct Shift {
+  Float64 down, up;
+  explicit Shift(int sh) : down(PowerOfTwo(-std::min(sh, 1022))), up(PowerOfTwo(std::min(sh, 300))) {}
+};
+
+/// value · 2^-sh rounded to Float32.
+inline Float32 ScaledDown(Int32 value, Shift shift) { return Float32(Float64(value) * shift.down); }
 
 /// A Float32 delay value back to its word, value · 2^sh: saturated, a NaN as 0.
 template <class Rounding>
-Int32 ToWord(Float32 value, int sh) {
-  const Float64 v = std::ldexp(Float64(value), sh);
+Int32 ToWord(Float32 value, Shift shift) {
+  const Float64 v = Float64(value) * shift.up;
   if (v != v) return 0;
   return RoundSaturate<Int32, Rounding>(v);
 }
@@ -58,12 +68,18 @@ StatusCode Direct(const Int16* src, Int16* dst, int len, const Int16* taps, int 
   if (!scratch) return StatusNoMemory;
   Float32* stored = scratch.Get();
   Float32* delay = stored + tapCount;
-  for (int i = 0; i <= order; ++i) stored[i] = ScaledDown(taps[i], sh);
-  for (int i = 1; i <= order; ++i) stored[order + i] = ScaledDown(taps[order + 1 + i], sh);
-  for (int i = 0; i < order; ++i) delay[i] = ScaledDown(delayWords[i], sh);
+  const Shift shift(sh);
+  for (int i = 0; i <= order; ++i) stored[i] = ScaledDown(taps[i], shift);
+  for (int i = 1; i <= order; ++i) stored[order + i] = ScaledDown(taps[order + 1 + i], shift);
+  for (int i = 0; i < order; ++i) delay[i] = ScaledDown(delayWords[i], shift);
   delay[order] = 0;
-  ArbitraryOrder(stored, delay, order, src, dst, len, LoadWide{}, StoreR1(0));
-  for (int i = 0; i < order; ++i) delayWords[i] = ToWord<AddHalfAndTruncate>(delay[i], sh);
+  if (len == 1) {
+    // One sample by the step that the block loops take for their last one.
+    StoreR1(0)(dst, ArbitraryStep(stored, delay, order, Float64(*src)));
+  } else {
+    ArbitraryOrder(stored, delay, order, src, dst, len, LoadWide{}, StoreR1(0));
+  }
+  for (int i = 0; i < order; ++i) delayWords[i] = ToWord<AddHalfAndTruncate>(delay[i], shift);
   return StatusOk;
 }
 
@@ -81,13 +97,18 @@ StatusCode BiQuadDirect(const Int16* src, Int16* dst, int len, const Int16* taps
     const Int16* t = taps + 6 * s;
     const int sh = t[3];
     if (sh < 0) return StatusNegativeTapsScale;
-    for (int i = 0; i < 3; ++i) stored[5 * s + i] = ScaledDown(t[i], sh);
-    for (int i = 0; i < 2; ++i) stored[5 * s + 3 + i] = ScaledDown(t[4 + i], sh);
-    for (int i = 0; i < 2; ++i) delay[2 * s + i] = ScaledDown(delayWords[2 * s + i], sh);
+    const Shift shift(sh);
+    for (int i = 0; i < 3; ++i) stored[5 * s + i] = ScaledDown(t[i], shift);
+    for (int i = 0; i < 2; ++i) stored[5 * s + 3 + i] = ScaledDown(t[4 + i], shift);
+    for (int i = 0; i < 2; ++i) delay[2 * s + i] = ScaledDown(delayWords[2 * s + i], shift);
   }
-  BiQuadCascade(stored, delay, numBq, src, dst, len, LoadWide{}, StoreR1(0));
+  if (len == 1) {
+    StoreR1(0)(dst, BiQuadStep(stored, delay, numBq, Float64(*src), RecordNothing));
+  } else {
+    BiQuadCascade(stored, delay, numBq, src, dst, len, LoadWide{}, StoreR1(0));
+  }
   for (int s = 0; s < numBq; ++s) {
-    for (int i = 0; i < 2; ++i) delayWords[2 * s + i] = ToWord<HalfToEven>(delay[2 * s + i], taps[6 * s + 3]);
+    for (int i = 0; i < 2; ++i) delayWords[2 * s + i] = ToWord<HalfToEven>(delay[2 * s + i], Shift(taps[6 * s + 3]));
   }
   return StatusOk;
 }

@@ -1,3 +1,7 @@
+#include <bit>
+#include <limits>
+
+#include "convcorr/engine.h"
 #include "convcorr_support.h"
 
 namespace vrks::test {
@@ -29,6 +33,36 @@ TEST(Conv, FFTPathsAgreeWithTheDefinition) {
     std::vector<Float32> z(y.size());
     EXPECT_GE(ExpectSurvivesFailedAllocations([&] { return vrksConv_32f(c.data(), l, d.data(), s, z.data()); }), 2);
     EXPECT_TRUE(Near(z, Convolution(c, d), Tolerance<Float32>));
+  }
+}
+
+// The spectra's product of the Float64 paths tests the plain products first; every element must still be what the
+// library's own complex product gives, with its wider range where an intermediate needs it. Every pair of complex
+// values over parts that overflow, underflow, are not finite or are zeros of either sign.
+TEST(ConvProduct, Float64SpectraMultiplyAsTheLibrarysProduct) {
+  const Float64 inf = std::numeric_limits<Float64>::infinity(),
+                parts[] = {0.0,       -0.0,      1.0,   -1.5, 0x1p1000, -0x1p1000,
+                           0x1p-1000, 0x1p-1074, 3e307, inf,  -inf,     NaN<Float64>};
+  std::vector<ComplexFloat64> a, b;
+  for (Float64 ar : parts) {
+    for (Float64 ai : parts) {
+      for (Float64 br : parts) {
+        for (Float64 bi : parts) {
+          a.push_back({ar, ai});
+          b.push_back({br, bi});
+        }
+      }
+    }
+  }
+  std::vector<ComplexFloat64> expected(a.size()), ours = b;
+  ASSERT_EQ(vrksMul_64fc(a.data(), b.data(), expected.data(), Length(a)), StatusOk);
+  convcorr::ProductPairs(a.data(), ours.data(), a.size());
+  const auto same = [](Float64 x, Float64 y) {
+    return std::isnan(x) ? std::isnan(y) : std::bit_cast<UInt64>(x) == std::bit_cast<UInt64>(y);
+  };
+  for (size_t i = 0; i < a.size(); ++i) {
+    ASSERT_TRUE(same(ours[i].re, expected[i].re) && same(ours[i].im, expected[i].im))
+        << "(" << a[i].re << ", " << a[i].im << ") times (" << b[i].re << ", " << b[i].im << ")";
   }
 }
 
@@ -93,6 +127,40 @@ TEST(Conv16s, RoundsHalfToEvenAndSaturates) {
   ASSERT_EQ(vrksConv_16s_Sfs(c.data(), 300, d.data(), 100, z.data(), 0), StatusOk);
   const std::vector<Exact> exact = Convolution(c, d);
   for (size_t i = 0; i < z.size(); ++i) EXPECT_EQ(z[i], Int16(exact[i].real())) << i;
+}
+
+/// The direct 16-bit path as written out: blocks of 4,096 samples of the longer input, and in each block every product
+/// exact, added to its output in single precision by increasing index of the shorter input; then the scale factor,
+/// rounded half to even and saturated.
+std::vector<Int16> DirectConv16s(const std::vector<Int16>& x, const std::vector<Int16>& y, int scaleFactor) {
+  const std::vector<Int16>& l = x.size() >= y.size() ? x : y;
+  const std::vector<Int16>& s = x.size() >= y.size() ? y : x;
+  std::vector<Float32> sums(l.size() + s.size() - 1, 0.0f);
+  for (size_t start = 0; start < l.size(); start += 4096) {
+    const size_t end = std::min(l.size(), start + 4096);
+    for (size_t m = 0; m < s.size(); ++m) {
+      for (size_t j = start; j < end; ++j) {
+        sums[m + j] = Float32(Float64(sums[m + j]) + Float64(s[m]) * Float64(l[j]));
+      }
+    }
+  }
+  std::vector<Int16> out;
+  for (Float32 v : sums)
+    out.push_back(Int16(std::clamp(std::nearbyint(std::ldexp(Float64(v), -scaleFactor)), -32768.0, 32767.0)));
+  return out;
+}
+
+// Full-range samples, whose sums pass 2^24 and so round after every product.
+TEST(Conv16s, DirectSumsRoundInSinglePrecisionAfterEveryProduct) {
+  for (auto [n1, n2] :
+       {std::pair{1, 1}, {8, 8}, {5, 31}, {20, 31}, {64, 64}, {75, 75}, {3, 200}, {4200, 20}, {9000, 31}}) {
+    const std::vector<Int16> a = Noise<Int16>(size_t(n1), 3), b = Noise<Int16>(size_t(n2), 4);
+    for (int scaleFactor : {0, 16, 21}) {
+      std::vector<Int16> y(size_t(n1 + n2 - 1));
+      ASSERT_EQ(vrksConv_16s_Sfs(a.data(), n1, b.data(), n2, y.data(), scaleFactor), StatusOk);
+      EXPECT_EQ(y, DirectConv16s(a, b, scaleFactor)) << n1 << " by " << n2 << " at " << scaleFactor;
+    }
+  }
 }
 
 TEST(ConvBiased, GivesAWindowOfTheConvolution) {

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <random>
 
 #include "support/support.h"
@@ -51,7 +53,7 @@ TYPED_TEST(Median, MatchesTheDefinitionForEveryMask) {
     std::vector<T> x(static_cast<size_t>(len));
     // Few distinct values, so that windows hold ties.
     for (T& v : x) v = T(int(random() % 23) - (std::is_signed_v<T> ? 11 : 0));
-    for (int mask : {1, 2, 3, 4, 5, 6, 7, 8, 9, 15, 31, 64, 1001}) {
+    for (int mask : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 13, 15, 31, 64, 1001}) {
       std::vector<T> y = x;
       EXPECT_EQ(FilterInPlace(y.data(), len, mask), mask % 2 ? StatusOk : StatusWarnEvenMask);
       EXPECT_EQ(y, Medians(x, mask)) << "len " << len << " mask " << mask;
@@ -94,6 +96,49 @@ TEST(Median, WorkedValuesAndAHugeMask) {
   EXPECT_EQ(vrksFilterMedian_32s_I(x.data(), 5, INT32_MAX), StatusOk);
   EXPECT_EQ(x, (std::vector<Int32>{9, 8, 7, 7, 7}));
   EXPECT_LE(core.lastBytes, 16 * sizeof(Int32) * 2);
+}
+
+/// The sorted window's order: by value, NaNs above every number, values that compare equal in the order they came.
+template <class T>
+std::vector<T> StableMedians(const std::vector<T>& x, int w) {
+  const int half = (w - 1) / 2, len = Length(x);
+  std::vector<T> out = x;
+  for (int i = 1; i < len - 1; ++i) {
+    std::vector<T> window;
+    for (int k = i - half; k <= i + half; ++k) window.push_back(x[size_t(std::clamp(k, 0, len - 1))]);
+    std::stable_sort(window.begin(), window.end(), [](T a, T b) { return !std::isnan(a) && (std::isnan(b) || a < b); });
+    out[size_t(i)] = window[size_t(half)];
+  }
+  return out;
+}
+
+template <class T>
+std::vector<UInt64> Bits(const std::vector<T>& x) {
+  std::vector<UInt64> bits;
+  for (T v : x)
+    bits.push_back(std::same_as<T, Float32> ? std::bit_cast<UInt32>(Float32(v)) : std::bit_cast<UInt64>(Float64(v)));
+  return bits;
+}
+
+// Zeros of both signs and NaNs in some stretches only, so that one call meets windows of every kind: the bits of each
+// median are those of the sorted window.
+TYPED_TEST(Median, SignedZerosAndNaNsKeepTheOrderOfTheSortedWindow) {
+  using T = TypeParam;
+  if constexpr (std::floating_point<T>) {
+    std::mt19937 random(11);
+    std::vector<T> x(1500);
+    for (size_t i = 0; i < x.size(); ++i) {
+      const int r = int(random() % 9) - 4;
+      x[i] = T(r);
+      if (r == 0 && i >= 300 && i < 900) x[i] = random() % 2 ? T(-0.0) : T(0);
+      if (i >= 1100 && i < 1200 && random() % 40 == 0) x[i] = NaN<T>;
+    }
+    for (int mask : {7, 8, 9, 11, 13, 15}) {
+      std::vector<T> y(x.size());
+      ASSERT_EQ(Filter(x.data(), y.data(), Length(x), mask), mask % 2 ? StatusOk : StatusWarnEvenMask);
+      EXPECT_EQ(Bits(y), Bits(StableMedians(x, mask % 2 ? mask : mask - 1))) << "mask " << mask;
+    }
+  }
 }
 
 TEST(Median, ANaNSpoilsOnlyTheWindowsThatHoldIt) {

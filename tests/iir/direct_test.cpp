@@ -1,4 +1,7 @@
 // The stateless 16-bit forms.
+#include <cmath>
+#include <random>
+
 #include "common/scaling.h"
 #include "support/support.h"
 
@@ -87,6 +90,93 @@ TEST(IIRDirect, SingleSampleFormsWrapAndRoundHalfToEven) {
   const Int32 v = Wrap(Int64{32767} + INT32_MAX);
   EXPECT_EQ(y, Saturate<Int16>(v));
   EXPECT_EQ(delay[0], Wrap(Int64{32767} * 32767 + Int64{32768} * v));
+}
+
+/// The block forms as the header describes them, with ldexp for the scaling: taps and words by 2^-sh to Float32, a
+/// TDF-II filter in double precision whose delay values are kept in Float32, the output rounded half to even and the
+/// words back by 2^sh, rounded (half away from zero for arbitrary order, half to even for cascades) and saturated.
+struct BlockModel {
+  static Float32 Down(Int32 v, int sh) { return Float32(std::ldexp(Float64(v), -sh)); }
+  template <bool Even>
+  static Int32 Word(Float32 d, int sh) {
+    const Float64 v = std::ldexp(Float64(d), sh);
+    if (std::isnan(v)) return 0;
+    const Float64 r = Even ? std::nearbyint(v) : std::trunc(v + (v < 0 ? -0.5 : 0.5));
+    return Int32(std::clamp(r, -2147483648.0, 2147483647.0));
+  }
+  static Int16 Out(Float64 y) { return Int16(std::clamp(std::nearbyint(y), -32768.0, 32767.0)); }
+
+  /// One section of order n: b[0..n], a[1..n], delay d[0..n-1]; returns y.
+  static Float64 Step(const Float32* b, const Float32* a, Float32* d, int n, Float64 x) {
+    const Float64 y = Float64(b[0]) * x + d[0];
+    for (int k = 0; k < n - 1; ++k) d[k] = Float32(Float64(b[k + 1]) * x - Float64(a[k + 1]) * y + d[k + 1]);
+    Float64 last = Float64(b[n]) * x - Float64(a[n]) * y;
+    if (n > 1) last = last + 0.0;
+    d[n - 1] = Float32(last);
+    return y;
+  }
+};
+
+// One sample a call, where the filter is one step: random taps and words over a range of shifts, huge ones included.
+// (Longer blocks run two samples at a time in the exact two-step form, as the Float32 states do.)
+TEST(IIRDirect, BlockFormsFollowTheirModel) {
+  std::mt19937 random(5);
+  const auto any = [&](int bits) { return Int32(random() % (2u << bits)) - (1 << bits); };
+  for (int sh : {0, 3, 14, 20, 60, 1022, 1023, 1100, 32767}) {
+    for (int order : {1, 2, 3, 5}) {
+      {
+        constexpr int len = 1;
+        std::vector<Int16> taps(size_t(2 * order + 2)), x(static_cast<size_t>(len)), y(static_cast<size_t>(len));
+        for (Int16& t : taps) t = Int16(any(13));
+        taps[size_t(order) + 1] = Int16(sh);
+        for (Int16& v : x) v = Int16(any(12));
+        std::vector<Int32> words(static_cast<size_t>(order));
+        for (Int32& w : words) w = any(std::min(sh + 10, 30));
+        std::vector<Float32> b(static_cast<size_t>(order) + 1), a(b.size()), d(static_cast<size_t>(order));
+        for (int i = 0; i <= order; ++i) b[size_t(i)] = BlockModel::Down(taps[size_t(i)], sh);
+        for (int i = 1; i <= order; ++i) a[size_t(i)] = BlockModel::Down(taps[size_t(order + 1 + i)], sh);
+        for (int i = 0; i < order; ++i) d[size_t(i)] = BlockModel::Down(words[size_t(i)], sh);
+        std::vector<Int16> expected;
+        for (Int16 v : x) expected.push_back(BlockModel::Out(BlockModel::Step(b.data(), a.data(), d.data(), order, v)));
+        std::vector<Int32> expectedWords;
+        for (Float32 v : d) expectedWords.push_back(BlockModel::Word<false>(v, sh));
+        ASSERT_EQ(vrksIIR_Direct_16s(x.data(), y.data(), len, taps.data(), order, words.data()), StatusOk);
+        EXPECT_EQ(y, expected) << sh << " " << order << " " << len;
+        EXPECT_EQ(words, expectedWords) << sh << " " << order << " " << len;
+      }
+    }
+    // Two sections, each with its own shift.
+    {
+      constexpr int len = 1;
+      std::vector<Int16> taps(12), x(static_cast<size_t>(len)), y(static_cast<size_t>(len));
+      for (Int16& t : taps) t = Int16(any(13));
+      taps[3] = Int16(sh);
+      taps[9] = Int16(sh / 2);
+      for (Int16& v : x) v = Int16(any(12));
+      std::vector<Int32> words(4);
+      for (Int32& w : words) w = any(std::min(sh + 10, 30));
+      std::vector<Float32> d(4);
+      for (int i = 0; i < 4; ++i) d[size_t(i)] = BlockModel::Down(words[size_t(i)], taps[size_t(i / 2 * 6 + 3)]);
+      std::vector<Int16> expected;
+      for (Int16 v : x) {
+        Float64 signal = v;
+        for (int s = 0; s < 2; ++s) {
+          const Int16* t = taps.data() + 6 * s;
+          const Float32 b[3] = {BlockModel::Down(t[0], t[3]), BlockModel::Down(t[1], t[3]),
+                                BlockModel::Down(t[2], t[3])};
+          const Float32 a[3] = {0, BlockModel::Down(t[4], t[3]), BlockModel::Down(t[5], t[3])};
+          signal = BlockModel::Step(b, a, d.data() + 2 * s, 2, signal);
+        }
+        expected.push_back(BlockModel::Out(signal));
+      }
+      std::vector<Int32> expectedWords;
+      for (int i = 0; i < 4; ++i)
+        expectedWords.push_back(BlockModel::Word<true>(d[size_t(i)], taps[size_t(i / 2 * 6 + 3)]));
+      ASSERT_EQ(vrksIIR_BiQuadDirect_16s(x.data(), y.data(), len, taps.data(), 2, words.data()), StatusOk);
+      EXPECT_EQ(y, expected) << sh << " " << len;
+      EXPECT_EQ(words, expectedWords) << sh << " " << len;
+    }
+  }
 }
 
 TEST(IIRDirect, BlockFormsRoundTheWordsBack) {

@@ -34,11 +34,12 @@ StatusCode VecAtan2(const Float32* y, const Float32* x, Float32* dst, int n);
 
 /// The integer nearest to sqrt(value)·2^-scaleFactor, ties to even, limited to Highest<T>. Exact for every value
 /// below 2^34 and every scale factor: the double root is correctly rounded, a tie needs a perfect square, whose root
-/// is exact, and every other result lies at least 2^-19 away from a half.
+/// is exact, and every other result lies at least 2^-19 away from a half. The root of 0 is 0 at every scale factor.
 template <class T>
 T NearestRoot(UInt64 value, Int64 scaleFactor) {
   constexpr Float64 Limit = Float64(Highest<T>);
-  const Float64 root = std::sqrt(Float64(value)) * PowerOfTwo(-std::clamp<Int64>(scaleFactor, -1100, 1100));
+  // Any root but 0 is at least 1, so 2^64 already saturates it; a factor limited there stays finite, and 0 stays 0.
+  const Float64 root = std::sqrt(Float64(value)) * PowerOfTwo(-std::clamp<Int64>(scaleFactor, -64, 1100));
   if (!(root < Limit)) return Highest<T>;
   // Below 2^52, adding and taking away 2^52 rounds to an integer, ties to even.
   constexpr Float64 Shift = 4503599627370496.0;

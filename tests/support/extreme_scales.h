@@ -12,19 +12,17 @@
 
 namespace vrks::test {
 
-inline constexpr int ExtremeScaleFactors[] = {-1023,   -1024, -1025, INT_MIN + 1, INT_MIN,
-                                              1023,    1024,  1025,  INT_MAX - 1, INT_MAX};
+inline constexpr int ExtremeScaleFactors[] = {-1023, -1024, -1025, INT_MIN + 1, INT_MIN,
+                                              1023,  1024,  1025,  INT_MAX - 1, INT_MAX};
 
-/// The parts of the elements as integers: an infinity as the extreme of its sign, a NaN as a value no case expects,
-/// and a finite float truncated.
+/// The parts of the elements as integers: a float truncated and limited to Int64, a NaN as a value no case expects.
 template <class T>
 std::vector<Int64> Widened(const std::vector<T>& values) {
   std::vector<Int64> out;
   const auto widen = [&out](auto part) {
     if constexpr (std::floating_point<decltype(part)>) {
-      out.push_back(part != part             ? Lowest<Int64> + 1
-                    : std::isinf(part)       ? (part > 0 ? Highest<Int64> : Lowest<Int64>)
-                                             : Int64(part));
+      const Float64 x = part;
+      out.push_back(x != x ? Lowest<Int64> + 1 : x >= 0x1p63 ? Highest<Int64> : x < -0x1p63 ? Lowest<Int64> : Int64(x));
     } else {
       out.push_back(Int64(part));
     }

@@ -16,7 +16,10 @@ TEST(ExtremeScaleFactors, ZeroResultsOfTheElementaryFunctionsStayZero) {
   const std::vector<Int16> shortOnes = {1, 2, 1};
   const std::vector<Int32> intOnes = {1, 2, 1};
   const std::vector<Int64> zeros(3, 0), pairZeros(6, 0);
+  const std::vector<Int16> zeroShorts(3, 0);
+  const std::vector<Int32> zeroInts(3, 0);
   const auto unit = [](Int64 max) { return std::vector<Int64>{0, max, 0}; };
+  const auto ones = [](Int64 max) { return std::vector<Int64>(3, max); };
   const std::vector<Int64> pairUnit = {0, 0, Max16s, 0, 0, 0};
   // x - vSub is 0 for the first and last elements.
   const auto normalize16s = [](int s) {
@@ -60,6 +63,13 @@ TEST(ExtremeScaleFactors, ZeroResultsOfTheElementaryFunctionsStayZero) {
       {"Ln_32s16s_Sfs", OutOfPlace(vrksLn_32s16s_Sfs, intOnes), unit(Max16s), zeros},
       {"10Log10_32s_Sfs", OutOfPlace(vrks10Log10_32s_Sfs, intOnes), unit(Max32s), zeros},
       {"10Log10_32s_ISfs", InPlace(vrks10Log10_32s_ISfs, intOnes), unit(Max32s), zeros},
+      // e^0 = 1: a zero element gives the unit, saturated or gone.
+      {"Exp_16s_Sfs", OutOfPlace(vrksExp_16s_Sfs, zeroShorts), ones(Max16s), zeros},
+      {"Exp_16s_ISfs", InPlace(vrksExp_16s_ISfs, zeroShorts), ones(Max16s), zeros},
+      {"Exp_32s_Sfs", OutOfPlace(vrksExp_32s_Sfs, zeroInts), ones(Max32s), zeros},
+      {"Exp_32s_ISfs", InPlace(vrksExp_32s_ISfs, zeroInts), ones(Max32s), zeros},
+      {"Exp_64s_Sfs", OutOfPlace(vrksExp_64s_Sfs, zeros), ones(Max64s), zeros},
+      {"Exp_64s_ISfs", InPlace(vrksExp_64s_ISfs, zeros), ones(Max64s), zeros},
       {"Normalize_16s_Sfs", normalize16s, unit(Max16s), zeros},
       {"Normalize_16sc_Sfs", normalize16sc, pairUnit, pairZeros},
   });

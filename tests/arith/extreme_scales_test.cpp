@@ -50,8 +50,8 @@ ZeroCase Expecting(std::string name, std::function<std::vector<Int64>(int)> run,
 
 template <class A, class B, class D>
 ZeroCase Two(std::string name, StatusCode (*f)(const A*, const B*, D*, int, int), Op op) {
-  const auto [a, b] = Operands<A, B>(op);
-  return Expecting<D>(std::move(name), [f, a, b](int s) {
+  const auto operands = Operands<A, B>(op);
+  return Expecting<D>(std::move(name), [f, a = operands.first, b = operands.second](int s) {
     std::vector<D> dst(3);
     EXPECT_EQ(f(a.data(), b.data(), dst.data(), 3, s), StatusOk);
     return Widened(dst);
@@ -60,8 +60,8 @@ ZeroCase Two(std::string name, StatusCode (*f)(const A*, const B*, D*, int, int)
 
 template <class A, class D>
 ZeroCase TwoInPlace(std::string name, StatusCode (*f)(const A*, D*, int, int), Op op) {
-  const auto [a, b] = Operands<A, D>(op);
-  return Expecting<D>(std::move(name), [f, a, b](int s) {
+  const auto operands = Operands<A, D>(op);
+  return Expecting<D>(std::move(name), [f, a = operands.first, b = operands.second](int s) {
     std::vector<D> srcDst = b;
     EXPECT_EQ(f(a.data(), srcDst.data(), 3, s), StatusOk);
     return Widened(srcDst);
@@ -71,10 +71,10 @@ ZeroCase TwoInPlace(std::string name, StatusCode (*f)(const A*, D*, int, int), O
 /// The rounding modes 0 to 2 in turn.
 template <class T>
 ZeroCase Rounded(std::string name, StatusCode (*f)(const T*, const T*, T*, int, int, int)) {
-  const auto [a, b] = Operands<T, T>(Op::Quotient);
+  const auto operands = Operands<T, T>(Op::Quotient);
   return Expecting<T>(
       std::move(name),
-      [f, a, b](int s) {
+      [f, a = operands.first, b = operands.second](int s) {
         std::vector<Int64> out;
         for (int mode = 0; mode < 3; ++mode) {
           std::vector<T> dst(3);
@@ -89,10 +89,10 @@ ZeroCase Rounded(std::string name, StatusCode (*f)(const T*, const T*, T*, int, 
 
 template <class T>
 ZeroCase RoundedInPlace(std::string name, StatusCode (*f)(const T*, T*, int, int, int)) {
-  const auto [a, b] = Operands<T, T>(Op::Quotient);
+  const auto operands = Operands<T, T>(Op::Quotient);
   return Expecting<T>(
       std::move(name),
-      [f, a, b](int s) {
+      [f, a = operands.first, b = operands.second](int s) {
         std::vector<Int64> out;
         for (int mode = 0; mode < 3; ++mode) {
           std::vector<T> srcDst = b;

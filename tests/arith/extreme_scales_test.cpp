@@ -68,18 +68,16 @@ ZeroCase TwoInPlace(std::string name, StatusCode (*f)(const A*, D*, int, int), O
   });
 }
 
-/// The rounding modes 0 to 2 in turn.
-template <class T>
-ZeroCase Rounded(std::string name, StatusCode (*f)(const T*, const T*, T*, int, int, int)) {
+/// Quotients in the rounding modes 0 to 2 in turn; divide(divisors, dividends, mode, s) gives those of one mode.
+template <class T, class Divide>
+ZeroCase InEveryMode(std::string name, Divide divide) {
   const auto operands = Operands<T, T>(Op::Quotient);
   return Expecting<T>(
       std::move(name),
-      [f, a = operands.first, b = operands.second](int s) {
+      [divide, a = operands.first, b = operands.second](int s) {
         std::vector<Int64> out;
         for (int mode = 0; mode < 3; ++mode) {
-          std::vector<T> dst(3);
-          EXPECT_EQ(f(a.data(), b.data(), dst.data(), 3, mode, s), StatusOk);
-          const std::vector<Int64> wide = Widened(dst);
+          const std::vector<Int64> wide = Widened(divide(a, b, mode, s));
           out.insert(out.end(), wide.begin(), wide.end());
         }
         return out;
@@ -88,21 +86,20 @@ ZeroCase Rounded(std::string name, StatusCode (*f)(const T*, const T*, T*, int, 
 }
 
 template <class T>
-ZeroCase RoundedInPlace(std::string name, StatusCode (*f)(const T*, T*, int, int, int)) {
-  const auto operands = Operands<T, T>(Op::Quotient);
-  return Expecting<T>(
-      std::move(name),
-      [f, a = operands.first, b = operands.second](int s) {
-        std::vector<Int64> out;
-        for (int mode = 0; mode < 3; ++mode) {
-          std::vector<T> srcDst = b;
-          EXPECT_EQ(f(a.data(), srcDst.data(), 3, mode, s), StatusOk);
-          const std::vector<Int64> wide = Widened(srcDst);
-          out.insert(out.end(), wide.begin(), wide.end());
-        }
-        return out;
-      },
-      3);
+ZeroCase Rounded(std::string name, StatusCode (*f)(const T*, const T*, T*, int, int, int)) {
+  return InEveryMode<T>(std::move(name), [f](const std::vector<T>& a, const std::vector<T>& b, int mode, int s) {
+    std::vector<T> dst(3);
+    EXPECT_EQ(f(a.data(), b.data(), dst.data(), 3, mode, s), StatusOk);
+    return dst;
+  });
+}
+
+template <class T>
+ZeroCase Rounded(std::string name, StatusCode (*f)(const T*, T*, int, int, int)) {
+  return InEveryMode<T>(std::move(name), [f](const std::vector<T>& a, std::vector<T> srcDst, int mode, int s) {
+    EXPECT_EQ(f(a.data(), srcDst.data(), 3, mode, s), StatusOk);
+    return srcDst;
+  });
 }
 
 /// A constant: (src, val) with results 0, 1, 0; SubCRev takes val - src.
@@ -206,9 +203,9 @@ TEST(ExtremeScaleFactors, ZeroResultsOfTheArithmeticStayZero) {
       Rounded("Div_Round_8u_Sfs", vrksDiv_Round_8u_Sfs),
       Rounded("Div_Round_16s_Sfs", vrksDiv_Round_16s_Sfs),
       Rounded("Div_Round_16u_Sfs", vrksDiv_Round_16u_Sfs),
-      RoundedInPlace("Div_Round_8u_ISfs", vrksDiv_Round_8u_ISfs),
-      RoundedInPlace("Div_Round_16s_ISfs", vrksDiv_Round_16s_ISfs),
-      RoundedInPlace("Div_Round_16u_ISfs", vrksDiv_Round_16u_ISfs),
+      Rounded("Div_Round_8u_ISfs", vrksDiv_Round_8u_ISfs),
+      Rounded("Div_Round_16s_ISfs", vrksDiv_Round_16s_ISfs),
+      Rounded("Div_Round_16u_ISfs", vrksDiv_Round_16u_ISfs),
   };
   const auto append = [&cases](std::vector<ZeroCase> more) { cases.insert(cases.end(), more.begin(), more.end()); };
   append(ConstantForms<UInt8>("8u", vrksAddC_8u_Sfs, vrksAddC_8u_ISfs, vrksSubC_8u_Sfs, vrksSubC_8u_ISfs,

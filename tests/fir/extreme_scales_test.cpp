@@ -94,5 +94,56 @@ TEST(ExtremeScaleFactors, FilteredZerosStayZero) {
   EXPECT_EQ(vrksFIRFree32sc_16sc(ic32), StatusOk);
 }
 
+/// The direct forms, one for each output rule (those of the Float32, Float64 and integer taps, Int32 samples, the
+/// Q15 taps and the multi-rate loop), on zeros with a zero delay line.
+TEST(ExtremeScaleFactors, DirectlyFilteredZerosStayZero) {
+  constexpr int Len = 16;
+  const Float32 taps32[] = {0.5f, -0.25f, 1.0f};
+  const Float64 taps64[] = {0.5, -0.25, 1.0};
+  const Int32 tapsInt[] = {16384, -8192, 32767};
+  const Int16 tapsQ15[] = {16384, -8192, 32767};
+  const auto run = [](auto filter) {
+    return [filter](int s) {
+      std::vector<Int16> line(16, 0), dst(Len, 1);
+      const std::vector<Int16> src(Len, 0);
+      int index = 0;
+      EXPECT_EQ(filter(src.data(), dst.data(), line.data(), &index, s), StatusOk);
+      return Widened(dst);
+    };
+  };
+  const std::vector<Int64> zeros(Len, 0);
+  ExpectZerosStayZero({
+      {"FIR32f_Direct_16s_Sfs", run([&](const Int16* x, Int16* y, Int16* line, int* index, int s) {
+         return vrksFIR32f_Direct_16s_Sfs(x, y, Len, taps32, 3, line, index, s);
+       }),
+       zeros, zeros},
+      {"FIR64f_Direct_16s_Sfs", run([&](const Int16* x, Int16* y, Int16* line, int* index, int s) {
+         return vrksFIR64f_Direct_16s_Sfs(x, y, Len, taps64, 3, line, index, s);
+       }),
+       zeros, zeros},
+      {"FIR32s_Direct_16s_Sfs", run([&](const Int16* x, Int16* y, Int16* line, int* index, int s) {
+         return vrksFIR32s_Direct_16s_Sfs(x, y, Len, tapsInt, 3, 15, line, index, s);
+       }),
+       zeros, zeros},
+      {"FIR_Direct_16s_Sfs", run([&](const Int16* x, Int16* y, Int16* line, int* index, int s) {
+         return vrksFIR_Direct_16s_Sfs(x, y, Len, tapsQ15, 3, line, index, s);
+       }),
+       zeros, zeros},
+      {"FIRMR32f_Direct_16s_Sfs", run([&](const Int16* x, Int16* y, Int16* line, int*, int s) {
+         return vrksFIRMR32f_Direct_16s_Sfs(x, y, Len / 2, taps32, 3, 2, 0, 2, 0, line, s);
+       }),
+       zeros, zeros},
+      {"FIR64f_Direct_32s_Sfs",
+       [&](int s) {
+         std::vector<Int32> line(16, 0), dst(Len, 1);
+         const std::vector<Int32> src(Len, 0);
+         int index = 0;
+         EXPECT_EQ(vrksFIR64f_Direct_32s_Sfs(src.data(), dst.data(), Len, taps64, 3, line.data(), &index, s), StatusOk);
+         return Widened(dst);
+       },
+       zeros, zeros},
+  });
+}
+
 }  // namespace
 }  // namespace vrks::test

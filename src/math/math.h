@@ -1,6 +1,6 @@
-// What the elementary functions lend to later folders: the vector sine, cosine and atan2 kernels and the nearest
-// integer square root. The kernels check their arguments as their callers expect (the count first, then the pointers);
-// NearestRoot checks nothing.
+// What the elementary functions lend to later folders: the vector sine, cosine and atan2 kernels (the last also for
+// one pair) and the nearest integer square root. The kernels check their arguments as their callers expect (the
+// count first, then the pointers); SingleAtan2 and NearestRoot check nothing.
 #pragma once
 
 #include <algorithm>

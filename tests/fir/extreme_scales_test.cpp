@@ -1,53 +1,7 @@
-#include "support/extreme_scales.h"
+#include "support/filter_zeros.h"
 
 namespace vrks::test {
 namespace {
-
-template <class T>
-T Ones() {
-  if constexpr (IsComplex<T>) {
-    return {1, 1};
-  } else {
-    return T(1);
-  }
-}
-
-/// The block, in-place and single-sample forms of one state, each filtering zeros: zeros at every scale factor,
-/// short blocks and the long ones that may go by way of transforms.
-template <class T>
-std::vector<ZeroCase> FormsOf(const std::string& name, FIRState* state,
-                              StatusCode (*block)(const T*, T*, int, FIRState*, int),
-                              StatusCode (*inPlace)(T*, int, FIRState*, int),
-                              StatusCode (*one)(T, T*, FIRState*, int)) {
-  const auto zeros = [](int len) { return std::vector<Int64>((IsComplex<T> ? 2 : 1) * size_t(len), 0); };
-  std::vector<ZeroCase> cases;
-  for (int len : {16, 600}) {
-    const std::string at = " of " + std::to_string(len);
-    cases.push_back({name + at,
-                     [=](int s) {
-                       const std::vector<T> src(size_t(len), T{});
-                       std::vector<T> dst(size_t(len), Ones<T>());
-                       EXPECT_EQ(block(src.data(), dst.data(), len, state, s), StatusOk);
-                       return Widened(dst);
-                     },
-                     zeros(len), zeros(len)});
-    cases.push_back({name + " in place" + at,
-                     [=](int s) {
-                       std::vector<T> srcDst(size_t(len), T{});
-                       EXPECT_EQ(inPlace(srcDst.data(), len, state, s), StatusOk);
-                       return Widened(srcDst);
-                     },
-                     zeros(len), zeros(len)});
-  }
-  cases.push_back({name + " one sample",
-                   [=](int s) {
-                     std::vector<T> dst(1, Ones<T>());
-                     EXPECT_EQ(one(T{}, dst.data(), state, s), StatusOk);
-                     return Widened(dst);
-                   },
-                   zeros(1), zeros(1)});
-  return cases;
-}
 
 TEST(ExtremeScaleFactors, FilteredZerosStayZero) {
   const Float32 taps32[] = {0.5f, -0.25f, 1.0f};
@@ -70,17 +24,22 @@ TEST(ExtremeScaleFactors, FilteredZerosStayZero) {
   ASSERT_EQ(vrksFIRInitAlloc32s_16s(&i32to16, tapsInt, 3, 15, nullptr), StatusOk);
   ASSERT_EQ(vrksFIRInitAlloc32sc_16sc(&ic32, tapsCInt, 3, 15, nullptr), StatusOk);
   std::vector<ZeroCase> cases;
+  // Short blocks, and long ones that may go by way of transforms.
   const auto add = [&cases](std::vector<ZeroCase> more) { cases.insert(cases.end(), more.begin(), more.end()); };
-  add(FormsOf("FIR32f_16s_Sfs", f32, vrksFIR32f_16s_Sfs, vrksFIR32f_16s_ISfs, vrksFIROne32f_16s_Sfs));
-  add(FormsOf("FIR32fc_16sc_Sfs", fc32, vrksFIR32fc_16sc_Sfs, vrksFIR32fc_16sc_ISfs, vrksFIROne32fc_16sc_Sfs));
-  add(FormsOf("FIR64f_16s_Sfs", f64, vrksFIR64f_16s_Sfs, vrksFIR64f_16s_ISfs, vrksFIROne64f_16s_Sfs));
-  add(FormsOf("FIR64fc_16sc_Sfs", fc64, vrksFIR64fc_16sc_Sfs, vrksFIR64fc_16sc_ISfs, vrksFIROne64fc_16sc_Sfs));
-  add(FormsOf("FIR64f_32s_Sfs", f64to32, vrksFIR64f_32s_Sfs, vrksFIR64f_32s_ISfs, vrksFIROne64f_32s_Sfs));
-  add(FormsOf("FIR64fc_32sc_Sfs", fc64to32, vrksFIR64fc_32sc_Sfs, vrksFIR64fc_32sc_ISfs, vrksFIROne64fc_32sc_Sfs));
-  add(FormsOf("FIR_32s_Sfs", i32, vrksFIR_32s_Sfs, vrksFIR_32s_ISfs, vrksFIROne_32s_Sfs));
-  add(FormsOf("FIR_16s_Sfs", i16, vrksFIR_16s_Sfs, vrksFIR_16s_ISfs, vrksFIROne_16s_Sfs));
-  add(FormsOf("FIR32s_16s_Sfs", i32to16, vrksFIR32s_16s_Sfs, vrksFIR32s_16s_ISfs, vrksFIROne32s_16s_Sfs));
-  add(FormsOf("FIR32sc_16sc_Sfs", ic32, vrksFIR32sc_16sc_Sfs, vrksFIR32sc_16sc_ISfs, vrksFIROne32sc_16sc_Sfs));
+  add(FormsOf("FIR32f_16s_Sfs", f32, vrksFIR32f_16s_Sfs, vrksFIR32f_16s_ISfs, vrksFIROne32f_16s_Sfs, {16, 600}));
+  add(FormsOf("FIR32fc_16sc_Sfs", fc32, vrksFIR32fc_16sc_Sfs, vrksFIR32fc_16sc_ISfs, vrksFIROne32fc_16sc_Sfs,
+              {16, 600}));
+  add(FormsOf("FIR64f_16s_Sfs", f64, vrksFIR64f_16s_Sfs, vrksFIR64f_16s_ISfs, vrksFIROne64f_16s_Sfs, {16, 600}));
+  add(FormsOf("FIR64fc_16sc_Sfs", fc64, vrksFIR64fc_16sc_Sfs, vrksFIR64fc_16sc_ISfs, vrksFIROne64fc_16sc_Sfs,
+              {16, 600}));
+  add(FormsOf("FIR64f_32s_Sfs", f64to32, vrksFIR64f_32s_Sfs, vrksFIR64f_32s_ISfs, vrksFIROne64f_32s_Sfs, {16, 600}));
+  add(FormsOf("FIR64fc_32sc_Sfs", fc64to32, vrksFIR64fc_32sc_Sfs, vrksFIR64fc_32sc_ISfs, vrksFIROne64fc_32sc_Sfs,
+              {16, 600}));
+  add(FormsOf("FIR_32s_Sfs", i32, vrksFIR_32s_Sfs, vrksFIR_32s_ISfs, vrksFIROne_32s_Sfs, {16, 600}));
+  add(FormsOf("FIR_16s_Sfs", i16, vrksFIR_16s_Sfs, vrksFIR_16s_ISfs, vrksFIROne_16s_Sfs, {16, 600}));
+  add(FormsOf("FIR32s_16s_Sfs", i32to16, vrksFIR32s_16s_Sfs, vrksFIR32s_16s_ISfs, vrksFIROne32s_16s_Sfs, {16, 600}));
+  add(FormsOf("FIR32sc_16sc_Sfs", ic32, vrksFIR32sc_16sc_Sfs, vrksFIR32sc_16sc_ISfs, vrksFIROne32sc_16sc_Sfs,
+              {16, 600}));
   ExpectZerosStayZero(cases);
   EXPECT_EQ(vrksFIRFree32f_16s(f32), StatusOk);
   EXPECT_EQ(vrksFIRFree32fc_16sc(fc32), StatusOk);

@@ -1,48 +1,7 @@
-#include "support/extreme_scales.h"
+#include "support/filter_zeros.h"
 
 namespace vrks::test {
 namespace {
-
-template <class T>
-T Ones() {
-  if constexpr (IsComplex<T>) {
-    return {1, 1};
-  } else {
-    return T(1);
-  }
-}
-
-/// The block, in-place and single-sample forms of one state, each filtering zeros: zeros at every scale factor.
-template <class T>
-std::vector<ZeroCase> FormsOf(const std::string& name, IIRState* state,
-                              StatusCode (*block)(const T*, T*, int, IIRState*, int),
-                              StatusCode (*inPlace)(T*, int, IIRState*, int),
-                              StatusCode (*one)(T, T*, IIRState*, int)) {
-  constexpr int Len = 16;
-  const std::vector<Int64> zeros((IsComplex<T> ? 2 : 1) * size_t(Len), 0), zero(IsComplex<T> ? 2 : 1, 0);
-  return {{name,
-           [=](int s) {
-             const std::vector<T> src(Len, T{});
-             std::vector<T> dst(Len, Ones<T>());
-             EXPECT_EQ(block(src.data(), dst.data(), Len, state, s), StatusOk);
-             return Widened(dst);
-           },
-           zeros, zeros},
-          {name + " in place",
-           [=](int s) {
-             std::vector<T> srcDst(Len, T{});
-             EXPECT_EQ(inPlace(srcDst.data(), Len, state, s), StatusOk);
-             return Widened(srcDst);
-           },
-           zeros, zeros},
-          {name + " one sample",
-           [=](int s) {
-             std::vector<T> dst(1, Ones<T>());
-             EXPECT_EQ(one(T{}, dst.data(), state, s), StatusOk);
-             return Widened(dst);
-           },
-           zero, zero}};
-}
 
 TEST(ExtremeScaleFactors, FilteredZerosStayZero) {
   // First order: b0, b1, a0, a1.
@@ -64,14 +23,15 @@ TEST(ExtremeScaleFactors, FilteredZerosStayZero) {
   ASSERT_EQ(vrksIIRInitAlloc64fc_32sc(&fc64to32, tapsC64, 1, nullptr), StatusOk);
   std::vector<ZeroCase> cases;
   const auto add = [&cases](std::vector<ZeroCase> more) { cases.insert(cases.end(), more.begin(), more.end()); };
-  add(FormsOf("IIR32f_16s_Sfs", f32, vrksIIR32f_16s_Sfs, vrksIIR32f_16s_ISfs, vrksIIROne32f_16s_Sfs));
-  add(FormsOf("IIR32fc_16sc_Sfs", fc32, vrksIIR32fc_16sc_Sfs, vrksIIR32fc_16sc_ISfs, vrksIIROne32fc_16sc_Sfs));
-  add(FormsOf("IIR32s_16s_Sfs", i32, vrksIIR32s_16s_Sfs, vrksIIR32s_16s_ISfs, vrksIIROne32s_16s_Sfs));
-  add(FormsOf("IIR32sc_16sc_Sfs", ic32, vrksIIR32sc_16sc_Sfs, vrksIIR32sc_16sc_ISfs, vrksIIROne32sc_16sc_Sfs));
-  add(FormsOf("IIR64f_16s_Sfs", f64, vrksIIR64f_16s_Sfs, vrksIIR64f_16s_ISfs, vrksIIROne64f_16s_Sfs));
-  add(FormsOf("IIR64f_32s_Sfs", f64to32, vrksIIR64f_32s_Sfs, vrksIIR64f_32s_ISfs, vrksIIROne64f_32s_Sfs));
-  add(FormsOf("IIR64fc_16sc_Sfs", fc64, vrksIIR64fc_16sc_Sfs, vrksIIR64fc_16sc_ISfs, vrksIIROne64fc_16sc_Sfs));
-  add(FormsOf("IIR64fc_32sc_Sfs", fc64to32, vrksIIR64fc_32sc_Sfs, vrksIIR64fc_32sc_ISfs, vrksIIROne64fc_32sc_Sfs));
+  add(FormsOf("IIR32f_16s_Sfs", f32, vrksIIR32f_16s_Sfs, vrksIIR32f_16s_ISfs, vrksIIROne32f_16s_Sfs, {16}));
+  add(FormsOf("IIR32fc_16sc_Sfs", fc32, vrksIIR32fc_16sc_Sfs, vrksIIR32fc_16sc_ISfs, vrksIIROne32fc_16sc_Sfs, {16}));
+  add(FormsOf("IIR32s_16s_Sfs", i32, vrksIIR32s_16s_Sfs, vrksIIR32s_16s_ISfs, vrksIIROne32s_16s_Sfs, {16}));
+  add(FormsOf("IIR32sc_16sc_Sfs", ic32, vrksIIR32sc_16sc_Sfs, vrksIIR32sc_16sc_ISfs, vrksIIROne32sc_16sc_Sfs, {16}));
+  add(FormsOf("IIR64f_16s_Sfs", f64, vrksIIR64f_16s_Sfs, vrksIIR64f_16s_ISfs, vrksIIROne64f_16s_Sfs, {16}));
+  add(FormsOf("IIR64f_32s_Sfs", f64to32, vrksIIR64f_32s_Sfs, vrksIIR64f_32s_ISfs, vrksIIROne64f_32s_Sfs, {16}));
+  add(FormsOf("IIR64fc_16sc_Sfs", fc64, vrksIIR64fc_16sc_Sfs, vrksIIR64fc_16sc_ISfs, vrksIIROne64fc_16sc_Sfs, {16}));
+  add(FormsOf("IIR64fc_32sc_Sfs", fc64to32, vrksIIR64fc_32sc_Sfs, vrksIIR64fc_32sc_ISfs, vrksIIROne64fc_32sc_Sfs,
+              {16}));
   // Two channels of the 64f_32s state, each with its own scale factor.
   const auto channels = [&f64to32](int s) {
     IIRState* states[2] = {f64to32, f64to32};

@@ -29,6 +29,15 @@ void vrks::bench::AddCases() {
           "volk_32f_s32f_convert_16i",
           Timed([=] { volk_32f_s32f_convert_16i(out, samples, 32768.0f, unsigned(Opaque(Len))); }));
 
+  // The phase in single precision against the double one, on the same values.
+  const ComplexFloat32* pairs = Array<ComplexFloat32>();
+  ComplexFloat64* widePairs = Array<ComplexFloat64>();
+  for (int i = 0; i < Len; ++i) widePairs[i] = {pairs[i].re, pairs[i].im};
+  Float32* phases = Array<Float32>();
+  Float64* widePhases = Array<Float64>();
+  Compare("Phase_32fc", Timed([=] { vrksPhase_32fc(pairs, phases, Len); }),  //
+          "Phase_64fc", Timed([=] { vrksPhase_64fc(widePairs, widePhases, Len); }));
+
   constexpr int SortLen = 100000;
   const Float32* unsorted = Array<Float32>(SortLen);
   Float32* keys = Array<Float32>(SortLen);

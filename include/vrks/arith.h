@@ -16,7 +16,9 @@
  *  Integer sums are exact, then multiplied by 2^-scaleFactor, rounded half to even and saturated; without a scale
  *  factor they are saturated (vrksAdd_8u16u and vrksAdd_16s32f are exact). Complex parts are added separately.
  *  vrksAdd_64s_Sfs gives 0 for every scale factor of 64 and above. pDst may be either source.
- *  The complex forms test len before the pointers, and refuse len >= 2^30 with #StatusBadLength.
+ *  The real forms check the pointers first (#StatusNullPointer), then len < 1 (#StatusBadLength). The complex forms
+ *  check len < 1 first (#StatusBadLength), then the pointers (#StatusNullPointer), and only then refuse
+ *  len >= 2^30 with #StatusBadLength: a null pointer with len >= 2^30 gives #StatusNullPointer.
  *  @retval StatusNullPointer, StatusBadLength
  *  @{ */
 VRKS_API StatusCode VRKS_CALL vrksAdd_8u_Sfs(const UInt8* pSrc1, const UInt8* pSrc2, UInt8* pDst, int len,
@@ -102,8 +104,10 @@ VRKS_API StatusCode VRKS_CALL vrksAddC_64fc_I(ComplexFloat64 val, ComplexFloat64
 /** @name Subtraction
  *  pDst[i] = pSrc2[i] - pSrc1[i]: the second source is the left operand; in place pSrcDst[i] -= pSrc[i]. Integer
  *  differences are exact, then multiplied by 2^-scaleFactor, rounded half to even and saturated (a negative
- *  difference of unsigned data gives 0). pDst may be either source. The complex forms test len before the pointers,
- *  and refuse len >= 2^30 with #StatusBadLength.
+ *  difference of unsigned data gives 0). pDst may be either source. The checks are those of vrksAdd: the real forms
+ *  test the pointers, then len < 1; the complex forms test len < 1 (#StatusBadLength), then the pointers
+ *  (#StatusNullPointer), then refuse len >= 2^30 with #StatusBadLength, so that a null pointer with len >= 2^30 gives
+ *  #StatusNullPointer.
  *  @retval StatusNullPointer, StatusBadLength
  *  @{ */
 VRKS_API StatusCode VRKS_CALL vrksSub_8u_Sfs(const UInt8* pSrc1, const UInt8* pSrc2, UInt8* pDst, int len,

@@ -204,7 +204,8 @@ VRKS_API StatusCode VRKS_CALL vrksSum_64fc(const ComplexFloat64* pSrc, int len, 
  *    the same rounding (a scale factor above 31 gives 0). A negative scale factor n is applied exactly to the sum when
  *    the sum fits 32 bits or the rounded mean is 0; otherwise to the rounded mean, with saturation.
  *  - vrksMean_32f sums even and odd positions of the first 4·floor(len/4) elements separately, adds the two and then
- *    the rest in order; vrksMean_64f adds the rest to the even sum before adding the two. vrksMean_32fc sums in order.
+ *    the rest one by one in order; vrksMean_64f adds the rest one by one in order to the even sum before adding the
+ *    two. vrksMean_32fc sums in order.
  *    All divide the double sum by len. vrksMean_64fc multiplies the sums of vrksSum_64fc by the double 1/len.
  *  The hint is not read.
  *  @retval StatusNullPointer, StatusBadLength

@@ -159,20 +159,10 @@ struct ScaledPhase {
   int scaleFactor;
 };
 
-/// Through the vector atan2, which keeps the signs of zeros, a block of parts at a time.
+/// The atan2 of the vector kernel, which keeps the signs of zeros, element by element.
 StatusCode Phase32(const ComplexFloat32* src, Float32* dst, int len) {
-  if (StatusCode status = CheckVectors(len, src, dst)) return status;
-  constexpr int Block = 128;
-  Float32 re[Block], im[Block];
-  for (int first = 0; first < len; first += Block) {
-    const int count = std::min(Block, len - first);
-    for (int i = 0; i < count; ++i) {
-      re[i] = src[first + i].re;
-      im[i] = src[first + i].im;
-    }
-    VecAtan2(im, re, dst + first, count);
-  }
-  return StatusOk;
+  return CheckedTransform(
+      dst, len, [](ComplexFloat32 z) { return SingleAtan2(z.im, z.re); }, src);
 }
 
 StatusCode CartToPolar32(const ComplexFloat32* src, Float32* magnitude, Float32* phase, int len) {

@@ -1,5 +1,6 @@
 // The vector atan2: the arctangent of the ratio, less that of the nearest breakpoint, by a short odd polynomial, all
-// in double-double arithmetic, then rounded once to single precision.
+// in double-double arithmetic, then rounded once to single precision. Most pairs never get here: SingleAtan2 (in
+// math.h) rounds the math library's double atan2 wherever that provably gives the same bits.
 #include <bit>
 #include <cmath>
 
@@ -156,8 +157,6 @@ constexpr Float64 C1 = -0.3333333333333333, C2 = 0.19999999999994408, C3 = -0.14
                   C4 = 0.11111110301985087, C5 = -0.0909079559611586, C6 = 0.07683539769703819,
                   C7 = -0.06313688776899645;
 
-int BiasedExponent(Float64 x) { return int(std::bit_cast<UInt64>(x) >> 52 & 0x7FF); }
-
 /// |value| with the sign of y, rounded to single precision.
 Float32 WithSignOf(Float64 value, Float64 y) { return Float32(std::copysign(value, y)); }
 
@@ -262,10 +261,12 @@ Float32 Atan2Of(Float64 y, Float64 x) {
 
 }  // namespace
 
+Float32 Atan2Evaluated(Float64 y, Float64 x) { return Atan2Of(y, x); }
+
 StatusCode VecAtan2(const Float32* y, const Float32* x, Float32* dst, int n) {
   if (n < 1) return StatusBadLength;
   if (y == nullptr || x == nullptr || dst == nullptr) return StatusNullPointer;
-  for (int i = 0; i < n; ++i) dst[i] = Atan2Of(y[i], x[i]);
+  for (int i = 0; i < n; ++i) dst[i] = SingleAtan2(y[i], x[i]);
   return StatusOk;
 }
 

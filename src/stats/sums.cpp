@@ -58,6 +58,19 @@ auto SumInBlocks(size_t count, Term term) {
 /// Where the elements after the last whole quadruple go: onto the total, or onto the even sum before it is formed.
 enum class Tail { OnTotal, OnEven };
 
+/// odd + even, with the elements from `whole` to `count` added one by one in index order onto the total or onto the
+/// even sum first.
+template <Tail Rest, class Sum, class Term>
+Sum WithTail(Sum even, Sum odd, size_t whole, size_t count, Term term) {
+  if (Rest == Tail::OnEven) {
+    for (size_t i = whole; i < count; ++i) even = even + term(i);
+    return odd + even;
+  }
+  Sum total = odd + even;
+  for (size_t i = whole; i < count; ++i) total = total + term(i);
+  return total;
+}
+
 /// Even and odd positions of the whole quadruples summed apart.
 template <Tail Rest, class Term>
 auto SumEvenOdd(size_t count, Term term) {
@@ -67,10 +80,7 @@ auto SumEvenOdd(size_t count, Term term) {
     even = even + term(i);
     odd = odd + term(i + 1);
   }
-  if (Rest == Tail::OnEven) return odd + (even + SumInOrder(whole, count, term));
-  auto total = odd + even;
-  for (size_t i = whole; i < count; ++i) total = total + term(i);
-  return total;
+  return WithTail<Rest>(even, odd, whole, count, term);
 }
 
 /// As SumEvenOdd, but the two terms of each quadruple that go to one sum are added first.
@@ -82,13 +92,7 @@ auto SumQuadruples(size_t count, Term term) {
     even = even + (term(i) + term(i + 2));
     odd = odd + (term(i + 1) + term(i + 3));
   }
-  if (Rest == Tail::OnEven) {
-    for (size_t i = whole; i < count; ++i) even = even + term(i);
-    return odd + even;
-  }
-  auto total = odd + even;
-  for (size_t i = whole; i < count; ++i) total = total + term(i);
-  return total;
+  return WithTail<Rest>(even, odd, whole, count, term);
 }
 
 /// Element i in double precision.

@@ -214,6 +214,36 @@ TEST(VecAtan2, IsCorrectlyRoundedForEveryRatio) {
   }
 }
 
+/// The kernel mostly rounds the math library's double atan2; it must give the bits of the double-double evaluation
+/// everywhere, also where that double lies near a rounding boundary and the evaluation takes over.
+TEST(VecAtan2, TheDoublePathGivesTheBitsOfTheEvaluation) {
+  std::mt19937 random(9);
+  std::uniform_real_distribution<Float32> unit(-1, 1);
+  std::uniform_real_distribution<Float64> exponent(-60, 60);
+  constexpr size_t Count = size_t{1} << 19;
+  std::vector<Float32> y, x;
+  for (size_t i = 0; i < Count; ++i) {
+    if (i % 3 == 0) {  // any bits: every magnitude, subnormals, infinities and NaNs
+      y.push_back(std::bit_cast<Float32>(UInt32(random())));
+      x.push_back(std::bit_cast<Float32>(UInt32(random())));
+    } else if (i % 3 == 1) {
+      y.push_back(unit(random));
+      x.push_back(unit(random));
+    } else {
+      y.push_back(Float32(std::exp2(exponent(random)) * unit(random)));
+      x.push_back(Float32(std::exp2(exponent(random)) * unit(random)));
+    }
+  }
+  std::vector<Float32> dst(Count);
+  ASSERT_EQ(VecAtan2(y.data(), x.data(), dst.data(), int(Count)), StatusOk);
+  size_t nearBoundary = 0;
+  for (size_t i = 0; i < Count; ++i) {
+    nearBoundary += !RoundsAsItsNeighbours(std::atan2(Float64(y[i]), Float64(x[i])));
+    ASSERT_TRUE(SameBits(std::vector{dst[i]}, std::vector{Atan2Evaluated(y[i], x[i])})) << y[i] << ", " << x[i];
+  }
+  EXPECT_GT(nearBoundary, 0u);  // the evaluation took over somewhere
+}
+
 /// The nearest root by its definition: c is it when (c - 1/2)·2^s <= sqrt(v) <= (c + 1/2)·2^s, an even c at a tie.
 UInt64 ExactNearestRoot(UInt64 v, int s) {
   const long double estimate = std::round(sqrtl(static_cast<long double>(v)) * std::ldexp(1.0L, -s));

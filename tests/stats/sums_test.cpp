@@ -53,7 +53,8 @@ Float64 InBlocks(const std::vector<Float64>& x) {
   for (; i + 1024 <= x.size(); i += 1024) total += InOrder(x.data(), i, i + 1024);
   return total + InOrder(x.data(), i, x.size());
 }
-/// Even and odd positions of the whole quadruples apart; the rest onto the total, or onto the even sum first.
+/// Even and odd positions of the whole quadruples apart; the rest one by one onto the total, or onto the even sum
+/// first.
 Float64 EvenOdd(const std::vector<Float64>& x, bool restOnEven) {
   const size_t whole = x.size() / 4 * 4;
   Float64 even = 0, odd = 0;
@@ -61,7 +62,10 @@ Float64 EvenOdd(const std::vector<Float64>& x, bool restOnEven) {
     even += x[i];
     odd += x[i + 1];
   }
-  if (restOnEven) return (even + InOrder(x.data(), whole, x.size())) + odd;
+  if (restOnEven) {
+    for (size_t i = whole; i < x.size(); ++i) even += x[i];
+    return even + odd;
+  }
   Float64 total = even + odd;
   for (size_t i = whole; i < x.size(); ++i) total += x[i];
   return total;
@@ -285,6 +289,40 @@ std::pair<Float64, Float64> Quadruples(const std::vector<Float64>& x, bool restO
 Float64 Deviation(std::pair<Float64, Float64> sq, size_t len) {
   const Float64 n = Float64(len), d = n * sq.second - sq.first * sq.first;
   return d > 0 ? std::sqrt(d / (n * (n - 1))) : 0;
+}
+
+/// Ones, with 2^62 at index 0 and -2^62 at len - 2: each 1 that meets 2^62 in a running sum is lost, so the mean
+/// tells where the elements after the last whole quadruple were added.
+std::vector<Float64> CancellingTail(int len) {
+  std::vector<Float64> x(size_t(len), 1.0);
+  x[0] = 0x1p62;
+  x[size_t(len) - 2] = -0x1p62;
+  return x;
+}
+
+TEST(Mean, TheElementsAfterTheQuadruplesAreAddedOneByOne) {
+  for (int k : {1, 2, 5, 100}) {
+    for (int len : {4 * k + 1, 4 * k + 2, 4 * k + 3}) {
+      const std::vector<Float64> d = CancellingTail(len);
+      const std::vector<Float32> x(d.begin(), d.end());
+      const Float64 n = len;
+      // The double mean: the 2k ones at odd positions survive in P; the even sum Q meets -2^62 in the tail at 4k + 2
+      // and 4k + 3 and keeps the one after it, while at 4k + 1 both extremes cancel against whole sums.
+      const Float64 ones = len % 4 == 1 ? 0 : 2 * k + 1;
+      Float64 g;
+      ASSERT_EQ(vrksMean_64f(d.data(), len, &g), StatusOk);
+      EXPECT_EQ(g, ones / n) << len;
+      EXPECT_EQ(g, EvenOdd(d, true) / n) << len;
+      // The single mean adds the tail onto B + A, in which only the last 1 survives.
+      Float32 f;
+      ASSERT_EQ(vrksMean_32f(x.data(), len, &f, 0), StatusOk);
+      EXPECT_EQ(f, Float32(1 / n)) << len;
+      ASSERT_EQ(vrksStdDev_32f(x.data(), len, &f, 0), StatusOk);
+      EXPECT_EQ(f, Float32(Deviation(Quadruples(d, false), size_t(len)))) << len;
+      ASSERT_EQ(vrksStdDev_64f(d.data(), len, &g), StatusOk);
+      EXPECT_EQ(g, Deviation(Quadruples(d, true), size_t(len))) << len;
+    }
+  }
 }
 
 TEST(StdDev, FollowsItsSummationOrders) {

@@ -17,34 +17,75 @@ template <class T>
   }
 }
 
-/// acc + x·y: exact for integers, else formed in double precision and rounded once to the accumulator's type. Float64
-/// sums whose intermediates leave the range of a double are redone without limits.
+/// acc + x·y: exact for integers, else formed in double precision and rounded once to the accumulator's type.
 template <class W, class A, class D>
 [[gnu::always_inline]] inline auto Accumulated(A x, A y, D acc) {
-  if constexpr (std::same_as<Part<A>, Float64>) {
-    D sum{};
-    if constexpr (IsComplex<D>) {
-      sum = x * y + acc;  // whose products are unfused
-    } else {
-      sum = Unfused(x, y) + acc;
-    }
-    if constexpr (IsComplex<D>) {
-      if (std::isfinite(sum.re) && std::isfinite(sum.im)) [[likely]]
-        return sum;
-    } else {
-      if (std::isfinite(sum)) [[likely]]
-        return sum;
-    }
-    return Redone(x, y, acc);
-  } else {
-    return PartsTo<W>(acc) + Product::Apply<W>(x, y);
-  }
+  return PartsTo<W>(acc) + Product::Apply<W>(x, y);
 }
+
+/// The sum of a scaled product and the accumulator scaled alike, stored in the range of a double by the product's
+/// powers: where the accumulator is more than 2^1000 times larger, the product is below a quarter of its last place
+/// and leaves it as it is, unless the product is infinite or a NaN.
+template <class V>
+[[gnu::always_inline]] inline V ScaledSum(V product, V acc, V scaledAcc, V a, V b) {
+  const V negligible = Magnitude(product) <= V{} + 8 ? product * 0 : product;
+  return Magnitude(scaledAcc) > V{} + 0x1p1000 ? acc + negligible : TimesPowers(product + scaledAcc, a, b);
+}
+
+/// acc + x·y for Float64 parts in the extended range, on registers. Ordinary: in double precision, for parts within
+/// 2^±511. Wide: the factors are scaled to the binade of 1 and the accumulator with them. A real product of scaled
+/// factors is at least 2^-104 unless it is 0, which an accumulator rounded by its scaling cannot change, and the
+/// scaling of a zero factor only raises it. A complex one may cancel; where it falls below 2^-900 and the accumulator
+/// was rounded, or where an operand is doubtful, the element is redone in ExtendedFloat.
+template <class T>
+struct Float64Accumulation {
+  using V = simd::Doubles;
+  static constexpr size_t Count = simd::Lanes<Float64>;  // elements a step: registers of split parts, or of values
+
+  static constexpr auto Ordinary = [](T* dst, const T* a, const T* b, const T* acc) {
+    if constexpr (IsComplex<T>) {
+      const Parts<V> x = LoadSplit(a), y = LoadSplit(b), z = LoadSplit(acc);
+      StoreSplit(dst, {(x.re * y.re - x.im * y.im) + z.re, (x.re * y.im + x.im * y.re) + z.im});
+    } else {
+      simd::Store(dst, simd::Load(a) * simd::Load(b) + simd::Load(acc));
+    }
+  };
+
+  static constexpr auto Wide = [](T* dst, const T* a, const T* b, const T* acc) {
+    if constexpr (IsComplex<T>) {
+      const ScaledOperand<V> x(LoadSplit(a)), y(LoadSplit(b));
+      const Parts<V> z = LoadSplit(acc);
+      const V down = ReciprocalPower(x.power), across = ReciprocalPower(y.power);
+      const Parts<V> scaled = {TimesPowers(z.re, down, across), TimesPowers(z.im, down, across)};
+      const Parts<V> product = {x.parts.re * y.parts.re - x.parts.im * y.parts.im,
+                                x.parts.re * y.parts.im + x.parts.im * y.parts.re};
+      const auto cancelled = [](V p, V s, V original) {
+        return Both(Both(Magnitude(p) < V{} + 0x1p-900, Magnitude(s) < V{} + 0x1p-1000), original != V{});
+      };
+      const auto doubtful = Either(Either(x.doubtful, y.doubtful), Either(cancelled(product.re, scaled.re, z.re),
+                                                                          cancelled(product.im, scaled.im, z.im)));
+      if (simd::Any(doubtful)) [[unlikely]] {
+        for (size_t k = 0; k < Count; ++k) dst[k] = Redone(a[k], b[k], acc[k]);
+        return;
+      }
+      StoreSplit(dst, {ScaledSum(product.re, z.re, scaled.re, x.power, y.power),
+                       ScaledSum(product.im, z.im, scaled.im, x.power, y.power)});
+    } else {
+      const V x = simd::Load(a), y = simd::Load(b), z = simd::Load(acc);
+      const V px = PowerOfBinade(Magnitude(x)), py = PowerOfBinade(Magnitude(y));
+      const V rx = ReciprocalPower(px), ry = ReciprocalPower(py);
+      simd::Store(dst, ScaledSum((x * rx) * (y * ry), z, TimesPowers(z, rx, ry), px, py));
+    }
+  };
+};
 
 template <class A, class D, class... Scaling>
 void AddProductUnchecked(const A* a, const A* b, D* srcDst, size_t count, Scaling... scaleFactor) {
   using W = std::conditional_t<std::floating_point<Part<D>>, Float64, std::conditional_t<sizeof(D) == 2, Int32, Int64>>;
-  if constexpr (sizeof...(Scaling) == 0) {
+  if constexpr (std::same_as<Part<D>, Float64>) {
+    using Kernel = Float64Accumulation<D>;
+    TransformInRange<Kernel::Count>(srcDst, count, 0x1p-511, 0x1p511, Kernel::Ordinary, Kernel::Wide, a, b, srcDst);
+  } else if constexpr (sizeof...(Scaling) == 0) {
     Transform(
         srcDst, count, [](A x, A y, D acc) { return Stored<D>(Accumulated<W>(x, y, acc)); }, a, b, srcDst);
   } else {

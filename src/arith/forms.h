@@ -126,6 +126,48 @@ struct ConjugateProduct {
   }
 };
 
+/// The Float64 complex product, or the product with the conjugate of b, of Lanes<Float64> elements as registers of
+/// split parts. Ordinary: in double precision, for parts within 2^±511, where every product is normal and every sum
+/// finite. Wide: each operand scaled to the binade of 1, the product of the scaled parts, and one rounding into the
+/// range of a double; a doubtful element is redone in ExtendedFloat.
+template <bool Conjugated>
+struct ComplexFloat64Product {
+  using V = simd::Doubles;
+
+  [[gnu::always_inline]] static Parts<V> Second(const ComplexFloat64* b) {
+    Parts<V> y = LoadSplit(b);
+    if (Conjugated) y.im = -y.im;
+    return y;
+  }
+  [[gnu::always_inline]] static Parts<V> Of(Parts<V> x, Parts<V> y) {
+    return {x.re * y.re - x.im * y.im, x.re * y.im + x.im * y.re};
+  }
+
+  static constexpr auto Ordinary = [](ComplexFloat64* dst, const ComplexFloat64* a, const ComplexFloat64* b) {
+    StoreSplit(dst, Of(LoadSplit(a), Second(b)));
+  };
+
+  static constexpr auto Wide = [](ComplexFloat64* dst, const ComplexFloat64* a, const ComplexFloat64* b) {
+    const ScaledOperand<V> x(LoadSplit(a)), y(Second(b));
+    if (simd::Any(Either(x.doubtful, y.doubtful))) [[unlikely]] {
+      for (size_t k = 0; k < simd::Lanes<Float64>; ++k) dst[k] = Product::Redone(a[k], Conjugated ? Conj(b[k]) : b[k]);
+      return;
+    }
+    const Parts<V> product = Of(x.parts, y.parts);
+    StoreSplit(dst, {TimesPowers(product.re, x.power, y.power), TimesPowers(product.im, x.power, y.power)});
+  };
+};
+
+/// The Float64 complex products, in the extended range.
+template <class Op, class Rounding = HalfToEven, class D, class SA, class SB, class... Scaling>
+requires(std::same_as<D, ComplexFloat64> &&
+         (std::same_as<Op, Product> || std::same_as<Op, ConjugateProduct>)&&IsComplex<ElementOf<SA>> &&
+         IsComplex<ElementOf<SB>> &&
+         sizeof...(Scaling) == 0) void CombineUnchecked(SA a, SB b, D* dst, size_t count, Scaling... /*scaleFactor*/) {
+  using Kernel = ComplexFloat64Product<std::same_as<Op, ConjugateProduct>>;
+  TransformInRange<simd::Lanes<Float64>>(dst, count, 0x1p-511, 0x1p511, Kernel::Ordinary, Kernel::Wide, a, b);
+}
+
 /// The stored form of an exact value: saturated if D is an integer type, else rounded to D.
 template <class D, class V>
 [[gnu::always_inline]] inline D Stored(V exact) {

@@ -3,8 +3,12 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
+#include "common/complex.h"
+#include "common/elementwise.h"
+#include "common/simd.h"
 #include "vrks/types.h"
 
 namespace vrks {
@@ -36,6 +40,17 @@ class ExtendedFloat {
   }
   friend ExtendedFloat operator-(ExtendedFloat a, ExtendedFloat b) { return a + -b; }
 
+  /// The root of the significand, or of twice it for an odd exponent, is rounded once; halving the exponent is exact.
+  friend ExtendedFloat Sqrt(ExtendedFloat a) {
+    if (a.significand <= 0 || !std::isfinite(a.significand)) return {std::sqrt(a.significand), 0};
+    const bool odd = (a.exponent & 1) != 0;
+    return Normal(std::sqrt(odd ? 2 * a.significand : a.significand), (Int64{a.exponent} - odd) / 2);
+  }
+  friend ExtendedFloat Abs(ExtendedFloat a) { return {std::fabs(a.significand), a.exponent}; }
+  /// The sign and zero tests of the value, which are those of its significand.
+  friend bool IsZero(ExtendedFloat a) { return a.significand == 0; }
+  friend bool IsNegative(ExtendedFloat a) { return a.significand < 0; }
+
  private:
   constexpr ExtendedFloat(Float64 s, int e) : significand(s), exponent(e) {}
 
@@ -52,5 +67,228 @@ class ExtendedFloat {
   Float64 significand = 0;
   int exponent = 0;
 };
+
+// The exponent range in bulk: a Float64 element held as a double scaled by 2^-e, e an integer held in a double too,
+// so that a loop over whole registers redoes every element of a block without a call or a branch. Scaling by a power
+// of two is exact wherever it gives a normal number, so a formula on scaled parts rounds every step as it would
+// without limits on the exponent, as long as none of its intermediates is subnormal. Each function takes a Float64 or
+// a register of them.
+
+namespace detail {
+
+template <class V>
+struct WordsOf {
+  using Type = UInt64;
+};
+template <simd::IsVector V>
+struct WordsOf<V> {
+  using Type = simd::Vector<UInt64, simd::LaneCount<V>>;
+};
+
+}  // namespace detail
+
+/// The bits of V.
+template <class V>
+using Words = typename detail::WordsOf<V>::Type;
+
+/// The larger and the smaller of two values that are not NaN.
+template <class V>
+[[gnu::always_inline]] inline V Larger(V a, V b) {
+  if constexpr (simd::IsVector<V>) {
+    return simd::Max(a, b);
+  } else {
+    return a > b ? a : b;
+  }
+}
+template <class V>
+[[gnu::always_inline]] inline V Smaller(V a, V b) {
+  if constexpr (simd::IsVector<V>) {
+    return simd::Min(a, b);
+  } else {
+    return a < b ? a : b;
+  }
+}
+
+template <class V>
+[[gnu::always_inline]] inline V Magnitude(V x) {
+  return std::bit_cast<V>(std::bit_cast<Words<V>>(x) & 0x7FFF'FFFF'FFFF'FFFF);
+}
+
+/// 2^k for an integer k in [-1022, 1023]: k + 1023 is the low word of k + 2^52 + 1023.
+template <class V>
+[[gnu::always_inline]] inline V TwoTo(V k) {
+  return std::bit_cast<V>(std::bit_cast<Words<V>>(k + (0x1p52 + 1023)) << 52);
+}
+
+/// The exponent of x's binade, floor(log2 |x|) for a normal x; -1023 for zeros and subnormal numbers, 1024 for
+/// infinities and NaNs.
+template <class V>
+[[gnu::always_inline]] inline V BinadeOf(V x) {
+  const Words<V> field = std::bit_cast<Words<V>>(x) >> 52 & 0x7FF;
+  return std::bit_cast<V>(field | std::bit_cast<UInt64>(0x1p52)) - (0x1p52 + 1023);
+}
+
+/// The exponent e for which x · 2^-e has the binade of 1, limited to what a double's powers of two can undo.
+template <class V>
+[[gnu::always_inline]] inline V ScaleOf(V magnitude) {
+  return Smaller(Larger(BinadeOf(magnitude), V{} - 1022), V{} + 1022);
+}
+
+/// r · 2^e rounded once, for any integer e: the first factor keeps the product normal, the second rounds it. No step
+/// is subnormal unless the result is, which matters since a subnormal result costs some processors a microcode
+/// assist.
+template <class V>
+[[gnu::always_inline]] inline V TimesTwoTo(V r, V e) {
+  const V binade = BinadeOf(r);
+  const V lowest = V{} - 1022, highest = V{} + 1023;
+  const V first = Smaller(Larger(Smaller(Larger(e, lowest - binade), highest - binade), lowest), highest);
+  const V second = Smaller(Larger(e - first, lowest), highest);
+  return r * TwoTo(first) * TwoTo(second);
+}
+
+/// The mask type of V's comparisons.
+template <class V>
+using MaskOf = decltype(V{} < V{});
+
+/// Whether both masks are set, in whole registers: GCC 12 takes `&` of two vector comparisons apart lane by lane.
+template <class M>
+[[gnu::always_inline]] inline M Both(M a, M b) {
+  if constexpr (simd::IsVector<M>) {
+    return std::bit_cast<M>(std::bit_cast<simd::Vector<UInt64, simd::LaneCount<M>>>(a) &
+                            std::bit_cast<simd::Vector<UInt64, simd::LaneCount<M>>>(b));
+  } else {
+    return a && b;
+  }
+}
+template <class M>
+[[gnu::always_inline]] inline M Either(M a, M b) {
+  if constexpr (simd::IsVector<M>) {
+    return std::bit_cast<M>(std::bit_cast<simd::Vector<UInt64, simd::LaneCount<M>>>(a) |
+                            std::bit_cast<simd::Vector<UInt64, simd::LaneCount<M>>>(b));
+  } else {
+    return a || b;
+  }
+}
+
+/// The power of two of x's binade, limited to [2^-1022, 2^1022] (so the lower bound for zeros and subnormal numbers,
+/// the upper one for infinities and NaNs), and its reciprocal, both exact.
+template <class V>
+[[gnu::always_inline]] inline V PowerOfBinade(V x) {
+  const V power = std::bit_cast<V>(std::bit_cast<Words<V>>(x) & 0x7FF0'0000'0000'0000);
+  return Smaller(Larger(power, V{} + 0x1p-1022), V{} + 0x1p1022);
+}
+template <class V>
+[[gnu::always_inline]] inline V ReciprocalPower(V power) {
+  return std::bit_cast<V>(0x7FE0'0000'0000'0000 - std::bit_cast<Words<V>>(power));
+}
+
+/// r · a · b rounded once, for powers of two a and b in [2^-1022, 2^1022] and any r.
+template <class V>
+[[gnu::always_inline]] inline V TimesPowers(V r, V a, V b) {
+  return TimesTwoTo(r, BinadeOf(a) + BinadeOf(b));
+}
+
+/// A complex operand brought to the binade of 1 by the power of two of its larger part. It is doubtful where its
+/// smaller part is not 0 and falls more than 2^500 below that binade: a product of such parts may be subnormal.
+template <class V>
+struct ScaledOperand {
+  [[gnu::always_inline]] explicit ScaledOperand(Parts<V> z) {
+    const V re = Magnitude(z.re), im = Magnitude(z.im), least = Smaller(re, im);
+    power = PowerOfBinade(Larger(re, im));
+    const V down = ReciprocalPower(power);
+    parts = {z.re * down, z.im * down};
+    doubtful = Both(least * down < V{} + 0x1p-500, least != V{});
+  }
+
+  Parts<V> parts;
+  V power;
+  MaskOf<V> doubtful;
+};
+
+/// Whether every part of count elements is 0 or has a magnitude in [low, high], or is a NaN, which these formulas
+/// carry through in double precision as in the extended range; an infinity is outside. The smallest magnitude is found
+/// among the bits less one, which turns a zero into a NaN that the minimum passes over.
+template <class T>
+bool PartsWithin(const T* elements, size_t count, Float64 low, Float64 high) {
+  using simd::Doubles;
+  constexpr size_t L = simd::Lanes<Float64>, Unrolled = 4 * L;
+  const Float64* parts = AsParts(elements);
+  const size_t n = count * PartCount<T>;
+  const auto lessOne = [](auto m) { return std::bit_cast<decltype(m)>(std::bit_cast<Words<decltype(m)>>(m) - 1); };
+  Doubles largest[4] = {}, smallest[4];
+  for (Doubles& v : smallest) v = simd::Broadcast<Doubles>(high);
+  size_t i = 0;
+  for (; i + Unrolled <= n; i += Unrolled) {
+    for (size_t k = 0; k < 4; ++k) {
+      const Doubles m = Magnitude(simd::Load(parts + i + k * L));
+      largest[k] = simd::Max(m, largest[k]);  // a NaN m leaves the accumulators as they are
+      smallest[k] = simd::Min(lessOne(m), smallest[k]);
+    }
+  }
+  Float64 most = 0, least = high;
+  for (size_t k = 0; k < 4; ++k) {
+    for (size_t lane = 0; lane < L; ++lane) {
+      most = Larger(Float64(largest[k][lane]), most);
+      least = Smaller(Float64(smallest[k][lane]), least);
+    }
+  }
+  for (; i < n; ++i) {
+    const Float64 m = std::fabs(parts[i]);
+    if (m == m) {
+      most = Larger(m, most);
+      least = m != 0 ? Smaller(lessOne(m), least) : least;
+    }
+  }
+  return most <= high && least >= lessOne(low);
+}
+
+template <class T>
+bool PartsWithin(Constant<T> source, size_t /*count*/, Float64 low, Float64 high) {
+  return PartsWithin(&source.value, 1, low, high);
+}
+
+namespace detail {
+
+template <class T>
+const T* From(const T* source, size_t first) {
+  return source + first;
+}
+template <class T>
+Constant<T> From(Constant<T> source, size_t /*first*/) {
+  return source;
+}
+
+}  // namespace detail
+
+/// dst = op(sources...) a block of 64 elements at a time, through kernels of TransformBlocks that take Step elements:
+/// ordinary(dst, sources...) where every part of the block's sources is 0 or has a magnitude in [low, high], so that
+/// double precision rounds as the extended range would, and wide(dst, sources...) elsewhere. Sources are pointers or
+/// Constants; dst may be one of them.
+template <size_t Step, class T, class Ordinary, class Wide, class... Sources>
+void TransformInRange(T* dst, size_t count, Float64 low, Float64 high, Ordinary ordinary, Wide wide,
+                      Sources... sources) {
+  constexpr size_t Block = 64;
+  for (size_t first = 0; first < count; first += Block) {
+    const size_t n = std::min(Block, count - first);
+    if ((... && PartsWithin(detail::From(sources, first), n, low, high))) {
+      TransformBlocks<Step>(dst + first, n, ordinary, detail::From(sources, first)...);
+    } else {
+      TransformBlocks<Step>(dst + first, n, wide, detail::From(sources, first)...);
+    }
+  }
+}
+
+/// Lanes<Float64> complex elements as registers of real and imaginary parts, and back.
+[[gnu::always_inline]] inline Parts<simd::Doubles> LoadSplit(const ComplexFloat64* src) {
+  Parts<simd::Doubles> z;
+  simd::SplitParts(simd::Load(AsParts(src)), simd::Load(AsParts(src) + simd::Lanes<Float64>), z.re, z.im);
+  return z;
+}
+[[gnu::always_inline]] inline void StoreSplit(ComplexFloat64* dst, Parts<simd::Doubles> z) {
+  simd::Doubles low, high;
+  simd::JoinParts(z.re, z.im, low, high);
+  simd::Store(AsParts(dst), low);
+  simd::Store(AsParts(dst) + simd::Lanes<Float64>, high);
+}
 
 }  // namespace vrks

@@ -23,20 +23,32 @@ template <class W, class A, class D>
   return PartsTo<W>(acc) + Product::Apply<W>(x, y);
 }
 
-/// The sum of a scaled product and the accumulator scaled alike, stored in the range of a double by the product's
-/// powers: where the accumulator is more than 2^1000 times larger, the product is below a quarter of its last place
-/// and leaves it as it is, unless the product is infinite or a NaN.
+/// The accumulator scaled by 2^-e. Where that falls below 2^-1000 while the product is not 0 (and so at least
+/// 2^-104), it is left as 0: it could not change the sum, and forming it subnormal would cost some processors a
+/// microcode assist.
 template <class V>
-[[gnu::always_inline]] inline V ScaledSum(V product, V acc, V scaledAcc, V a, V b) {
-  const V negligible = Magnitude(product) <= V{} + 8 ? product * 0 : product;
-  return Magnitude(scaledAcc) > V{} + 0x1p1000 ? acc + negligible : TimesPowers(product + scaledAcc, a, b);
+[[gnu::always_inline]] inline V ScaledAccumulator(V acc, V e, MaskOf<V> negligible) {
+  return TimesTwoTo(Select(negligible, V{}, acc), V{} - e);
+}
+template <class V>
+[[gnu::always_inline]] inline MaskOf<V> Negligible(V acc, V e) {
+  return BinadeOf(acc) - e < V{} - 1000;
+}
+
+/// The sum of a scaled product and the scaled accumulator, stored in the range of a double by 2^e: where the
+/// accumulator is more than 2^1000 times larger, the product is below a quarter of its last place and leaves it as it
+/// is, unless the product is infinite or a NaN.
+template <class V>
+[[gnu::always_inline]] inline V ScaledSum(V product, V acc, V scaledAcc, V e) {
+  const V negligible = Select(Magnitude(product) <= V{} + 8, product * 0, product);
+  return Select(Magnitude(scaledAcc) > V{} + 0x1p1000, acc + negligible, TimesTwoTo(product + scaledAcc, e));
 }
 
 /// acc + x·y for Float64 parts in the extended range, on registers. Ordinary: in double precision, for parts within
 /// 2^±511. Wide: the factors are scaled to the binade of 1 and the accumulator with them. A real product of scaled
 /// factors is at least 2^-104 unless it is 0, which an accumulator rounded by its scaling cannot change, and the
-/// scaling of a zero factor only raises it. A complex one may cancel; where it falls below 2^-900 and the accumulator
-/// was rounded, or where an operand is doubtful, the element is redone in ExtendedFloat.
+/// scaling of a zero factor only raises the accumulator. A complex one may cancel; where it falls below 2^-900 and the
+/// accumulator was left out, or where an operand is doubtful, the element is redone in ExtendedFloat.
 template <class T>
 struct Float64Accumulation {
   using V = simd::Doubles;
@@ -55,26 +67,28 @@ struct Float64Accumulation {
     if constexpr (IsComplex<T>) {
       const ScaledOperand<V> x(LoadSplit(a)), y(LoadSplit(b));
       const Parts<V> z = LoadSplit(acc);
-      const V down = ReciprocalPower(x.power), across = ReciprocalPower(y.power);
-      const Parts<V> scaled = {TimesPowers(z.re, down, across), TimesPowers(z.im, down, across)};
+      const V e = x.exponent + y.exponent;
+      const Parts<MaskOf<V>> negligible = {Negligible(z.re, e), Negligible(z.im, e)};
       const Parts<V> product = {x.parts.re * y.parts.re - x.parts.im * y.parts.im,
                                 x.parts.re * y.parts.im + x.parts.im * y.parts.re};
-      const auto cancelled = [](V p, V s, V original) {
-        return Both(Both(Magnitude(p) < V{} + 0x1p-900, Magnitude(s) < V{} + 0x1p-1000), original != V{});
+      const auto cancelled = [](V p, MaskOf<V> left, V part) {
+        return Both(Both(Magnitude(p) < V{} + 0x1p-900, left), part != V{});
       };
-      const auto doubtful = Either(Either(x.doubtful, y.doubtful), Either(cancelled(product.re, scaled.re, z.re),
-                                                                          cancelled(product.im, scaled.im, z.im)));
+      const auto doubtful = Either(Either(x.doubtful, y.doubtful), Either(cancelled(product.re, negligible.re, z.re),
+                                                                          cancelled(product.im, negligible.im, z.im)));
       if (simd::Any(doubtful)) [[unlikely]] {
         for (size_t k = 0; k < Count; ++k) dst[k] = Redone(a[k], b[k], acc[k]);
         return;
       }
-      StoreSplit(dst, {ScaledSum(product.re, z.re, scaled.re, x.power, y.power),
-                       ScaledSum(product.im, z.im, scaled.im, x.power, y.power)});
+      StoreSplit(dst, {ScaledSum(product.re, z.re, ScaledAccumulator(z.re, e, negligible.re), e),
+                       ScaledSum(product.im, z.im, ScaledAccumulator(z.im, e, negligible.im), e)});
     } else {
       const V x = simd::Load(a), y = simd::Load(b), z = simd::Load(acc);
       const V px = PowerOfBinade(Magnitude(x)), py = PowerOfBinade(Magnitude(y));
-      const V rx = ReciprocalPower(px), ry = ReciprocalPower(py);
-      simd::Store(dst, ScaledSum((x * rx) * (y * ry), z, TimesPowers(z, rx, ry), px, py));
+      const V product = (x * ReciprocalPower(px)) * (y * ReciprocalPower(py));
+      const V e = BinadeOf(px) + BinadeOf(py);
+      const auto negligible = Both(Negligible(z, e), product != V{});
+      simd::Store(dst, ScaledSum(product, z, ScaledAccumulator(z, e, negligible), e));
     }
   };
 };

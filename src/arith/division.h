@@ -103,7 +103,7 @@ struct ComplexFloat64Quotient {
   [[gnu::always_inline]] static Parts<V> ZeroDivisorsNaN(Parts<V> d, Parts<V> q) {
     const auto zero = Both(d.re == V{}, d.im == V{});
     const V nan = simd::Broadcast<V>(DefaultNaN<Float64>);
-    return {zero ? nan : q.re, zero ? nan : q.im};
+    return {Select(zero, nan, q.re), Select(zero, nan, q.im)};
   }
 
   static constexpr auto Ordinary = [](ComplexFloat64* dst, const ComplexFloat64* d, const ComplexFloat64* a) {

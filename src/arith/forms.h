@@ -85,7 +85,7 @@ struct Product {
   template <class W, class A, class B>
   [[gnu::always_inline]] static auto Apply(A x, B y) {
     if constexpr (std::same_as<A, ComplexFloat64>) {
-      return Extended(x, y);
+      return Redone(x, y);  // one element exactly; the loops over Float64 products take CombineUnchecked's below
     } else if constexpr (IsComplex<A> && IsComplex<B> && std::same_as<W, Int128> && sizeof(Part<A>) == 4 &&
                          sizeof(Part<B>) == 4) {
       // Each product of 32-bit parts is exact in 64 bits; only their sums need the wide type.
@@ -100,15 +100,7 @@ struct Product {
     }
   }
 
-  /// The complex product with the exponent range that its intermediates need: an element whose result is not finite
-  /// in double precision is redone without limits.
-  [[gnu::always_inline]] static ComplexFloat64 Extended(ComplexFloat64 a, ComplexFloat64 b) {
-    const ComplexFloat64 product = a * b;
-    if (std::isfinite(product.re) && std::isfinite(product.im)) [[likely]]
-      return product;
-    return Redone(a, b);
-  }
-
+  /// The complex Float64 product in ExtendedFloat, with 53-bit rounding and no limit on the exponent.
   [[gnu::noinline]] static ComplexFloat64 Redone(ComplexFloat64 a, ComplexFloat64 b) {
     const Parts<ExtendedFloat> p = Parts<ExtendedFloat>{a.re, a.im} * Parts<ExtendedFloat>{b.re, b.im};
     return {Float64(p.re), Float64(p.im)};
@@ -154,7 +146,8 @@ struct ComplexFloat64Product {
       return;
     }
     const Parts<V> product = Of(x.parts, y.parts);
-    StoreSplit(dst, {TimesPowers(product.re, x.power, y.power), TimesPowers(product.im, x.power, y.power)});
+    const V e = x.exponent + y.exponent;
+    StoreSplit(dst, {TimesTwoTo(product.re, e), TimesTwoTo(product.im, e)});
   };
 };
 

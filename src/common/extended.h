@@ -160,6 +160,17 @@ template <class M>
     return a && b;
   }
 }
+/// mask ? a : b, in whole registers: under SSE2 GCC 12 tests a mask that is not itself a comparison lane by lane.
+template <class M, class V>
+[[gnu::always_inline]] inline V Select(M mask, V a, V b) {
+  if constexpr (simd::IsVector<M>) {
+    using W = Words<V>;
+    const W m = std::bit_cast<W>(mask);
+    return std::bit_cast<V>((m & std::bit_cast<W>(a)) | (~m & std::bit_cast<W>(b)));
+  } else {
+    return mask ? a : b;
+  }
+}
 template <class M>
 [[gnu::always_inline]] inline M Either(M a, M b) {
   if constexpr (simd::IsVector<M>) {
@@ -182,12 +193,6 @@ template <class V>
   return std::bit_cast<V>(0x7FE0'0000'0000'0000 - std::bit_cast<Words<V>>(power));
 }
 
-/// r · a · b rounded once, for powers of two a and b in [2^-1022, 2^1022] and any r.
-template <class V>
-[[gnu::always_inline]] inline V TimesPowers(V r, V a, V b) {
-  return TimesTwoTo(r, BinadeOf(a) + BinadeOf(b));
-}
-
 /// A complex operand brought to the binade of 1 by the power of two of its larger part. It is doubtful where its
 /// smaller part is not 0 and falls more than 2^500 below that binade: a product of such parts may be subnormal.
 template <class V>
@@ -195,13 +200,14 @@ struct ScaledOperand {
   [[gnu::always_inline]] explicit ScaledOperand(Parts<V> z) {
     const V re = Magnitude(z.re), im = Magnitude(z.im), least = Smaller(re, im);
     power = PowerOfBinade(Larger(re, im));
+    exponent = BinadeOf(power);
     const V down = ReciprocalPower(power);
     parts = {z.re * down, z.im * down};
     doubtful = Both(least * down < V{} + 0x1p-500, least != V{});
   }
 
   Parts<V> parts;
-  V power;
+  V power, exponent;  // the power of two that was divided out, and its exponent
   MaskOf<V> doubtful;
 };
 

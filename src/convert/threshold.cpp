@@ -67,13 +67,17 @@ struct Measured {
     return 63 - std::countl_zero(std::bit_cast<UInt64>(x) << 1 >> 1) - 1074;
   }
 
-  /// ldexp(x, e), rounded once in the same way. A subnormal x is first read exactly as its fraction times 2^-1074.
+  /// ldexp(x, e), rounded once in the same way: exact in the exponent field where both x and the result are normal.
+  /// A subnormal x is first read exactly as its fraction times 2^-1074.
   static Float64 Scaled(Float64 x, int e) {
-    if (x != 0 && std::fabs(x) < DBL_MIN) {
-      const UInt64 bits = std::bit_cast<UInt64>(x);
+    const UInt64 bits = std::bit_cast<UInt64>(x);
+    const int field = int(bits >> 52 & 0x7FF);
+    if (field == 0 && x != 0) {
       const Float64 fraction = Float64(Int64(bits & 0x000F'FFFF'FFFF'FFFF));
-      return TimesTwoTo(bits >> 63 != 0 ? -fraction : fraction, Float64(e) - 1074);
+      return Scaled(bits >> 63 != 0 ? -fraction : fraction, e - 1074);
     }
+    if (field != 0 && field != 0x7FF && field + e >= 1 && field + e <= 0x7FE) [[likely]]
+      return std::bit_cast<Float64>(bits + (UInt64(Int64(e)) << 52));
     return TimesTwoTo(x, Float64(e));
   }
 

@@ -23,26 +23,30 @@ template <class W, class A, class D>
   return PartsTo<W>(acc) + Product::Apply<W>(x, y);
 }
 
-/// The accumulator scaled by 2^-e. Where that falls below 2^-1000 while the product is not 0 (and so at least
-/// 2^-104), it is left as 0: it could not change the sum, and forming it subnormal would cost some processors a
+/// An accumulator against a product scaled by 2^-e. Negligible where it is below 2^-1000 of the scale while the
+/// product is not 0 (and so at least 2^-104): it cannot change the sum. Dominant where it is more than 2^1000 above
+/// it: the product, at most 8, is below a quarter of its last place and leaves it as it is, unless the product is
+/// infinite or a NaN. The binade of a subnormal accumulator is taken as -1023, which leaves both bounds far from
+/// what they guard. Neither is formed scaled: a product with a subnormal factor or result costs some processors a
 /// microcode assist.
 template <class V>
-[[gnu::always_inline]] inline V ScaledAccumulator(V acc, V e, MaskOf<V> negligible) {
-  return TimesTwoTo(Select(negligible, V{}, acc), V{} - e);
-}
-template <class V>
-[[gnu::always_inline]] inline MaskOf<V> Negligible(V acc, V e) {
-  return BinadeOf(acc) - e < V{} - 1000;
-}
+struct Accumulator {
+  [[gnu::always_inline]] Accumulator(V value, V e, V product) : acc(value) {
+    const V binade = BinadeOf(value) - e;
+    negligible = Both(binade < V{} - 1000, product != V{});
+    dominant = Both(binade > V{} + 1000, value != V{});
+    scaled = TimesTwoTo(Select(Either(negligible, dominant), V{}, value), V{} - e);
+  }
 
-/// The sum of a scaled product and the scaled accumulator, stored in the range of a double by 2^e: where the
-/// accumulator is more than 2^1000 times larger, the product is below a quarter of its last place and leaves it as it
-/// is, unless the product is infinite or a NaN.
-template <class V>
-[[gnu::always_inline]] inline V ScaledSum(V product, V acc, V scaledAcc, V e) {
-  const V negligible = Select(Magnitude(product) <= V{} + 8, product * 0, product);
-  return Select(Magnitude(scaledAcc) > V{} + 0x1p1000, acc + negligible, TimesTwoTo(product + scaledAcc, e));
-}
+  /// acc + product · 2^e, rounded once into the range of a double.
+  [[gnu::always_inline]] V Plus(V product, V e) const {
+    const V left = Select(Magnitude(product) <= V{} + 8, product * 0, product);
+    return Select(dominant, acc + left, TimesTwoTo(product + scaled, e));
+  }
+
+  V acc, scaled;
+  MaskOf<V> negligible, dominant;
+};
 
 /// acc + x·y for Float64 parts in the extended range, on registers. Ordinary: in double precision, for parts within
 /// 2^±511. Wide: the factors are scaled to the binade of 1 and the accumulator with them. A real product of scaled
@@ -68,27 +72,29 @@ struct Float64Accumulation {
       const ScaledOperand<V> x(LoadSplit(a)), y(LoadSplit(b));
       const Parts<V> z = LoadSplit(acc);
       const V e = x.exponent + y.exponent;
-      const Parts<MaskOf<V>> negligible = {Negligible(z.re, e), Negligible(z.im, e)};
       const Parts<V> product = {x.parts.re * y.parts.re - x.parts.im * y.parts.im,
                                 x.parts.re * y.parts.im + x.parts.im * y.parts.re};
-      const auto cancelled = [](V p, MaskOf<V> left, V part) {
-        return Both(Both(Magnitude(p) < V{} + 0x1p-900, left), part != V{});
+      // A complex product may cancel, and then need the accumulator that was left out.
+      const Accumulator<V> re(z.re, e, V{} + 1), im(z.im, e, V{} + 1);
+      const auto cancelled = [](V p, const Accumulator<V>& sum) {
+        return Both(Both(Magnitude(p) < V{} + 0x1p-900, sum.negligible), sum.acc != V{});
       };
-      const auto doubtful = Either(Either(x.doubtful, y.doubtful), Either(cancelled(product.re, negligible.re, z.re),
-                                                                          cancelled(product.im, negligible.im, z.im)));
+      const auto doubtful =
+          Either(Either(x.doubtful, y.doubtful), Either(cancelled(product.re, re), cancelled(product.im, im)));
       if (simd::Any(doubtful)) [[unlikely]] {
         for (size_t k = 0; k < Count; ++k) dst[k] = Redone(a[k], b[k], acc[k]);
         return;
       }
-      StoreSplit(dst, {ScaledSum(product.re, z.re, ScaledAccumulator(z.re, e, negligible.re), e),
-                       ScaledSum(product.im, z.im, ScaledAccumulator(z.im, e, negligible.im), e)});
+      StoreSplit(dst, {re.Plus(product.re, e), im.Plus(product.im, e)});
     } else {
-      const V x = simd::Load(a), y = simd::Load(b), z = simd::Load(acc);
-      const V px = PowerOfBinade(Magnitude(x)), py = PowerOfBinade(Magnitude(y));
-      const V product = (x * ReciprocalPower(px)) * (y * ReciprocalPower(py));
+      const V x = simd::Load(a), y = simd::Load(b);
+      const V mx = Magnitude(x), my = Magnitude(y);
+      const V px = PowerOfBinade(mx), py = PowerOfBinade(my);
+      const V smallest = V{} + 0x1p-1022;
+      const V product =
+          ScaledPart(x, ReciprocalPower(px), mx < smallest) * ScaledPart(y, ReciprocalPower(py), my < smallest);
       const V e = BinadeOf(px) + BinadeOf(py);
-      const auto negligible = Both(Negligible(z, e), product != V{});
-      simd::Store(dst, ScaledSum(product, z, ScaledAccumulator(z, e, negligible), e));
+      simd::Store(dst, Accumulator<V>(simd::Load(acc), e, product).Plus(product, e));
     }
   };
 };

@@ -114,6 +114,17 @@ template <class V>
   return std::bit_cast<V>(std::bit_cast<Words<V>>(x) & 0x7FFF'FFFF'FFFF'FFFF);
 }
 
+/// mask ? a : b, in whole registers: under SSE2 GCC 12 tests a mask that is not itself a comparison lane by lane.
+template <class M, class V>
+[[gnu::always_inline]] inline V Select(M mask, V a, V b) {
+  if constexpr (simd::IsVector<M>) {
+    using W = Words<V>;
+    const W m = std::bit_cast<W>(mask);
+    return std::bit_cast<V>((m & std::bit_cast<W>(a)) | (~m & std::bit_cast<W>(b)));
+  } else {
+    return mask ? a : b;
+  }
+}
 /// 2^k for an integer k in [-1022, 1023]: k + 1023 is the low word of k + 2^52 + 1023.
 template <class V>
 [[gnu::always_inline]] inline V TwoTo(V k) {
@@ -142,8 +153,10 @@ template <class V>
   const V binade = BinadeOf(r);
   const V lowest = V{} - 1022, highest = V{} + 1023;
   const V first = Smaller(Larger(Smaller(Larger(e, lowest - binade), highest - binade), lowest), highest);
-  const V second = Smaller(Larger(e - first, lowest), highest);
-  return r * TwoTo(first) * TwoTo(second);
+  // Below 2^-1080 the result is a zero of r's sign; it is given so, since even an underflow to 0 costs an assist.
+  const auto gone = binade + e < V{} - 1080;
+  const V second = Select(gone, V{}, Smaller(Larger(e - first, lowest), highest));
+  return Select(gone, r * 0, r * TwoTo(first) * TwoTo(second));
 }
 
 /// The mask type of V's comparisons.
@@ -158,17 +171,6 @@ template <class M>
                             std::bit_cast<simd::Vector<UInt64, simd::LaneCount<M>>>(b));
   } else {
     return a && b;
-  }
-}
-/// mask ? a : b, in whole registers: under SSE2 GCC 12 tests a mask that is not itself a comparison lane by lane.
-template <class M, class V>
-[[gnu::always_inline]] inline V Select(M mask, V a, V b) {
-  if constexpr (simd::IsVector<M>) {
-    using W = Words<V>;
-    const W m = std::bit_cast<W>(mask);
-    return std::bit_cast<V>((m & std::bit_cast<W>(a)) | (~m & std::bit_cast<W>(b)));
-  } else {
-    return mask ? a : b;
   }
 }
 template <class M>
@@ -193,17 +195,35 @@ template <class V>
   return std::bit_cast<V>(0x7FE0'0000'0000'0000 - std::bit_cast<Words<V>>(power));
 }
 
+/// x · down, or where `tiny` marks an element whose parts are all subnormal or 0, x · 2^1022 (which down then is).
+/// A product with a subnormal factor costs some processors a microcode assist, so such a part becomes 2^-1022 + |x|
+/// by its bits, whose product with 2^1022 less 1 is |x| · 2^1022 exactly.
+template <class V, class M>
+[[gnu::always_inline]] inline V ScaledPart(V x, V down, M tiny) {
+  const V lifted = std::bit_cast<V>(std::bit_cast<Words<V>>(Magnitude(x)) | 0x0010'0000'0000'0000) * 0x1p1022 - 1;
+  const V withSign =
+      std::bit_cast<V>(std::bit_cast<Words<V>>(lifted) | (std::bit_cast<Words<V>>(x) & 0x8000'0000'0000'0000));
+  return Select(tiny, withSign, Select(tiny, V{} + 1, x) * down);
+}
+
 /// A complex operand brought to the binade of 1 by the power of two of its larger part. It is doubtful where its
 /// smaller part is not 0 and falls more than 2^500 below that binade: a product of such parts may be subnormal.
 template <class V>
 struct ScaledOperand {
   [[gnu::always_inline]] explicit ScaledOperand(Parts<V> z) {
-    const V re = Magnitude(z.re), im = Magnitude(z.im), least = Smaller(re, im);
-    power = PowerOfBinade(Larger(re, im));
+    const V re = Magnitude(z.re), im = Magnitude(z.im), least = Smaller(re, im), most = Larger(re, im);
+    power = PowerOfBinade(most);
     exponent = BinadeOf(power);
     const V down = ReciprocalPower(power);
-    parts = {z.re * down, z.im * down};
-    doubtful = Both(least * down < V{} + 0x1p-500, least != V{});
+    const auto tiny = most < V{} + 0x1p-1022;
+    if (simd::Any(tiny)) [[unlikely]] {
+      // Both parts are then within 2^52 of each other: never doubtful.
+      parts = {ScaledPart(z.re, down, tiny), ScaledPart(z.im, down, tiny)};
+      doubtful = Both(Select(tiny, V{} + 1, least) * down < V{} + 0x1p-500, least != V{});
+    } else {
+      parts = {z.re * down, z.im * down};
+      doubtful = Both(least * down < V{} + 0x1p-500, least != V{});
+    }
   }
 
   Parts<V> parts;

@@ -33,10 +33,11 @@ const std::vector<Pair> RarePairs = {
     {{Tiny, -Tiny}, {0x1p1000, 0x1p1000}},
     {{Inf, 1e300}, {1e300, 2}},
     {{0x1.0000000000001p-520, 0x1.fffffffffffffp-520}, {0x1.fffffffffffffp-540, -0x1.0000000000001p-540}},
+    {{3 * Tiny, -5 * Tiny}, {-7 * Tiny, Tiny}},  // products far below 2^-1074: zeros of the exact signs
 };
 
 /// Where the rare operands go among ordinary ones: block edges at 64 and 128, and the last, padded, element.
-constexpr size_t Positions[] = {0, 1, 62, 63, 64, 65, 127, 128, 130, 150, 191, 192};
+constexpr size_t Positions[] = {0, 1, 62, 63, 64, 65, 127, 128, 130, 150, 191, 192, 100};
 constexpr size_t MixedLength = 193;
 
 std::pair<std::vector<ComplexFloat64>, std::vector<ComplexFloat64>> Mixed() {
@@ -131,7 +132,7 @@ TEST(ExtendedRange, SumsOfProductsRoundAsTheExtendedFormat) {
                                   {0x1p-1022, 0x1p-52, 0x1p-1074}};
   std::vector<Float64> x = Noise<Float64>(MixedLength, 4), y = Noise<Float64>(MixedLength, 5),
                        z = Noise<Float64>(MixedLength, 6);
-  for (size_t k = 0; k < rare.size(); ++k)
+  for (size_t k = 0; k < rare.size() && k < std::size(Positions); ++k)
     x[Positions[k]] = rare[k].x, y[Positions[k]] = rare[k].y, z[Positions[k]] = rare[k].acc;
   std::vector<Float64> expectedReal(MixedLength);
   for (size_t i = 0; i < MixedLength; ++i) expectedReal[i] = (Wide(x[i]) * y[i] + z[i]).Stored();

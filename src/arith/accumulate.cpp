@@ -104,7 +104,8 @@ void AddProductUnchecked(const A* a, const A* b, D* srcDst, size_t count, Scalin
   using W = std::conditional_t<std::floating_point<Part<D>>, Float64, std::conditional_t<sizeof(D) == 2, Int32, Int64>>;
   if constexpr (std::same_as<Part<D>, Float64>) {
     using Kernel = Float64Accumulation<D>;
-    TransformInRange<Kernel::Count>(srcDst, count, 0x1p-511, 0x1p511, Kernel::Ordinary, Kernel::Wide, a, b, srcDst);
+    // The accumulator need only be at most 2^511: sums with any smaller one are exact where subnormal.
+    TransformInRange<Kernel::Count, 2>(srcDst, count, 0x1p-511, 0x1p511, Kernel::Ordinary, Kernel::Wide, a, b, srcDst);
   } else if constexpr (sizeof...(Scaling) == 0) {
     Transform(
         srcDst, count, [](A x, A y, D acc) { return Stored<D>(Accumulated<W>(x, y, acc)); }, a, b, srcDst);

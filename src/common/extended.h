@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <utility>
 
 #include "common/complex.h"
 #include "common/elementwise.h"
@@ -231,10 +232,10 @@ struct ScaledOperand {
   MaskOf<V> doubtful;
 };
 
-/// Whether every part of count elements is 0 or has a magnitude in [low, high], or is a NaN, which these formulas
-/// carry through in double precision as in the extended range; an infinity is outside. The smallest magnitude is found
-/// among the bits less one, which turns a zero into a NaN that the minimum passes over.
-template <class T>
+/// Whether every part of count elements is 0 or has a magnitude in [low, high] (at most high, without Lower), or is a
+/// NaN, which these formulas carry through in double precision as in the extended range; an infinity is outside. The
+/// smallest magnitude is found among the bits less one, which turns a zero into a NaN that the minimum passes over.
+template <bool Lower = true, class T>
 bool PartsWithin(const T* elements, size_t count, Float64 low, Float64 high) {
   using simd::Doubles;
   constexpr size_t L = simd::Lanes<Float64>, Unrolled = 4 * L;
@@ -248,7 +249,7 @@ bool PartsWithin(const T* elements, size_t count, Float64 low, Float64 high) {
     for (size_t k = 0; k < 4; ++k) {
       const Doubles m = Magnitude(simd::Load(parts + i + k * L));
       largest[k] = simd::Max(m, largest[k]);  // a NaN m leaves the accumulators as they are
-      smallest[k] = simd::Min(lessOne(m), smallest[k]);
+      if (Lower) smallest[k] = simd::Min(lessOne(m), smallest[k]);
     }
   }
   Float64 most = 0, least = high;
@@ -265,12 +266,12 @@ bool PartsWithin(const T* elements, size_t count, Float64 low, Float64 high) {
       least = m != 0 ? Smaller(lessOne(m), least) : least;
     }
   }
-  return most <= high && least >= lessOne(low);
+  return most <= high && (!Lower || least >= lessOne(low));
 }
 
-template <class T>
+template <bool Lower = true, class T>
 bool PartsWithin(Constant<T> source, size_t /*count*/, Float64 low, Float64 high) {
-  return PartsWithin(&source.value, 1, low, high);
+  return PartsWithin<Lower>(&source.value, 1, low, high);
 }
 
 namespace detail {
@@ -286,17 +287,20 @@ Constant<T> From(Constant<T> source, size_t /*first*/) {
 
 }  // namespace detail
 
-/// dst = op(sources...) a block of 64 elements at a time, through kernels of TransformBlocks that take Step elements:
-/// ordinary(dst, sources...) where every part of the block's sources is 0 or has a magnitude in [low, high], so that
-/// double precision rounds as the extended range would, and wide(dst, sources...) elsewhere. Sources are pointers or
-/// Constants; dst may be one of them.
-template <size_t Step, class T, class Ordinary, class Wide, class... Sources>
+/// dst = op(sources...) a block of 256 elements at a time, through kernels of TransformBlocks that take Step elements:
+/// ordinary(dst, sources...) where every part of the block's sources is 0 or has a magnitude in [low, high] (the
+/// sources from the Bounded-th on need only be at most high), so that double precision rounds as the extended range
+/// would, and wide(dst, sources...) elsewhere. Sources are pointers or Constants; dst may be one of them.
+template <size_t Step, size_t Bounded = size_t(-1), class T, class Ordinary, class Wide, class... Sources>
 void TransformInRange(T* dst, size_t count, Float64 low, Float64 high, Ordinary ordinary, Wide wide,
                       Sources... sources) {
-  constexpr size_t Block = 64;
+  constexpr size_t Block = 256;
+  const auto within = [&]<size_t... I>(size_t first, size_t n, std::index_sequence<I...>) {
+    return (... && PartsWithin<(I < Bounded)>(detail::From(sources, first), n, low, high));
+  };
   for (size_t first = 0; first < count; first += Block) {
     const size_t n = std::min(Block, count - first);
-    if ((... && PartsWithin(detail::From(sources, first), n, low, high))) {
+    if (within(first, n, std::index_sequence_for<Sources...>{})) {
       TransformBlocks<Step>(dst + first, n, ordinary, detail::From(sources, first)...);
     } else {
       TransformBlocks<Step>(dst + first, n, wide, detail::From(sources, first)...);

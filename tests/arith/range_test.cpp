@@ -36,9 +36,10 @@ const std::vector<Pair> RarePairs = {
     {{3 * Tiny, -5 * Tiny}, {-7 * Tiny, Tiny}},  // products far below 2^-1074: zeros of the exact signs
 };
 
-/// Where the rare operands go among ordinary ones: block edges at 64 and 128, and the last, padded, element.
-constexpr size_t Positions[] = {0, 1, 62, 63, 64, 65, 127, 128, 130, 150, 191, 192, 100};
-constexpr size_t MixedLength = 193;
+/// Where the rare operands go among ordinary ones: both sides of the edges of the library's blocks of 256, none in the
+/// second block, and the last, padded, element.
+constexpr size_t Positions[] = {0, 1, 100, 200, 254, 255, 512, 513, 520, 600, 650, 698, 699};
+constexpr size_t MixedLength = 700;
 
 std::pair<std::vector<ComplexFloat64>, std::vector<ComplexFloat64>> Mixed() {
   std::vector<ComplexFloat64> a = Noise<ComplexFloat64>(MixedLength, 1), b = Noise<ComplexFloat64>(MixedLength, 2);

@@ -66,6 +66,11 @@ void AddThresholdRegimeCases() {
 
     const Float64* x = AsParts(z);
     Float64* y = AsParts(out);
+    Compare(Named("Threshold_LTInv_64f at level 0", regime), Timed([=] { vrksThreshold_LTInv_64f(x, y, Len, 0); }),
+            "plain loop", Timed([=] {
+              const int n = Opaque(Len);
+              for (int i = 0; i < n; ++i) y[i] = x[i] == 0 ? std::numeric_limits<Float64>::infinity() : 1 / x[i];
+            }));
     Compare(Named("Threshold_LTInv_64f", regime), Timed([=] { vrksThreshold_LTInv_64f(x, y, Len, level); }),
             "plain loop", Timed([=] {
               const int n = Opaque(Len);

@@ -126,6 +126,7 @@ template <class M, class V>
     return mask ? a : b;
   }
 }
+
 /// 2^k for an integer k in [-1022, 1023]: k + 1023 is the low word of k + 2^52 + 1023.
 template <class V>
 [[gnu::always_inline]] inline V TwoTo(V k) {
@@ -138,12 +139,6 @@ template <class V>
 [[gnu::always_inline]] inline V BinadeOf(V x) {
   const Words<V> field = std::bit_cast<Words<V>>(x) >> 52 & 0x7FF;
   return std::bit_cast<V>(field | std::bit_cast<UInt64>(0x1p52)) - (0x1p52 + 1023);
-}
-
-/// The exponent e for which x · 2^-e has the binade of 1, limited to what a double's powers of two can undo.
-template <class V>
-[[gnu::always_inline]] inline V ScaleOf(V magnitude) {
-  return Smaller(Larger(BinadeOf(magnitude), V{} - 1022), V{} + 1022);
 }
 
 /// r · 2^e rounded once, for any integer e: the first factor keeps the product normal, the second rounds it. No step
@@ -217,7 +212,13 @@ struct ScaledOperand {
     exponent = BinadeOf(power);
     const V down = ReciprocalPower(power);
     const auto tiny = most < V{} + 0x1p-1022;
-    if (simd::Any(tiny)) [[unlikely]] {
+    bool anyTiny = false;
+    if constexpr (simd::IsVector<V>) {
+      anyTiny = simd::Any(tiny);
+    } else {
+      anyTiny = tiny;
+    }
+    if (anyTiny) [[unlikely]] {
       // Both parts are then within 2^52 of each other: never doubtful.
       parts = {ScaledPart(z.re, down, tiny), ScaledPart(z.im, down, tiny)};
       doubtful = Both(Select(tiny, V{} + 1, least) * down < V{} + 0x1p-500, least != V{});

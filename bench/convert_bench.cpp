@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "harness.h"
+#include "regimes.h"
 
 // The peer's SSE2 kernel itself, and the kernel that its dispatcher picks for this processor.
 #ifndef LV_HAVE_SSE2
@@ -9,6 +10,78 @@
 #endif
 #include <volk/volk.h>
 #include <volk/volk_32f_s32f_convert_16i.h>
+
+namespace vrks::bench {
+namespace {
+
+/// The Float64 thresholds in each regime, against plain loops of the same formulas on the same data; the level lies
+/// in the middle of the data's magnitudes, so that about half the elements are replaced.
+void AddThresholdRegimeCases() {
+  for (const Regime& regime : Regimes) {
+    const ComplexFloat64* z = RegimeArray<ComplexFloat64>(regime, Len, 3);
+    ComplexFloat64* out = Array<ComplexFloat64>();
+    const Float64 level = std::ldexp(0.5, (regime.lowest + regime.highest) / 2);
+    Compare(Named("Threshold_LT_64fc", regime), Timed([=] { vrksThreshold_LT_64fc(z, out, Len, level); }), "plain loop",
+            Timed([=] {
+              const int n = Opaque(Len);
+              const Float64 l2 = level * level;
+              for (int i = 0; i < n; ++i) {
+                const Float64 m2 = z[i].re * z[i].re + z[i].im * z[i].im;
+                if (m2 >= l2) {
+                  out[i] = z[i];
+                } else if (m2 == 0) {
+                  out[i] = {level, 0};
+                } else {
+                  const Float64 s = std::sqrt(l2 / m2);
+                  out[i] = {z[i].re * s, z[i].im * s};
+                }
+              }
+            }));
+    Compare(Named("Threshold_GTVal_64fc", regime), Timed([=] {
+              vrksThreshold_GTVal_64fc(z, out, Len, level, ComplexFloat64{1, 2});
+            }),  //
+            "plain loop", Timed([=] {
+              const int n = Opaque(Len);
+              const Float64 l2 = level * level;
+              for (int i = 0; i < n; ++i) {
+                const Float64 m2 = z[i].re * z[i].re + z[i].im * z[i].im;
+                out[i] = m2 <= l2 ? z[i] : ComplexFloat64{1, 2};
+              }
+            }));
+    Compare(Named("Threshold_LTInv_64fc", regime), Timed([=] { vrksThreshold_LTInv_64fc(z, out, Len, level); }),
+            "plain loop", Timed([=] {
+              const int n = Opaque(Len);
+              const Float64 l2 = level * level;
+              for (int i = 0; i < n; ++i) {
+                const Float64 m2 = z[i].re * z[i].re + z[i].im * z[i].im;
+                if (m2 < l2) {
+                  const Float64 d = std::sqrt(m2) * level;
+                  out[i] = {z[i].re / d, -z[i].im / d};
+                } else {
+                  const Float64 r = 1 / m2;
+                  out[i] = {z[i].re * r, -(z[i].im * r)};
+                }
+              }
+            }));
+
+    const Float64* x = AsParts(z);
+    Float64* y = AsParts(out);
+    Compare(Named("Threshold_LTInv_64f at level 0", regime), Timed([=] { vrksThreshold_LTInv_64f(x, y, Len, 0); }),
+            "plain loop", Timed([=] {
+              const int n = Opaque(Len);
+              for (int i = 0; i < n; ++i) y[i] = x[i] == 0 ? std::numeric_limits<Float64>::infinity() : 1 / x[i];
+            }));
+    Compare(Named("Threshold_LTInv_64f", regime), Timed([=] { vrksThreshold_LTInv_64f(x, y, Len, level); }),
+            "plain loop", Timed([=] {
+              const int n = Opaque(Len);
+              for (int i = 0; i < n; ++i)
+                y[i] = std::fabs(x[i]) > level ? 1 / x[i] : x[i] >= 0 ? 1 / level : -1 / level;
+            }));
+  }
+}
+
+}  // namespace
+}  // namespace vrks::bench
 
 void vrks::bench::AddCases() {
   const Int16* shorts = Array<Int16>();
@@ -55,4 +128,6 @@ void vrks::bench::AddCases() {
   };
   Compare("SortRadixAscend_32f_I 100000", sortCase([=] { vrksSortRadixAscend_32f_I(keys, buffer, SortLen); }),
           "std::sort", sortCase([=] { std::sort(keys, keys + Opaque(SortLen)); }));
+
+  AddThresholdRegimeCases();
 }

@@ -213,8 +213,10 @@ VRKS_API StatusCode VRKS_CALL vrksSubCRev_64fc_I(ComplexFloat64 val, ComplexFloa
  *  multiplied by 2^-scaleFactor, rounded half to even and saturated (without a scale factor saturated, or exact for
  *  the wider destinations of vrksMul_8u16u and vrksMul_16s32f, which rounds to the nearest Float32).
  *  Complex products are (ar br - ai bi, ar bi + ai br), with no conjugate. Float32 complex products are formed in
- *  double precision and rounded once; Float64 complex intermediates do not overflow, so only the stored result does:
- *  (1e200, 1e200)^2 is (0, +inf). In the mixed real-times-complex forms the real vector comes first.
+ *  double precision and rounded once. Float64 complex intermediates are rounded to 53 bits with no limit on the
+ *  exponent, so only the stored result overflows or rounds to a subnormal number: (1e200, 1e200)^2 is (0, +inf), and
+ *  a real part of -2^-1201 is stored as -0. The same holds for the pairs of the 64f packed products below. In the
+ *  mixed real-times-complex forms the real vector comes first.
  *  vrksMul_Low_32s_Sfs keeps the low 32 bits of the product shifted right (arithmetically, without rounding) or left
  *  by the scale factor: 0 above 62, and saturated by sign below -31.
  *  pDst may be either source.
@@ -297,7 +299,10 @@ VRKS_API StatusCode VRKS_CALL vrksMulPackConj_64f_I(const Float64* pSrc, Float64
 
 /** @name Multiply-accumulate
  *  pSrcDst[i] += pSrc1[i] * pSrc2[i], and vrksAddProductC_32f: pSrcDst[i] += pSrc[i] * val. Float32 sums are formed
- *  in double precision from the exact product and rounded once; Float64 intermediates do not overflow. The integer
+ *  in double precision from the exact product and rounded once. Float64 products and sums are rounded to 53 bits
+ *  with no limit on the exponent, and only the stored sum into the range of a double: a subnormal product is rounded
+ *  twice (3(2^27 + 1)2^-564 times (2^27 - 1)2^-565 onto 0 gives 2 * 2^-1074), and an overflowing one can be brought
+ *  back by the accumulator. The integer
  *  forms scale the whole exact sum, accumulator included, by 2^-scaleFactor, round half to even and saturate;
  *  vrksAddProduct_32s_Sfs gives 0 for every scale factor of 63 and above. The arrays may be the same.
  *  @retval StatusNullPointer, StatusBadLength
@@ -365,7 +370,9 @@ VRKS_API StatusCode VRKS_CALL vrksMulC_Low_32f16s(const Float32* pSrc, Float32 v
  *  pDst[i] = pSrc2[i] / pSrc1[i]: the second source is the dividend; in place pSrcDst[i] /= pSrc[i]. A zero divisor
  *  is no error: float data give +inf, -inf or the negative default NaN by the sign of the dividend (a zero of either
  *  sign counts), complex float data (NaN, NaN), integers the saturated value by the sign of the dividend or 0, and
- *  ComplexInt16 (0, 0); the call then returns #StatusWarnZeroDivisor after writing everything.
+ *  ComplexInt16 (0, 0); the call then returns #StatusWarnZeroDivisor after writing everything. Complex quotients are
+ *  (a conj d) * (1 / |d|^2); for Float64 every step is rounded to 53 bits with no limit on the exponent, so only the
+ *  stored parts overflow or round to subnormal numbers.
  *  Integer quotients are multiplied by 2^-scaleFactor, rounded half to even (computed through floating point, so a
  *  quotient very near a half may round as the half: 643 / 257 gives 2) and saturated. vrksDiv_16u_Sfs rounds a
  *  quotient of 16 fraction bits (32768 / 65535 gives 0).
@@ -435,9 +442,10 @@ VRKS_API StatusCode VRKS_CALL vrksDiv_Round_16u_ISfs(const UInt16* pSrc, UInt16*
  *  pDst[i] = pSrc[i] / val, computed as the product by one reciprocal factor rounded to the working precision, so a
  *  result may differ from the rounded quotient in the last place or near a half (75 / 50 gives 1 in Int16, and
  *  Float32 5 / 3 gives 1.66666675). Float data: val 1 copies, val +-inf gives +0 everywhere; where the reciprocal of
- *  a tiny val overflows, each element is divided instead. Integer results are multiplied by 2^-scaleFactor, rounded
- *  and saturated. vrksDivC_64s_ISfs takes an unsigned count, of which only 0 is refused; a zero val saturates every
- *  nonzero element by its sign and returns #StatusWarnZeroDivisor.
+ *  a tiny val overflows, each element is divided instead. The 64fc reciprocal conj(val) / |val|^2 is formed without
+ *  limits on the exponent, rounded to doubles, and multiplied as a 64fc constant product. Integer results are
+ * multiplied by 2^-scaleFactor, rounded and saturated. vrksDivC_64s_ISfs takes an unsigned count, of which only 0 is
+ * refused; a zero val saturates every nonzero element by its sign and returns #StatusWarnZeroDivisor.
  *  @retval StatusNullPointer, StatusBadLength, StatusZeroDivisor (val is 0, or re^2 + im^2 is 0)
  *  @{ */
 VRKS_API StatusCode VRKS_CALL vrksDivC_8u_Sfs(const UInt8* pSrc, UInt8 val, UInt8* pDst, int len, int scaleFactor);

@@ -77,8 +77,9 @@ VRKS_API StatusCode VRKS_CALL vrksSumLn_64f(const Float64* pSrc, int len, Float6
 /** @name Square
  *  pDst[i] = pSrc[i]^2. Integer forms: the exact square (re = a^2 - b^2, im = 2ab for complex elements) multiplied
  *  by 2^-scaleFactor, rounded half to even and saturated. 32fc forms its parts in double precision and rounds them
- *  once; 64fc rescales an element whose real part would overflow between two infinite squares, so (1e200, 1e200)
- *  gives (0, +inf).
+ *  once. 64fc is the complex product of the element with itself (a^2 - b^2, ab + ab), every step rounded to 53 bits
+ *  with no limit on the exponent and only the stored parts into the range of a double, so (1e200, 1e200) gives
+ *  (0, +inf).
  *
  *  Errors: #StatusNullPointer, #StatusBadLength.
  *  @{ */
@@ -104,7 +105,8 @@ VRKS_API StatusCode VRKS_CALL vrksSqr_64fc_I(ComplexFloat64* pSrcDst, int len);
  *  pDst[i] = sqrt(pSrc[i]), correctly rounded. A real element that is not >= 0 (a negative number, -inf or any NaN)
  *  gives the negative default NaN and the call returns #StatusWarnSqrtNegative once all of pDst is written; -0.0
  *  gives -0.0, unreported. Complex forms give the principal root (real part >= 0, imaginary part with the sign of
- *  the source's) and no warning.
+ *  the source's) and no warning. 64fc keeps every step in the exponent range of the extended format, as for the
+ *  square: (2^1000, 2^-500) gives (2^500, 2^-1001).
  *
  *  Integer forms: the integer nearest to sqrt(x)·2^-scaleFactor, ties to even, saturated; exact for every element
  *  and scale factor but in 64s16s, which works in double precision and may miss a tie above 2^53. A negative element
@@ -152,7 +154,9 @@ VRKS_API StatusCode VRKS_CALL vrksCubrt_32s16s_Sfs(const Int32* pSrc, Int16* pDs
 
 /** @name Normalisation
  *  pDst[i] = (pSrc[i] - vSub) / vDiv. Float forms multiply by 1/vDiv formed once in double precision, so a result
- *  can differ from the quotient by a unit in the last place; no intermediate overflows before the store. Complex
+ *  can differ from the quotient by a unit in the last place; for 64f and 64fc the reciprocal, the difference and the
+ *  product are rounded to 53 bits with no limit on the exponent, and only the store into the range of a double, so
+ *  vDiv = x = DBL_MAX gives 1. Complex
  *  forms subtract each part of vSub from its own and divide both by the real vDiv.
  *
  *  Integer forms multiply the exact difference by one single-precision factor 2^-scaleFactor / vDiv and truncate

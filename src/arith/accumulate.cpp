@@ -17,34 +17,96 @@ template <class T>
   }
 }
 
-/// acc + x·y: exact for integers, else formed in double precision and rounded once to the accumulator's type. Float64
-/// sums whose intermediates leave the range of a double are redone without limits.
+/// acc + x·y: exact for integers, else formed in double precision and rounded once to the accumulator's type.
 template <class W, class A, class D>
 [[gnu::always_inline]] inline auto Accumulated(A x, A y, D acc) {
-  if constexpr (std::same_as<Part<A>, Float64>) {
-    D sum{};
-    if constexpr (IsComplex<D>) {
-      sum = x * y + acc;  // whose products are unfused
-    } else {
-      sum = Unfused(x, y) + acc;
-    }
-    if constexpr (IsComplex<D>) {
-      if (std::isfinite(sum.re) && std::isfinite(sum.im)) [[likely]]
-        return sum;
-    } else {
-      if (std::isfinite(sum)) [[likely]]
-        return sum;
-    }
-    return Redone(x, y, acc);
-  } else {
-    return PartsTo<W>(acc) + Product::Apply<W>(x, y);
-  }
+  return PartsTo<W>(acc) + Product::Apply<W>(x, y);
 }
+
+/// An accumulator against a product scaled by 2^-e. Negligible where it is below 2^-1000 of the scale while the
+/// product is not 0 (and so at least 2^-104): it cannot change the sum. Dominant where it is more than 2^1000 above
+/// it: the product, at most 8, is below a quarter of its last place and leaves it as it is, unless the product is
+/// infinite or a NaN. The binade of a subnormal accumulator is taken as -1023, which leaves both bounds far from
+/// what they guard. Neither is formed scaled: a product with a subnormal factor or result costs some processors a
+/// microcode assist.
+template <class V>
+struct Accumulator {
+  [[gnu::always_inline]] Accumulator(V value, V e, V product) : acc(value) {
+    const V binade = BinadeOf(value) - e;
+    negligible = Both(binade < V{} - 1000, product != V{});
+    dominant = Both(binade > V{} + 1000, value != V{});
+    scaled = TimesTwoTo(Select(Either(negligible, dominant), V{}, value), V{} - e);
+  }
+
+  /// acc + product · 2^e, rounded once into the range of a double.
+  [[gnu::always_inline]] V Plus(V product, V e) const {
+    const V left = Select(Magnitude(product) <= V{} + 8, product * 0, product);
+    return Select(dominant, acc + left, TimesTwoTo(product + scaled, e));
+  }
+
+  V acc, scaled;
+  MaskOf<V> negligible, dominant;
+};
+
+/// acc + x·y for Float64 parts in the extended range, on registers. Ordinary: in double precision, for parts within
+/// 2^±511. Wide: the factors are scaled to the binade of 1 and the accumulator with them. A real product of scaled
+/// factors is at least 2^-104 unless it is 0, which an accumulator rounded by its scaling cannot change, and the
+/// scaling of a zero factor only raises the accumulator. A complex one may cancel; where it falls below 2^-900 and the
+/// accumulator was left out, or where an operand is doubtful, the element is redone in ExtendedFloat.
+template <class T>
+struct Float64Accumulation {
+  using V = simd::Doubles;
+  static constexpr size_t Count = simd::Lanes<Float64>;  // elements a step: registers of split parts, or of values
+
+  static constexpr auto Ordinary = [](T* dst, const T* a, const T* b, const T* acc) {
+    if constexpr (IsComplex<T>) {
+      const Parts<V> x = LoadSplit(a), y = LoadSplit(b), z = LoadSplit(acc);
+      StoreSplit(dst, {(x.re * y.re - x.im * y.im) + z.re, (x.re * y.im + x.im * y.re) + z.im});
+    } else {
+      simd::Store(dst, simd::Load(a) * simd::Load(b) + simd::Load(acc));
+    }
+  };
+
+  static constexpr auto Wide = [](T* dst, const T* a, const T* b, const T* acc) {
+    if constexpr (IsComplex<T>) {
+      const ScaledOperand<V> x(LoadSplit(a)), y(LoadSplit(b));
+      const Parts<V> z = LoadSplit(acc);
+      const V e = x.exponent + y.exponent;
+      const Parts<V> product = {x.parts.re * y.parts.re - x.parts.im * y.parts.im,
+                                x.parts.re * y.parts.im + x.parts.im * y.parts.re};
+      // A complex product may cancel, and then need the accumulator that was left out.
+      const Accumulator<V> re(z.re, e, V{} + 1), im(z.im, e, V{} + 1);
+      const auto cancelled = [](V p, const Accumulator<V>& sum) {
+        return Both(Both(Magnitude(p) < V{} + 0x1p-900, sum.negligible), sum.acc != V{});
+      };
+      const auto doubtful =
+          Either(Either(x.doubtful, y.doubtful), Either(cancelled(product.re, re), cancelled(product.im, im)));
+      if (simd::Any(doubtful)) [[unlikely]] {
+        for (size_t k = 0; k < Count; ++k) dst[k] = Redone(a[k], b[k], acc[k]);
+        return;
+      }
+      StoreSplit(dst, {re.Plus(product.re, e), im.Plus(product.im, e)});
+    } else {
+      const V x = simd::Load(a), y = simd::Load(b);
+      const V mx = Magnitude(x), my = Magnitude(y);
+      const V px = PowerOfBinade(mx), py = PowerOfBinade(my);
+      const V smallest = V{} + 0x1p-1022;
+      const V product =
+          ScaledPart(x, ReciprocalPower(px), mx < smallest) * ScaledPart(y, ReciprocalPower(py), my < smallest);
+      const V e = BinadeOf(px) + BinadeOf(py);
+      simd::Store(dst, Accumulator<V>(simd::Load(acc), e, product).Plus(product, e));
+    }
+  };
+};
 
 template <class A, class D, class... Scaling>
 void AddProductUnchecked(const A* a, const A* b, D* srcDst, size_t count, Scaling... scaleFactor) {
   using W = std::conditional_t<std::floating_point<Part<D>>, Float64, std::conditional_t<sizeof(D) == 2, Int32, Int64>>;
-  if constexpr (sizeof...(Scaling) == 0) {
+  if constexpr (std::same_as<Part<D>, Float64>) {
+    using Kernel = Float64Accumulation<D>;
+    // The accumulator need only be at most 2^511: sums with any smaller one are exact where subnormal.
+    TransformInRange<Kernel::Count, 2>(srcDst, count, 0x1p-511, 0x1p511, Kernel::Ordinary, Kernel::Wide, a, b, srcDst);
+  } else if constexpr (sizeof...(Scaling) == 0) {
     Transform(
         srcDst, count, [](A x, A y, D acc) { return Stored<D>(Accumulated<W>(x, y, acc)); }, a, b, srcDst);
   } else {

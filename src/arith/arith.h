@@ -13,7 +13,8 @@ namespace vrks {
 void MulC(const Float32* src, Float32 val, Float32* dst, size_t count);
 void MulC(const Float64* src, Float64 val, Float64* dst, size_t count);
 
-/// dst = a · b, complex. Float32 products are formed in double precision; Float64 intermediates do not overflow.
+/// dst = a · b, complex. Float32 products are formed in double precision; Float64 intermediates keep 53 bits with no
+/// limit on the exponent, so that only the stored result overflows or is subnormal.
 void Mul(const ComplexFloat32* a, const ComplexFloat32* b, ComplexFloat32* dst, size_t count);
 void Mul(const ComplexFloat64* a, const ComplexFloat64* b, ComplexFloat64* dst, size_t count);
 

@@ -23,7 +23,12 @@ template <class SD, class SA, class D, class Quotient>
 StatusCode DivideEach(SD divisors, SA dividends, D* dst, size_t count, Quotient quotient) {
   bool zero = false;
   for (size_t i = 0; i < count; ++i) zero |= IsZeroDivisor(divisors[i]);
-  Transform(dst, count, quotient, divisors, dividends);
+  if constexpr (requires { Quotient::Wide; }) {
+    TransformInRange<simd::Lanes<Float64>>(dst, count, Quotient::Low, Quotient::High, Quotient::Ordinary,
+                                           Quotient::Wide, divisors, dividends);
+  } else {
+    Transform(dst, count, quotient, divisors, dividends);
+  }
   return zero ? StatusWarnZeroDivisor : StatusOk;
 }
 
@@ -59,7 +64,7 @@ T FloatQuotient(T d, T a) {
 /// (a · conj d) / |d|², written once for double precision and for the extended range.
 template <class N>
 Parts<N> ComplexQuotient(Parts<N> d, Parts<N> a) {
-  const N r = N(1.0) / (Unfused(d.re, d.re) + Unfused(d.im, d.im));
+  const N r = 1.0 / (Unfused(d.re, d.re) + Unfused(d.im, d.im));
   return {(Unfused(d.re, a.re) + Unfused(d.im, a.im)) * r, (Unfused(d.re, a.im) - Unfused(d.im, a.re)) * r};
 }
 
@@ -87,9 +92,51 @@ template <IsComplex T>
   return {Part<T>(q.re), Part<T>(q.im)};
 }
 
+/// The Float64 complex quotient of Lanes<Float64> elements as registers of split parts, for DivideEach. Ordinary: in
+/// double precision, for parts within 2^±250, where every intermediate is normal. Wide: divisor and dividend scaled
+/// to the binade of 1, so that |d|² lies in [1, 8); doubtful where an operand is, or where a numerator cancels below
+/// 2^-960, whose product with the reciprocal could be subnormal.
+struct ComplexFloat64Quotient {
+  using V = simd::Doubles;
+  static constexpr Float64 Low = 0x1p-250, High = 0x1p250;
+
+  [[gnu::always_inline]] static Parts<V> ZeroDivisorsNaN(Parts<V> d, Parts<V> q) {
+    const auto zero = Both(d.re == V{}, d.im == V{});
+    const V nan = simd::Broadcast<V>(DefaultNaN<Float64>);
+    return {Select(zero, nan, q.re), Select(zero, nan, q.im)};
+  }
+
+  static constexpr auto Ordinary = [](ComplexFloat64* dst, const ComplexFloat64* d, const ComplexFloat64* a) {
+    const Parts<V> x = LoadSplit(d);
+    StoreSplit(dst, ZeroDivisorsNaN(x, ComplexQuotient<V>(x, LoadSplit(a))));
+  };
+
+  static constexpr auto Wide = [](ComplexFloat64* dst, const ComplexFloat64* d, const ComplexFloat64* a) {
+    const Parts<V> x = LoadSplit(d);
+    const ScaledOperand<V> divisor(x), dividend(LoadSplit(a));
+    const Parts<V>& p = divisor.parts;
+    const Parts<V>& q = dividend.parts;
+    const Parts<V> numerator = {p.re * q.re + p.im * q.im, p.re * q.im - p.im * q.re};
+    const auto cancelled = [](V n) { return Both(Magnitude(n) < V{} + 0x1p-960, n != V{}); };
+    const auto doubtful =
+        Either(Either(divisor.doubtful, dividend.doubtful), Either(cancelled(numerator.re), cancelled(numerator.im)));
+    if (simd::Any(doubtful)) [[unlikely]] {
+      for (size_t k = 0; k < simd::Lanes<Float64>; ++k) dst[k] = ComplexFloatQuotient(d[k], a[k]);
+      return;
+    }
+    const V r = 1.0 / (p.re * p.re + p.im * p.im);
+    const V e = BinadeOf(dividend.power) - BinadeOf(divisor.power);
+    StoreSplit(dst, ZeroDivisorsNaN(x, {TimesTwoTo(numerator.re * r, e), TimesTwoTo(numerator.im * r, e)}));
+  };
+
+  ComplexFloat64 operator()(ComplexFloat64 d, ComplexFloat64 a) const { return ComplexFloatQuotient(d, a); }
+};
+
 template <class T>
 auto QuotientOf() {
-  if constexpr (IsComplex<T>) {
+  if constexpr (std::same_as<T, ComplexFloat64>) {
+    return ComplexFloat64Quotient{};
+  } else if constexpr (IsComplex<T>) {
     return [](T d, T a) { return ComplexFloatQuotient(d, a); };
   } else {
     return [](T d, T a) { return FloatQuotient(d, a); };

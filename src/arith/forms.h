@@ -85,7 +85,7 @@ struct Product {
   template <class W, class A, class B>
   [[gnu::always_inline]] static auto Apply(A x, B y) {
     if constexpr (std::same_as<A, ComplexFloat64>) {
-      return Extended(x, y);
+      return Redone(x, y);  // one element exactly; the loops over Float64 products take CombineUnchecked's below
     } else if constexpr (IsComplex<A> && IsComplex<B> && std::same_as<W, Int128> && sizeof(Part<A>) == 4 &&
                          sizeof(Part<B>) == 4) {
       // Each product of 32-bit parts is exact in 64 bits; only their sums need the wide type.
@@ -100,15 +100,7 @@ struct Product {
     }
   }
 
-  /// The complex product with the exponent range that its intermediates need: an element whose result is not finite
-  /// in double precision is redone without limits.
-  [[gnu::always_inline]] static ComplexFloat64 Extended(ComplexFloat64 a, ComplexFloat64 b) {
-    const ComplexFloat64 product = a * b;
-    if (std::isfinite(product.re) && std::isfinite(product.im)) [[likely]]
-      return product;
-    return Redone(a, b);
-  }
-
+  /// The complex Float64 product in ExtendedFloat, with 53-bit rounding and no limit on the exponent.
   [[gnu::noinline]] static ComplexFloat64 Redone(ComplexFloat64 a, ComplexFloat64 b) {
     const Parts<ExtendedFloat> p = Parts<ExtendedFloat>{a.re, a.im} * Parts<ExtendedFloat>{b.re, b.im};
     return {Float64(p.re), Float64(p.im)};
@@ -125,6 +117,49 @@ struct ConjugateProduct {
     return Product::Apply<W>(x, Conj(PartsTo<Part<A>>(y)));
   }
 };
+
+/// The Float64 complex product, or the product with the conjugate of b, of Lanes<Float64> elements as registers of
+/// split parts. Ordinary: in double precision, for parts within 2^±511, where every product is normal and every sum
+/// finite. Wide: each operand scaled to the binade of 1, the product of the scaled parts, and one rounding into the
+/// range of a double; a doubtful element is redone in ExtendedFloat.
+template <bool Conjugated>
+struct ComplexFloat64Product {
+  using V = simd::Doubles;
+
+  [[gnu::always_inline]] static Parts<V> Second(const ComplexFloat64* b) {
+    Parts<V> y = LoadSplit(b);
+    if (Conjugated) y.im = -y.im;
+    return y;
+  }
+  [[gnu::always_inline]] static Parts<V> Of(Parts<V> x, Parts<V> y) {
+    return {x.re * y.re - x.im * y.im, x.re * y.im + x.im * y.re};
+  }
+
+  static constexpr auto Ordinary = [](ComplexFloat64* dst, const ComplexFloat64* a, const ComplexFloat64* b) {
+    StoreSplit(dst, Of(LoadSplit(a), Second(b)));
+  };
+
+  static constexpr auto Wide = [](ComplexFloat64* dst, const ComplexFloat64* a, const ComplexFloat64* b) {
+    const ScaledOperand<V> x(LoadSplit(a)), y(Second(b));
+    if (simd::Any(Either(x.doubtful, y.doubtful))) [[unlikely]] {
+      for (size_t k = 0; k < simd::Lanes<Float64>; ++k) dst[k] = Product::Redone(a[k], Conjugated ? Conj(b[k]) : b[k]);
+      return;
+    }
+    const Parts<V> product = Of(x.parts, y.parts);
+    const V e = x.exponent + y.exponent;
+    StoreSplit(dst, {TimesTwoTo(product.re, e), TimesTwoTo(product.im, e)});
+  };
+};
+
+/// The Float64 complex products, in the extended range.
+template <class Op, class Rounding = HalfToEven, class D, class SA, class SB, class... Scaling>
+requires(std::same_as<D, ComplexFloat64> &&
+         (std::same_as<Op, Product> || std::same_as<Op, ConjugateProduct>)&&IsComplex<ElementOf<SA>> &&
+         IsComplex<ElementOf<SB>> &&
+         sizeof...(Scaling) == 0) void CombineUnchecked(SA a, SB b, D* dst, size_t count, Scaling... /*scaleFactor*/) {
+  using Kernel = ComplexFloat64Product<std::same_as<Op, ConjugateProduct>>;
+  TransformInRange<simd::Lanes<Float64>>(dst, count, 0x1p-511, 0x1p511, Kernel::Ordinary, Kernel::Wide, a, b);
+}
 
 /// The stored form of an exact value: saturated if D is an integer type, else rounded to D.
 template <class D, class V>

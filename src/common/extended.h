@@ -3,8 +3,13 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <utility>
 
+#include "common/complex.h"
+#include "common/elementwise.h"
+#include "common/simd.h"
 #include "vrks/types.h"
 
 namespace vrks {
@@ -36,6 +41,17 @@ class ExtendedFloat {
   }
   friend ExtendedFloat operator-(ExtendedFloat a, ExtendedFloat b) { return a + -b; }
 
+  /// The root of the significand, or of twice it for an odd exponent, is rounded once; halving the exponent is exact.
+  friend ExtendedFloat Sqrt(ExtendedFloat a) {
+    if (a.significand <= 0 || !std::isfinite(a.significand)) return {std::sqrt(a.significand), 0};
+    const bool odd = (a.exponent & 1) != 0;
+    return Normal(std::sqrt(odd ? 2 * a.significand : a.significand), (Int64{a.exponent} - odd) / 2);
+  }
+  friend ExtendedFloat Abs(ExtendedFloat a) { return {std::fabs(a.significand), a.exponent}; }
+  /// The sign and zero tests of the value, which are those of its significand.
+  friend bool IsZero(ExtendedFloat a) { return a.significand == 0; }
+  friend bool IsNegative(ExtendedFloat a) { return a.significand < 0; }
+
  private:
   constexpr ExtendedFloat(Float64 s, int e) : significand(s), exponent(e) {}
 
@@ -52,5 +68,258 @@ class ExtendedFloat {
   Float64 significand = 0;
   int exponent = 0;
 };
+
+// The exponent range in bulk: a Float64 element held as a double scaled by 2^-e, e an integer held in a double too,
+// so that a loop over whole registers redoes every element of a block without a call or a branch. Scaling by a power
+// of two is exact wherever it gives a normal number, so a formula on scaled parts rounds every step as it would
+// without limits on the exponent, as long as none of its intermediates is subnormal. Each function takes a Float64 or
+// a register of them.
+
+namespace detail {
+
+template <class V>
+struct WordsOf {
+  using Type = UInt64;
+};
+template <simd::IsVector V>
+struct WordsOf<V> {
+  using Type = simd::Vector<UInt64, simd::LaneCount<V>>;
+};
+
+}  // namespace detail
+
+/// The bits of V.
+template <class V>
+using Words = typename detail::WordsOf<V>::Type;
+
+/// The larger and the smaller of two values that are not NaN.
+template <class V>
+[[gnu::always_inline]] inline V Larger(V a, V b) {
+  if constexpr (simd::IsVector<V>) {
+    return simd::Max(a, b);
+  } else {
+    return a > b ? a : b;
+  }
+}
+template <class V>
+[[gnu::always_inline]] inline V Smaller(V a, V b) {
+  if constexpr (simd::IsVector<V>) {
+    return simd::Min(a, b);
+  } else {
+    return a < b ? a : b;
+  }
+}
+
+template <class V>
+[[gnu::always_inline]] inline V Magnitude(V x) {
+  return std::bit_cast<V>(std::bit_cast<Words<V>>(x) & 0x7FFF'FFFF'FFFF'FFFF);
+}
+
+/// mask ? a : b, in whole registers: under SSE2 GCC 12 tests a mask that is not itself a comparison lane by lane.
+template <class M, class V>
+[[gnu::always_inline]] inline V Select(M mask, V a, V b) {
+  if constexpr (simd::IsVector<M>) {
+    using W = Words<V>;
+    const W m = std::bit_cast<W>(mask);
+    return std::bit_cast<V>((m & std::bit_cast<W>(a)) | (~m & std::bit_cast<W>(b)));
+  } else {
+    return mask ? a : b;
+  }
+}
+
+/// 2^k for an integer k in [-1022, 1023]: k + 1023 is the low word of k + 2^52 + 1023.
+template <class V>
+[[gnu::always_inline]] inline V TwoTo(V k) {
+  return std::bit_cast<V>(std::bit_cast<Words<V>>(k + (0x1p52 + 1023)) << 52);
+}
+
+/// The exponent of x's binade, floor(log2 |x|) for a normal x; -1023 for zeros and subnormal numbers, 1024 for
+/// infinities and NaNs.
+template <class V>
+[[gnu::always_inline]] inline V BinadeOf(V x) {
+  const Words<V> field = std::bit_cast<Words<V>>(x) >> 52 & 0x7FF;
+  return std::bit_cast<V>(field | std::bit_cast<UInt64>(0x1p52)) - (0x1p52 + 1023);
+}
+
+/// r · 2^e rounded once, for any integer e: the first factor keeps the product normal, the second rounds it. No step
+/// is subnormal unless the result is, which matters since a subnormal result costs some processors a microcode
+/// assist.
+template <class V>
+[[gnu::always_inline]] inline V TimesTwoTo(V r, V e) {
+  const V binade = BinadeOf(r);
+  const V lowest = V{} - 1022, highest = V{} + 1023;
+  const V first = Smaller(Larger(Smaller(Larger(e, lowest - binade), highest - binade), lowest), highest);
+  // Below 2^-1080 the result is a zero of r's sign; it is given so, since even an underflow to 0 costs an assist.
+  const auto gone = binade + e < V{} - 1080;
+  const V second = Select(gone, V{}, Smaller(Larger(e - first, lowest), highest));
+  return Select(gone, r * 0, r * TwoTo(first) * TwoTo(second));
+}
+
+/// The mask type of V's comparisons.
+template <class V>
+using MaskOf = decltype(V{} < V{});
+
+/// Whether both masks are set, in whole registers: GCC 12 takes `&` of two vector comparisons apart lane by lane.
+template <class M>
+[[gnu::always_inline]] inline M Both(M a, M b) {
+  if constexpr (simd::IsVector<M>) {
+    return std::bit_cast<M>(std::bit_cast<simd::Vector<UInt64, simd::LaneCount<M>>>(a) &
+                            std::bit_cast<simd::Vector<UInt64, simd::LaneCount<M>>>(b));
+  } else {
+    return a && b;
+  }
+}
+template <class M>
+[[gnu::always_inline]] inline M Either(M a, M b) {
+  if constexpr (simd::IsVector<M>) {
+    return std::bit_cast<M>(std::bit_cast<simd::Vector<UInt64, simd::LaneCount<M>>>(a) |
+                            std::bit_cast<simd::Vector<UInt64, simd::LaneCount<M>>>(b));
+  } else {
+    return a || b;
+  }
+}
+
+/// The power of two of x's binade, limited to [2^-1022, 2^1022] (so the lower bound for zeros and subnormal numbers,
+/// the upper one for infinities and NaNs), and its reciprocal, both exact.
+template <class V>
+[[gnu::always_inline]] inline V PowerOfBinade(V x) {
+  const V power = std::bit_cast<V>(std::bit_cast<Words<V>>(x) & 0x7FF0'0000'0000'0000);
+  return Smaller(Larger(power, V{} + 0x1p-1022), V{} + 0x1p1022);
+}
+template <class V>
+[[gnu::always_inline]] inline V ReciprocalPower(V power) {
+  return std::bit_cast<V>(0x7FE0'0000'0000'0000 - std::bit_cast<Words<V>>(power));
+}
+
+/// x · down, or where `tiny` marks an element whose parts are all subnormal or 0, x · 2^1022 (which down then is).
+/// A product with a subnormal factor costs some processors a microcode assist, so such a part becomes 2^-1022 + |x|
+/// by its bits, whose product with 2^1022 less 1 is |x| · 2^1022 exactly.
+template <class V, class M>
+[[gnu::always_inline]] inline V ScaledPart(V x, V down, M tiny) {
+  const V lifted = std::bit_cast<V>(std::bit_cast<Words<V>>(Magnitude(x)) | 0x0010'0000'0000'0000) * 0x1p1022 - 1;
+  const V withSign =
+      std::bit_cast<V>(std::bit_cast<Words<V>>(lifted) | (std::bit_cast<Words<V>>(x) & 0x8000'0000'0000'0000));
+  return Select(tiny, withSign, Select(tiny, V{} + 1, x) * down);
+}
+
+/// A complex operand brought to the binade of 1 by the power of two of its larger part. It is doubtful where its
+/// smaller part is not 0 and falls more than 2^500 below that binade: a product of such parts may be subnormal.
+template <class V>
+struct ScaledOperand {
+  [[gnu::always_inline]] explicit ScaledOperand(Parts<V> z) {
+    const V re = Magnitude(z.re), im = Magnitude(z.im), least = Smaller(re, im), most = Larger(re, im);
+    power = PowerOfBinade(most);
+    exponent = BinadeOf(power);
+    const V down = ReciprocalPower(power);
+    const auto tiny = most < V{} + 0x1p-1022;
+    bool anyTiny = false;
+    if constexpr (simd::IsVector<V>) {
+      anyTiny = simd::Any(tiny);
+    } else {
+      anyTiny = tiny;
+    }
+    if (anyTiny) [[unlikely]] {
+      // Both parts are then within 2^52 of each other: never doubtful.
+      parts = {ScaledPart(z.re, down, tiny), ScaledPart(z.im, down, tiny)};
+      doubtful = Both(Select(tiny, V{} + 1, least) * down < V{} + 0x1p-500, least != V{});
+    } else {
+      parts = {z.re * down, z.im * down};
+      doubtful = Both(least * down < V{} + 0x1p-500, least != V{});
+    }
+  }
+
+  Parts<V> parts;
+  V power, exponent;  // the power of two that was divided out, and its exponent
+  MaskOf<V> doubtful;
+};
+
+/// Whether every part of count elements is 0 or has a magnitude in [low, high] (at most high, without Lower), or is a
+/// NaN, which these formulas carry through in double precision as in the extended range; an infinity is outside. The
+/// smallest magnitude is found among the bits less one, which turns a zero into a NaN that the minimum passes over.
+template <bool Lower = true, class T>
+bool PartsWithin(const T* elements, size_t count, Float64 low, Float64 high) {
+  using simd::Doubles;
+  constexpr size_t L = simd::Lanes<Float64>, Unrolled = 4 * L;
+  const Float64* parts = AsParts(elements);
+  const size_t n = count * PartCount<T>;
+  const auto lessOne = [](auto m) { return std::bit_cast<decltype(m)>(std::bit_cast<Words<decltype(m)>>(m) - 1); };
+  Doubles largest[4] = {}, smallest[4];
+  for (Doubles& v : smallest) v = simd::Broadcast<Doubles>(high);
+  size_t i = 0;
+  for (; i + Unrolled <= n; i += Unrolled) {
+    for (size_t k = 0; k < 4; ++k) {
+      const Doubles m = Magnitude(simd::Load(parts + i + k * L));
+      largest[k] = simd::Max(m, largest[k]);  // a NaN m leaves the accumulators as they are
+      if (Lower) smallest[k] = simd::Min(lessOne(m), smallest[k]);
+    }
+  }
+  Float64 most = 0, least = high;
+  for (size_t k = 0; k < 4; ++k) {
+    for (size_t lane = 0; lane < L; ++lane) {
+      most = Larger(Float64(largest[k][lane]), most);
+      least = Smaller(Float64(smallest[k][lane]), least);
+    }
+  }
+  for (; i < n; ++i) {
+    const Float64 m = std::fabs(parts[i]);
+    if (m == m) {
+      most = Larger(m, most);
+      least = m != 0 ? Smaller(lessOne(m), least) : least;
+    }
+  }
+  return most <= high && (!Lower || least >= lessOne(low));
+}
+
+template <bool Lower = true, class T>
+bool PartsWithin(Constant<T> source, size_t /*count*/, Float64 low, Float64 high) {
+  return PartsWithin<Lower>(&source.value, 1, low, high);
+}
+
+namespace detail {
+
+template <class T>
+const T* From(const T* source, size_t first) {
+  return source + first;
+}
+template <class T>
+Constant<T> From(Constant<T> source, size_t /*first*/) {
+  return source;
+}
+
+}  // namespace detail
+
+/// dst = op(sources...) a block of 256 elements at a time, through kernels of TransformBlocks that take Step elements:
+/// ordinary(dst, sources...) where every part of the block's sources is 0 or has a magnitude in [low, high] (the
+/// sources from the Bounded-th on need only be at most high), so that double precision rounds as the extended range
+/// would, and wide(dst, sources...) elsewhere. Sources are pointers or Constants; dst may be one of them.
+template <size_t Step, size_t Bounded = size_t(-1), class T, class Ordinary, class Wide, class... Sources>
+void TransformInRange(T* dst, size_t count, Float64 low, Float64 high, Ordinary ordinary, Wide wide,
+                      Sources... sources) {
+  constexpr size_t Block = 256;
+  const auto within = [&]<size_t... I>(size_t first, size_t n, std::index_sequence<I...>) {
+    return (... && PartsWithin<(I < Bounded)>(detail::From(sources, first), n, low, high));
+  };
+  for (size_t first = 0; first < count; first += Block) {
+    const size_t n = std::min(Block, count - first);
+    if (within(first, n, std::index_sequence_for<Sources...>{})) {
+      TransformBlocks<Step>(dst + first, n, ordinary, detail::From(sources, first)...);
+    } else {
+      TransformBlocks<Step>(dst + first, n, wide, detail::From(sources, first)...);
+    }
+  }
+}
+
+/// Lanes<Float64> complex elements as registers of real and imaginary parts, and back.
+[[gnu::always_inline]] inline Parts<simd::Doubles> LoadSplit(const ComplexFloat64* src) {
+  Parts<simd::Doubles> z;
+  simd::SplitParts(simd::Load(AsParts(src)), simd::Load(AsParts(src) + simd::Lanes<Float64>), z.re, z.im);
+  return z;
+}
+[[gnu::always_inline]] inline void StoreSplit(ComplexFloat64* dst, Parts<simd::Doubles> z) {
+  simd::Doubles low, high;
+  simd::JoinParts(z.re, z.im, low, high);
+  simd::Store(AsParts(dst), low);
+  simd::Store(AsParts(dst) + simd::Lanes<Float64>, high);
+}
 
 }  // namespace vrks

@@ -3,6 +3,7 @@
 // Each rule is written as its condition reads, so that a comparison with a NaN (always false) gives the stated result:
 // the forms with a destination and the in-place forms state some conditions the other way round, and differ there.
 #include <algorithm>
+#include <bit>
 #include <cfloat>
 #include <cmath>
 
@@ -10,6 +11,7 @@
 #include "common/complex.h"
 #include "common/elementwise.h"
 #include "common/entry.h"
+#include "common/extended.h"
 #include "vrks/convert.h"
 
 namespace vrks {
@@ -18,19 +20,65 @@ namespace {
 /// A complex element and a level in double, with their squares. Where a square of ComplexFloat64 parts or level would
 /// leave the normal range, all three are first scaled by 2^-shift, shift being the exponent of the larger part. The
 /// squares of Float32 parts never leave it (nor do their sums, but for zero), so those skip the test, and their loops
-/// vectorise.
+/// vectorise. For doubles the magnitudes settle the test wherever they can, and the scaling takes no library call,
+/// so that no square or scaled value is formed subnormal unless the result needs it: a subnormal result costs some
+/// processors a microcode assist.
 struct Measured {
   template <std::floating_point P>
-  Measured(P real, P imag, P level) : re(real), im(imag), m2(re * re + im * im), l2(Float64(level) * level) {
-    if constexpr (std::same_as<P, Float32>) return;
-    const bool finite = std::isfinite(re) && std::isfinite(im) && std::isfinite(level);
-    if (!finite || (re == 0 && im == 0) || (Normal(m2) && (level == 0 || Normal(l2)))) return;
-    shift = std::ilogb(std::max(std::fabs(re), std::fabs(im)));
-    re = std::ldexp(re, -shift);
-    im = std::ldexp(im, -shift);
-    m2 = re * re + im * im;
-    const Float64 scaledLevel = std::ldexp(level, -shift);
-    l2 = scaledLevel * scaledLevel;
+  Measured(P real, P imag, P level) : re(real), im(imag) {
+    const auto squares = [&] {
+      m2 = re * re + im * im;
+      l2 = Float64(level) * level;
+    };
+    if constexpr (std::same_as<P, Float32>) {
+      squares();
+    } else {
+      const Float64 larger = std::max(std::fabs(re), std::fabs(im));
+      const bool finite = std::isfinite(re) && std::isfinite(im) && std::isfinite(level);
+      if (!finite || larger == 0 ||
+          (SquareIsNormal(larger, [&] { return re * re + im * im; }) &&
+           (level == 0 || SquareIsNormal(std::fabs(level), [&] { return level * level; })))) {
+        squares();
+        return;
+      }
+      shift = ExponentOf(larger);
+      re = Scaled(re, -shift);
+      im = Scaled(im, -shift);
+      m2 = re * re + im * im;
+      // m2 lies in [1, 8): a level squared below 2^-1022 compares with it as 0 does.
+      const bool tiny = level == 0 || ExponentOf(std::fabs(level)) - shift < -600;
+      const Float64 scaledLevel = tiny ? 0 : Scaled(level, -shift);
+      l2 = scaledLevel * scaledLevel;
+    }
+  }
+
+  /// Whether a sum of squares whose larger root is `larger` (or the square of `larger` itself) is a normal number:
+  /// settled by the magnitude except in a narrow band, where the square is formed.
+  template <class Square>
+  static bool SquareIsNormal(Float64 larger, Square square) {
+    if (larger >= 0x1p-511 && larger <= 0x1p511) return true;
+    if (larger < 0x1p-512 || larger > 0x1p512) return false;
+    return Normal(square());
+  }
+
+  /// ilogb of a finite nonzero x, without a call: for a subnormal x, from the leading zeros of its bits.
+  static int ExponentOf(Float64 x) {
+    if (x >= DBL_MIN) return int(BinadeOf(x));
+    return 63 - std::countl_zero(std::bit_cast<UInt64>(x) << 1 >> 1) - 1074;
+  }
+
+  /// ldexp(x, e), rounded once in the same way: exact in the exponent field where both x and the result are normal.
+  /// A subnormal x is first read exactly as its fraction times 2^-1074.
+  static Float64 Scaled(Float64 x, int e) {
+    const UInt64 bits = std::bit_cast<UInt64>(x);
+    const int field = int(bits >> 52 & 0x7FF);
+    if (field == 0 && x != 0) {
+      const Float64 fraction = Float64(Int64(bits & 0x000F'FFFF'FFFF'FFFF));
+      return Scaled(bits >> 63 != 0 ? -fraction : fraction, e - 1074);
+    }
+    if (field != 0 && field != 0x7FF && field + e >= 1 && field + e <= 0x7FE) [[likely]]
+      return std::bit_cast<Float64>(bits + (UInt64(Int64(e)) << 52));
+    return TimesTwoTo(x, Float64(e));
   }
 
   static bool Normal(Float64 x) { return x >= DBL_MIN && x <= DBL_MAX; }
@@ -49,7 +97,7 @@ struct Measured {
   Parts<Float64> Inverse() const {
     const Float64 inverse = 1 / m2;
     if (shift == 0) return {re * inverse, -(im * inverse)};
-    return {std::ldexp(re * inverse, -shift), -std::ldexp(im * inverse, -shift)};
+    return {Scaled(re * inverse, -shift), -Scaled(im * inverse, -shift)};
   }
 
   /// conj(z)/(|z|·level): the inverse with its magnitude brought to 1/level.

@@ -8,20 +8,38 @@
 #include "common/complex.h"
 #include "common/elementwise.h"
 #include "common/entry.h"
+#include "common/extended.h"
 #include "common/rounding.h"
 #include "vrks/math.h"
 
 namespace vrks {
 namespace {
 
-/// (x - sub)·r in double precision; for doubles a difference that overflows is taken in halves.
-template <class T>
-T Normalized(T x, T sub, Float64 r) {
-  const Float64 difference = Float64(x) - Float64(sub);
-  if constexpr (std::is_same_v<T, Float64>) {
-    if (std::isinf(difference) && std::isfinite(x) && std::isfinite(sub)) return ((x / 2 - sub / 2) * r) * 2;
+/// The reciprocal of vDiv, in double precision and, for doubles, in the extended range as well.
+struct Reciprocal {
+  explicit Reciprocal(Float64 vDiv) : exact(ExtendedFloat(1.0) / vDiv), rounded(1 / vDiv) {
+    ordinary = !(std::fabs(rounded) < std::numeric_limits<Float64>::min()) || rounded == 0;
   }
-  return T(difference * r);
+
+  ExtendedFloat exact;
+  Float64 rounded;
+  bool ordinary;  // whether rounded is exact: not subnormal
+};
+
+/// (x - sub)·r in double precision. For doubles the steps keep the exponent range of the extended format: an element
+/// whose difference overflows or whose product is subnormal, or every element where 1/vDiv is, is redone in
+/// ExtendedFloat.
+template <class T>
+T Normalized(T x, T sub, const Reciprocal& r) {
+  const Float64 difference = Float64(x) - Float64(sub);
+  const Float64 y = difference * r.rounded;
+  if constexpr (std::is_same_v<T, Float64>) {
+    const bool overflowed = std::isinf(difference) && std::isfinite(x) && std::isfinite(sub);
+    const bool tiny = std::fabs(y) < std::numeric_limits<Float64>::min() && difference != 0;
+    if (!r.ordinary || overflowed || tiny) [[unlikely]]
+      return Float64((ExtendedFloat(x) - sub) * r.exact);
+  }
+  return T(y);
 }
 
 template <class C, class P>
@@ -29,9 +47,10 @@ StatusCode FloatNormalize(const C* src, C* dst, int len, C vSub, P vDiv) {
   if (StatusCode status = CheckVectors(len, src, dst)) return status;
   // A NaN divisor passes: the test is whether the smallest normal number exceeds |vDiv|.
   if (std::numeric_limits<P>::min() > std::fabs(vDiv)) return StatusZeroDivisor;
-  const Float64 r = 1 / Float64(vDiv);
+  const Reciprocal r(vDiv);
   Transform(
-      dst, len, [=](C x) { return EachPart([r](P a, P b) { return Normalized(a, b, r); }, x, vSub); }, src);
+      dst, len, [&r](C x, C sub) { return EachPart([&r](P a, P b) { return Normalized(a, b, r); }, x, sub); }, src,
+      Constant{vSub});
   return StatusOk;
 }
 

@@ -5,6 +5,7 @@
 #include "common/complex.h"
 #include "common/elementwise.h"
 #include "common/entry.h"
+#include "common/extended.h"
 #include "common/int128.h"
 #include "common/simd.h"
 #include "math/math.h"
@@ -31,35 +32,43 @@ StatusCode RealRoot(const T* src, T* dst, int len) {
   return simd::Any(invalid) ? StatusWarnSqrtNegative : StatusOk;
 }
 
+// The operations of the root on doubles; ExtendedFloat has its own.
+Float64 Sqrt(Float64 x) { return std::sqrt(x); }
+Float64 Abs(Float64 x) { return std::fabs(x); }
+bool IsZero(Float64 x) { return x == 0; }
+bool IsNegative(Float64 x) { return x < 0; }
+
+/// The principal root from the halves of the parts; the sign of the imaginary part is taken from the whole one.
+template <class N>
+Parts<N> RootOfHalves(N ah, N bh, bool imaginaryNegative) {
+  if (IsZero(ah)) {
+    const N t = Sqrt(Abs(bh));
+    return {t, imaginaryNegative ? -t : t};
+  }
+  const N m = Sqrt(ah * ah + bh * bh);
+  N t = Sqrt(m + Abs(ah));
+  if (!IsNegative(ah)) return {t, bh / t};
+  if (IsNegative(bh)) t = -t;
+  return {bh / t, t};
+}
+
 /// The principal root, in double precision. The 32-bit parts are halved in single precision.
 template <class C>
 C PrincipalRoot(C z) {
   using P = Part<C>;
-  const Float64 ah = P(z.re * P(0.5)), bh = P(z.im * P(0.5));
-  if (ah == 0) {
-    const Float64 t = std::sqrt(std::fabs(bh));
-    return {P(t), P(z.im < 0 ? -t : t)};
-  }
-  const Float64 m = std::sqrt(ah * ah + bh * bh);
-  Float64 t = std::sqrt(m + std::fabs(ah));
-  if (ah > 0) return {P(t), P(bh / t)};
-  if (bh < 0) t = -t;
-  return {P(bh / t), P(t)};
+  const Parts<Float64> root = RootOfHalves<Float64>(P(z.re * P(0.5)), P(z.im * P(0.5)), z.im < 0);
+  return {P(root.re), P(root.im)};
 }
 
-ComplexFloat64 PrincipalRootScaled(ComplexFloat64 z) {
-  // Outside 2^±500 the squares of the halves would leave the double range: take the root of z·2^∓600.
-  const Float64 larger = std::max(std::fabs(z.re), std::fabs(z.im));
-  Float64 before = 1, after = 1;
-  if (larger > 0x1p500) {
-    before = 0x1p-600;
-    after = 0x1p300;
-  } else if (larger < 0x1p-500) {
-    before = 0x1p600;
-    after = 0x1p-300;
-  }
-  const ComplexFloat64 root = PrincipalRoot(ComplexFloat64{z.re * before, z.im * before});
-  return {root.re * after, root.im * after};
+/// Double precision keeps every intermediate normal for parts that are 0 or within 2^±500; other elements are taken
+/// in the extended range.
+ComplexFloat64 PrincipalRootExtended(ComplexFloat64 z) {
+  const auto ordinary = [](Float64 x) { return x == 0 || (std::fabs(x) >= 0x1p-500 && std::fabs(x) <= 0x1p500); };
+  if (ordinary(z.re) && ordinary(z.im)) [[likely]]
+    return PrincipalRoot(z);
+  const Parts<ExtendedFloat> root =
+      RootOfHalves<ExtendedFloat>(ExtendedFloat(z.re) * 0.5, ExtendedFloat(z.im) * 0.5, z.im < 0);
+  return {Float64(root.re), Float64(root.im)};
 }
 
 StatusCode ComplexRoot32(const ComplexFloat32* src, ComplexFloat32* dst, int len) {
@@ -67,7 +76,7 @@ StatusCode ComplexRoot32(const ComplexFloat32* src, ComplexFloat32* dst, int len
 }
 
 StatusCode ComplexRoot64(const ComplexFloat64* src, ComplexFloat64* dst, int len) {
-  return CheckedTransform(dst, len, PrincipalRootScaled, src);
+  return CheckedTransform(dst, len, PrincipalRootExtended, src);
 }
 
 // Integer roots.

@@ -1,4 +1,5 @@
 // Squares: integer ones by the scaling rule applied to the exact square, float ones rounded once.
+#include "arith/forms.h"
 #include "common/complex.h"
 #include "common/elementwise.h"
 #include "common/entry.h"
@@ -50,21 +51,11 @@ StatusCode ComplexSquare32(const ComplexFloat32* src, ComplexFloat32* dst, int l
       src);
 }
 
-ComplexFloat64 Square64(ComplexFloat64 z) {
-  const Float64 a = z.re, b = z.im;
-  const Float64 ab = Unfused(a, b);
-  ComplexFloat64 y = {Unfused(a, a) - Unfused(b, b), ab + ab};
-  // Two squares that overflow cancel in a wider exponent range: redo the real part scaled down by 2^600.
-  if (!std::isfinite(y.re) && std::isfinite(a) && std::isfinite(b)) {
-    constexpr Float64 Down = 0x1p-600, Up = 0x1p600;
-    const Float64 as = a * Down, bs = b * Down;
-    y.re = ((Unfused(as, as) - Unfused(bs, bs)) * Up) * Up;
-  }
-  return y;
-}
-
+/// a·a - b·b and a·b + a·b are the parts of the product of z with itself, which takes care of the exponent range.
 StatusCode ComplexSquare64(const ComplexFloat64* src, ComplexFloat64* dst, int len) {
-  return CheckedTransform(dst, len, Square64, src);
+  if (StatusCode status = CheckVectors(len, src, dst)) return status;
+  CombineUnchecked<Product>(src, src, dst, size_t(len));
+  return StatusOk;
 }
 
 }  // namespace

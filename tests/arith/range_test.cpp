@@ -1,0 +1,168 @@
+// Float64 products, sums of products and quotients whose intermediates leave the range of a double, held against the
+// extended format's arithmetic (support/wide.h): a table of rare operands, each also among ordinary ones on both sides
+// of the blocks in which the library decides between its ordinary and its scaled loop.
+#include <utility>
+#include <vector>
+
+#include "common/rounding.h"
+#include "support/noise.h"
+#include "support/support.h"
+#include "support/wide.h"
+
+namespace vrks::test {
+namespace {
+
+constexpr Float64 Max = std::numeric_limits<Float64>::max();
+constexpr Float64 Tiny = std::numeric_limits<Float64>::denorm_min();
+constexpr Float64 Inf = Infinity<Float64>;
+
+using Pair = std::pair<ComplexFloat64, ComplexFloat64>;
+
+/// Products that overflow and cancel, underflow into subnormal numbers or to zeros of either sign, parts further
+/// apart than 2^500 in one operand, subnormal and infinite parts.
+const std::vector<Pair> RarePairs = {
+    {{0x1.8p600, 0x1p600}, {0x1p600, -0x1.4p600}},
+    {{1e200, 1e200}, {1e200, 1e200}},
+    {{0x1p-601, 0x1p-600}, {0x1p-600, 0x1p-600}},  // re is -2^-1201, stored as -0
+    {{0x1.8p-537, 0x1.8p-538}, {0x1.4p-537, 0x1p-537}},
+    {{3 * Tiny, 1.5}, {1.5, 3 * Tiny}},
+    {{Max, Max}, {0.75, -0.5}},
+    {{0x1.4p-1022, 0x1p-1030}, {0x1p1000, 0x1p1010}},
+    {{1e300, 1e-300}, {1e-300, 1e300}},
+    {{1.0000000000000002e-160, 9e-161}, {1.0000000000000002e-160, 9e-161}},
+    {{Tiny, -Tiny}, {0x1p1000, 0x1p1000}},
+    {{Inf, 1e300}, {1e300, 2}},
+    {{0x1.0000000000001p-520, 0x1.fffffffffffffp-520}, {0x1.fffffffffffffp-540, -0x1.0000000000001p-540}},
+    {{3 * Tiny, -5 * Tiny}, {-7 * Tiny, Tiny}},  // products far below 2^-1074: zeros of the exact signs
+};
+
+/// Where the rare operands go among ordinary ones: both sides of the edges of the library's blocks of 256, none in the
+/// second block, and the last, padded, element.
+constexpr size_t Positions[] = {0, 1, 100, 200, 254, 255, 512, 513, 520, 600, 650, 698, 699};
+constexpr size_t MixedLength = 700;
+
+std::pair<std::vector<ComplexFloat64>, std::vector<ComplexFloat64>> Mixed() {
+  std::vector<ComplexFloat64> a = Noise<ComplexFloat64>(MixedLength, 1), b = Noise<ComplexFloat64>(MixedLength, 2);
+  for (size_t k = 0; k < RarePairs.size(); ++k) {
+    a[Positions[k]] = RarePairs[k].first;
+    b[Positions[k]] = RarePairs[k].second;
+  }
+  return {a, b};
+}
+
+ComplexFloat64 WideConjugateProduct(ComplexFloat64 a, ComplexFloat64 b) { return WideProduct(a, {b.re, -b.im}); }
+
+ComplexFloat64 WideQuotient(ComplexFloat64 d, ComplexFloat64 a) {
+  if (d.re == 0 && d.im == 0) return {DefaultNaN<Float64>, DefaultNaN<Float64>};
+  const Wide r = Wide(1) / (Wide(d.re) * d.re + Wide(d.im) * d.im);
+  return {((Wide(d.re) * a.re + Wide(d.im) * a.im) * r).Stored(),
+          ((Wide(d.re) * a.im - Wide(d.im) * a.re) * r).Stored()};
+}
+
+template <class F>
+std::vector<ComplexFloat64> Each(const std::vector<ComplexFloat64>& a, const std::vector<ComplexFloat64>& b, F f) {
+  std::vector<ComplexFloat64> out(a.size());
+  for (size_t i = 0; i < a.size(); ++i) out[i] = f(a[i], b[i]);
+  return out;
+}
+
+TEST(ExtendedRange, ComplexProductsRoundAsTheExtendedFormat) {
+  const auto [a, b] = Mixed();
+  const std::vector<ComplexFloat64> expected = Each(a, b, [](auto x, auto y) { return WideProduct(x, y); });
+  std::vector<ComplexFloat64> out(MixedLength), inPlace = b;
+  ASSERT_EQ(vrksMul_64fc(a.data(), b.data(), out.data(), int(MixedLength)), StatusOk);
+  EXPECT_TRUE(SameBits(out, expected));
+  ASSERT_EQ(vrksMul_64fc_I(a.data(), inPlace.data(), int(MixedLength)), StatusOk);
+  EXPECT_TRUE(SameBits(inPlace, expected));
+  for (const Pair& pair : RarePairs) {
+    ASSERT_EQ(vrksMulC_64fc(b.data(), pair.first, out.data(), int(MixedLength)), StatusOk);
+    EXPECT_TRUE(SameBits(out, Each(b, b, [&](auto x, auto) { return WideProduct(pair.first, x); })));
+  }
+}
+
+TEST(ExtendedRange, PackedPairsRoundAsTheExtendedFormat) {
+  const auto [a, b] = Mixed();
+  // Perm keeps its real bins at 0 and 1, Pack at 0 and the end; the pairs follow in Perm and lie between in Pack.
+  const size_t len = 2 * MixedLength + 2;
+  std::vector<Float64> x(len, 1.5), y(len, 0.5), out(len);
+  for (const bool perm : {true, false}) {
+    const size_t first = perm ? 2 : 1;
+    for (size_t i = 0; i < MixedLength; ++i) {
+      x[first + 2 * i] = a[i].re, x[first + 2 * i + 1] = a[i].im;
+      y[first + 2 * i] = b[i].re, y[first + 2 * i + 1] = b[i].im;
+    }
+    ASSERT_EQ((perm ? vrksMulPerm_64f : vrksMulPack_64f)(x.data(), y.data(), out.data(), int(len)), StatusOk);
+    const auto* pairs = reinterpret_cast<const ComplexFloat64*>(out.data() + first);
+    EXPECT_TRUE(SameBits(std::vector(pairs, pairs + MixedLength),
+                         Each(a, b, [](auto p, auto q) { return WideProduct(p, q); })));
+    if (!perm) {
+      std::vector<Float64> conjugated = y;
+      ASSERT_EQ(vrksMulPackConj_64f_I(x.data(), conjugated.data(), int(len)), StatusOk);
+      pairs = reinterpret_cast<const ComplexFloat64*>(conjugated.data() + first);
+      EXPECT_TRUE(SameBits(std::vector(pairs, pairs + MixedLength), Each(a, b, WideConjugateProduct)));
+    }
+  }
+}
+
+TEST(ExtendedRange, SumsOfProductsRoundAsTheExtendedFormat) {
+  const auto [a, b] = Mixed();
+  std::vector<ComplexFloat64> acc = Noise<ComplexFloat64>(MixedLength, 3);
+  const ComplexFloat64 accumulators[] = {{-Max, Max}, {Tiny, 0}, {-0.0, 3 * Tiny}, {Inf, 1}, {1e300, -1e-300}};
+  for (size_t k = 0; k < std::size(Positions); ++k) acc[Positions[k]] = accumulators[k % std::size(accumulators)];
+  std::vector<ComplexFloat64> expected(MixedLength), sum = acc;
+  for (size_t i = 0; i < MixedLength; ++i) expected[i] = WideProduct(a[i], b[i], acc[i], true);
+  ASSERT_EQ(vrksAddProduct_64fc(a.data(), b.data(), sum.data(), int(MixedLength)), StatusOk);
+  EXPECT_TRUE(SameBits(sum, expected));
+
+  // Real: a subnormal product rounded to 53 bits before the sum, an overflowing product that the accumulator brings
+  // back, products that underflow onto zeros of either sign, and the same among ordinary values.
+  struct Real {
+    Float64 x, y, acc;
+  };
+  const std::vector<Real> rare = {{3 * (0x1p27 + 1) * 0x1p-564, (0x1p27 - 1) * 0x1p-565, 0},
+                                  {0x1p512, 0x1p512, -Max},
+                                  {0x1p-600, 0x1p-600, Tiny},
+                                  {-0x1p-600, 0x1p-600, 0},
+                                  {3 * Tiny, 0.5, 0},
+                                  {1e300, 1e300, -Inf},
+                                  {Tiny, 0x1p1000, 0x1p-100},
+                                  {0, 1e300, -0.0},
+                                  {1e-300, 1e-300, 1e300},
+                                  {0x1.8p-1000, 0x1.8p-74, -0x1p-1074},
+                                  {Max, 2, -Max},
+                                  {0x1p-1022, 0x1p-52, 0x1p-1074}};
+  std::vector<Float64> x = Noise<Float64>(MixedLength, 4), y = Noise<Float64>(MixedLength, 5),
+                       z = Noise<Float64>(MixedLength, 6);
+  for (size_t k = 0; k < rare.size() && k < std::size(Positions); ++k)
+    x[Positions[k]] = rare[k].x, y[Positions[k]] = rare[k].y, z[Positions[k]] = rare[k].acc;
+  std::vector<Float64> expectedReal(MixedLength);
+  for (size_t i = 0; i < MixedLength; ++i) expectedReal[i] = (Wide(x[i]) * y[i] + z[i]).Stored();
+  EXPECT_EQ(expectedReal[Positions[0]], 2 * Tiny);
+  EXPECT_EQ(expectedReal[Positions[1]], 0x1p971);
+  ASSERT_EQ(vrksAddProduct_64f(x.data(), y.data(), z.data(), int(MixedLength)), StatusOk);
+  EXPECT_TRUE(SameBits(z, expectedReal));
+}
+
+TEST(ExtendedRange, ComplexQuotientsRoundAsTheExtendedFormat) {
+  auto [d, a] = Mixed();
+  d[5] = {0, 0};
+  const std::vector<ComplexFloat64> expected = Each(d, a, WideQuotient);
+  std::vector<ComplexFloat64> out(MixedLength), inPlace = a;
+  ASSERT_EQ(vrksDiv_64fc(d.data(), a.data(), out.data(), int(MixedLength)), StatusWarnZeroDivisor);
+  EXPECT_TRUE(SameBits(out, expected));
+  ASSERT_EQ(vrksDiv_64fc_I(d.data(), inPlace.data(), int(MixedLength)), StatusWarnZeroDivisor);
+  EXPECT_TRUE(SameBits(inPlace, expected));
+
+  // By a constant: the reciprocal's parts, formed in the extended range, are rounded to doubles as a constant
+  // product's are; then each element is multiplied by them.
+  for (const ComplexFloat64 val :
+       {ComplexFloat64{1e200, 1e200}, ComplexFloat64{0x1p-600, -0x1p-700}, ComplexFloat64{3, -4}}) {
+    const Wide r = Wide(1) / (Wide(val.re) * val.re + Wide(val.im) * val.im);
+    const ComplexFloat64 factor = {(Wide(val.re) * r).Stored(), (-(Wide(val.im) * r)).Stored()};
+    ASSERT_EQ(vrksDivC_64fc(a.data(), val, out.data(), int(MixedLength)), StatusOk);
+    EXPECT_TRUE(SameBits(out, Each(a, a, [&](auto x, auto) { return WideProduct(factor, x); })));
+  }
+}
+
+}  // namespace
+}  // namespace vrks::test

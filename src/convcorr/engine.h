@@ -5,11 +5,8 @@
 #pragma once
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 #include "arith/arith.h"
-#include "arith/forms.h"
 #include "common/algorithm.h"
 #include "common/complex.h"
 #include "common/memory.h"
@@ -74,49 +71,10 @@ void Inverse(const SpecFor<E>& spec, E* x, Part<E>* work) {
   }
 }
 
-/// Whether the plain product of two Float64 complex values, not finite, is also what the product with an unbounded
-/// exponent gives: when each product of two finite parts is finite and exact (normal, or of a zero factor), and each
-/// part of the result that is not finite has a part that is not finite among its terms, no intermediate lost range.
-inline bool PlainIsExtended(ComplexFloat64 a, ComplexFloat64 b, ComplexFloat64 product) {
-  const auto finite = [](Float64 v) { return std::isfinite(v); };
-  const auto term = [&](Float64 x, Float64 y, bool& exact) {
-    const Float64 t = Unfused(x, y);
-    if (finite(x) && finite(y)) {
-      exact = exact && finite(t) && (x == 0 || y == 0 || std::fabs(t) >= std::numeric_limits<Float64>::min());
-    }
-    return t;
-  };
-  bool exact = true;
-  const Float64 rr = term(a.re, b.re, exact), ii = term(a.im, b.im, exact);
-  const Float64 ri = term(a.re, b.im, exact), ir = term(a.im, b.re, exact);
-  return exact && (finite(product.re) || !(finite(rr) && finite(ii))) &&
-         (finite(product.im) || !(finite(ri) && finite(ir)));
-}
-
-/// The Float64 complex products of the library's Mul, with the test for the elements to redo in wider range made
-/// first on the plain products: a NaN or an infinity in the data makes many products not finite, and needs no redoing.
-inline void ProductPairs(const ComplexFloat64* a, ComplexFloat64* b, size_t n) {
-  for (size_t i = 0; i < n; ++i) {
-    ComplexFloat64 p = a[i] * b[i];
-    if (!(std::isfinite(p.re) && std::isfinite(p.im))) [[unlikely]] {
-      if (!PlainIsExtended(a[i], b[i], p)) p = vrks::Product::Redone(a[i], b[i]);
-    }
-    b[i] = p;
-  }
-}
-
 /// b = a·b, bin by bin.
 template <class E>
 void Product(const E* a, E* b, size_t n) {
-  if constexpr (std::same_as<E, ComplexFloat64>) {
-    ProductPairs(a, b, n);
-  } else if constexpr (std::same_as<E, Float64>) {
-    // In the Perm layout of an even length: the two real bins, then pairs.
-    b[0] = a[0] * b[0];
-    if (n < 2) return;
-    b[1] = a[1] * b[1];
-    ProductPairs(reinterpret_cast<const ComplexFloat64*>(a + 2), reinterpret_cast<ComplexFloat64*>(b + 2), (n - 2) / 2);
-  } else if constexpr (IsComplex<E>) {
+  if constexpr (IsComplex<E>) {
     vrks::Mul(a, b, b, n);
   } else {
     vrks::MulPerm(a, b, b, n);

@@ -1,7 +1,3 @@
-#include <bit>
-#include <limits>
-
-#include "convcorr/engine.h"
 #include "convcorr_support.h"
 
 namespace vrks::test {
@@ -33,36 +29,6 @@ TEST(Conv, FFTPathsAgreeWithTheDefinition) {
     std::vector<Float32> z(y.size());
     EXPECT_GE(ExpectSurvivesFailedAllocations([&] { return vrksConv_32f(c.data(), l, d.data(), s, z.data()); }), 2);
     EXPECT_TRUE(Near(z, Convolution(c, d), Tolerance<Float32>));
-  }
-}
-
-// The spectra's product of the Float64 paths tests the plain products first; every element must still be what the
-// library's own complex product gives, with its wider range where an intermediate needs it. Every pair of complex
-// values over parts that overflow, underflow, are not finite or are zeros of either sign.
-TEST(ConvProduct, Float64SpectraMultiplyAsTheLibrarysProduct) {
-  const Float64 inf = std::numeric_limits<Float64>::infinity(),
-                parts[] = {0.0,       -0.0,      1.0,   -1.5, 0x1p1000, -0x1p1000,
-                           0x1p-1000, 0x1p-1074, 3e307, inf,  -inf,     NaN<Float64>};
-  std::vector<ComplexFloat64> a, b;
-  for (Float64 ar : parts) {
-    for (Float64 ai : parts) {
-      for (Float64 br : parts) {
-        for (Float64 bi : parts) {
-          a.push_back({ar, ai});
-          b.push_back({br, bi});
-        }
-      }
-    }
-  }
-  std::vector<ComplexFloat64> expected(a.size()), ours = b;
-  ASSERT_EQ(vrksMul_64fc(a.data(), b.data(), expected.data(), Length(a)), StatusOk);
-  convcorr::ProductPairs(a.data(), ours.data(), a.size());
-  const auto same = [](Float64 x, Float64 y) {
-    return std::isnan(x) ? std::isnan(y) : std::bit_cast<UInt64>(x) == std::bit_cast<UInt64>(y);
-  };
-  for (size_t i = 0; i < a.size(); ++i) {
-    ASSERT_TRUE(same(ours[i].re, expected[i].re) && same(ours[i].im, expected[i].im))
-        << "(" << a[i].re << ", " << a[i].im << ") times (" << b[i].re << ", " << b[i].im << ")";
   }
 }
 

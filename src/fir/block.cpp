@@ -129,14 +129,29 @@ void Block(Header* header, const Tap* r, const D* src, D* dst, size_t count, boo
   DirectBlock<W, Sums>(header, r, src, dst, count, out);
 }
 
-/// In place: blocks of at most InPlaceBlock samples, each filtered into the state's work buffer and copied back;
-/// the path is chosen once, from the whole count.
+/// Samples of one in-place overlap-save chunk. A state whose data type is narrower than its working type takes
+/// chunks of 8192, whose outputs just fill its work buffer; the others, and every direct path, blocks of InPlaceBlock.
+/// The direct outputs do not depend on the blocks; the transformed ones do, by the rounding of the transforms.
+template <class W, class D>
+constexpr size_t InPlaceChunk(bool transform) {
+  if constexpr (std::is_same_v<W, D> || !std::floating_point<Part<W>>) {
+    return InPlaceBlock;
+  } else {
+    constexpr size_t Chunk = 8192;
+    static_assert(Chunk * sizeof(D) <= size_t(Family<W>::WorkBytes));
+    return transform ? Chunk : InPlaceBlock;
+  }
+}
+
+/// In place: chunks filtered into the state's work buffer and copied back; the path is chosen once, from the whole
+/// count.
 template <class W, class Sums, class Tap, class D, class Out>
 void DirectInPlace(Header* header, const Tap* r, D* data, size_t count, Out out) {
   D* work = header->Work<D>();
   const bool transform = UsesTransform<W>(header, count);
-  for (size_t done = 0; done < count; done += InPlaceBlock) {
-    const size_t part = std::min(InPlaceBlock, count - done);
+  const size_t chunk = InPlaceChunk<W, D>(transform);
+  for (size_t done = 0; done < count; done += chunk) {
+    const size_t part = std::min(chunk, count - done);
     Block<W, Sums>(header, r, data + done, work, part, transform, out);
     Copy(work, data + done, part);
   }

@@ -123,7 +123,8 @@ void SlideComplexSingle(const Tap* r, const X* x, size_t m, size_t n, Store stor
 namespace vrks::fir {
 
 /// Int16 taps on Int16 samples: 32-bit sums that wrap, so any order gives the same sum; pairs of products are added
-/// along the taps. The taps are never -32768, so no pair sum overflows.
+/// along the taps. A pair sum wraps only when all four factors are -32768, and then to the same sum modulo 2^32. The
+/// taps after the last whole register are one more register, zero-padded, wherever its load stays inside x.
 template <class Store>
 void SlideInt16(const Int16* r, const Int16* x, size_t m, size_t n, Store store) {
   using U = simd::Vector<UInt32>;
@@ -135,6 +136,10 @@ void SlideInt16(const Int16* r, const Int16* x, size_t m, size_t n, Store store)
   };
   const auto pairs = [](simd::Shorts a, const Int16* b) { return U(simd::MultiplyAddPairs(a, simd::Load(b))); };
   const size_t whole = n - n % Step;
+  simd::Shorts tail{};
+  for (size_t j = whole; j < n; ++j) tail[j - whole] = r[j];
+  // Output i + 3 loads x[i + 3 + whole .. i + 2 + whole + Step], and x holds m + n - 1 samples.
+  const size_t padded = whole < n && m + n >= whole + Step + 4 ? m + n - (whole + Step + 3) : 0;
   size_t i = 0;
   for (; i + 4 <= m; i += 4) {
     U a0{}, a1{}, a2{}, a3{};
@@ -145,8 +150,14 @@ void SlideInt16(const Int16* r, const Int16* x, size_t m, size_t n, Store store)
       a2 += pairs(t, x + i + j + 2);
       a3 += pairs(t, x + i + j + 3);
     }
+    if (i < padded) {
+      a0 += pairs(tail, x + i + whole);
+      a1 += pairs(tail, x + i + whole + 1);
+      a2 += pairs(tail, x + i + whole + 2);
+      a3 += pairs(tail, x + i + whole + 3);
+    }
     UInt32 s0 = total(a0), s1 = total(a1), s2 = total(a2), s3 = total(a3);
-    for (size_t j = whole; j < n; ++j) {
+    for (size_t j = i < padded ? n : whole; j < n; ++j) {
       const UInt32 t = UInt32(Int32(r[j]));
       s0 += t * UInt32(Int32(x[i + j])), s1 += t * UInt32(Int32(x[i + j + 1]));
       s2 += t * UInt32(Int32(x[i + j + 2])), s3 += t * UInt32(Int32(x[i + j + 3]));
@@ -156,10 +167,58 @@ void SlideInt16(const Int16* r, const Int16* x, size_t m, size_t n, Store store)
   for (; i < m; ++i) store(i, Dot<Int16>(r, x + i, Int64(n)));
 }
 
-/// Complex 16-bit values on pairs of tap words: re = xr·tr - xi·ti and im = xr·ti + xi·tr, each sum wrapping.
+/// Complex 16-bit values on pairs of tap words: re = xr·tr - xi·ti and im = xr·ti + xi·tr, each sum wrapping. Taps
+/// whose parts lie in [-32767, 32767] take one register of outputs at a time: the samples' interleaved parts times
+/// the pair (tr, -ti), and times (ti, tr), added in pairs, give the real and imaginary terms of each output.
 template <class Store>
 void SlideIntComplex(const ComplexInt32* r, const ComplexInt16* x, size_t m, size_t n, Store store) {
-  for (size_t i = 0; i < m; ++i) store(i, Dot<ComplexInt32>(r, x + i, Int64(n)));
+  using U = simd::Vector<UInt32>;
+  constexpr size_t Group = simd::Lanes<Int32>, Tile = 128;
+  const auto fits = [](Int32 part) { return part >= -32767 && part <= 32767; };
+  bool narrow = true;
+  for (size_t j = 0; j < n; ++j) narrow = narrow && fits(r[j].re) && fits(r[j].im);
+  size_t i = 0;
+  if (narrow) {
+    const auto pairs = [](U a, const ComplexInt16* b) {
+      return U(simd::MultiplyAddPairs(simd::Shorts(a), simd::LoadAs<simd::Shorts>(b)));
+    };
+    UInt32 forRe[Tile], forIm[Tile];
+    const auto words = [&](size_t j0, size_t len) {
+      const auto word = [](Int32 low, Int32 high) { return UInt32(UInt16(low)) | UInt32(UInt16(high)) << 16; };
+      for (size_t j = 0; j < len; ++j) {
+        forRe[j] = word(r[j0 + j].re, -r[j0 + j].im);
+        forIm[j] = word(r[j0 + j].im, r[j0 + j].re);
+      }
+    };
+    if (n <= Tile) words(0, n);
+    // Two registers of outputs at a time, then one.
+    for (; i + Group <= m; i += Group) {
+      const bool two = i + 2 * Group <= m;
+      U re0{}, im0{}, re1{}, im1{};
+      for (size_t j0 = 0; j0 < n; j0 += Tile) {
+        const size_t len = std::min(Tile, n - j0);
+        if (n > Tile) words(j0, len);
+        const ComplexInt16* w = x + i + j0;
+        if (two) {
+          for (size_t j = 0; j < len; ++j) {
+            const U tr = simd::Broadcast<U>(forRe[j]), ti = simd::Broadcast<U>(forIm[j]);
+            re0 += pairs(tr, w + j), im0 += pairs(ti, w + j);
+            re1 += pairs(tr, w + j + Group), im1 += pairs(ti, w + j + Group);
+          }
+        } else {
+          for (size_t j = 0; j < len; ++j) {
+            re0 += pairs(simd::Broadcast<U>(forRe[j]), w + j), im0 += pairs(simd::Broadcast<U>(forIm[j]), w + j);
+          }
+        }
+      }
+      for (size_t c = 0; c < Group; ++c) store(i + c, ComplexInt32{Int32(re0[c]), Int32(im0[c])});
+      if (two) {
+        i += Group;
+        for (size_t c = 0; c < Group; ++c) store(i + c, ComplexInt32{Int32(re1[c]), Int32(im1[c])});
+      }
+    }
+  }
+  for (; i < m; ++i) store(i, Dot<ComplexInt32>(r, x + i, Int64(n)));
 }
 
 }  // namespace vrks::fir

@@ -160,7 +160,7 @@ TEST(FirIntBlock, WrappingSumsAndTheShiftRule) {
   }
 
   // Any split, in place or not, through the Int32-tap state too.
-  for (int n : {1, 3, 8, 17, 32, 33}) {
+  for (int n : {1, 3, 7, 8, 9, 15, 17, 31, 32, 33}) {
     const std::vector<Int16> h = Noise<Int16>(size_t(n), 20), x = Noise<Int16>(9000, 21);
     std::vector<Int32> words(h.begin(), h.end());
     std::replace(words.begin(), words.end(), -32768, -32767);
@@ -182,6 +182,47 @@ TEST(FirIntBlock, WrappingSumsAndTheShiftRule) {
     }
     EXPECT_EQ(y, expected) << n;
     vrksFIRFree32s_16s(state);
+  }
+}
+
+TEST(FirIntBlock, ComplexSumsWrapInAnySplit) {
+  // Taps within ±32766 are stored as they are (exponent 0); the parts of each sum wrap modulo 2^32.
+  for (int n : {1, 3, 4, 5, 9, 17, 130, 300}) {
+    std::vector<ComplexInt32> taps(static_cast<size_t>(n));
+    const std::vector<ComplexInt16> h = Noise<ComplexInt16>(size_t(n), 22), x = Noise<ComplexInt16>(6000, 23);
+    for (size_t j = 0; j < taps.size(); ++j) {
+      taps[j] = {std::clamp<Int32>(h[j].re, -32766, 32766), std::clamp<Int32>(h[j].im, -32766, 32766)};
+    }
+    std::vector<ComplexInt16> expected(x.size());
+    const auto rounded = [](UInt32 sum) {
+      const Int64 s = Int32(sum), floor = (s >= 0 ? s : s - 65535) / 65536, rest = s - floor * 65536;
+      return Int16(
+          std::clamp<Int64>(floor + (2 * rest > 65536 || (2 * rest == 65536 && (floor & 1) != 0)), -32768, 32767));
+    };
+    for (size_t i = 0; i < x.size(); ++i) {
+      UInt32 re = 0, im = 0;
+      for (size_t k = 0; k < taps.size() && k <= i; ++k) {
+        const Int64 xr = x[i - k].re, xi = x[i - k].im, tr = taps[k].re, ti = taps[k].im;
+        re += UInt32(UInt64(xr * tr - xi * ti)), im += UInt32(UInt64(xr * ti + xi * tr));
+      }
+      expected[i] = {rounded(re), rounded(im)};
+    }
+    FIRState* state = nullptr;
+    ASSERT_EQ(vrksFIRInitAlloc32sc_16sc(&state, taps.data(), n, 0, nullptr), StatusOk);
+    std::vector<ComplexInt16> y(x.size()), data = x;
+    size_t done = 0;
+    for (int k = 0; done < x.size(); ++k) {
+      const int len = std::min<int>(k % 2 ? 2500 : n + 5, int(x.size() - done));
+      if (k % 3 == 0) {
+        ASSERT_EQ(vrksFIR32sc_16sc_ISfs(data.data() + done, len, state, 16), StatusOk);
+        std::copy(data.begin() + ptrdiff_t(done), data.begin() + ptrdiff_t(done) + len, y.begin() + ptrdiff_t(done));
+      } else {
+        ASSERT_EQ(vrksFIR32sc_16sc_Sfs(x.data() + done, y.data() + done, len, state, 16), StatusOk);
+      }
+      done += size_t(len);
+    }
+    EXPECT_EQ(y, expected) << n;
+    vrksFIRFree32sc_16sc(state);
   }
 }
 

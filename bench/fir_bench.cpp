@@ -41,11 +41,21 @@ void Int16Case(int taps) {
           }));
 }
 
+/// Taps of type T: integer ones within 16 bits, as a state keeps them.
+template <class T>
+const T* TapArray(int taps) {
+  T* h = Array<T>(size_t(taps), 3);
+  if constexpr (std::is_same_v<T, Int32>) {
+    for (int j = 0; j < taps; ++j) h[j] >>= 17;
+  }
+  return h;
+}
+
 /// A block filter of state type Tap/D through its InitAlloc, count samples a call.
 template <class Tap, class D, class InitAlloc, class Filter>
 Side StateSide(InitAlloc initAlloc, Filter filter, int taps, int count, const D* x, D* y) {
   return [=](benchmark::State& timing) {
-    const Tap* h = Array<Tap>(size_t(taps), 3);
+    const Tap* h = TapArray<Tap>(taps);
     FIRState* state = nullptr;
     initAlloc(&state, h, taps, nullptr);
     Time(timing, [&] { filter(x, y, count, state); });
@@ -136,7 +146,7 @@ void DirectCase(const std::string& name, Direct direct, InitAlloc initAlloc, Fil
   constexpr int Taps = 32;
   const D* x = Array<D>();
   D* y = Array<D>(Len, 2);
-  const Tap* h = Array<Tap>(Taps, 3);
+  const Tap* h = TapArray<Tap>(Taps);
   D* ring = Array<D>(2 * Taps, 4);
   Zero(ring, 2 * Taps);
   const std::string suffix = count == 1 ? ", one sample" : ", 32 taps";

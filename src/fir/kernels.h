@@ -15,8 +15,8 @@ namespace vrks::fir {
 
 /// Outputs i .. i + Count·lanes − 1 of SlideReal, in Count registers of doubles; their samples are widened to
 /// double once per tile of taps.
-template <size_t Count, class Tap, class X, class Store>
-[[gnu::always_inline]] inline void SlideRealBlock(const Tap* r, const X* x, size_t i, size_t n, Store store) {
+template <size_t Count, class R, class X, class Store>
+[[gnu::always_inline]] inline void SlideRealBlock(R r, const X* x, size_t i, size_t n, Store store) {
   using V = simd::Doubles;
   constexpr size_t L = simd::Lanes<Float64>, Tile = 256;
   V a[Count] = {};
@@ -40,9 +40,10 @@ template <size_t Count, class Tap, class X, class Store>
 }
 
 /// Real taps on real samples: products and running sums in double precision. Calls store(i, sum) for i = 0 .. m-1;
-/// x holds m + n - 1 samples. Four registers of outputs at a time, then one, then one output at a time.
-template <class Tap, class X, class Store>
-void SlideReal(const Tap* r, const X* x, size_t m, size_t n, Store store) {
+/// x holds m + n - 1 samples. Four registers of outputs at a time, then one, then one output at a time. r is an array
+/// of the reversed taps or a view of them.
+template <class R, class X, class Store>
+void SlideReal(R r, const X* x, size_t m, size_t n, Store store) {
   constexpr size_t L = simd::Lanes<Float64>;
   size_t i = 0;
   for (; i + 4 * L <= m; i += 4 * L) SlideRealBlock<4>(r, x, i, n, store);
@@ -68,13 +69,13 @@ template <class Tap, class X>
 }
 
 /// Complex taps, double-precision running sums.
-template <class Tap, class X, class Store>
-void SlideComplex(const Tap* r, const X* x, size_t m, size_t n, Store store) {
+template <class R, class X, class Store>
+void SlideComplex(R r, const X* x, size_t m, size_t n, Store store) {
   size_t i = 0;
   for (; i + 4 <= m; i += 4) {
     Pair a0{}, a1{}, a2{}, a3{};
     for (size_t j = 0; j < n; ++j) {
-      const Tap t = r[j];
+      const auto t = r[j];
       a0 += Term(t, x[i + j]);
       a1 += Term(t, x[i + j + 1]);
       a2 += Term(t, x[i + j + 2]);
@@ -167,11 +168,61 @@ void SlideInt16(const Int16* r, const Int16* x, size_t m, size_t n, Store store)
   for (; i < m; ++i) store(i, Dot<Int16>(r, x + i, Int64(n)));
 }
 
+/// 32-bit tap words on Int16 samples, each sum wrapping, two taps at a time: the word of x at i + j holds the samples
+/// j and j + 1 of output i, so one load serves the even outputs of a register and the next one the odd outputs. A tap
+/// is t = lo + 2^16·hi with lo its low 16 bits taken as signed, and modulo 2^32 the sum is Σ lo·x + 2^16·Σ hi·x, hi
+/// taken modulo 2^16 too; the second sum is needed only when some tap does not fit in 16 bits. A pair sum of
+/// products wraps, if at all, modulo 2^32 as well.
+template <class R, class Store>
+void SlideInt16Words(R r, const Int16* x, size_t m, size_t n, Store store) {
+  using U = simd::Vector<UInt32>;
+  constexpr size_t Group = simd::Lanes<Int32>, Tile = 128;
+  const auto low = [](Int32 t) { return UInt16(UInt32(t)); };
+  const auto high = [low](Int32 t) { return UInt16((UInt32(t) - UInt32(Int32(Int16(low(t))))) >> 16); };
+  bool wide = false;
+  for (size_t j = 0; j < n; ++j) wide = wide || high(r[j]) != 0;
+  const auto pairs = [](U a, const Int16* b) { return U(simd::MultiplyAddPairs(simd::Shorts(a), simd::Load(b))); };
+  const size_t words = (n + 1) / 2;
+  UInt32 lows[Tile], highs[Tile];
+  const auto fill = [&](size_t k0, size_t len) {
+    for (size_t k = 0; k < len; ++k) {
+      const size_t j = 2 * (k0 + k);
+      const Int32 t0 = r[j], t1 = j + 1 < n ? Int32(r[j + 1]) : 0;
+      lows[k] = UInt32(low(t0)) | UInt32(low(t1)) << 16;
+      highs[k] = UInt32(high(t0)) | UInt32(high(t1)) << 16;
+    }
+  };
+  if (words <= Tile) fill(0, words);
+  size_t i = 0;
+  // With an odd tap count the last word also loads the sample after the window of the last odd output.
+  for (; i + 2 * Group + n % 2 <= m; i += 2 * Group) {
+    U even{}, odd{}, evenHigh{}, oddHigh{};
+    for (size_t k0 = 0; k0 < words; k0 += Tile) {
+      const size_t len = std::min(Tile, words - k0);
+      if (words > Tile) fill(k0, len);
+      const Int16* w = x + i + 2 * k0;
+      for (size_t k = 0; k < len; ++k) {
+        const U t = simd::Broadcast<U>(lows[k]);
+        even += pairs(t, w + 2 * k), odd += pairs(t, w + 2 * k + 1);
+      }
+      if (wide) {
+        for (size_t k = 0; k < len; ++k) {
+          const U t = simd::Broadcast<U>(highs[k]);
+          evenHigh += pairs(t, w + 2 * k), oddHigh += pairs(t, w + 2 * k + 1);
+        }
+      }
+    }
+    even += evenHigh << 16, odd += oddHigh << 16;
+    for (size_t c = 0; c < Group; ++c) store(i + 2 * c, Int32(even[c])), store(i + 2 * c + 1, Int32(odd[c]));
+  }
+  for (; i < m; ++i) store(i, Dot<Int32>(r, x + i, Int64(n)));
+}
+
 /// Complex 16-bit values on pairs of tap words: re = xr·tr - xi·ti and im = xr·ti + xi·tr, each sum wrapping. Taps
 /// whose parts lie in [-32767, 32767] take one register of outputs at a time: the samples' interleaved parts times
 /// the pair (tr, -ti), and times (ti, tr), added in pairs, give the real and imaginary terms of each output.
-template <class Store>
-void SlideIntComplex(const ComplexInt32* r, const ComplexInt16* x, size_t m, size_t n, Store store) {
+template <class R, class Store>
+void SlideIntComplex(R r, const ComplexInt16* x, size_t m, size_t n, Store store) {
   using U = simd::Vector<UInt32>;
   constexpr size_t Group = simd::Lanes<Int32>, Tile = 128;
   const auto fits = [](Int32 part) { return part >= -32767 && part <= 32767; };

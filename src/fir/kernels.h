@@ -168,19 +168,23 @@ void SlideInt16(const Int16* r, const Int16* x, size_t m, size_t n, Store store)
   for (; i < m; ++i) store(i, Dot<Int16>(r, x + i, Int64(n)));
 }
 
+/// A 32-bit tap t = lo + 2^16·hi: lo its low 16 bits taken as signed, hi the rest modulo 2^16. Modulo 2^32, t·x is
+/// lo·x + 2^16·(hi·x), so sums of 16-bit products in two halves give every wrapping 32-bit sum.
+inline UInt16 TapLow(Int32 t) { return UInt16(UInt32(t)); }
+inline UInt16 TapHigh(Int32 t) { return UInt16((UInt32(t) - UInt32(Int32(Int16(TapLow(t))))) >> 16); }
+/// Two 16-bit halves as the word of a pair of lanes, `first` in the lower one.
+inline UInt32 TapWord(UInt16 first, UInt16 second) { return UInt32(first) | UInt32(second) << 16; }
+
 /// 32-bit tap words on Int16 samples, each sum wrapping, two taps at a time: the word of x at i + j holds the samples
-/// j and j + 1 of output i, so one load serves the even outputs of a register and the next one the odd outputs. A tap
-/// is t = lo + 2^16·hi with lo its low 16 bits taken as signed, and modulo 2^32 the sum is Σ lo·x + 2^16·Σ hi·x, hi
-/// taken modulo 2^16 too; the second sum is needed only when some tap does not fit in 16 bits. A pair sum of
-/// products wraps, if at all, modulo 2^32 as well.
+/// j and j + 1 of output i, so one load serves the even outputs of a register and the next one the odd outputs. The
+/// sums of the high halves of the taps are needed only when some tap does not fit in 16 bits. A pair sum of products
+/// wraps, if at all, modulo 2^32 as well.
 template <class R, class Store>
 void SlideInt16Words(R r, const Int16* x, size_t m, size_t n, Store store) {
   using U = simd::Vector<UInt32>;
   constexpr size_t Group = simd::Lanes<Int32>, Tile = 128;
-  const auto low = [](Int32 t) { return UInt16(UInt32(t)); };
-  const auto high = [low](Int32 t) { return UInt16((UInt32(t) - UInt32(Int32(Int16(low(t))))) >> 16); };
   bool wide = false;
-  for (size_t j = 0; j < n; ++j) wide = wide || high(r[j]) != 0;
+  for (size_t j = 0; j < n; ++j) wide = wide || TapHigh(r[j]) != 0;
   const auto pairs = [](U a, const Int16* b) { return U(simd::MultiplyAddPairs(simd::Shorts(a), simd::Load(b))); };
   const size_t words = (n + 1) / 2;
   UInt32 lows[Tile], highs[Tile];
@@ -188,8 +192,8 @@ void SlideInt16Words(R r, const Int16* x, size_t m, size_t n, Store store) {
     for (size_t k = 0; k < len; ++k) {
       const size_t j = 2 * (k0 + k);
       const Int32 t0 = r[j], t1 = j + 1 < n ? Int32(r[j + 1]) : 0;
-      lows[k] = UInt32(low(t0)) | UInt32(low(t1)) << 16;
-      highs[k] = UInt32(high(t0)) | UInt32(high(t1)) << 16;
+      lows[k] = TapWord(TapLow(t0), TapLow(t1));
+      highs[k] = TapWord(TapHigh(t0), TapHigh(t1));
     }
   };
   if (words <= Tile) fill(0, words);
@@ -218,55 +222,63 @@ void SlideInt16Words(R r, const Int16* x, size_t m, size_t n, Store store) {
   for (; i < m; ++i) store(i, Dot<Int32>(r, x + i, Int64(n)));
 }
 
-/// Complex 16-bit values on pairs of tap words: re = xr·tr - xi·ti and im = xr·ti + xi·tr, each sum wrapping. Taps
-/// whose parts lie in [-32767, 32767] take one register of outputs at a time: the samples' interleaved parts times
-/// the pair (tr, -ti), and times (ti, tr), added in pairs, give the real and imaginary terms of each output.
+/// Complex 16-bit values on pairs of tap words: re = xr·tr - xi·ti and im = xr·ti + xi·tr, each sum wrapping, one
+/// register of outputs at a time: the samples' interleaved parts times the pair (tr, -ti), and times (ti, tr), added
+/// in pairs, give the real and imaginary terms of each output. The tap words are split as in SlideInt16Words, -ti
+/// formed modulo 2^32 first.
 template <class R, class Store>
 void SlideIntComplex(R r, const ComplexInt16* x, size_t m, size_t n, Store store) {
   using U = simd::Vector<UInt32>;
   constexpr size_t Group = simd::Lanes<Int32>, Tile = 128;
-  const auto fits = [](Int32 part) { return part >= -32767 && part <= 32767; };
-  bool narrow = true;
-  for (size_t j = 0; j < n; ++j) narrow = narrow && fits(r[j].re) && fits(r[j].im);
-  size_t i = 0;
-  if (narrow) {
-    const auto pairs = [](U a, const ComplexInt16* b) {
-      return U(simd::MultiplyAddPairs(simd::Shorts(a), simd::LoadAs<simd::Shorts>(b)));
-    };
-    UInt32 forRe[Tile], forIm[Tile];
-    const auto words = [&](size_t j0, size_t len) {
-      const auto word = [](Int32 low, Int32 high) { return UInt32(UInt16(low)) | UInt32(UInt16(high)) << 16; };
+  const auto minus = [](Int32 t) { return Int32(0u - UInt32(t)); };
+  bool wide = false;
+  for (size_t j = 0; j < n; ++j) {
+    wide = wide || TapHigh(r[j].re) != 0 || TapHigh(r[j].im) != 0 || TapHigh(minus(r[j].im)) != 0;
+  }
+  const auto pairs = [](U a, const ComplexInt16* b) {
+    return U(simd::MultiplyAddPairs(simd::Shorts(a), simd::LoadAs<simd::Shorts>(b)));
+  };
+  // The words of the real and the imaginary terms: low halves, then high halves.
+  UInt32 words[4][Tile];
+  const auto fill = [&](size_t j0, size_t len) {
+    for (size_t j = 0; j < len; ++j) {
+      const Int32 tr = r[j0 + j].re, ti = r[j0 + j].im;
+      words[0][j] = TapWord(TapLow(tr), TapLow(minus(ti))), words[1][j] = TapWord(TapLow(ti), TapLow(tr));
+      words[2][j] = TapWord(TapHigh(tr), TapHigh(minus(ti))), words[3][j] = TapWord(TapHigh(ti), TapHigh(tr));
+    }
+  };
+  if (n <= Tile) fill(0, n);
+  // Adds the terms of len taps from w on, for one or two registers of outputs.
+  const auto add = [pairs](const UInt32* forRe, const UInt32* forIm, const ComplexInt16* w, size_t len, bool two,
+                           U& re0, U& im0, U& re1, U& im1) __attribute__((always_inline)) {
+    if (two) {
       for (size_t j = 0; j < len; ++j) {
-        forRe[j] = word(r[j0 + j].re, -r[j0 + j].im);
-        forIm[j] = word(r[j0 + j].im, r[j0 + j].re);
+        const U tr = simd::Broadcast<U>(forRe[j]), ti = simd::Broadcast<U>(forIm[j]);
+        re0 += pairs(tr, w + j), im0 += pairs(ti, w + j);
+        re1 += pairs(tr, w + j + Group), im1 += pairs(ti, w + j + Group);
       }
-    };
-    if (n <= Tile) words(0, n);
-    // Two registers of outputs at a time, then one.
-    for (; i + Group <= m; i += Group) {
-      const bool two = i + 2 * Group <= m;
-      U re0{}, im0{}, re1{}, im1{};
-      for (size_t j0 = 0; j0 < n; j0 += Tile) {
-        const size_t len = std::min(Tile, n - j0);
-        if (n > Tile) words(j0, len);
-        const ComplexInt16* w = x + i + j0;
-        if (two) {
-          for (size_t j = 0; j < len; ++j) {
-            const U tr = simd::Broadcast<U>(forRe[j]), ti = simd::Broadcast<U>(forIm[j]);
-            re0 += pairs(tr, w + j), im0 += pairs(ti, w + j);
-            re1 += pairs(tr, w + j + Group), im1 += pairs(ti, w + j + Group);
-          }
-        } else {
-          for (size_t j = 0; j < len; ++j) {
-            re0 += pairs(simd::Broadcast<U>(forRe[j]), w + j), im0 += pairs(simd::Broadcast<U>(forIm[j]), w + j);
-          }
-        }
+    } else {
+      for (size_t j = 0; j < len; ++j) {
+        re0 += pairs(simd::Broadcast<U>(forRe[j]), w + j), im0 += pairs(simd::Broadcast<U>(forIm[j]), w + j);
       }
-      for (size_t c = 0; c < Group; ++c) store(i + c, ComplexInt32{Int32(re0[c]), Int32(im0[c])});
-      if (two) {
-        i += Group;
-        for (size_t c = 0; c < Group; ++c) store(i + c, ComplexInt32{Int32(re1[c]), Int32(im1[c])});
-      }
+    }
+  };
+  size_t i = 0;
+  // Two registers of outputs at a time, then one.
+  for (; i + Group <= m; i += Group) {
+    const bool two = i + 2 * Group <= m;
+    U re0{}, im0{}, re1{}, im1{}, highRe0{}, highIm0{}, highRe1{}, highIm1{};
+    for (size_t j0 = 0; j0 < n; j0 += Tile) {
+      const size_t len = std::min(Tile, n - j0);
+      if (n > Tile) fill(j0, len);
+      add(words[0], words[1], x + i + j0, len, two, re0, im0, re1, im1);
+      if (wide) add(words[2], words[3], x + i + j0, len, two, highRe0, highIm0, highRe1, highIm1);
+    }
+    re0 += highRe0 << 16, im0 += highIm0 << 16, re1 += highRe1 << 16, im1 += highIm1 << 16;
+    for (size_t c = 0; c < Group; ++c) store(i + c, ComplexInt32{Int32(re0[c]), Int32(im0[c])});
+    if (two) {
+      i += Group;
+      for (size_t c = 0; c < Group; ++c) store(i + c, ComplexInt32{Int32(re1[c]), Int32(im1[c])});
     }
   }
   for (; i < m; ++i) store(i, Dot<ComplexInt32>(r, x + i, Int64(n)));

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/complex.h"
 #include "harness.h"
 
 namespace {
@@ -45,8 +46,8 @@ void Int16Case(int taps) {
 template <class T>
 const T* TapArray(int taps) {
   T* h = Array<T>(size_t(taps), 3);
-  if constexpr (std::is_same_v<T, Int32>) {
-    for (int j = 0; j < taps; ++j) h[j] >>= 17;
+  if constexpr (std::is_same_v<Part<T>, Int32>) {
+    for (size_t j = 0; j < size_t(taps) * PartCount<T>; ++j) AsParts(h)[j] >>= 17;
   }
   return h;
 }
@@ -183,6 +184,36 @@ void DirectCases(int count) {
       },
       vrksFIRInitAlloc32f_16s, [](const Int16* x, Int16* y, int n, FIRState* s) { vrksFIR32f_16s_Sfs(x, y, n, s, 0); },
       count);
+  DirectCase<ComplexFloat32, ComplexFloat32>(
+      "FIR_Direct_32fc", vrksFIR_Direct_32fc, vrksFIRInitAlloc_32fc,
+      [](const ComplexFloat32* x, ComplexFloat32* y, int n, FIRState* s) { vrksFIR_32fc(x, y, n, s); }, count);
+  DirectCase<Float64, Float32>(
+      "FIR64f_Direct_32f", vrksFIR64f_Direct_32f, vrksFIRInitAlloc64f_32f,
+      [](const Float32* x, Float32* y, int n, FIRState* s) { vrksFIR64f_32f(x, y, n, s); }, count);
+  DirectCase<ComplexFloat64, ComplexFloat32>(
+      "FIR64fc_Direct_32fc", vrksFIR64fc_Direct_32fc, vrksFIRInitAlloc64fc_32fc,
+      [](const ComplexFloat32* x, ComplexFloat32* y, int n, FIRState* s) { vrksFIR64fc_32fc(x, y, n, s); }, count);
+  DirectCase<ComplexFloat32, ComplexInt16>(
+      "FIR32fc_Direct_16sc_Sfs",
+      [](const ComplexInt16* x, ComplexInt16* y, int n, const ComplexFloat32* h, int taps, ComplexInt16* ring,
+         int* index) { vrksFIR32fc_Direct_16sc_Sfs(x, y, n, h, taps, ring, index, 0); },
+      vrksFIRInitAlloc32fc_16sc,
+      [](const ComplexInt16* x, ComplexInt16* y, int n, FIRState* s) { vrksFIR32fc_16sc_Sfs(x, y, n, s, 0); }, count);
+  DirectCase<Float64, Int32>(
+      "FIR64f_Direct_32s_Sfs",
+      [](const Int32* x, Int32* y, int n, const Float64* h, int taps, Int32* ring, int* index) {
+        vrksFIR64f_Direct_32s_Sfs(x, y, n, h, taps, ring, index, 0);
+      },
+      vrksFIRInitAlloc64f_32s, [](const Int32* x, Int32* y, int n, FIRState* s) { vrksFIR64f_32s_Sfs(x, y, n, s, 0); },
+      count);
+  DirectCase<ComplexInt32, ComplexInt16>(
+      "FIR32sc_Direct_16sc_Sfs",
+      [](const ComplexInt16* x, ComplexInt16* y, int n, const ComplexInt32* h, int taps, ComplexInt16* ring,
+         int* index) { vrksFIR32sc_Direct_16sc_Sfs(x, y, n, h, taps, 0, ring, index, 16); },
+      [](FIRState** s, const ComplexInt32* h, int taps, const ComplexInt16* line) {
+        return vrksFIRInitAlloc32sc_16sc(s, h, taps, 0, line);
+      },
+      [](const ComplexInt16* x, ComplexInt16* y, int n, FIRState* s) { vrksFIR32sc_16sc_Sfs(x, y, n, s, 16); }, count);
   DirectCase<Int32, Int16>(
       "FIR32s_Direct_16s_Sfs",
       [](const Int16* x, Int16* y, int n, const Int32* h, int taps, Int16* ring, int* index) {
@@ -194,14 +225,13 @@ void DirectCases(int count) {
       [](const Int16* x, Int16* y, int n, FIRState* s) { vrksFIR32s_16s_Sfs(x, y, n, s, 16); }, count);
 }
 
-/// Data with one NaN in 64 samples (or with none) through the Float64 filters, 32 taps: the same time.
+/// Data with one NaN in 64 samples (or with none) through a filter: the same time.
 template <class D, class Run>
 void NaNCase(const std::string& name, Run run) {
   D* finite = Array<D>(Len, 7);
   D* some = Array<D>(Len, 7);
   for (int i = 0; i < Len; i += 64) {
-    Float64* parts = reinterpret_cast<Float64*>(some + i);
-    parts[0] = std::numeric_limits<Float64>::quiet_NaN();
+    AsParts(some + i)[0] = std::numeric_limits<Part<D>>::quiet_NaN();
   }
   D* y = Array<D>(Len, 2);
   Compare(name + ", 1 in 64 NaN", Timed([=] { run(some, y); }), "the same on finite data",
@@ -220,6 +250,21 @@ void NaNCases() {
   vrksFIRInitAlloc_64fc(&complex, Array<ComplexFloat64>(Taps, 3), Taps, nullptr);
   NaNCase<ComplexFloat64>("FIR_64fc, 32 taps",
                           [=](const ComplexFloat64* x, ComplexFloat64* y) { vrksFIR_64fc(x, y, Len, complex); });
+  FIRState* narrow = nullptr;
+  vrksFIRInitAlloc64f_32f(&narrow, Array<Float64>(Taps, 3), Taps, nullptr);
+  NaNCase<Float32>("FIR64f_32f, 32 taps", [=](const Float32* x, Float32* y) { vrksFIR64f_32f(x, y, Len, narrow); });
+  FIRState* narrowComplex = nullptr;
+  vrksFIRInitAlloc64fc_32fc(&narrowComplex, Array<ComplexFloat64>(Taps, 3), Taps, nullptr);
+  NaNCase<ComplexFloat32>("FIR64fc_32fc, 32 taps", [=](const ComplexFloat32* x, ComplexFloat32* y) {
+    vrksFIR64fc_32fc(x, y, Len, narrowComplex);
+  });
+  FIRState* single = nullptr;
+  vrksFIRInitAlloc_32f(&single, Array<Float32>(64, 3), 64, nullptr);
+  NaNCase<Float32>("FIR_32f, 64 taps", [=](const Float32* x, Float32* y) { vrksFIR_32f(x, y, Len, single); });
+  FIRState* singleComplex = nullptr;
+  vrksFIRInitAlloc_32fc(&singleComplex, Array<ComplexFloat32>(Taps, 3), Taps, nullptr);
+  NaNCase<ComplexFloat32>("FIR_32fc, 32 taps",
+                          [=](const ComplexFloat32* x, ComplexFloat32* y) { vrksFIR_32fc(x, y, Len, singleComplex); });
   const Float64* h = Array<Float64>(Taps, 3);
   Float64* ring = Array<Float64>(2 * Taps, 4);
   NaNCase<Float64>("FIR_Direct_64f, 32 taps", [=](const Float64* x, Float64* y) {

@@ -128,6 +128,21 @@ std::vector<Int16> IntReference(const std::vector<Int16>& h, const std::vector<I
   return y;
 }
 
+/// x filtered in calls of `shorter` and `longer` samples in turn, every third call in place (src equal to dst).
+template <class T, class Filter>
+std::vector<T> InSplits(const std::vector<T>& x, int shorter, int longer, Filter filter) {
+  std::vector<T> y = x;
+  size_t done = 0;
+  for (int k = 0; done < x.size(); ++k) {
+    const int len = std::min<int>(k % 2 ? longer : shorter, int(x.size() - done));
+    EXPECT_EQ(
+        k % 3 == 0 ? filter(y.data() + done, y.data() + done, len) : filter(x.data() + done, y.data() + done, len),
+        StatusOk);
+    done += size_t(len);
+  }
+  return y;
+}
+
 TEST(FirIntBlock, WrappingSumsAndTheShiftRule) {
   struct Case {
     std::vector<Int16> taps;
@@ -168,18 +183,9 @@ TEST(FirIntBlock, WrappingSumsAndTheShiftRule) {
     FIRState* state = nullptr;
     ASSERT_EQ(vrksFIRInitAlloc32s_16s(&state, words.data(), n, 0, nullptr), StatusOk);
     const std::vector<Int16> expected = IntReference(taps, x, -16);
-    std::vector<Int16> y(x.size()), data = x;
-    size_t done = 0;
-    for (int k = 0; done < x.size(); ++k) {
-      const int len = std::min<int>(k % 2 ? 4500 : n + 4, int(x.size() - done));
-      if (k % 3 == 0) {
-        ASSERT_EQ(vrksFIR32s_16s_ISfs(data.data() + done, len, state, 16), StatusOk);
-        std::copy(data.begin() + ptrdiff_t(done), data.begin() + ptrdiff_t(done) + len, y.begin() + ptrdiff_t(done));
-      } else {
-        ASSERT_EQ(vrksFIR32s_16s_Sfs(x.data() + done, y.data() + done, len, state, 16), StatusOk);
-      }
-      done += size_t(len);
-    }
+    const std::vector<Int16> y = InSplits(x, n + 4, 4500, [state](const Int16* src, Int16* dst, int len) {
+      return src == dst ? vrksFIR32s_16s_ISfs(dst, len, state, 16) : vrksFIR32s_16s_Sfs(src, dst, len, state, 16);
+    });
     EXPECT_EQ(y, expected) << n;
     vrksFIRFree32s_16s(state);
   }
@@ -209,18 +215,11 @@ TEST(FirIntBlock, ComplexSumsWrapInAnySplit) {
     }
     FIRState* state = nullptr;
     ASSERT_EQ(vrksFIRInitAlloc32sc_16sc(&state, taps.data(), n, 0, nullptr), StatusOk);
-    std::vector<ComplexInt16> y(x.size()), data = x;
-    size_t done = 0;
-    for (int k = 0; done < x.size(); ++k) {
-      const int len = std::min<int>(k % 2 ? 2500 : n + 5, int(x.size() - done));
-      if (k % 3 == 0) {
-        ASSERT_EQ(vrksFIR32sc_16sc_ISfs(data.data() + done, len, state, 16), StatusOk);
-        std::copy(data.begin() + ptrdiff_t(done), data.begin() + ptrdiff_t(done) + len, y.begin() + ptrdiff_t(done));
-      } else {
-        ASSERT_EQ(vrksFIR32sc_16sc_Sfs(x.data() + done, y.data() + done, len, state, 16), StatusOk);
-      }
-      done += size_t(len);
-    }
+    const std::vector<ComplexInt16> y =
+        InSplits(x, n + 5, 2500, [state](const ComplexInt16* src, ComplexInt16* dst, int len) {
+          return src == dst ? vrksFIR32sc_16sc_ISfs(dst, len, state, 16)
+                            : vrksFIR32sc_16sc_Sfs(src, dst, len, state, 16);
+        });
     EXPECT_EQ(y, expected) << n;
     vrksFIRFree32sc_16sc(state);
   }

@@ -305,7 +305,7 @@ void ExpectDirectBlocksAsSteps(const K& kind) {
   SCOPED_TRACE(kind.name);
   for (int n : {1, 2, 5, 32, 33, 600}) {
     std::vector<Tap> taps = Noise<Tap>(size_t(n), 41);
-    if constexpr (std::integral<Part<Tap>>) {
+    if constexpr (std::is_same_v<Part<Tap>, Int32>) {
       if (n % 2 == 0) {
         for (size_t k = 0; k < taps.size() * PartCount<Tap>; ++k) AsParts(taps.data())[k] >>= 17;
       }

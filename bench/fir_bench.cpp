@@ -225,17 +225,20 @@ void DirectCases(int count) {
       [](const Int16* x, Int16* y, int n, FIRState* s) { vrksFIR32s_16s_Sfs(x, y, n, s, 16); }, count);
 }
 
-/// Data with one NaN in 64 samples (or with none) through a filter: the same time.
+/// Data with one NaN (or one infinity) in 64 samples, or with none, through a filter: the same time.
 template <class D, class Run>
 void NaNCase(const std::string& name, Run run) {
-  D* finite = Array<D>(Len, 7);
-  D* some = Array<D>(Len, 7);
-  for (int i = 0; i < Len; i += 64) {
-    AsParts(some + i)[0] = std::numeric_limits<Part<D>>::quiet_NaN();
+  for (const bool infinite : {false, true}) {
+    D* finite = Array<D>(Len, 7);
+    D* some = Array<D>(Len, 7);
+    for (int i = 0; i < Len; i += 64) {
+      AsParts(some + i)[0] =
+          infinite ? std::numeric_limits<Part<D>>::infinity() : std::numeric_limits<Part<D>>::quiet_NaN();
+    }
+    D* y = Array<D>(Len, 2);
+    Compare(name + (infinite ? ", 1 in 64 infinite" : ", 1 in 64 NaN"), Timed([=] { run(some, y); }),
+            "the same on finite data", Timed([=] { run(finite, y); }));
   }
-  D* y = Array<D>(Len, 2);
-  Compare(name + ", 1 in 64 NaN", Timed([=] { run(some, y); }), "the same on finite data",
-          Timed([=] { run(finite, y); }));
 }
 
 void NaNCases() {

@@ -482,5 +482,77 @@ TEST(FirBlock, InPlaceOverlapSaveChunks) {
       vrksFIRFree_64fc});
 }
 
+/// Overlap-save by the public calls, from a zero history: block b is X[b·M .. b·M + L - 1] of X = N - 1 zeros and the
+/// data (zeros after its end), transformed, multiplied by the taps' transform and transformed back; its values from
+/// N - 1 on are the outputs b·M ...
+template <class T, class Convolve>
+std::vector<T> PublicOverlapSave(size_t taps, size_t length, const std::vector<T>& x, Convolve convolve) {
+  const size_t m = length - taps + 1;
+  std::vector<T> padded(taps - 1 + x.size() + length), y(x.size()), block(length);
+  std::copy(x.begin(), x.end(), padded.begin() + ptrdiff_t(taps - 1));
+  for (size_t b = 0; b < x.size(); b += m) {
+    std::copy_n(padded.begin() + ptrdiff_t(b), length, block.begin());
+    convolve(block.data());
+    for (size_t i = 0; i < m && b + i < x.size(); ++i) y[b + i] = block[taps - 1 + i];
+  }
+  return y;
+}
+
+/// Data with NaNs and infinities of both signs, alone and together in a block, filtered by overlap-save: the bits
+/// of the transforms and products of the public calls, the signs and payloads of the NaNs included.
+TEST(FirBlock, OverlapSaveOfNaNsAndInfinities) {
+  constexpr int N = 32, Order = 7, L = 128, Count = 1000;
+  const std::vector<Float64> h = Noise<Float64>(N, 51);
+  std::vector<Float64> x = Noise<Float64>(Count, 52);
+  const Float64 signedNaN = -NaN<Float64>;
+  for (const auto& [at, value] : std::initializer_list<std::pair<int, Float64>>{{5, NaN<Float64>},
+                                                                                {150, Infinity<Float64>},
+                                                                                {152, -Infinity<Float64>},
+                                                                                {400, signedNaN},
+                                                                                {401, NaN<Float64>},
+                                                                                {700, Infinity<Float64>},
+                                                                                {705, signedNaN}}) {
+    x[size_t(at)] = value;
+  }
+  FFTContext_R_64f* real = nullptr;
+  ASSERT_EQ(vrksFFTInitAlloc_R_64f(&real, Order, NormInverseByN, 0), StatusOk);
+  std::vector<Float64> spectrum(L);
+  std::copy(h.begin(), h.end(), spectrum.begin());
+  ASSERT_EQ(vrksFFTFwd_RToPerm_64f_I(spectrum.data(), real, nullptr), StatusOk);
+  const std::vector<Float64> expected = PublicOverlapSave(N, L, x, [&](Float64* block) {
+    vrksFFTFwd_RToPerm_64f_I(block, real, nullptr);
+    vrksMulPerm_64f_I(spectrum.data(), block, L);
+    vrksFFTInv_PermToR_64f_I(block, real, nullptr);
+  });
+  vrksFFTFree_R_64f(real);
+  FIRState* state = nullptr;
+  ASSERT_EQ(vrksFIRInitAlloc_64f(&state, h.data(), N, nullptr), StatusOk);
+  std::vector<Float64> y(x.size());
+  ASSERT_EQ(vrksFIR_64f(x.data(), y.data(), Count, state), StatusOk);
+  EXPECT_TRUE(SameBits(y, expected));
+  vrksFIRFree_64f(state);
+
+  const std::vector<ComplexFloat64> ch = Noise<ComplexFloat64>(N, 53);
+  std::vector<ComplexFloat64> cx = Noise<ComplexFloat64>(Count, 54);
+  cx[3] = {NaN<Float64>, 1}, cx[200] = {Infinity<Float64>, -Infinity<Float64>}, cx[201] = {signedNaN, NaN<Float64>};
+  cx[500] = {0, -Infinity<Float64>}, cx[800] = {signedNaN, Infinity<Float64>};
+  FFTContext_C_64fc* complex = nullptr;
+  ASSERT_EQ(vrksFFTInitAlloc_C_64fc(&complex, Order, NormInverseByN, 0), StatusOk);
+  std::vector<ComplexFloat64> complexSpectrum(L);
+  std::copy(ch.begin(), ch.end(), complexSpectrum.begin());
+  ASSERT_EQ(vrksFFTFwd_CToC_64fc_I(complexSpectrum.data(), complex, nullptr), StatusOk);
+  const std::vector<ComplexFloat64> complexExpected = PublicOverlapSave(N, L, cx, [&](ComplexFloat64* block) {
+    vrksFFTFwd_CToC_64fc_I(block, complex, nullptr);
+    vrksMul_64fc_I(complexSpectrum.data(), block, L);
+    vrksFFTInv_CToC_64fc_I(block, complex, nullptr);
+  });
+  vrksFFTFree_C_64fc(complex);
+  ASSERT_EQ(vrksFIRInitAlloc_64fc(&state, ch.data(), N, nullptr), StatusOk);
+  std::vector<ComplexFloat64> cy(cx.size());
+  ASSERT_EQ(vrksFIR_64fc(cx.data(), cy.data(), Count, state), StatusOk);
+  EXPECT_TRUE(SameBits(cy, complexExpected));
+  vrksFIRFree_64fc(state);
+}
+
 }  // namespace
 }  // namespace vrks::test

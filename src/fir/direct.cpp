@@ -51,9 +51,28 @@ void SlideTaps(R r, const X* x, size_t m, size_t n, Store store) {
   } else if constexpr (std::integral<Tap>) {
     SlideInt16Words(r, x, m, n, store);
   } else if constexpr (IsComplex<Tap>) {
-    SlideComplex(r, x, m, n, store);
+    SlideTerms(r, x, m, n, store);
   } else {
     SlideReal(r, x, m, n, store);
+  }
+}
+
+/// Outputs begin .. end - 1 one step at a time.
+template <class D, class Tap, class Out>
+void Steps(const D* src, D* dst, size_t begin, size_t end, const Tap* taps, int tapsLen, D* ring, int* index, Out out) {
+  for (size_t i = begin; i < end; ++i) dst[i] = out(Step(src[i], taps, tapsLen, ring, index));
+}
+
+/// Whether floating-point values hold a NaN; never for integers.
+template <class T>
+bool AnyNaN(const T* values, size_t count) {
+  if constexpr (std::floating_point<Part<T>>) {
+    const Part<T>* parts = AsParts(values);
+    bool any = false;
+    for (size_t k = 0; k < count * PartCount<T>; ++k) any = any || parts[k] != parts[k];
+    return any;
+  } else {
+    return false;
   }
 }
 
@@ -75,8 +94,13 @@ StatusCode RunBlock(const D* src, D* dst, int numIters, const Tap* taps, int tap
   if (numIters < 1) return StatusBadLength;
   if (StatusCode status = CheckRing(taps, tapsLen, ring, index)) return status;
   const size_t n = size_t(tapsLen), count = size_t(numIters), head = std::min(count, n - 1);
-  for (size_t i = 0; i < head; ++i) dst[i] = out(Step(src[i], taps, tapsLen, ring, index));
+  Steps(src, dst, 0, head, taps, tapsLen, ring, index, out);
   if (head == count) return StatusOk;
+  if (AnyNaN(taps, n) || AnyNaN(src, count)) {
+    // Which of two NaNs a sum keeps is the compiler's choice, which the steps and the block kernels need not share.
+    Steps(src, dst, head, count, taps, tapsLen, ring, index, out);
+    return StatusOk;
+  }
   const Reversed<Tap> r{taps + (n - 1)};
   if (src != dst) {
     SlideTaps<Tap>(r, src + head - (n - 1), count - head, n,
@@ -87,7 +111,7 @@ StatusCode RunBlock(const D* src, D* dst, int numIters, const Tap* taps, int tap
   // In place: each piece of inputs is copied behind the N - 1 before it, which the ring holds at first.
   constexpr size_t Room = 16384 / sizeof(D);
   if (n - 1 > Room / 2) {
-    for (size_t i = head; i < count; ++i) dst[i] = out(Step(src[i], taps, tapsLen, ring, index));
+    Steps(src, dst, head, count, taps, tapsLen, ring, index, out);
     return StatusOk;
   }
   D window[Room];

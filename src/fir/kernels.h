@@ -91,6 +91,43 @@ void SlideComplex(R r, const X* x, size_t m, size_t n, Store store) {
   }
 }
 
+/// Complex taps in double-precision sums with the terms of Dot, re += x.re·t.re - x.im·t.im and im += x.re·t.im +
+/// x.im·t.re, written the same way so that even the NaNs come out alike; the outputs go in registers of real and of
+/// imaginary sums, their samples' parts widened and split once per tile of taps.
+template <size_t Count, class R, class X, class Store>
+[[gnu::always_inline]] inline void SlideTermsBlock(R r, const X* x, size_t i, size_t n, Store store) {
+  using V = simd::Doubles;
+  constexpr size_t L = simd::Lanes<Float64>, Tile = 128;
+  V re[Count] = {}, im[Count] = {};
+  for (size_t j0 = 0; j0 < n; j0 += Tile) {
+    const size_t len = std::min(Tile, n - j0);
+    Float64 wr[Tile + Count * L], wi[Tile + Count * L];
+    for (size_t k = 0; k < len + Count * L - 1; ++k)
+      wr[k] = Float64(x[i + j0 + k].re), wi[k] = Float64(x[i + j0 + k].im);
+    for (size_t j = 0; j < len; ++j) {
+      const auto t = r[j0 + j];
+      const V tr = simd::Broadcast<V>(Float64(t.re)), ti = simd::Broadcast<V>(Float64(t.im));
+      for (size_t c = 0; c < Count; ++c) {
+        const V xr = simd::LoadAs<V>(wr + j + c * L), xi = simd::LoadAs<V>(wi + j + c * L);
+        re[c] += xr * tr - xi * ti;
+        im[c] += xr * ti + xi * tr;
+      }
+    }
+  }
+  for (size_t c = 0; c < Count; ++c)
+    for (size_t k = 0; k < L; ++k) store(i + c * L + k, ComplexFloat64{re[c][k], im[c][k]});
+}
+
+template <class R, class X, class Store>
+void SlideTerms(R r, const X* x, size_t m, size_t n, Store store) {
+  using Tap = std::remove_cvref_t<decltype(r[0])>;
+  constexpr size_t L = simd::Lanes<Float64>;
+  size_t i = 0;
+  for (; i + 4 * L <= m; i += 4 * L) SlideTermsBlock<4>(r, x, i, n, store);
+  for (; i + L <= m; i += L) SlideTermsBlock<1>(r, x, i, n, store);
+  for (; i < m; ++i) store(i, Dot<Tap>(r, x + i, Int64(n)));
+}
+
 /// Complex taps with single-precision running sums: each term is formed in double precision and added to the sum
 /// widened, and the sum is rounded back to single precision after every tap.
 template <class Tap, class X, class Store>

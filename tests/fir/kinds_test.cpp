@@ -297,6 +297,7 @@ TEST(FirKinds, EveryDirectFormFiltersAsTheDefinition) {
 /// The block forms, in place or not, in calls of several lengths, give the bits of the single-sample steps and leave
 /// the same ring and index, also from a ring whose two copies of a sample differ. Integer taps are wide for odd tap
 /// counts and fit in 16 bits for even ones; from 600 taps of the complex double forms in-place calls step one by one.
+/// Float data hold NaNs and infinities, whose bits must come out the same too.
 template <class K>
 void ExpectDirectBlocksAsSteps(const K& kind) {
   using Tap = typename K::TapType;
@@ -310,7 +311,21 @@ void ExpectDirectBlocksAsSteps(const K& kind) {
         for (size_t k = 0; k < taps.size() * PartCount<Tap>; ++k) AsParts(taps.data())[k] >>= 17;
       }
     }
-    const std::vector<Data> x = Noise<Data>(5000, 42), start = Noise<Data>(2 * size_t(n), 43);
+    std::vector<Data> x = Noise<Data>(5000, 42);
+    const std::vector<Data> start = Noise<Data>(2 * size_t(n), 43);
+    if constexpr (std::floating_point<Part<Data>>) {
+      // NaNs of both signs and two payloads, and infinities, in one part or in both.
+      const Part<Data> quiet = NaN<Part<Data>>,
+                       other = std::bit_cast<Part<Data>>(
+                           std::bit_cast<std::conditional_t<sizeof(Part<Data>) == 8, UInt64, UInt32>>(quiet) | 1);
+      Part<Data>* parts = AsParts(x.data());
+      const size_t at[] = {100, 101, 103, 1700, 2600, 2601, 4000, 4003};
+      const Part<Data> values[] = {quiet,  -other, Infinity<Part<Data>>, -quiet, other, -Infinity<Part<Data>>,
+                                   -other, quiet};
+      for (size_t k = 0; k < std::size(at); ++k) parts[at[k] * PartCount<Data>] = values[k];
+      for (size_t k = 0; k < std::size(at); k += 2)
+        parts[at[k] * PartCount<Data> + PartCount<Data> - 1] = values[k + 1];
+    }
     const int sf = std::integral<Part<Data>> ? 9 : 0, first = n / 3;
     std::vector<Data> ring = start, y(x.size());
     int index = first;

@@ -1,5 +1,7 @@
 #include <liquid/liquid.h>
 
+#include <limits>
+
 #include "harness.h"
 
 namespace {
@@ -36,10 +38,33 @@ void DecimationCase() {
           Timed([=] { firdecim_rrrf_execute_block(peer, const_cast<Float32*>(x), Len / Factor, y); }));
 }
 
+/// Float64 data with one NaN in 64 samples against the same call on finite data, 32 taps.
+void NaNCases() {
+  using namespace vrks::bench;
+  constexpr int Taps = 32;
+  Float64* finite = Array<Float64>(Len, 7);
+  Float64* some = Array<Float64>(Len, 7);
+  for (int i = 0; i < Len; i += 64) some[i] = std::numeric_limits<Float64>::quiet_NaN();
+  Float64* y = Array<Float64>(2 * Len, 2);
+  const Float64* h = Array<Float64>(Taps, 3);
+  FIRState* state = nullptr;
+  vrksFIRMRInitAlloc_64f(&state, h, Taps, 2, 0, 3, 0, nullptr);
+  Compare("FIR_64f, up 2 down 3, 1 in 64 NaN", Timed([=] { vrksFIR_64f(some, y, Len / 3, state); }),
+          "the same on finite data", Timed([=] { vrksFIR_64f(finite, y, Len / 3, state); }));
+  int specBytes = 0, bufBytes = 0;
+  vrksFIRSRGetSize(Taps, 19, &specBytes, &bufBytes);
+  UInt8* spec = Allocate<UInt8>(size_t(specBytes));
+  UInt8* buf = Allocate<UInt8>(size_t(bufBytes));
+  vrksFIRSRInit_64f(h, Taps, AlgorithmBySize, spec);
+  Compare("FIRSR_64f, 1 in 64 NaN", Timed([=] { vrksFIRSR_64f(some, y, Len, spec, nullptr, nullptr, buf); }),
+          "the same on finite data", Timed([=] { vrksFIRSR_64f(finite, y, Len, spec, nullptr, nullptr, buf); }));
+}
+
 }  // namespace
 
 void vrks::bench::AddCases() {
   DecimationCase();
+  NaNCases();
   const Float32* src = Array<Float32>();
   const Float32* ref = Array<Float32>(Len, 2);
   Float32* dst = Array<Float32>();

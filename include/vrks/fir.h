@@ -272,8 +272,10 @@ VRKS_API StatusCode VRKS_CALL vrksFIRStreamInitAlloc_32f(FIRState** ppState, con
  *  Long filters: from 64 taps (Float32 taps), 16 (ComplexFloat32), 32 (Float64 taps, and states from
  *  vrksFIRInitAlloc_32s) or 16 (ComplexFloat64) a state keeps the transform of its taps, and a call of at least 512
  *  real or 256 complex samples filters by overlap-save: the same outputs up to the rounding of the transforms, then
- *  rounded by the rule of the call. An in-place call chooses once, from its whole count. States from vrksFIRInit_32s
- *  and the stream states always filter directly.
+ *  rounded by the rule of the call. An in-place call chooses once, from its whole count; by overlap-save it then
+ *  filters chunks of 8192 samples for integer data and in vrksFIR64f_32f_I and vrksFIR64fc_32fc_I, of 4096 in the
+ *  other forms, each chunk giving what an out-of-place call on it gives. States from vrksFIRInit_32s and the stream
+ *  states always filter directly.
  *  Multi-rate states (firmulti.h) are accepted by the calls of their types.
  *  Checks: pState, pSrc, pDst (-8), then numIters (-6), then the kind.
  *  @retval StatusNullPointer, StatusBadLength, StatusWrongContextKind

@@ -15,6 +15,7 @@ namespace {
 
 /// The kernel of a route: which sliding dot product, and whether the route counts as complex for the staging limit.
 struct RealSums {
+  using Sum = Float64;
   static constexpr bool Complex = false;
   template <class... A>
   static void Slide(A... args) {
@@ -22,6 +23,7 @@ struct RealSums {
   }
 };
 struct ComplexSums {
+  using Sum = ComplexFloat64;
   static constexpr bool Complex = true;
   template <class... A>
   static void Slide(A... args) {
@@ -29,6 +31,7 @@ struct ComplexSums {
   }
 };
 struct IntSums {
+  using Sum = Int32;
   static constexpr bool Complex = false;
   template <class... A>
   static void Slide(A... args) {
@@ -36,6 +39,7 @@ struct IntSums {
   }
 };
 struct IntComplexSums {
+  using Sum = ComplexInt32;
   static constexpr bool Complex = false;
   template <class... A>
   static void Slide(A... args) {
@@ -43,12 +47,29 @@ struct IntComplexSums {
   }
 };
 struct ComplexSingleSums {
+  using Sum = ComplexFloat64;
   static constexpr bool Complex = true;
   template <class... A>
   static void Slide(A... args) {
     SlideComplexSingle(args...);
   }
 };
+
+/// dst[i] = out(sum i) for the m sums of Sums::Slide on x. A rule that converts in bulk gets the sums in pieces.
+template <class Sums, class Tap, class X, class D, class Out>
+void SlideInto(const Tap* r, const X* x, D* dst, size_t m, size_t n, Out out) {
+  if constexpr (BulkRule<Out>) {
+    constexpr size_t Piece = 256;
+    typename Sums::Sum sums[Piece];
+    for (size_t k = 0; k < m; k += Piece) {
+      const size_t len = std::min(Piece, m - k);
+      Sums::Slide(r, x + k, len, n, [&sums](size_t i, typename Sums::Sum sum) { sums[i] = sum; });
+      out.Many(sums, dst + k, len);
+    }
+  } else {
+    Sums::Slide(r, x, m, n, [dst, out](size_t i, auto sum) { dst[i] = out(sum); });
+  }
+}
 
 /// One direct block, dst not overlapping src. Output i is the sum over j of r[j]·X[i+1+j], X the N history samples
 /// followed by the input. Only the first (N+3) & ~3 outputs need the history; they are computed from a copy of it
@@ -61,18 +82,16 @@ void DirectBlock(Header* header, const Tap* r, const D* src, D* dst, size_t coun
   header->delayIndex = 0;
   const size_t first = AlignUp<size_t>(n, 4);
   const size_t staged = Sums::Complex ? first : first + 1;
-  const auto store = [dst, out](size_t i, auto sum) { dst[i] = out(sum); };
   if (count <= staged) {
     for (size_t i = 0; i < count; ++i) history[n + i] = ToWork<W>(src[i]);
-    Sums::Slide(r, history + 1, count, n, store);
+    SlideInto<Sums>(r, history + 1, dst, count, n, out);
     Copy(history + count, delay, n);
     return;
   }
   for (size_t i = 0; i < staged; ++i) history[n + i] = ToWork<W>(src[i]);
-  Sums::Slide(r, history + 1, first, n, store);
+  SlideInto<Sums>(r, history + 1, dst, first, n, out);
   for (size_t i = 0; i < n; ++i) delay[i] = ToWork<W>(src[count - n + i]);
-  Sums::Slide(r, src + first - n + 1, count - first, n,
-              [dst = dst + first, out](size_t i, auto sum) { dst[i] = out(sum); });
+  SlideInto<Sums>(r, src + first - n + 1, dst + first, count - first, n, out);
 }
 
 /// Overlap-save through the state's transform of length L: each block of L samples (the N - 1 before its first
@@ -85,7 +104,11 @@ void OverlapSave(Header* header, const D* src, D* dst, size_t count, Out out) {
   Copy(delay + header->delayIndex + 1, block, n - 1);
   header->delayIndex = 0;
   const auto emit = [&](D* to, size_t outputs) {
-    for (size_t i = 0; i < outputs; ++i) to[i] = out(block[n - 1 + i]);
+    if constexpr (BulkRule<Out>) {
+      out.Many(block + n - 1, to, outputs);
+    } else {
+      for (size_t i = 0; i < outputs; ++i) to[i] = out(block[n - 1 + i]);
+    }
   };
   if (count <= m) {
     for (size_t i = 0; i < count; ++i) block[n - 1 + i] = ToWork<W>(src[i]);
@@ -129,14 +152,29 @@ void Block(Header* header, const Tap* r, const D* src, D* dst, size_t count, boo
   DirectBlock<W, Sums>(header, r, src, dst, count, out);
 }
 
-/// In place: blocks of at most InPlaceBlock samples, each filtered into the state's work buffer and copied back;
-/// the path is chosen once, from the whole count.
+/// Samples of one in-place overlap-save chunk. A state whose data type is narrower than its working type takes
+/// chunks of 8192, whose outputs just fill its work buffer; the others, and every direct path, blocks of InPlaceBlock.
+/// The direct outputs do not depend on the blocks; the transformed ones do, by the rounding of the transforms.
+template <class W, class D>
+constexpr size_t InPlaceChunk(bool transform) {
+  if constexpr (std::is_same_v<W, D> || !std::floating_point<Part<W>>) {
+    return InPlaceBlock;
+  } else {
+    constexpr size_t Chunk = 8192;
+    static_assert(Chunk * sizeof(D) <= size_t(Family<W>::WorkBytes));
+    return transform ? Chunk : InPlaceBlock;
+  }
+}
+
+/// In place: chunks filtered into the state's work buffer and copied back; the path is chosen once, from the whole
+/// count.
 template <class W, class Sums, class Tap, class D, class Out>
 void DirectInPlace(Header* header, const Tap* r, D* data, size_t count, Out out) {
   D* work = header->Work<D>();
   const bool transform = UsesTransform<W>(header, count);
-  for (size_t done = 0; done < count; done += InPlaceBlock) {
-    const size_t part = std::min(InPlaceBlock, count - done);
+  const size_t chunk = InPlaceChunk<W, D>(transform);
+  for (size_t done = 0; done < count; done += chunk) {
+    const size_t part = std::min(chunk, count - done);
     Block<W, Sums>(header, r, data + done, work, part, transform, out);
     Copy(work, data + done, part);
   }

@@ -1,5 +1,7 @@
 // The stateless direct forms: the caller's taps and delay line. The line is a ring of 2N samples of the data type,
 // each stored twice, so the last N samples always lie contiguous from the index, oldest first.
+#include <algorithm>
+
 #include "common/checks.h"
 #include "common/entry.h"
 #include "fir/family.h"
@@ -37,14 +39,91 @@ struct Q15Rule {
   static IntShift<HalfToEven> Make(int scaleFactor) { return IntShift<HalfToEven>::Make(-15, scaleFactor); }
 };
 
-// Block forms on the ring: every sample enters the line before its output is written, so in place is exact.
+// Block forms on the ring: every sample enters the line before its output is written, so in place is exact. Only
+// the first N - 1 outputs of a call need the line; the others are the sliding sums of the block kernels over the
+// caller's samples, and the ring then receives the last inputs, slot by slot, as the steps would have left it.
+
+/// The sliding kernel of a taps type, over the reversed view r of the taps.
+template <class Tap, class R, class X, class Store>
+void SlideTaps(R r, const X* x, size_t m, size_t n, Store store) {
+  if constexpr (std::is_same_v<Tap, ComplexInt32>) {
+    SlideIntComplex(r, x, m, n, store);
+  } else if constexpr (std::integral<Tap>) {
+    SlideInt16Words(r, x, m, n, store);
+  } else if constexpr (IsComplex<Tap>) {
+    SlideTerms(r, x, m, n, store);
+  } else {
+    SlideReal(r, x, m, n, store);
+  }
+}
+
+/// Outputs begin .. end - 1 one step at a time.
+template <class D, class Tap, class Out>
+void Steps(const D* src, D* dst, size_t begin, size_t end, const Tap* taps, int tapsLen, D* ring, int* index, Out out) {
+  for (size_t i = begin; i < end; ++i) dst[i] = out(Step(src[i], taps, tapsLen, ring, index));
+}
+
+/// Whether floating-point values hold a NaN; never for integers.
+template <class T>
+bool AnyNaN(const T* values, size_t count) {
+  if constexpr (std::floating_point<Part<T>>) {
+    const Part<T>* parts = AsParts(values);
+    bool any = false;
+    for (size_t k = 0; k < count * PartCount<T>; ++k) any = any || parts[k] != parts[k];
+    return any;
+  } else {
+    return false;
+  }
+}
+
+/// Inputs first .. first + count - 1 of a call into their slots of the ring, the index already at input `first`.
+template <class D>
+void EnterRing(const D* x, size_t count, size_t n, D* ring, int* index) {
+  const size_t skipped = count > n ? count - n : 0;
+  size_t p = (size_t(*index) + skipped) % n;
+  for (size_t k = skipped; k < count; ++k) {
+    ring[p] = ring[p + n] = x[k];
+    p = p + 1 == n ? 0 : p + 1;
+  }
+  *index = int(p);
+}
 
 template <class D, class Tap, class Out>
 StatusCode RunBlock(const D* src, D* dst, int numIters, const Tap* taps, int tapsLen, D* ring, int* index, Out out) {
   if (AnyNull(src, dst)) return StatusNullPointer;
   if (numIters < 1) return StatusBadLength;
   if (StatusCode status = CheckRing(taps, tapsLen, ring, index)) return status;
-  for (int i = 0; i < numIters; ++i) dst[i] = out(Step(src[i], taps, tapsLen, ring, index));
+  const size_t n = size_t(tapsLen), count = size_t(numIters), head = std::min(count, n - 1);
+  Steps(src, dst, 0, head, taps, tapsLen, ring, index, out);
+  if (head == count) return StatusOk;
+  if (AnyNaN(taps, n) || AnyNaN(src, count)) {
+    // Which of two NaNs a sum keeps is the compiler's choice, which the steps and the block kernels need not share.
+    Steps(src, dst, head, count, taps, tapsLen, ring, index, out);
+    return StatusOk;
+  }
+  const Reversed<Tap> r{taps + (n - 1)};
+  if (src != dst) {
+    SlideTaps<Tap>(r, src + head - (n - 1), count - head, n,
+                   [dst = dst + head, out](size_t i, auto sum) { dst[i] = out(sum); });
+    EnterRing(src + head, count - head, n, ring, index);
+    return StatusOk;
+  }
+  // In place: each piece of inputs is copied behind the N - 1 before it, which the ring holds at first.
+  constexpr size_t Room = 16384 / sizeof(D);
+  if (n - 1 > Room / 2) {
+    Steps(src, dst, head, count, taps, tapsLen, ring, index, out);
+    return StatusOk;
+  }
+  D window[Room];
+  Copy(ring + *index + 1, window, n - 1);
+  for (size_t done = head; done < count;) {
+    const size_t piece = std::min(Room - (n - 1), count - done);
+    Copy(src + done, window + (n - 1), piece);
+    EnterRing(window + (n - 1), piece, n, ring, index);
+    SlideTaps<Tap>(r, window, piece, n, [to = dst + done, out](size_t i, auto sum) { to[i] = out(sum); });
+    Copy(window + piece, window, n - 1);
+    done += piece;
+  }
   return StatusOk;
 }
 

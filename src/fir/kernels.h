@@ -15,8 +15,8 @@ namespace vrks::fir {
 
 /// Outputs i .. i + Count·lanes − 1 of SlideReal, in Count registers of doubles; their samples are widened to
 /// double once per tile of taps.
-template <size_t Count, class Tap, class X, class Store>
-[[gnu::always_inline]] inline void SlideRealBlock(const Tap* r, const X* x, size_t i, size_t n, Store store) {
+template <size_t Count, class R, class X, class Store>
+[[gnu::always_inline]] inline void SlideRealBlock(R r, const X* x, size_t i, size_t n, Store store) {
   using V = simd::Doubles;
   constexpr size_t L = simd::Lanes<Float64>, Tile = 256;
   V a[Count] = {};
@@ -40,9 +40,10 @@ template <size_t Count, class Tap, class X, class Store>
 }
 
 /// Real taps on real samples: products and running sums in double precision. Calls store(i, sum) for i = 0 .. m-1;
-/// x holds m + n - 1 samples. Four registers of outputs at a time, then one, then one output at a time.
-template <class Tap, class X, class Store>
-void SlideReal(const Tap* r, const X* x, size_t m, size_t n, Store store) {
+/// x holds m + n - 1 samples. Four registers of outputs at a time, then one, then one output at a time. r is an array
+/// of the reversed taps or a view of them.
+template <class R, class X, class Store>
+void SlideReal(R r, const X* x, size_t m, size_t n, Store store) {
   constexpr size_t L = simd::Lanes<Float64>;
   size_t i = 0;
   for (; i + 4 * L <= m; i += 4 * L) SlideRealBlock<4>(r, x, i, n, store);
@@ -68,13 +69,13 @@ template <class Tap, class X>
 }
 
 /// Complex taps, double-precision running sums.
-template <class Tap, class X, class Store>
-void SlideComplex(const Tap* r, const X* x, size_t m, size_t n, Store store) {
+template <class R, class X, class Store>
+void SlideComplex(R r, const X* x, size_t m, size_t n, Store store) {
   size_t i = 0;
   for (; i + 4 <= m; i += 4) {
     Pair a0{}, a1{}, a2{}, a3{};
     for (size_t j = 0; j < n; ++j) {
-      const Tap t = r[j];
+      const auto t = r[j];
       a0 += Term(t, x[i + j]);
       a1 += Term(t, x[i + j + 1]);
       a2 += Term(t, x[i + j + 2]);
@@ -88,6 +89,43 @@ void SlideComplex(const Tap* r, const X* x, size_t m, size_t n, Store store) {
     for (size_t j = 0; j < n; ++j) a += Term(r[j], x[i + j]);
     store(i, ComplexFloat64{a[0], a[1]});
   }
+}
+
+/// Complex taps in double-precision sums with the terms of Dot, re += x.re·t.re - x.im·t.im and im += x.re·t.im +
+/// x.im·t.re, written the same way so that even the NaNs come out alike; the outputs go in registers of real and of
+/// imaginary sums, their samples' parts widened and split once per tile of taps.
+template <size_t Count, class R, class X, class Store>
+[[gnu::always_inline]] inline void SlideTermsBlock(R r, const X* x, size_t i, size_t n, Store store) {
+  using V = simd::Doubles;
+  constexpr size_t L = simd::Lanes<Float64>, Tile = 128;
+  V re[Count] = {}, im[Count] = {};
+  for (size_t j0 = 0; j0 < n; j0 += Tile) {
+    const size_t len = std::min(Tile, n - j0);
+    Float64 wr[Tile + Count * L], wi[Tile + Count * L];
+    for (size_t k = 0; k < len + Count * L - 1; ++k)
+      wr[k] = Float64(x[i + j0 + k].re), wi[k] = Float64(x[i + j0 + k].im);
+    for (size_t j = 0; j < len; ++j) {
+      const auto t = r[j0 + j];
+      const V tr = simd::Broadcast<V>(Float64(t.re)), ti = simd::Broadcast<V>(Float64(t.im));
+      for (size_t c = 0; c < Count; ++c) {
+        const V xr = simd::LoadAs<V>(wr + j + c * L), xi = simd::LoadAs<V>(wi + j + c * L);
+        re[c] += xr * tr - xi * ti;
+        im[c] += xr * ti + xi * tr;
+      }
+    }
+  }
+  for (size_t c = 0; c < Count; ++c)
+    for (size_t k = 0; k < L; ++k) store(i + c * L + k, ComplexFloat64{re[c][k], im[c][k]});
+}
+
+template <class R, class X, class Store>
+void SlideTerms(R r, const X* x, size_t m, size_t n, Store store) {
+  using Tap = std::remove_cvref_t<decltype(r[0])>;
+  constexpr size_t L = simd::Lanes<Float64>;
+  size_t i = 0;
+  for (; i + 4 * L <= m; i += 4 * L) SlideTermsBlock<4>(r, x, i, n, store);
+  for (; i + L <= m; i += L) SlideTermsBlock<1>(r, x, i, n, store);
+  for (; i < m; ++i) store(i, Dot<Tap>(r, x + i, Int64(n)));
 }
 
 /// Complex taps with single-precision running sums: each term is formed in double precision and added to the sum
@@ -123,7 +161,8 @@ void SlideComplexSingle(const Tap* r, const X* x, size_t m, size_t n, Store stor
 namespace vrks::fir {
 
 /// Int16 taps on Int16 samples: 32-bit sums that wrap, so any order gives the same sum; pairs of products are added
-/// along the taps. The taps are never -32768, so no pair sum overflows.
+/// along the taps. A pair sum wraps only when all four factors are -32768, and then to the same sum modulo 2^32. The
+/// taps after the last whole register are one more register, zero-padded, wherever its load stays inside x.
 template <class Store>
 void SlideInt16(const Int16* r, const Int16* x, size_t m, size_t n, Store store) {
   using U = simd::Vector<UInt32>;
@@ -135,6 +174,10 @@ void SlideInt16(const Int16* r, const Int16* x, size_t m, size_t n, Store store)
   };
   const auto pairs = [](simd::Shorts a, const Int16* b) { return U(simd::MultiplyAddPairs(a, simd::Load(b))); };
   const size_t whole = n - n % Step;
+  simd::Shorts tail{};
+  for (size_t j = whole; j < n; ++j) tail[j - whole] = r[j];
+  // Output i + 3 loads x[i + 3 + whole .. i + 2 + whole + Step], and x holds m + n - 1 samples.
+  const size_t padded = whole < n && m + n >= whole + Step + 4 ? m + n - (whole + Step + 3) : 0;
   size_t i = 0;
   for (; i + 4 <= m; i += 4) {
     U a0{}, a1{}, a2{}, a3{};
@@ -145,8 +188,14 @@ void SlideInt16(const Int16* r, const Int16* x, size_t m, size_t n, Store store)
       a2 += pairs(t, x + i + j + 2);
       a3 += pairs(t, x + i + j + 3);
     }
+    if (i < padded) {
+      a0 += pairs(tail, x + i + whole);
+      a1 += pairs(tail, x + i + whole + 1);
+      a2 += pairs(tail, x + i + whole + 2);
+      a3 += pairs(tail, x + i + whole + 3);
+    }
     UInt32 s0 = total(a0), s1 = total(a1), s2 = total(a2), s3 = total(a3);
-    for (size_t j = whole; j < n; ++j) {
+    for (size_t j = i < padded ? n : whole; j < n; ++j) {
       const UInt32 t = UInt32(Int32(r[j]));
       s0 += t * UInt32(Int32(x[i + j])), s1 += t * UInt32(Int32(x[i + j + 1]));
       s2 += t * UInt32(Int32(x[i + j + 2])), s3 += t * UInt32(Int32(x[i + j + 3]));
@@ -156,10 +205,120 @@ void SlideInt16(const Int16* r, const Int16* x, size_t m, size_t n, Store store)
   for (; i < m; ++i) store(i, Dot<Int16>(r, x + i, Int64(n)));
 }
 
-/// Complex 16-bit values on pairs of tap words: re = xr·tr - xi·ti and im = xr·ti + xi·tr, each sum wrapping.
-template <class Store>
-void SlideIntComplex(const ComplexInt32* r, const ComplexInt16* x, size_t m, size_t n, Store store) {
-  for (size_t i = 0; i < m; ++i) store(i, Dot<ComplexInt32>(r, x + i, Int64(n)));
+/// A 32-bit tap t = lo + 2^16·hi: lo its low 16 bits taken as signed, hi the rest modulo 2^16. Modulo 2^32, t·x is
+/// lo·x + 2^16·(hi·x), so sums of 16-bit products in two halves give every wrapping 32-bit sum.
+inline UInt16 TapLow(Int32 t) { return UInt16(UInt32(t)); }
+inline UInt16 TapHigh(Int32 t) { return UInt16((UInt32(t) - UInt32(Int32(Int16(TapLow(t))))) >> 16); }
+/// Two 16-bit halves as the word of a pair of lanes, `first` in the lower one.
+inline UInt32 TapWord(UInt16 first, UInt16 second) { return UInt32(first) | UInt32(second) << 16; }
+
+/// 32-bit tap words on Int16 samples, each sum wrapping, two taps at a time: the word of x at i + j holds the samples
+/// j and j + 1 of output i, so one load serves the even outputs of a register and the next one the odd outputs. The
+/// sums of the high halves of the taps are needed only when some tap does not fit in 16 bits. A pair sum of products
+/// wraps, if at all, modulo 2^32 as well.
+template <class R, class Store>
+void SlideInt16Words(R r, const Int16* x, size_t m, size_t n, Store store) {
+  using U = simd::Vector<UInt32>;
+  constexpr size_t Group = simd::Lanes<Int32>, Tile = 128;
+  bool wide = false;
+  for (size_t j = 0; j < n; ++j) wide = wide || TapHigh(r[j]) != 0;
+  const auto pairs = [](U a, const Int16* b) { return U(simd::MultiplyAddPairs(simd::Shorts(a), simd::Load(b))); };
+  const size_t words = (n + 1) / 2;
+  UInt32 lows[Tile], highs[Tile];
+  const auto fill = [&](size_t k0, size_t len) {
+    for (size_t k = 0; k < len; ++k) {
+      const size_t j = 2 * (k0 + k);
+      const Int32 t0 = r[j], t1 = j + 1 < n ? Int32(r[j + 1]) : 0;
+      lows[k] = TapWord(TapLow(t0), TapLow(t1));
+      highs[k] = TapWord(TapHigh(t0), TapHigh(t1));
+    }
+  };
+  if (words <= Tile) fill(0, words);
+  size_t i = 0;
+  // With an odd tap count the last word also loads the sample after the window of the last odd output.
+  for (; i + 2 * Group + n % 2 <= m; i += 2 * Group) {
+    U even{}, odd{}, evenHigh{}, oddHigh{};
+    for (size_t k0 = 0; k0 < words; k0 += Tile) {
+      const size_t len = std::min(Tile, words - k0);
+      if (words > Tile) fill(k0, len);
+      const Int16* w = x + i + 2 * k0;
+      for (size_t k = 0; k < len; ++k) {
+        const U t = simd::Broadcast<U>(lows[k]);
+        even += pairs(t, w + 2 * k), odd += pairs(t, w + 2 * k + 1);
+      }
+      if (wide) {
+        for (size_t k = 0; k < len; ++k) {
+          const U t = simd::Broadcast<U>(highs[k]);
+          evenHigh += pairs(t, w + 2 * k), oddHigh += pairs(t, w + 2 * k + 1);
+        }
+      }
+    }
+    even += evenHigh << 16, odd += oddHigh << 16;
+    for (size_t c = 0; c < Group; ++c) store(i + 2 * c, Int32(even[c])), store(i + 2 * c + 1, Int32(odd[c]));
+  }
+  for (; i < m; ++i) store(i, Dot<Int32>(r, x + i, Int64(n)));
+}
+
+/// Complex 16-bit values on pairs of tap words: re = xr·tr - xi·ti and im = xr·ti + xi·tr, each sum wrapping, one
+/// register of outputs at a time: the samples' interleaved parts times the pair (tr, -ti), and times (ti, tr), added
+/// in pairs, give the real and imaginary terms of each output. The tap words are split as in SlideInt16Words, -ti
+/// formed modulo 2^32 first.
+template <class R, class Store>
+void SlideIntComplex(R r, const ComplexInt16* x, size_t m, size_t n, Store store) {
+  using U = simd::Vector<UInt32>;
+  constexpr size_t Group = simd::Lanes<Int32>, Tile = 128;
+  const auto minus = [](Int32 t) { return Int32(0u - UInt32(t)); };
+  bool wide = false;
+  for (size_t j = 0; j < n; ++j) {
+    wide = wide || TapHigh(r[j].re) != 0 || TapHigh(r[j].im) != 0 || TapHigh(minus(r[j].im)) != 0;
+  }
+  const auto pairs = [](U a, const ComplexInt16* b) {
+    return U(simd::MultiplyAddPairs(simd::Shorts(a), simd::LoadAs<simd::Shorts>(b)));
+  };
+  // The words of the real and the imaginary terms: low halves, then high halves.
+  UInt32 words[4][Tile];
+  const auto fill = [&](size_t j0, size_t len) {
+    for (size_t j = 0; j < len; ++j) {
+      const Int32 tr = r[j0 + j].re, ti = r[j0 + j].im;
+      words[0][j] = TapWord(TapLow(tr), TapLow(minus(ti))), words[1][j] = TapWord(TapLow(ti), TapLow(tr));
+      words[2][j] = TapWord(TapHigh(tr), TapHigh(minus(ti))), words[3][j] = TapWord(TapHigh(ti), TapHigh(tr));
+    }
+  };
+  if (n <= Tile) fill(0, n);
+  // Adds the terms of len taps from w on, for one or two registers of outputs.
+  const auto add = [pairs](const UInt32* forRe, const UInt32* forIm, const ComplexInt16* w, size_t len, bool two,
+                           U& re0, U& im0, U& re1, U& im1) __attribute__((always_inline)) {
+    if (two) {
+      for (size_t j = 0; j < len; ++j) {
+        const U tr = simd::Broadcast<U>(forRe[j]), ti = simd::Broadcast<U>(forIm[j]);
+        re0 += pairs(tr, w + j), im0 += pairs(ti, w + j);
+        re1 += pairs(tr, w + j + Group), im1 += pairs(ti, w + j + Group);
+      }
+    } else {
+      for (size_t j = 0; j < len; ++j) {
+        re0 += pairs(simd::Broadcast<U>(forRe[j]), w + j), im0 += pairs(simd::Broadcast<U>(forIm[j]), w + j);
+      }
+    }
+  };
+  size_t i = 0;
+  // Two registers of outputs at a time, then one.
+  for (; i + Group <= m; i += Group) {
+    const bool two = i + 2 * Group <= m;
+    U re0{}, im0{}, re1{}, im1{}, highRe0{}, highIm0{}, highRe1{}, highIm1{};
+    for (size_t j0 = 0; j0 < n; j0 += Tile) {
+      const size_t len = std::min(Tile, n - j0);
+      if (n > Tile) fill(j0, len);
+      add(words[0], words[1], x + i + j0, len, two, re0, im0, re1, im1);
+      if (wide) add(words[2], words[3], x + i + j0, len, two, highRe0, highIm0, highRe1, highIm1);
+    }
+    re0 += highRe0 << 16, im0 += highIm0 << 16, re1 += highRe1 << 16, im1 += highIm1 << 16;
+    for (size_t c = 0; c < Group; ++c) store(i + c, ComplexInt32{Int32(re0[c]), Int32(im0[c])});
+    if (two) {
+      i += Group;
+      for (size_t c = 0; c < Group; ++c) store(i + c, ComplexInt32{Int32(re1[c]), Int32(im1[c])});
+    }
+  }
+  for (; i < m; ++i) store(i, Dot<ComplexInt32>(r, x + i, Int64(n)));
 }
 
 }  // namespace vrks::fir

@@ -118,7 +118,31 @@ struct NearestScaled {
   auto operator()(S sum) const {
     return EachPart([this](Float64 part) { return Round(part); }, sum);
   }
+
+  /// The same rule on `count` sums at once, through the conversions' own loops.
+  static constexpr bool Bulk = true;
+  template <class S, class D>
+  void Many(const S* sums, D* dst, size_t count) const {
+    const auto* parts = AsParts(sums);
+    Part<D>* out = AsParts(dst);
+    const size_t total = count * PartCount<S>;
+    if constexpr (Single && std::is_same_v<Part<S>, Float64>) {
+      constexpr size_t Piece = 256;
+      Float32 narrow[Piece];
+      for (size_t k = 0; k < total; k += Piece) {
+        const size_t len = std::min(Piece, total - k);
+        for (size_t i = 0; i < len; ++i) narrow[i] = Float32(parts[k + i]);
+        ConvertNearest(narrow, out + k, len, scaleFactor);
+      }
+    } else {
+      ConvertNearest(parts, out, total, scaleFactor);
+    }
+  }
 };
+
+/// Whether a rule converts many sums at once.
+template <class Out>
+concept BulkRule = Out::Bulk;
 
 }  // namespace vrks::fir
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include "support/support.h"
 
@@ -369,6 +370,188 @@ TEST(FirBlock, NearestEvenRoutes) {
   EXPECT_EQ(bigOut[0], (ComplexInt32{1073741824, -1073741824}));
   EXPECT_EQ(bigOut[1], (ComplexInt32{2, -2}));
   vrksFIRFree64fc_32sc(state);
+}
+
+/// An in-place form against its out-of-place form, and how many samples an in-place overlap-save chunk holds.
+template <class Tap, class D>
+struct InPlaceForm {
+  const char* name;
+  size_t chunk;
+  Tap tap;
+  int scaleFactor;
+  StatusCode (*initAlloc)(FIRState**, const Tap*, int, const D*);
+  std::function<StatusCode(const D*, D*, int, FIRState*, int)> filter;
+  std::function<StatusCode(D*, int, FIRState*, int)> inPlace;
+  StatusCode (*release)(FIRState*);
+};
+
+/// Out-of-place calls on consecutive pieces of `chunk` samples through a new state.
+template <class Tap, class D>
+std::vector<D> InChunks(const InPlaceForm<Tap, D>& form, const std::vector<Tap>& taps, const std::vector<D>& x,
+                        size_t chunk) {
+  FIRState* state = nullptr;
+  EXPECT_EQ(form.initAlloc(&state, taps.data(), Length(taps), nullptr), StatusOk);
+  std::vector<D> y(x.size());
+  for (size_t done = 0; done < x.size(); done += chunk) {
+    const int len = int(std::min(chunk, x.size() - done));
+    EXPECT_EQ(form.filter(x.data() + done, y.data() + done, len, state, form.scaleFactor), StatusOk);
+  }
+  form.release(state);
+  return y;
+}
+
+/// 64 equal taps, long enough for the transform of every kind, on 20,000 samples of moderate size (integer samples
+/// divided by 64, so that no sum saturates): in place gives the out-of-place calls on each chunk, 8192 samples for
+/// the states whose data type is narrower than their sums, 4096 for the others. The other chunk length would give
+/// other outputs, so the test tells them apart.
+template <class Tap, class D>
+void ExpectInPlaceChunks(const InPlaceForm<Tap, D>& form) {
+  const std::vector<Tap> taps(64, form.tap);
+  std::vector<D> x = Noise<D>(20000, 31);
+  if constexpr (std::integral<Part<D>>) {
+    for (size_t i = 0; i < x.size() * PartCount<D>; ++i) AsParts(x.data())[i] /= 64;
+  }
+  FIRState* state = nullptr;
+  ASSERT_EQ(form.initAlloc(&state, taps.data(), Length(taps), nullptr), StatusOk);
+  std::vector<D> y = x;
+  ASSERT_EQ(form.inPlace(y.data(), Length(y), state, form.scaleFactor), StatusOk);
+  form.release(state);
+  EXPECT_TRUE(SameBits(y, InChunks(form, taps, x, form.chunk))) << form.name;
+  EXPECT_FALSE(SameBits(y, InChunks(form, taps, x, form.chunk == 8192 ? 4096 : 8192))) << form.name;
+}
+
+TEST(FirBlock, InPlaceOverlapSaveChunks) {
+  ExpectInPlaceChunks(InPlaceForm<Float32, Int16>{"32f_16s", 8192, 0.5f, 0, vrksFIRInitAlloc32f_16s, vrksFIR32f_16s_Sfs,
+                                                  vrksFIR32f_16s_ISfs, vrksFIRFree32f_16s});
+  ExpectInPlaceChunks(InPlaceForm<ComplexFloat32, ComplexInt16>{"32fc_16sc",
+                                                                8192,
+                                                                {0.5f, 0},
+                                                                0,
+                                                                vrksFIRInitAlloc32fc_16sc,
+                                                                vrksFIR32fc_16sc_Sfs,
+                                                                vrksFIR32fc_16sc_ISfs,
+                                                                vrksFIRFree32fc_16sc});
+  ExpectInPlaceChunks(InPlaceForm<Float64, Int16>{"64f_16s", 8192, 0.5, 0, vrksFIRInitAlloc64f_16s, vrksFIR64f_16s_Sfs,
+                                                  vrksFIR64f_16s_ISfs, vrksFIRFree64f_16s});
+  ExpectInPlaceChunks(InPlaceForm<Float64, Int32>{"64f_32s", 8192, 0.5, 0, vrksFIRInitAlloc64f_32s, vrksFIR64f_32s_Sfs,
+                                                  vrksFIR64f_32s_ISfs, vrksFIRFree64f_32s});
+  ExpectInPlaceChunks(InPlaceForm<Int32, Int32>{"32s", 8192, 1, 1, vrksFIRInitAlloc_32s, vrksFIR_32s_Sfs,
+                                                vrksFIR_32s_ISfs, vrksFIRFree_32s});
+  ExpectInPlaceChunks(InPlaceForm<Float64, Float32>{
+      "64f_32f", 8192, 0.5, 0, vrksFIRInitAlloc64f_32f,
+      [](const Float32* x, Float32* y, int n, FIRState* s, int) { return vrksFIR64f_32f(x, y, n, s); },
+      [](Float32* x, int n, FIRState* s, int) { return vrksFIR64f_32f_I(x, n, s); }, vrksFIRFree64f_32f});
+  ExpectInPlaceChunks(InPlaceForm<ComplexFloat64, ComplexInt16>{"64fc_16sc",
+                                                                8192,
+                                                                {0.5, 0},
+                                                                0,
+                                                                vrksFIRInitAlloc64fc_16sc,
+                                                                vrksFIR64fc_16sc_Sfs,
+                                                                vrksFIR64fc_16sc_ISfs,
+                                                                vrksFIRFree64fc_16sc});
+  ExpectInPlaceChunks(InPlaceForm<ComplexFloat64, ComplexInt32>{"64fc_32sc",
+                                                                8192,
+                                                                {0.5, 0},
+                                                                0,
+                                                                vrksFIRInitAlloc64fc_32sc,
+                                                                vrksFIR64fc_32sc_Sfs,
+                                                                vrksFIR64fc_32sc_ISfs,
+                                                                vrksFIRFree64fc_32sc});
+  ExpectInPlaceChunks(InPlaceForm<ComplexFloat64, ComplexFloat32>{
+      "64fc_32fc",
+      8192,
+      {0.5, 0},
+      0,
+      vrksFIRInitAlloc64fc_32fc,
+      [](const ComplexFloat32* x, ComplexFloat32* y, int n, FIRState* s, int) { return vrksFIR64fc_32fc(x, y, n, s); },
+      [](ComplexFloat32* x, int n, FIRState* s, int) { return vrksFIR64fc_32fc_I(x, n, s); },
+      vrksFIRFree64fc_32fc});
+  // The states of one type filter in place in blocks of 4096, direct or transformed.
+  ExpectInPlaceChunks(InPlaceForm<Float32, Float32>{
+      "32f", 4096, 0.5f, 0, vrksFIRInitAlloc_32f,
+      [](const Float32* x, Float32* y, int n, FIRState* s, int) { return vrksFIR_32f(x, y, n, s); },
+      [](Float32* x, int n, FIRState* s, int) { return vrksFIR_32f_I(x, n, s); }, vrksFIRFree_32f});
+  ExpectInPlaceChunks(InPlaceForm<ComplexFloat64, ComplexFloat64>{
+      "64fc",
+      4096,
+      {0.5, 0},
+      0,
+      vrksFIRInitAlloc_64fc,
+      [](const ComplexFloat64* x, ComplexFloat64* y, int n, FIRState* s, int) { return vrksFIR_64fc(x, y, n, s); },
+      [](ComplexFloat64* x, int n, FIRState* s, int) { return vrksFIR_64fc_I(x, n, s); },
+      vrksFIRFree_64fc});
+}
+
+/// Overlap-save by the public calls, from a zero history: block b is X[b·M .. b·M + L - 1] of X = N - 1 zeros and the
+/// data (zeros after its end), transformed, multiplied by the taps' transform and transformed back; its values from
+/// N - 1 on are the outputs b·M ...
+template <class T, class Convolve>
+std::vector<T> PublicOverlapSave(size_t taps, size_t length, const std::vector<T>& x, Convolve convolve) {
+  const size_t m = length - taps + 1;
+  std::vector<T> padded(taps - 1 + x.size() + length), y(x.size()), block(length);
+  std::copy(x.begin(), x.end(), padded.begin() + ptrdiff_t(taps - 1));
+  for (size_t b = 0; b < x.size(); b += m) {
+    std::copy_n(padded.begin() + ptrdiff_t(b), length, block.begin());
+    convolve(block.data());
+    for (size_t i = 0; i < m && b + i < x.size(); ++i) y[b + i] = block[taps - 1 + i];
+  }
+  return y;
+}
+
+/// Data with NaNs and infinities of both signs, alone and together in a block, filtered by overlap-save: the bits
+/// of the transforms and products of the public calls, the signs and payloads of the NaNs included.
+TEST(FirBlock, OverlapSaveOfNaNsAndInfinities) {
+  constexpr int N = 32, Order = 7, L = 128, Count = 1000;
+  const std::vector<Float64> h = Noise<Float64>(N, 51);
+  std::vector<Float64> x = Noise<Float64>(Count, 52);
+  const Float64 signedNaN = -NaN<Float64>;
+  for (const auto& [at, value] : std::initializer_list<std::pair<int, Float64>>{{5, NaN<Float64>},
+                                                                                {150, Infinity<Float64>},
+                                                                                {152, -Infinity<Float64>},
+                                                                                {400, signedNaN},
+                                                                                {401, NaN<Float64>},
+                                                                                {700, Infinity<Float64>},
+                                                                                {705, signedNaN}}) {
+    x[size_t(at)] = value;
+  }
+  FFTContext_R_64f* real = nullptr;
+  ASSERT_EQ(vrksFFTInitAlloc_R_64f(&real, Order, NormInverseByN, 0), StatusOk);
+  std::vector<Float64> spectrum(L);
+  std::copy(h.begin(), h.end(), spectrum.begin());
+  ASSERT_EQ(vrksFFTFwd_RToPerm_64f_I(spectrum.data(), real, nullptr), StatusOk);
+  const std::vector<Float64> expected = PublicOverlapSave(N, L, x, [&](Float64* block) {
+    vrksFFTFwd_RToPerm_64f_I(block, real, nullptr);
+    vrksMulPerm_64f_I(spectrum.data(), block, L);
+    vrksFFTInv_PermToR_64f_I(block, real, nullptr);
+  });
+  vrksFFTFree_R_64f(real);
+  FIRState* state = nullptr;
+  ASSERT_EQ(vrksFIRInitAlloc_64f(&state, h.data(), N, nullptr), StatusOk);
+  std::vector<Float64> y(x.size());
+  ASSERT_EQ(vrksFIR_64f(x.data(), y.data(), Count, state), StatusOk);
+  EXPECT_TRUE(SameBits(y, expected));
+  vrksFIRFree_64f(state);
+
+  const std::vector<ComplexFloat64> ch = Noise<ComplexFloat64>(N, 53);
+  std::vector<ComplexFloat64> cx = Noise<ComplexFloat64>(Count, 54);
+  cx[3] = {NaN<Float64>, 1}, cx[200] = {Infinity<Float64>, -Infinity<Float64>}, cx[201] = {signedNaN, NaN<Float64>};
+  cx[500] = {0, -Infinity<Float64>}, cx[800] = {signedNaN, Infinity<Float64>};
+  FFTContext_C_64fc* complex = nullptr;
+  ASSERT_EQ(vrksFFTInitAlloc_C_64fc(&complex, Order, NormInverseByN, 0), StatusOk);
+  std::vector<ComplexFloat64> complexSpectrum(L);
+  std::copy(ch.begin(), ch.end(), complexSpectrum.begin());
+  ASSERT_EQ(vrksFFTFwd_CToC_64fc_I(complexSpectrum.data(), complex, nullptr), StatusOk);
+  const std::vector<ComplexFloat64> complexExpected = PublicOverlapSave(N, L, cx, [&](ComplexFloat64* block) {
+    vrksFFTFwd_CToC_64fc_I(block, complex, nullptr);
+    vrksMul_64fc_I(complexSpectrum.data(), block, L);
+    vrksFFTInv_CToC_64fc_I(block, complex, nullptr);
+  });
+  vrksFFTFree_C_64fc(complex);
+  ASSERT_EQ(vrksFIRInitAlloc_64fc(&state, ch.data(), N, nullptr), StatusOk);
+  std::vector<ComplexFloat64> cy(cx.size());
+  ASSERT_EQ(vrksFIR_64fc(cx.data(), cy.data(), Count, state), StatusOk);
+  EXPECT_TRUE(SameBits(cy, complexExpected));
+  vrksFIRFree_64fc(state);
 }
 
 }  // namespace

@@ -128,6 +128,21 @@ std::vector<Int16> IntReference(const std::vector<Int16>& h, const std::vector<I
   return y;
 }
 
+/// x filtered in calls of `shorter` and `longer` samples in turn, every third call in place (src equal to dst).
+template <class T, class Filter>
+std::vector<T> InSplits(const std::vector<T>& x, int shorter, int longer, Filter filter) {
+  std::vector<T> y = x;
+  size_t done = 0;
+  for (int k = 0; done < x.size(); ++k) {
+    const int len = std::min<int>(k % 2 ? longer : shorter, int(x.size() - done));
+    EXPECT_EQ(
+        k % 3 == 0 ? filter(y.data() + done, y.data() + done, len) : filter(x.data() + done, y.data() + done, len),
+        StatusOk);
+    done += size_t(len);
+  }
+  return y;
+}
+
 TEST(FirIntBlock, WrappingSumsAndTheShiftRule) {
   struct Case {
     std::vector<Int16> taps;
@@ -160,7 +175,7 @@ TEST(FirIntBlock, WrappingSumsAndTheShiftRule) {
   }
 
   // Any split, in place or not, through the Int32-tap state too.
-  for (int n : {1, 3, 8, 17, 32, 33}) {
+  for (int n : {1, 3, 7, 8, 9, 15, 17, 31, 32, 33}) {
     const std::vector<Int16> h = Noise<Int16>(size_t(n), 20), x = Noise<Int16>(9000, 21);
     std::vector<Int32> words(h.begin(), h.end());
     std::replace(words.begin(), words.end(), -32768, -32767);
@@ -168,20 +183,45 @@ TEST(FirIntBlock, WrappingSumsAndTheShiftRule) {
     FIRState* state = nullptr;
     ASSERT_EQ(vrksFIRInitAlloc32s_16s(&state, words.data(), n, 0, nullptr), StatusOk);
     const std::vector<Int16> expected = IntReference(taps, x, -16);
-    std::vector<Int16> y(x.size()), data = x;
-    size_t done = 0;
-    for (int k = 0; done < x.size(); ++k) {
-      const int len = std::min<int>(k % 2 ? 4500 : n + 4, int(x.size() - done));
-      if (k % 3 == 0) {
-        ASSERT_EQ(vrksFIR32s_16s_ISfs(data.data() + done, len, state, 16), StatusOk);
-        std::copy(data.begin() + ptrdiff_t(done), data.begin() + ptrdiff_t(done) + len, y.begin() + ptrdiff_t(done));
-      } else {
-        ASSERT_EQ(vrksFIR32s_16s_Sfs(x.data() + done, y.data() + done, len, state, 16), StatusOk);
-      }
-      done += size_t(len);
-    }
+    const std::vector<Int16> y = InSplits(x, n + 4, 4500, [state](const Int16* src, Int16* dst, int len) {
+      return src == dst ? vrksFIR32s_16s_ISfs(dst, len, state, 16) : vrksFIR32s_16s_Sfs(src, dst, len, state, 16);
+    });
     EXPECT_EQ(y, expected) << n;
     vrksFIRFree32s_16s(state);
+  }
+}
+
+TEST(FirIntBlock, ComplexSumsWrapInAnySplit) {
+  // Taps within ±32766 are stored as they are (exponent 0); the parts of each sum wrap modulo 2^32.
+  for (int n : {1, 3, 4, 5, 9, 17, 130, 300}) {
+    std::vector<ComplexInt32> taps(static_cast<size_t>(n));
+    const std::vector<ComplexInt16> h = Noise<ComplexInt16>(size_t(n), 22), x = Noise<ComplexInt16>(6000, 23);
+    for (size_t j = 0; j < taps.size(); ++j) {
+      taps[j] = {std::clamp<Int32>(h[j].re, -32766, 32766), std::clamp<Int32>(h[j].im, -32766, 32766)};
+    }
+    std::vector<ComplexInt16> expected(x.size());
+    const auto rounded = [](UInt32 sum) {
+      const Int64 s = Int32(sum), floor = (s >= 0 ? s : s - 65535) / 65536, rest = s - floor * 65536;
+      return Int16(
+          std::clamp<Int64>(floor + (2 * rest > 65536 || (2 * rest == 65536 && (floor & 1) != 0)), -32768, 32767));
+    };
+    for (size_t i = 0; i < x.size(); ++i) {
+      UInt32 re = 0, im = 0;
+      for (size_t k = 0; k < taps.size() && k <= i; ++k) {
+        const Int64 xr = x[i - k].re, xi = x[i - k].im, tr = taps[k].re, ti = taps[k].im;
+        re += UInt32(UInt64(xr * tr - xi * ti)), im += UInt32(UInt64(xr * ti + xi * tr));
+      }
+      expected[i] = {rounded(re), rounded(im)};
+    }
+    FIRState* state = nullptr;
+    ASSERT_EQ(vrksFIRInitAlloc32sc_16sc(&state, taps.data(), n, 0, nullptr), StatusOk);
+    const std::vector<ComplexInt16> y =
+        InSplits(x, n + 5, 2500, [state](const ComplexInt16* src, ComplexInt16* dst, int len) {
+          return src == dst ? vrksFIR32sc_16sc_ISfs(dst, len, state, 16)
+                            : vrksFIR32sc_16sc_Sfs(src, dst, len, state, 16);
+        });
+    EXPECT_EQ(y, expected) << n;
+    vrksFIRFree32sc_16sc(state);
   }
 }
 

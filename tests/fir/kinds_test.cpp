@@ -294,5 +294,66 @@ TEST(FirKinds, EveryDirectFormFiltersAsTheDefinition) {
   std::apply([](const auto&... kinds) { (ExpectDirect(kinds), ...); }, DirectKinds());
 }
 
+/// The block forms, in place or not, in calls of several lengths, give the bits of the single-sample steps and leave
+/// the same ring and index, also from a ring whose two copies of a sample differ. Integer taps are wide for odd tap
+/// counts and fit in 16 bits for even ones; from 600 taps of the complex double forms in-place calls step one by one.
+/// Float data hold NaNs and infinities, whose bits must come out the same too.
+template <class K>
+void ExpectDirectBlocksAsSteps(const K& kind) {
+  using Tap = typename K::TapType;
+  using Data = typename K::DataType;
+  if (kind.factor == -15) return;  // the Q15 forms keep their line in another order
+  SCOPED_TRACE(kind.name);
+  for (int n : {1, 2, 5, 32, 33, 600}) {
+    std::vector<Tap> taps = Noise<Tap>(size_t(n), 41);
+    if constexpr (std::is_same_v<Part<Tap>, Int32>) {
+      if (n % 2 == 0) {
+        for (size_t k = 0; k < taps.size() * PartCount<Tap>; ++k) AsParts(taps.data())[k] >>= 17;
+      }
+    }
+    std::vector<Data> x = Noise<Data>(5000, 42);
+    const std::vector<Data> start = Noise<Data>(2 * size_t(n), 43);
+    if constexpr (std::floating_point<Part<Data>>) {
+      // NaNs of both signs and two payloads, and infinities, in one part or in both.
+      const Part<Data> quiet = NaN<Part<Data>>,
+                       other = std::bit_cast<Part<Data>>(
+                           std::bit_cast<std::conditional_t<sizeof(Part<Data>) == 8, UInt64, UInt32>>(quiet) | 1);
+      Part<Data>* parts = AsParts(x.data());
+      const size_t at[] = {100, 101, 103, 1700, 2600, 2601, 4000, 4003};
+      const Part<Data> values[] = {quiet,  -other, Infinity<Part<Data>>, -quiet, other, -Infinity<Part<Data>>,
+                                   -other, quiet};
+      for (size_t k = 0; k < std::size(at); ++k) parts[at[k] * PartCount<Data>] = values[k];
+      for (size_t k = 0; k < std::size(at); k += 2)
+        parts[at[k] * PartCount<Data> + PartCount<Data> - 1] = values[k + 1];
+    }
+    const int sf = std::integral<Part<Data>> ? 9 : 0, first = n / 3;
+    std::vector<Data> ring = start, y(x.size());
+    int index = first;
+    for (size_t i = 0; i < x.size(); ++i) ASSERT_EQ(kind.one(x[i], &y[i], taps.data(), n, ring.data(), &index, sf), 0);
+    for (bool inPlace : {false, true}) {
+      std::vector<Data> blockRing = start, z(x.size()), data = x;
+      int blockIndex = first;
+      size_t done = 0;
+      for (int len : {1, n - 1, n, 2500, 7, 3000}) {
+        len = std::clamp(len, 1, int(x.size() - done));
+        const StatusCode status =
+            inPlace
+                ? kind.blockInPlace(data.data() + done, len, taps.data(), n, blockRing.data(), &blockIndex, sf)
+                : kind.block(x.data() + done, z.data() + done, len, taps.data(), n, blockRing.data(), &blockIndex, sf);
+        ASSERT_EQ(status, StatusOk);
+        done += size_t(len);
+        if (done == x.size()) break;
+      }
+      EXPECT_TRUE(SameBits(inPlace ? data : z, y)) << n << " " << inPlace;
+      EXPECT_TRUE(SameBits(blockRing, ring)) << n << " " << inPlace;
+      EXPECT_EQ(blockIndex, index) << n << " " << inPlace;
+    }
+  }
+}
+
+TEST(FirKinds, DirectBlocksGiveTheBitsOfTheSteps) {
+  std::apply([](const auto&... kinds) { (ExpectDirectBlocksAsSteps(kinds), ...); }, DirectKinds());
+}
+
 }  // namespace
 }  // namespace vrks::test

@@ -16,11 +16,13 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "sweep.h"
 #include "vrks.h"
 
 namespace {
@@ -28,8 +30,11 @@ namespace {
 /// The element count of a call; every case runs at several.
 int N = 0;
 /// With --time, the program prints the time of each out-of-place export per element at three lengths instead, on data
-/// without special values; a further argument times only the exports whose names contain it.
+/// without special values; a further argument times only the exports whose names contain it. With --sweep, it times
+/// the exports with a scale factor at each scale-factor region and the float exports on each kind of data and at small
+/// counts, and prints the calls that fall off a cliff (sweep.h).
 bool Timing = false;
+bool Sweeping = false;
 const char* Only = "";
 /// Floats without the special values, for the transforms and filters, where one NaN would spread over every output.
 bool Plain = false;
@@ -45,8 +50,17 @@ constexpr Count Length;
 struct TapCount {};
 constexpr TapCount TapsLength;
 int Taps = 1;
-/// The scale factor of the scaled forms.
-constexpr int SF = 2;
+/// The scale factor of the scaled forms: 2, or the region that the sweep times.
+int Scale = 2;
+struct ScaleFactor {
+  operator int() const { return Scale; }
+};
+constexpr ScaleFactor SF{};
+/// The factor of integer taps.
+constexpr int TF = 2;
+/// The floating-point data of a timed call: moderate values, or the rare kinds that may take slower paths.
+enum class Regime { Ordinary, Large, Tiny, Subnormal, Special };
+Regime Data = Regime::Ordinary;
 /// Elements in every buffer: enough for a count given in parts, or for the longest output of a call of N.
 size_t Capacity() { return (Timing && !Plain ? 1 : 4) * size_t(N) + 64; }
 
@@ -128,7 +142,34 @@ void FillPart(T& part, Seeded& seeded) {
       part = specials[(word >> 8) % std::size(specials)];
     } else {
       const T mantissa = T(1) + T(double(word >> 12 & 0xFFFFFF) * 0x1p-24);
-      part = std::ldexp(word >> 63 ? -mantissa : mantissa, int(word >> 40 & 7) - 4);
+      const T sign = word >> 63 ? T(-1) : T(1);
+      // Large and tiny values span the upper and the lower half of the exponent range; subnormals all their scales.
+      using Limits = std::numeric_limits<T>;
+      const int spread = int(word >> 40 & 0xFFFF), half = Limits::max_exponent / 2;
+      switch (Data) {
+        case Regime::Large: part = sign * std::ldexp(mantissa, half + spread % half - 1); break;
+        case Regime::Tiny: part = sign * std::ldexp(mantissa, Limits::min_exponent - 1 + spread % (half - 2)); break;
+        case Regime::Subnormal:
+          part = sign * std::ldexp(mantissa, Limits::min_exponent - 2 - spread % (Limits::digits - 2));
+          break;
+        case Regime::Special:
+          if (word % 64 == 0) {
+            constexpr T specials[] = {Limits::quiet_NaN(), Limits::infinity(), -Limits::infinity()};
+            part = specials[spread % 3];
+            break;
+          }
+          [[fallthrough]];
+        case Regime::Ordinary: part = sign * std::ldexp(mantissa, int(word >> 40 & 7) - 4); break;
+      }
+    }
+  } else if (Sweeping) {
+    // Magnitudes of every size in both signs, so that the scale factor decides which results round to 0 or saturate.
+    using U = std::make_unsigned_t<T>;
+    if constexpr (std::is_signed_v<T>) {
+      const U magnitude = U(U(word) >> ((word >> 58) % (8 * sizeof(T) - 1) + 1));
+      part = word >> 57 & 1 ? T(-T(magnitude)) : T(magnitude);
+    } else {
+      part = T(U(U(word) >> (word >> 58) % (8 * sizeof(T))));
     }
   } else {
     using U = std::make_unsigned_t<T>;
@@ -174,6 +215,7 @@ constexpr std::array<size_t, sizeof...(A)> ScalarPlaces() {
 struct Buffer {
   std::vector<unsigned char> bytes;
   void (*digest)(Digest&, const std::vector<unsigned char>&) = nullptr;
+  size_t element = 0;
 };
 using Buffers = std::vector<Buffer>;
 
@@ -204,6 +246,7 @@ A MakeArgument(Buffers& buffers, const Scalars& scalars, uint64_t seed, void* co
     // arrays of twice the length, rounded up to a power of two.
     buffer.bytes.assign(Capacity() * (Plain && sizeof(E) == 1 ? 128 : 16), 0);
     buffer.digest = DigestAs<E>;
+    buffer.element = sizeof(E);
     Seeded seeded(seed + I);
     Fill(reinterpret_cast<E*>(buffer.bytes.data()), buffer.bytes.size() / sizeof(E), seeded);
     return reinterpret_cast<A>(buffer.bytes.data());
@@ -216,6 +259,13 @@ A MakeArgument(Buffers& buffers, const Scalars& scalars, uint64_t seed, void* co
   }
 }
 
+/// A pointer to floating-point data that the call reads.
+template <class A>
+constexpr bool FloatSource = std::is_pointer_v<A>&& std::is_const_v<std::remove_pointer_t<A>> &&
+                             (std::is_floating_point_v<std::remove_cv_t<std::remove_pointer_t<A>>> ||
+                              std::is_same_v<std::remove_cv_t<std::remove_pointer_t<A>>, ComplexFloat32> ||
+                              std::is_same_v<std::remove_cv_t<std::remove_pointer_t<A>>, ComplexFloat64>);
+
 template <class F>
 struct Export;
 
@@ -223,6 +273,7 @@ template <class R, class... A>
 struct Export<R VRKS_CALL(A...)> {
   template <class... S>
   static void Run(const char* name, R(VRKS_CALL* function)(A...), S... scalars) {
+    if (Sweeping) return Sweep(name, function, scalars...);
     if (Timing) return Time(name, function, scalars...);
     Digest digest;
     R status{};
@@ -285,6 +336,75 @@ struct Export<R VRKS_CALL(A...)> {
     }
     std::printf("\n");
     std::fflush(stdout);
+  }
+
+  /// Buffers filled for a call of N elements, and the arguments that point into them.
+  struct Prepared {
+    std::unique_ptr<Buffers> buffers;
+    std::tuple<A...> arguments;
+  };
+  template <class... S>
+  static Prepared Prepare(const char* name, S... scalars) {
+    auto buffers = std::make_unique<Buffers>(sizeof...(A));
+    auto arguments = Arguments(*buffers, std::tuple<S...>(scalars...), NameSeed(name), nullptr, sizeof...(A),
+                               std::index_sequence_for<A...>{});
+    return {std::move(buffers), arguments};
+  }
+  static std::vector<double> PerCall(R(VRKS_CALL* function)(A...), const std::vector<Prepared>& runs, int calls) {
+    return sweep::BestPerCall(runs.size(), calls, [&](size_t i, int count) {
+      for (int call = 0; call < count; ++call) std::apply(function, runs[i].arguments);
+    });
+  }
+
+  /// Whether the call wrote one value over the first quarter of an output of `count` elements (all zero, say).
+  static bool Constant(const Buffers& buffers, int count) {
+    constexpr std::array<bool, sizeof...(A)> written = {
+        (std::is_pointer_v<A> && !std::is_const_v<std::remove_pointer_t<A>>)...};
+    for (size_t i = 0; i < buffers.size(); ++i) {
+      const Buffer& buffer = buffers[i];
+      const size_t size = buffer.element, values = size_t(count) / 4;
+      if (!written[i] || size == 0 || values * size > buffer.bytes.size()) continue;
+      bool same = true;
+      for (size_t k = 1; k < values && same; ++k)
+        same = std::memcmp(buffer.bytes.data(), buffer.bytes.data() + k * size, size) == 0;
+      if (same) return true;
+    }
+    return false;
+  }
+
+  /// The cliff sweep: an export with a scale factor at each region, one with a floating-point source on each kind of
+  /// data and at 1 to 16 elements.
+  template <class... S>
+  static void Sweep(const char* name, R(VRKS_CALL* function)(A...), S... scalars) {
+    const char* suffix = std::strrchr(name, '_');
+    if (suffix && suffix[1] == 'I' && std::strncmp(suffix, "_Inf", 4) != 0) return;  // The same code as out of place.
+    if (!std::strstr(name, Only)) return;
+    const int length = sweep::Elements(Plain);
+    const auto perElement = [&](std::vector<double> ns) {
+      for (double& t : ns) t /= length;
+      return ns;
+    };
+    if constexpr ((std::is_same_v<S, ScaleFactor> || ...)) {
+      N = length;
+      std::vector<Prepared> runs;
+      for (const int region : sweep::Regions) Scale = region, runs.push_back(Prepare(name, scalars...));
+      Scale = 2;
+      sweep::Row row{name, perElement(PerCall(function, runs, sweep::Calls))};
+      for (const Prepared& run : runs) row.constant.push_back(Constant(*run.buffers, length));
+      for (const Buffer& buffer : *runs[0].buffers) row.bytes = std::max(row.bytes, buffer.element);
+      sweep::Scaled.push_back(row);
+    }
+    if constexpr ((FloatSource<A> || ...)) {
+      N = length;
+      std::vector<Prepared> runs;
+      for (const Regime data : {Regime::Ordinary, Regime::Large, Regime::Tiny, Regime::Subnormal, Regime::Special})
+        Data = data, runs.push_back(Prepare(name, scalars...));
+      Data = Regime::Ordinary;
+      sweep::Regimes.push_back({name, perElement(PerCall(function, runs, sweep::Calls))});
+      runs.clear();
+      for (N = 1; N <= sweep::SmallCounts; ++N) runs.push_back(Prepare(name, scalars...));
+      sweep::Counts.push_back({name, PerCall(function, runs, sweep::SmallCalls)});
+    }
   }
 
   template <class Scalars, size_t... I>
@@ -1171,13 +1291,15 @@ void ContextCases() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Timing = argc > 1 && std::strcmp(argv[1], "--time") == 0;
+  Sweeping = argc > 1 && std::strcmp(argv[1], "--sweep") == 0;
+  Timing = Sweeping || (argc > 1 && std::strcmp(argv[1], "--time") == 0);
   if (Timing && argc > 2) Only = argv[2];
 #include "exports.inc"
   Plain = true;
   Counts = {13, 150, 1027};
 #include "filters.inc"
   Plain = false;
+  if (Sweeping) sweep::Print();
   if (Timing) return 0;
   StateCases();
   ContextCases();

@@ -17,6 +17,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <string>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -29,10 +30,12 @@ namespace {
 
 /// The element count of a call; every case runs at several.
 int N = 0;
+/// The element count that a timed call is given in place of N, where it is not 0.
+int CountOverride = 0;
 /// With --time, the program prints the time of each out-of-place export per element at three lengths instead, on data
 /// without special values; a further argument times only the exports whose names contain it. With --sweep, it times
 /// the exports with a scale factor at each scale-factor region and the float exports on each kind of data and at small
-/// counts, and prints the calls that fall off a cliff (sweep.h).
+/// counts, and prints the calls that fall off a cliff (sweep.h); --sweep-all prints every call.
 bool Timing = false;
 bool Sweeping = false;
 const char* Only = "";
@@ -251,13 +254,18 @@ A MakeArgument(Buffers& buffers, const Scalars& scalars, uint64_t seed, void* co
     Fill(reinterpret_cast<E*>(buffer.bytes.data()), buffer.bytes.size() / sizeof(E), seeded);
     return reinterpret_cast<A>(buffer.bytes.data());
   } else if constexpr (std::is_same_v<std::tuple_element_t<K, Scalars>, Count>) {
-    return static_cast<A>(N / std::get<K>(scalars).divisor);
+    return static_cast<A>((CountOverride ? CountOverride : N) / std::get<K>(scalars).divisor);
   } else if constexpr (std::is_same_v<std::tuple_element_t<K, Scalars>, TapCount>) {
     return static_cast<A>(Taps);
   } else {
     return static_cast<A>(std::get<K>(scalars));
   }
 }
+
+/// The sweep's maker of a context: builds one, points `context` at it and returns what keeps it, or null on failure.
+using Maker = std::function<std::shared_ptr<void>(void*& context)>;
+/// What the sweep appends to the names of the calls on a context: its length, or its tap count.
+std::string Label;
 
 /// A pointer to floating-point data that the call reads.
 template <class A>
@@ -273,7 +281,7 @@ template <class R, class... A>
 struct Export<R VRKS_CALL(A...)> {
   template <class... S>
   static void Run(const char* name, R(VRKS_CALL* function)(A...), S... scalars) {
-    if (Sweeping) return Sweep(name, function, scalars...);
+    if (Sweeping) return Sweep(name, function, Maker(), sizeof...(A), scalars...);
     if (Timing) return Time(name, function, scalars...);
     Digest digest;
     R status{};
@@ -338,17 +346,28 @@ struct Export<R VRKS_CALL(A...)> {
     std::fflush(stdout);
   }
 
-  /// Buffers filled for a call of N elements, and the arguments that point into them.
+  /// Buffers filled for a call of N elements, the arguments that point into them, and what keeps the call's context.
   struct Prepared {
     std::unique_ptr<Buffers> buffers;
     std::tuple<A...> arguments;
+    std::shared_ptr<void> context;
   };
+  /// A call of the sweep: on its own context from `make` (N set by it) or, without one, on N elements; with `count`
+  /// elements in place of N where it is not 0.
   template <class... S>
-  static Prepared Prepare(const char* name, S... scalars) {
+  static bool Prepare(std::vector<Prepared>& runs, const char* name, const Maker& make, size_t contextPlace, int count,
+                      S... scalars) {
+    void* context = nullptr;
+    std::shared_ptr<void> keep;
+    if (make && !(keep = make(context))) return false;
+    if (!make) N = sweep::Elements(Plain);
+    CountOverride = count;
     auto buffers = std::make_unique<Buffers>(sizeof...(A));
-    auto arguments = Arguments(*buffers, std::tuple<S...>(scalars...), NameSeed(name), nullptr, sizeof...(A),
+    auto arguments = Arguments(*buffers, std::tuple<S...>(scalars...), NameSeed(name), context, contextPlace,
                                std::index_sequence_for<A...>{});
-    return {std::move(buffers), arguments};
+    CountOverride = 0;
+    runs.push_back({std::move(buffers), arguments, keep});
+    return true;
   }
   static std::vector<double> PerCall(R(VRKS_CALL* function)(A...), const std::vector<Prepared>& runs, int calls) {
     return sweep::BestPerCall(runs.size(), calls, [&](size_t i, int count) {
@@ -373,37 +392,45 @@ struct Export<R VRKS_CALL(A...)> {
   }
 
   /// The cliff sweep: an export with a scale factor at each region, one with a floating-point source on each kind of
-  /// data and at 1 to 16 elements.
+  /// data and at 1 to 16 elements. Each variant gets its own buffers, and its own context where the call has one.
   template <class... S>
-  static void Sweep(const char* name, R(VRKS_CALL* function)(A...), S... scalars) {
+  static void Sweep(const char* name, R(VRKS_CALL* function)(A...), const Maker& make, size_t contextPlace,
+                    S... scalars) {
     const char* suffix = std::strrchr(name, '_');
     if (suffix && suffix[1] == 'I' && std::strncmp(suffix, "_Inf", 4) != 0) return;  // The same code as out of place.
     if (!std::strstr(name, Only)) return;
-    const int length = sweep::Elements(Plain);
+    const std::string row = name + Label;
+    std::vector<Prepared> runs;
     const auto perElement = [&](std::vector<double> ns) {
-      for (double& t : ns) t /= length;
+      for (double& t : ns) t /= N;
       return ns;
     };
     if constexpr ((std::is_same_v<S, ScaleFactor> || ...)) {
-      N = length;
-      std::vector<Prepared> runs;
-      for (const int region : sweep::Regions) Scale = region, runs.push_back(Prepare(name, scalars...));
+      for (const int region : sweep::Regions) {
+        Scale = region;
+        if (!Prepare(runs, name, make, contextPlace, 0, scalars...)) return;
+      }
       Scale = 2;
-      sweep::Row row{name, perElement(PerCall(function, runs, sweep::Calls))};
-      for (const Prepared& run : runs) row.constant.push_back(Constant(*run.buffers, length));
-      for (const Buffer& buffer : *runs[0].buffers) row.bytes = std::max(row.bytes, buffer.element);
-      sweep::Scaled.push_back(row);
+      sweep::Row scaled{row, perElement(PerCall(function, runs, sweep::Calls))};
+      for (const Prepared& run : runs) scaled.constant.push_back(Constant(*run.buffers, N));
+      for (const Buffer& buffer : *runs[0].buffers) scaled.bytes = std::max(scaled.bytes, buffer.element);
+      sweep::Scaled.push_back(scaled);
+      runs.clear();
     }
     if constexpr ((FloatSource<A> || ...)) {
-      N = length;
-      std::vector<Prepared> runs;
-      for (const Regime data : {Regime::Ordinary, Regime::Large, Regime::Tiny, Regime::Subnormal, Regime::Special})
-        Data = data, runs.push_back(Prepare(name, scalars...));
+      for (const Regime data : {Regime::Ordinary, Regime::Large, Regime::Tiny, Regime::Subnormal, Regime::Special}) {
+        Data = data;
+        if (!Prepare(runs, name, make, contextPlace, 0, scalars...)) return;
+      }
       Data = Regime::Ordinary;
-      sweep::Regimes.push_back({name, perElement(PerCall(function, runs, sweep::Calls))});
+      sweep::Regimes.push_back({row, perElement(PerCall(function, runs, sweep::Calls))});
       runs.clear();
-      for (N = 1; N <= sweep::SmallCounts; ++N) runs.push_back(Prepare(name, scalars...));
-      sweep::Counts.push_back({name, PerCall(function, runs, sweep::SmallCalls)});
+      if constexpr ((std::is_same_v<S, Count> || ...)) {
+        for (int count = 1; count <= sweep::SmallCounts; ++count) {
+          if (!Prepare(runs, name, make, contextPlace, count, scalars...)) return;
+        }
+        sweep::Counts.push_back({row, PerCall(function, runs, sweep::SmallCalls)});
+      }
     }
   }
 
@@ -821,23 +848,66 @@ using ContextAt = std::remove_pointer_t<typename ParamOf<I, F>::Type>;
 
 /// A call of a context case: its name, the export, the place of a specification held in bytes (or none), and the
 /// values of the parameters that are neither arrays nor the context.
-template <class F, class... S>
-auto Call(const char* name, F* function, S... scalars) {
-  return std::make_pair(name, [=](Digest& digest, void* context) {
-    return StatusCode(Export<F>::Once(digest, NameSeed(name), function, context, size_t(-1), scalars...));
-  });
-}
+template <class Run, class Sweep>
+struct CallCase {
+  const char* name;
+  Run run;
+  /// Times the call with the sweep, on contexts from a Maker.
+  Sweep sweep;
+};
 template <class F, class... S>
 auto CallSpecAt(size_t place, const char* name, F* function, S... scalars) {
-  return std::make_pair(name, [=](Digest& digest, void* context) {
-    return StatusCode(Export<F>::Once(digest, NameSeed(name), function, context, place, scalars...));
-  });
+  return CallCase{name,
+                  [=](Digest& digest, void* context) {
+                    return StatusCode(Export<F>::Once(digest, NameSeed(name), function, context, place, scalars...));
+                  },
+                  [=](const Maker& make) { Export<F>::Sweep(name, function, make, place, scalars...); }};
+}
+template <class F, class... S>
+auto Call(const char* name, F* function, S... scalars) {
+  return CallSpecAt(size_t(-1), name, function, scalars...);
+}
+
+/// The sweep of the calls of a context case, each on contexts of the length whose N lies nearest 1,024 and of the
+/// longest; the names of the rows say the N, or the tap count of a filter.
+template <class Make, class... Calls>
+void SweepContexts(std::initializer_list<int> lengths, Make make, Calls... calls) {
+  if (!Sweeping) return;
+  Plain = true;
+  int nearest = *lengths.begin(), longest = nearest, best = std::numeric_limits<int>::max(), most = 0;
+  for (const int length : lengths) {
+    Built built;
+    make(length, built);
+    if (built.status != 0) continue;
+    if (std::abs(N - 1024) < best) best = std::abs(N - 1024), nearest = length;
+    if (N > most) most = N, longest = length;
+  }
+  for (const int length : {nearest, longest}) {
+    {
+      Built probe;
+      Taps = 0;
+      make(length, probe);
+      Label = Taps ? "/" + std::to_string(Taps) + " taps" : "/N " + std::to_string(N);
+    }
+    const Maker maker = [&](void*& context) -> std::shared_ptr<void> {
+      auto built = std::make_shared<Built>();
+      make(length, *built);
+      context = built->context;
+      return built->status == 0 ? built : nullptr;
+    };
+    (calls.sweep(maker), ...);
+    if (longest == nearest) break;
+  }
+  Label.clear();
+  Taps = 1;
+  Plain = false;
 }
 
 /// `make(length, built)` sets N and builds the context; each call then runs once on it. Prints a line for the set-up
 /// and one for each call, whose digest spans every length.
 template <class Make, class... Calls>
 void ContextCase(const char* name, std::initializer_list<int> lengths, Make make, Calls... calls) {
+  if (Timing) return SweepContexts(lengths, make, calls...);
   Plain = true;
   Digest setup;
   StatusCode setupStatus = 0;
@@ -850,11 +920,11 @@ void ContextCase(const char* name, std::initializer_list<int> lengths, Make make
     setup.Add(setupStatus);
     if (setupStatus != 0) continue;
     size_t j = 0;
-    ((statuses[j] = calls.second(digests[j], built.context), ++j), ...);
+    ((statuses[j] = calls.run(digests[j], built.context), ++j), ...);
   }
   Print(name, setupStatus, setup);
   size_t j = 0;
-  ((Print(calls.first, statuses[j], digests[j]), ++j), ...);
+  ((Print(calls.name, statuses[j], digests[j]), ++j), ...);
   Plain = false;
 }
 
@@ -927,6 +997,7 @@ template <class Tap, class GetSize, class Init, class... S>
 auto FirMake(GetSize getSize, Init init, S... tapsFactor) {
   return [=](int k, Built& built) {
     const int taps = FirTaps[k];
+    Taps = taps;  // For the names of the sweep's rows.
     N = FirIterations[k];
     int bytes = 0;
     built.status = getSize(taps, &bytes);
@@ -946,6 +1017,7 @@ template <class Tap, class GetSize, class Init>
 auto FirMrMake(GetSize getSize, Init init) {
   return [=](int k, Built& built) {
     const int taps = FirTaps[k], up = k % 2 ? 2 : 3, down = k % 2 ? 5 : 2;
+    Taps = taps;
     N = FirIterations[k];
     int bytes = 0;
     built.status = getSize(taps, up, down, &bytes);
@@ -990,6 +1062,7 @@ template <class Tap, class Init>
 auto FirSrMake(int dataType, Init init) {
   return [=](int k, Built& built) {
     const int taps = FirTaps[k];
+    Taps = taps;  // For the names of the sweep's rows.
     N = FirIterations[k];
     int specBytes = 0, bufBytes = 0;
     built.status = vrksFIRSRGetSize(taps, dataType, &specBytes, &bufBytes);
@@ -1291,7 +1364,8 @@ void ContextCases() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Sweeping = argc > 1 && std::strcmp(argv[1], "--sweep") == 0;
+  sweep::All = argc > 1 && std::strcmp(argv[1], "--sweep-all") == 0;
+  Sweeping = sweep::All || (argc > 1 && std::strcmp(argv[1], "--sweep") == 0);
   Timing = Sweeping || (argc > 1 && std::strcmp(argv[1], "--time") == 0);
   if (Timing && argc > 2) Only = argv[2];
 #include "exports.inc"
@@ -1299,7 +1373,10 @@ int main(int argc, char** argv) {
   Counts = {13, 150, 1027};
 #include "filters.inc"
   Plain = false;
-  if (Sweeping) sweep::Print();
+  if (Sweeping) {
+    ContextCases();
+    sweep::Print();
+  }
   if (Timing) return 0;
   StateCases();
   ContextCases();

@@ -19,6 +19,8 @@ namespace sweep {
 constexpr double Cliff = 3;
 constexpr double CountCliff = 1.5;
 constexpr int Rounds = 7;
+/// Print every row, not only those with a cliff.
+inline bool All = false;
 
 /// Elements of one call, and calls in one round: filters and transforms, whose cost grows with two lengths, get fewer.
 inline int Elements(bool plain) { return plain ? 1024 : 4096; }
@@ -59,6 +61,9 @@ std::vector<double> BestPerCall(size_t variants, int calls, Batch batch) {
 /// vrksAdd_16s_Sfs and vrksAdd_8u_Sfs are siblings, and vrksConvert_32s16s_Sfs and vrksConvert_64s32s_Sfs, but not
 /// vrksConvert_16s32f_Sfs; complex forms stand apart from real ones.
 inline std::string Family(const std::string& name) {
+  // A call of a context case may carry the context's variant after a slash: vrksFIR_32f/MR.
+  if (const size_t slash = name.find('/'); slash != std::string::npos)
+    return Family(name.substr(0, slash)) + name.substr(slash);
   // The kinds of a run of <bits><u|s|f>[c] from `from` to the end of the token, or "" if the rest is no such run.
   const auto kinds = [](const std::string& token, size_t from, bool& complex) {
     std::string pattern;
@@ -141,8 +146,9 @@ inline void PrintScaled() {
       if (overSibling > worstSibling) worstSibling = overSibling, sibling = best;
       cliff[r] = row.ns[r] > Cliff * own || overSibling > Cliff;
     }
-    if (std::find(cliff.begin(), cliff.end(), true) == cliff.end()) continue;
-    ++flagged;
+    const bool any = std::find(cliff.begin(), cliff.end(), true) != cliff.end();
+    flagged += any;
+    if (!any && !All) continue;
     std::printf("| `%s` |", row.name.c_str());
     for (size_t r = 0; r < row.ns.size(); ++r) {
       const char* mark = cliff[r] ? "**" : "";
@@ -169,8 +175,8 @@ inline void PrintRegimes() {
   int flagged = 0;
   for (const Row& row : Regimes) {
     const double worst = *std::max_element(row.ns.begin() + 1, row.ns.end()) / row.ns[0];
-    if (worst <= Cliff) continue;
-    ++flagged;
+    flagged += worst > Cliff;
+    if (worst <= Cliff && !All) continue;
     std::printf("| `%s` |", row.name.c_str());
     for (size_t r = 0; r < row.ns.size(); ++r) Cell(row.ns[r], r > 0 && row.ns[r] > Cliff * row.ns[0]);
     std::printf(" %.1f |\n", worst);
@@ -190,8 +196,8 @@ inline void PrintCounts() {
   for (const Row& row : Counts) {
     const double at16 = row.ns[SmallCounts - 1];
     const auto worst = std::max_element(row.ns.begin(), row.ns.end() - 1);
-    if (*worst <= CountCliff * at16) continue;
-    ++flagged;
+    flagged += *worst > CountCliff * at16;
+    if (*worst <= CountCliff * at16 && !All) continue;
     std::printf("| `%s` |", row.name.c_str());
     for (const int count : shown) {
       const double ns = row.ns[size_t(count - 1)];

@@ -399,10 +399,12 @@ struct Export<R VRKS_CALL(A...)> {
     const char* suffix = std::strrchr(name, '_');
     if (suffix && suffix[1] == 'I' && std::strncmp(suffix, "_Inf", 4) != 0) return;  // The same code as out of place.
     if (!std::strstr(name, Only)) return;
-    const std::string row = name + Label;
+    // A call of one sample (FIROne, IIROne) is timed per call, the others per element of N.
+    const bool single = !(std::is_same_v<S, Count> || ...) && std::strstr(name, "One");
+    const std::string row = name + Label + (single ? " (per call)" : "");
     std::vector<Prepared> runs;
     const auto perElement = [&](std::vector<double> ns) {
-      for (double& t : ns) t /= N;
+      for (double& t : ns) t /= single ? 1 : N;
       return ns;
     };
     if constexpr ((std::is_same_v<S, ScaleFactor> || ...)) {

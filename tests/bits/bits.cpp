@@ -857,6 +857,8 @@ struct CallCase {
   /// Times the call with the sweep, on contexts from a Maker.
   Sweep sweep;
 };
+template <class Run, class Sweep>
+CallCase(const char*, Run, Sweep) -> CallCase<Run, Sweep>;
 template <class F, class... S>
 auto CallSpecAt(size_t place, const char* name, F* function, S... scalars) {
   return CallCase{name,

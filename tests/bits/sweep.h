@@ -115,7 +115,7 @@ inline void Cell(double ns, bool flagged) {
 inline void PrintScaled() {
   std::map<std::string, std::vector<const Row*>> families;
   for (const Row& row : Scaled) families[Family(row.name)].push_back(&row);
-  std::printf("\n#### Scale-factor regions: ns per element, %d elements a call (filters and transforms %d)\n\n",
+  std::printf("\n### Scale-factor regions: ns per element, %d elements a call (filters and transforms %d)\n\n",
               Elements(false), Elements(true));
   std::printf(
       "In parentheses: an output came out constant. Sibling: the same family in other types, compared per byte "
@@ -165,7 +165,7 @@ inline void PrintScaled() {
 
 /// Kinds of data: a kind more than `Cliff` times the ordinary time.
 inline void PrintRegimes() {
-  std::printf("\n#### Kinds of floating-point data: ns per element, %d elements a call (filters and transforms %d)\n\n",
+  std::printf("\n### Kinds of floating-point data: ns per element, %d elements a call (filters and transforms %d)\n\n",
               Elements(false), Elements(true));
   std::printf("| export |");
   for (const char* regime : RegimeNames) std::printf(" %s |", regime);
@@ -187,7 +187,7 @@ inline void PrintRegimes() {
 /// Small counts: a call of 1 to 15 elements that costs more than `CountCliff` times a call of 16.
 inline void PrintCounts() {
   constexpr int shown[] = {1, 2, 3, 4, 5, 7, 8, 9, 12, 15, 16};
-  std::printf("\n#### Small counts: ns per call\n\n| export |");
+  std::printf("\n### Small counts: ns per call\n\n| export |");
   for (const int count : shown) std::printf(" %d |", count);
   std::printf(" worst count | × 16 |\n|---|");
   for (size_t i = 0; i < std::size(shown); ++i) std::printf("---:|");

@@ -91,6 +91,11 @@ struct Kinds<Float32> {
   static constexpr auto InvCCS = vrksDFTInv_CCSToR_32f;
   static constexpr auto InvPack = vrksDFTInv_PackToR_32f;
   static constexpr auto FreeReal = vrksDFTFree_R_32f;
+  using OutOrdSpec = DFTOutOrdContext_C_32fc;
+  static constexpr auto OutOrdInitAlloc = vrksDFTOutOrdInitAlloc_C_32fc;
+  static constexpr auto OutOrdFwd = vrksDFTOutOrdFwd_CToC_32fc;
+  static constexpr auto OutOrdInv = vrksDFTOutOrdInv_CToC_32fc;
+  static constexpr auto OutOrdFree = vrksDFTOutOrdFree_C_32fc;
 };
 template <>
 struct Kinds<Float64> {
@@ -123,6 +128,11 @@ struct Kinds<Float64> {
   static constexpr auto InvCCS = vrksDFTInv_CCSToR_64f;
   static constexpr auto InvPack = vrksDFTInv_PackToR_64f;
   static constexpr auto FreeReal = vrksDFTFree_R_64f;
+  using OutOrdSpec = DFTOutOrdContext_C_64fc;
+  static constexpr auto OutOrdInitAlloc = vrksDFTOutOrdInitAlloc_C_64fc;
+  static constexpr auto OutOrdFwd = vrksDFTOutOrdFwd_CToC_64fc;
+  static constexpr auto OutOrdInv = vrksDFTOutOrdInv_CToC_64fc;
+  static constexpr auto OutOrdFree = vrksDFTOutOrdFree_C_64fc;
 };
 
 template <class T>
@@ -508,29 +518,18 @@ void CheckSqrtScale(const char* kind, const std::function<std::vector<T>(int, in
   }
 }
 
-TEST(DFTLifeCycle, SqrtScaleIsComputedInDouble) {
-  using F = Float32;
-  using D = Float64;
-  CheckSqrtScale<F>("C_32fc",
-                    ImpulseRun<F, DFTContext_C_32fc, 0, ComplexFloat32>(vrksDFTInitAlloc_C_32fc, vrksDFTFwd_CToC_32fc,
-                                                                        vrksDFTInv_CToC_32fc, vrksDFTFree_C_32fc));
-  CheckSqrtScale<F>("C_32f", ImpulseRun<F, DFTContext_C_32f, 1>(vrksDFTInitAlloc_C_32f, vrksDFTFwd_CToC_32f,
-                                                                vrksDFTInv_CToC_32f, vrksDFTFree_C_32f));
-  CheckSqrtScale<F>("R_32f", ImpulseRun<F, DFTContext_R_32f, 2>(vrksDFTInitAlloc_R_32f, vrksDFTFwd_RToCCS_32f,
-                                                                vrksDFTInv_CCSToR_32f, vrksDFTFree_R_32f));
-  CheckSqrtScale<F>("OutOrd C_32fc", ImpulseRun<F, DFTOutOrdContext_C_32fc, 0, ComplexFloat32>(
-                                         vrksDFTOutOrdInitAlloc_C_32fc, vrksDFTOutOrdFwd_CToC_32fc,
-                                         vrksDFTOutOrdInv_CToC_32fc, vrksDFTOutOrdFree_C_32fc));
-  CheckSqrtScale<D>("C_64fc",
-                    ImpulseRun<D, DFTContext_C_64fc, 0, ComplexFloat64>(vrksDFTInitAlloc_C_64fc, vrksDFTFwd_CToC_64fc,
-                                                                        vrksDFTInv_CToC_64fc, vrksDFTFree_C_64fc));
-  CheckSqrtScale<D>("C_64f", ImpulseRun<D, DFTContext_C_64f, 1>(vrksDFTInitAlloc_C_64f, vrksDFTFwd_CToC_64f,
-                                                                vrksDFTInv_CToC_64f, vrksDFTFree_C_64f));
-  CheckSqrtScale<D>("R_64f", ImpulseRun<D, DFTContext_R_64f, 2>(vrksDFTInitAlloc_R_64f, vrksDFTFwd_RToCCS_64f,
-                                                                vrksDFTInv_CCSToR_64f, vrksDFTFree_R_64f));
-  CheckSqrtScale<D>("OutOrd C_64fc", ImpulseRun<D, DFTOutOrdContext_C_64fc, 0, ComplexFloat64>(
-                                         vrksDFTOutOrdInitAlloc_C_64fc, vrksDFTOutOrdFwd_CToC_64fc,
-                                         vrksDFTOutOrdInv_CToC_64fc, vrksDFTOutOrdFree_C_64fc));
+TYPED_TEST(DFTAccuracy, SqrtScaleIsComputedInDouble) {
+  using T = TypeParam;
+  using K = Kinds<T>;
+  using C = typename K::C;
+  CheckSqrtScale<T>("interleaved", ImpulseRun<T, typename K::Spec, 0, C>(K::InitAlloc, K::Fwd, K::Inv, K::Free));
+  CheckSqrtScale<T>("split",
+                    ImpulseRun<T, typename K::SplitSpec, 1>(K::InitAllocSplit, K::FwdSplit, K::InvSplit, K::FreeSplit));
+  CheckSqrtScale<T>("real",
+                    ImpulseRun<T, typename K::RealSpec, 2>(K::InitAllocReal, K::FwdCCS, K::InvCCS, K::FreeReal));
+  CheckSqrtScale<T>("out of order", ImpulseRun<T, typename K::OutOrdSpec, 0, C>(K::OutOrdInitAlloc, K::OutOrdFwd,
+                                                                                K::OutOrdInv, K::OutOrdFree));
+  if constexpr (sizeof(T) == 4) return;
   // The worked value: 1/sqrt(21) in double, one unit above sqrt(1/21).
   DFTContext_C_64fc* spec = nullptr;
   ASSERT_EQ(vrksDFTInitAlloc_C_64fc(&spec, 21, NormBothBySqrtN, 0), 0);

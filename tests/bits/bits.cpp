@@ -49,7 +49,8 @@ struct Count {
   Count operator/(int d) const { return {divisor * d}; }
 };
 constexpr Count Length;
-/// Stands for the tap count of the current case of the direct FIR forms.
+/// Stands for the tap count of the current case of the direct FIR forms (every FIR case sets it, for the names of the
+/// sweep's rows).
 struct TapCount {};
 constexpr TapCount TapsLength;
 int Taps = 1;
@@ -269,10 +270,10 @@ std::string Label;
 
 /// A pointer to floating-point data that the call reads.
 template <class A>
-constexpr bool FloatSource = std::is_pointer_v<A>&& std::is_const_v<std::remove_pointer_t<A>> &&
-                             (std::is_floating_point_v<std::remove_cv_t<std::remove_pointer_t<A>>> ||
-                              std::is_same_v<std::remove_cv_t<std::remove_pointer_t<A>>, ComplexFloat32> ||
-                              std::is_same_v<std::remove_cv_t<std::remove_pointer_t<A>>, ComplexFloat64>);
+constexpr bool FloatSource = false;
+template <class P>
+constexpr bool FloatSource<const P*> =
+    std::is_floating_point_v<P> || std::is_same_v<P, ComplexFloat32> || std::is_same_v<P, ComplexFloat64>;
 
 template <class F>
 struct Export;
@@ -848,17 +849,17 @@ struct ParamOf<I, R(VRKS_CALL*)(A...)> {
 template <size_t I, class F>
 using ContextAt = std::remove_pointer_t<typename ParamOf<I, F>::Type>;
 
-/// A call of a context case: its name, the export, the place of a specification held in bytes (or none), and the
-/// values of the parameters that are neither arrays nor the context.
+/// A call of a context case: its name, `run(digest, context)`, which makes it once, and `sweep(maker)`, which times it.
 template <class Run, class Sweep>
 struct CallCase {
   const char* name;
   Run run;
-  /// Times the call with the sweep, on contexts from a Maker.
   Sweep sweep;
 };
 template <class Run, class Sweep>
 CallCase(const char*, Run, Sweep) -> CallCase<Run, Sweep>;
+/// A call of a context case: its name, the export, the place of a specification held in bytes (or none), and the
+/// values of the parameters that are neither arrays nor the context.
 template <class F, class... S>
 auto CallSpecAt(size_t place, const char* name, F* function, S... scalars) {
   return CallCase{name,
@@ -1001,7 +1002,7 @@ template <class Tap, class GetSize, class Init, class... S>
 auto FirMake(GetSize getSize, Init init, S... tapsFactor) {
   return [=](int k, Built& built) {
     const int taps = FirTaps[k];
-    Taps = taps;  // For the names of the sweep's rows.
+    Taps = taps;
     N = FirIterations[k];
     int bytes = 0;
     built.status = getSize(taps, &bytes);
@@ -1066,7 +1067,7 @@ template <class Tap, class Init>
 auto FirSrMake(int dataType, Init init) {
   return [=](int k, Built& built) {
     const int taps = FirTaps[k];
-    Taps = taps;  // For the names of the sweep's rows.
+    Taps = taps;
     N = FirIterations[k];
     int specBytes = 0, bufBytes = 0;
     built.status = vrksFIRSRGetSize(taps, dataType, &specBytes, &bufBytes);

@@ -1149,6 +1149,9 @@ void ContextCases() {
               Call("vrksDFTFwd_CToC_32fc", vrksDFTFwd_CToC_32fc), Call("vrksDFTInv_CToC_32fc", vrksDFTInv_CToC_32fc));
   ContextCase("vrksDFTInit_C_64fc", lengths, DftMake(vrksDFTGetSize_C_64fc, vrksDFTInit_C_64fc, ByN),
               Call("vrksDFTFwd_CToC_64fc", vrksDFTFwd_CToC_64fc), Call("vrksDFTInv_CToC_64fc", vrksDFTInv_CToC_64fc));
+  ContextCase("vrksDFTInit_C_64fc/sqrt", lengths, DftMake(vrksDFTGetSize_C_64fc, vrksDFTInit_C_64fc, BySqrt),
+              Call("vrksDFTFwd_CToC_64fc/sqrt", vrksDFTFwd_CToC_64fc),
+              Call("vrksDFTInv_CToC_64fc/sqrt", vrksDFTInv_CToC_64fc));
   ContextCase("vrksDFTInit_C_32f", lengths, DftMake(vrksDFTGetSize_C_32f, vrksDFTInit_C_32f, ByN),
               Call("vrksDFTFwd_CToC_32f", vrksDFTFwd_CToC_32f), Call("vrksDFTInv_CToC_32f", vrksDFTInv_CToC_32f));
   ContextCase("vrksDFTInit_C_64f", lengths, DftMake(vrksDFTGetSize_C_64f, vrksDFTInit_C_64f, ByN),
@@ -1180,6 +1183,10 @@ void ContextCases() {
               AllocMake(vrksDFTOutOrdInitAlloc_C_64fc, vrksDFTOutOrdFree_C_64fc, ByN, 0),
               Call("vrksDFTOutOrdFwd_CToC_64fc", vrksDFTOutOrdFwd_CToC_64fc),
               Call("vrksDFTOutOrdInv_CToC_64fc", vrksDFTOutOrdInv_CToC_64fc));
+  ContextCase("vrksDFTOutOrdInitAlloc_C_64fc/sqrt", lengths,
+              AllocMake(vrksDFTOutOrdInitAlloc_C_64fc, vrksDFTOutOrdFree_C_64fc, BySqrt, 0),
+              Call("vrksDFTOutOrdFwd_CToC_64fc/sqrt", vrksDFTOutOrdFwd_CToC_64fc),
+              Call("vrksDFTOutOrdInv_CToC_64fc/sqrt", vrksDFTOutOrdInv_CToC_64fc));
 
   const auto dctLengths = {1, 2, 3, 4, 5, 8, 16, 31, 32, 100, 256, 1000, 1024};
   ContextCase("vrksDCTFwdInit_32f", dctLengths, DctMake(vrksDCTFwdGetSize_32f, vrksDCTFwdInit_32f),

@@ -5,6 +5,8 @@
  *
  *  The forward transform computes X[k] = sum over n of x[n]·e^(-2πi·nk/N), the inverse x[n] = sum over k of
  *  X[k]·e^(+2πi·nk/N); each is multiplied by 1/N, 1/sqrt(N) or 1 as the context's #NormFlag says for its direction.
+ *  The factor is 1.0 / N or 1.0 / sqrt(N) in double precision, rounded to Float32 in the single-precision kinds; the
+ *  powers of two from 32 points on are transformed by the FFT, which normalises by its own factor.
  *  Results agree with the exact transform to the rounding of the element type. Every transform accepts its destination
  *  equal to its source (the split forms: pDstRe = pSrcRe and pDstIm = pSrcIm); other overlaps are not allowed.
  *

@@ -74,7 +74,7 @@ StatusCode Init(Context<typename K::Part>* ctx, Int64 N, int flag, int hint, UIn
   if (!norm.valid) return StatusBadNormFlag;
   ctx->scaleForward = norm.forward;
   ctx->scaleInverse = norm.inverse;
-  ctx->scale = P(flag == 4 ? std::sqrt(1.0 / Float64(N)) : flag == 8 ? 0.0 : 1.0 / Float64(N));
+  ctx->scale = P(flag == 4 ? 1.0 / std::sqrt(Float64(N)) : flag == 8 ? 0.0 : 1.0 / Float64(N));
   UInt8* at = AsBytes(ctx) + HeaderBytes;
   if (N > 16 && IsPowerOfTwo(N)) {
     if (N > (Int64{1} << 30)) return StatusOrderOutOfRange;

@@ -16,20 +16,28 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <memory>
+#include <string>
 #include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "sweep.h"
 #include "vrks.h"
 
 namespace {
 
 /// The element count of a call; every case runs at several.
 int N = 0;
+/// The element count that a timed call is given in place of N, where it is not 0.
+int CountOverride = 0;
 /// With --time, the program prints the time of each out-of-place export per element at three lengths instead, on data
-/// without special values; a further argument times only the exports whose names contain it.
+/// without special values; a further argument times only the exports whose names contain it. With --sweep, it times
+/// the exports with a scale factor at each scale-factor region and the float exports on each kind of data and at small
+/// counts, and prints the calls that fall off a cliff (sweep.h); --sweep-all prints every call.
 bool Timing = false;
+bool Sweeping = false;
 const char* Only = "";
 /// Floats without the special values, for the transforms and filters, where one NaN would spread over every output.
 bool Plain = false;
@@ -41,12 +49,22 @@ struct Count {
   Count operator/(int d) const { return {divisor * d}; }
 };
 constexpr Count Length;
-/// Stands for the tap count of the current case of the direct FIR forms.
+/// Stands for the tap count of the current case of the direct FIR forms (every FIR case sets it, for the names of the
+/// sweep's rows).
 struct TapCount {};
 constexpr TapCount TapsLength;
 int Taps = 1;
-/// The scale factor of the scaled forms.
-constexpr int SF = 2;
+/// The scale factor of the scaled forms: 2, or the region that the sweep times.
+int Scale = 2;
+struct ScaleFactor {
+  operator int() const { return Scale; }
+};
+constexpr ScaleFactor SF{};
+/// The factor of integer taps.
+constexpr int TF = 2;
+/// The floating-point data of a timed call: moderate values, or the rare kinds that may take slower paths.
+enum class Regime { Ordinary, Large, Tiny, Subnormal, Special };
+Regime Data = Regime::Ordinary;
 /// Elements in every buffer: enough for a count given in parts, or for the longest output of a call of N.
 size_t Capacity() { return (Timing && !Plain ? 1 : 4) * size_t(N) + 64; }
 
@@ -128,7 +146,34 @@ void FillPart(T& part, Seeded& seeded) {
       part = specials[(word >> 8) % std::size(specials)];
     } else {
       const T mantissa = T(1) + T(double(word >> 12 & 0xFFFFFF) * 0x1p-24);
-      part = std::ldexp(word >> 63 ? -mantissa : mantissa, int(word >> 40 & 7) - 4);
+      const T sign = word >> 63 ? T(-1) : T(1);
+      // Large and tiny values span the upper and the lower half of the exponent range; subnormals all their scales.
+      using Limits = std::numeric_limits<T>;
+      const int spread = int(word >> 40 & 0xFFFF), half = Limits::max_exponent / 2;
+      switch (Data) {
+        case Regime::Large: part = sign * std::ldexp(mantissa, half + spread % half - 1); break;
+        case Regime::Tiny: part = sign * std::ldexp(mantissa, Limits::min_exponent - 1 + spread % (half - 2)); break;
+        case Regime::Subnormal:
+          part = sign * std::ldexp(mantissa, Limits::min_exponent - 2 - spread % (Limits::digits - 2));
+          break;
+        case Regime::Special:
+          if (word % 64 == 0) {
+            constexpr T specials[] = {Limits::quiet_NaN(), Limits::infinity(), -Limits::infinity()};
+            part = specials[spread % 3];
+            break;
+          }
+          [[fallthrough]];
+        case Regime::Ordinary: part = sign * std::ldexp(mantissa, int(word >> 40 & 7) - 4); break;
+      }
+    }
+  } else if (Sweeping) {
+    // Magnitudes of every size in both signs, so that the scale factor decides which results round to 0 or saturate.
+    using U = std::make_unsigned_t<T>;
+    if constexpr (std::is_signed_v<T>) {
+      const U magnitude = U(U(word) >> ((word >> 58) % (8 * sizeof(T) - 1) + 1));
+      part = word >> 57 & 1 ? T(-T(magnitude)) : T(magnitude);
+    } else {
+      part = T(U(U(word) >> (word >> 58) % (8 * sizeof(T))));
     }
   } else {
     using U = std::make_unsigned_t<T>;
@@ -174,6 +219,7 @@ constexpr std::array<size_t, sizeof...(A)> ScalarPlaces() {
 struct Buffer {
   std::vector<unsigned char> bytes;
   void (*digest)(Digest&, const std::vector<unsigned char>&) = nullptr;
+  size_t element = 0;
 };
 using Buffers = std::vector<Buffer>;
 
@@ -204,17 +250,30 @@ A MakeArgument(Buffers& buffers, const Scalars& scalars, uint64_t seed, void* co
     // arrays of twice the length, rounded up to a power of two.
     buffer.bytes.assign(Capacity() * (Plain && sizeof(E) == 1 ? 128 : 16), 0);
     buffer.digest = DigestAs<E>;
+    buffer.element = sizeof(E);
     Seeded seeded(seed + I);
     Fill(reinterpret_cast<E*>(buffer.bytes.data()), buffer.bytes.size() / sizeof(E), seeded);
     return reinterpret_cast<A>(buffer.bytes.data());
   } else if constexpr (std::is_same_v<std::tuple_element_t<K, Scalars>, Count>) {
-    return static_cast<A>(N / std::get<K>(scalars).divisor);
+    return static_cast<A>((CountOverride ? CountOverride : N) / std::get<K>(scalars).divisor);
   } else if constexpr (std::is_same_v<std::tuple_element_t<K, Scalars>, TapCount>) {
     return static_cast<A>(Taps);
   } else {
     return static_cast<A>(std::get<K>(scalars));
   }
 }
+
+/// The sweep's maker of a context: builds one, points `context` at it and returns what keeps it, or null on failure.
+using Maker = std::function<std::shared_ptr<void>(void*& context)>;
+/// What the sweep appends to the names of the calls on a context: its length, or its tap count.
+std::string Label;
+
+/// A pointer to floating-point data that the call reads.
+template <class A>
+constexpr bool FloatSource = false;
+template <class P>
+constexpr bool FloatSource<const P*> =
+    std::is_floating_point_v<P> || std::is_same_v<P, ComplexFloat32> || std::is_same_v<P, ComplexFloat64>;
 
 template <class F>
 struct Export;
@@ -223,6 +282,7 @@ template <class R, class... A>
 struct Export<R VRKS_CALL(A...)> {
   template <class... S>
   static void Run(const char* name, R(VRKS_CALL* function)(A...), S... scalars) {
+    if (Sweeping) return Sweep(name, function, Maker(), sizeof...(A), scalars...);
     if (Timing) return Time(name, function, scalars...);
     Digest digest;
     R status{};
@@ -285,6 +345,96 @@ struct Export<R VRKS_CALL(A...)> {
     }
     std::printf("\n");
     std::fflush(stdout);
+  }
+
+  /// Buffers filled for a call of N elements, the arguments that point into them, and what keeps the call's context.
+  struct Prepared {
+    std::unique_ptr<Buffers> buffers;
+    std::tuple<A...> arguments;
+    std::shared_ptr<void> context;
+  };
+  /// A call of the sweep: on its own context from `make` (N set by it) or, without one, on N elements; with `count`
+  /// elements in place of N where it is not 0.
+  template <class... S>
+  static bool Prepare(std::vector<Prepared>& runs, const char* name, const Maker& make, size_t contextPlace, int count,
+                      S... scalars) {
+    void* context = nullptr;
+    std::shared_ptr<void> keep;
+    if (make && !(keep = make(context))) return false;
+    if (!make) N = sweep::Elements(Plain);
+    CountOverride = count;
+    auto buffers = std::make_unique<Buffers>(sizeof...(A));
+    auto arguments = Arguments(*buffers, std::tuple<S...>(scalars...), NameSeed(name), context, contextPlace,
+                               std::index_sequence_for<A...>{});
+    CountOverride = 0;
+    runs.push_back({std::move(buffers), arguments, keep});
+    return true;
+  }
+  static std::vector<double> PerCall(R(VRKS_CALL* function)(A...), const std::vector<Prepared>& runs, int calls) {
+    return sweep::BestPerCall(runs.size(), calls, [&](size_t i, int count) {
+      for (int call = 0; call < count; ++call) std::apply(function, runs[i].arguments);
+    });
+  }
+
+  /// Whether the call wrote one value over the first quarter of an output of `count` elements (all zero, say).
+  static bool Constant(const Buffers& buffers, int count) {
+    constexpr std::array<bool, sizeof...(A)> written = {
+        (std::is_pointer_v<A> && !std::is_const_v<std::remove_pointer_t<A>>)...};
+    for (size_t i = 0; i < buffers.size(); ++i) {
+      const Buffer& buffer = buffers[i];
+      const size_t size = buffer.element, values = size_t(count) / 4;
+      if (!written[i] || size == 0 || values * size > buffer.bytes.size()) continue;
+      bool same = true;
+      for (size_t k = 1; k < values && same; ++k)
+        same = std::memcmp(buffer.bytes.data(), buffer.bytes.data() + k * size, size) == 0;
+      if (same) return true;
+    }
+    return false;
+  }
+
+  /// The cliff sweep: an export with a scale factor at each region, one with a floating-point source on each kind of
+  /// data and at 1 to 16 elements. Each variant gets its own buffers, and its own context where the call has one.
+  template <class... S>
+  static void Sweep(const char* name, R(VRKS_CALL* function)(A...), const Maker& make, size_t contextPlace,
+                    S... scalars) {
+    const char* suffix = std::strrchr(name, '_');
+    if (suffix && suffix[1] == 'I' && std::strncmp(suffix, "_Inf", 4) != 0) return;  // The same code as out of place.
+    if (!std::strstr(name, Only)) return;
+    // A call of one sample (FIROne, IIROne) is timed per call, the others per element of N.
+    const bool single = !(std::is_same_v<S, Count> || ...) && std::strstr(name, "One");
+    const std::string row = name + Label + (single ? " (per call)" : "");
+    std::vector<Prepared> runs;
+    const auto perElement = [&](std::vector<double> ns) {
+      for (double& t : ns) t /= single ? 1 : N;
+      return ns;
+    };
+    if constexpr ((std::is_same_v<S, ScaleFactor> || ...)) {
+      for (const int region : sweep::Regions) {
+        Scale = region;
+        if (!Prepare(runs, name, make, contextPlace, 0, scalars...)) return;
+      }
+      Scale = 2;
+      sweep::Row scaled{row, perElement(PerCall(function, runs, sweep::Calls))};
+      for (const Prepared& run : runs) scaled.constant.push_back(Constant(*run.buffers, N));
+      for (const Buffer& buffer : *runs[0].buffers) scaled.bytes = std::max(scaled.bytes, buffer.element);
+      sweep::Scaled.push_back(scaled);
+      runs.clear();
+    }
+    if constexpr ((FloatSource<A> || ...)) {
+      for (const Regime data : {Regime::Ordinary, Regime::Large, Regime::Tiny, Regime::Subnormal, Regime::Special}) {
+        Data = data;
+        if (!Prepare(runs, name, make, contextPlace, 0, scalars...)) return;
+      }
+      Data = Regime::Ordinary;
+      sweep::Regimes.push_back({row, perElement(PerCall(function, runs, sweep::Calls))});
+      runs.clear();
+      if constexpr ((std::is_same_v<S, Count> || ...)) {
+        for (int count = 1; count <= sweep::SmallCounts; ++count) {
+          if (!Prepare(runs, name, make, contextPlace, count, scalars...)) return;
+        }
+        sweep::Counts.push_back({row, PerCall(function, runs, sweep::SmallCalls)});
+      }
+    }
   }
 
   template <class Scalars, size_t... I>
@@ -699,25 +849,70 @@ struct ParamOf<I, R(VRKS_CALL*)(A...)> {
 template <size_t I, class F>
 using ContextAt = std::remove_pointer_t<typename ParamOf<I, F>::Type>;
 
+/// A call of a context case: its name, `run(digest, context)`, which makes it once, and `sweep(maker)`, which times it.
+template <class Run, class Sweep>
+struct CallCase {
+  const char* name;
+  Run run;
+  Sweep sweep;
+};
+template <class Run, class Sweep>
+CallCase(const char*, Run, Sweep) -> CallCase<Run, Sweep>;
 /// A call of a context case: its name, the export, the place of a specification held in bytes (or none), and the
 /// values of the parameters that are neither arrays nor the context.
 template <class F, class... S>
-auto Call(const char* name, F* function, S... scalars) {
-  return std::make_pair(name, [=](Digest& digest, void* context) {
-    return StatusCode(Export<F>::Once(digest, NameSeed(name), function, context, size_t(-1), scalars...));
-  });
+auto CallSpecAt(size_t place, const char* name, F* function, S... scalars) {
+  return CallCase{name,
+                  [=](Digest& digest, void* context) {
+                    return StatusCode(Export<F>::Once(digest, NameSeed(name), function, context, place, scalars...));
+                  },
+                  [=](const Maker& make) { Export<F>::Sweep(name, function, make, place, scalars...); }};
 }
 template <class F, class... S>
-auto CallSpecAt(size_t place, const char* name, F* function, S... scalars) {
-  return std::make_pair(name, [=](Digest& digest, void* context) {
-    return StatusCode(Export<F>::Once(digest, NameSeed(name), function, context, place, scalars...));
-  });
+auto Call(const char* name, F* function, S... scalars) {
+  return CallSpecAt(size_t(-1), name, function, scalars...);
+}
+
+/// The sweep of the calls of a context case, each on contexts of the length whose N lies nearest 1,024 and of the
+/// longest; the names of the rows say the N, or the tap count of a filter.
+template <class Make, class... Calls>
+void SweepContexts(std::initializer_list<int> lengths, Make make, Calls... calls) {
+  if (!Sweeping) return;
+  Plain = true;
+  int nearest = *lengths.begin(), longest = nearest, best = std::numeric_limits<int>::max(), most = 0;
+  for (const int length : lengths) {
+    Built built;
+    make(length, built);
+    if (built.status != 0) continue;
+    if (std::abs(N - 1024) < best) best = std::abs(N - 1024), nearest = length;
+    if (N > most) most = N, longest = length;
+  }
+  for (const int length : {nearest, longest}) {
+    {
+      Built probe;
+      Taps = 0;
+      make(length, probe);
+      Label = Taps ? "/" + std::to_string(Taps) + " taps" : "/N " + std::to_string(N);
+    }
+    const Maker maker = [&](void*& context) -> std::shared_ptr<void> {
+      auto built = std::make_shared<Built>();
+      make(length, *built);
+      context = built->context;
+      return built->status == 0 ? built : nullptr;
+    };
+    (calls.sweep(maker), ...);
+    if (longest == nearest) break;
+  }
+  Label.clear();
+  Taps = 1;
+  Plain = false;
 }
 
 /// `make(length, built)` sets N and builds the context; each call then runs once on it. Prints a line for the set-up
 /// and one for each call, whose digest spans every length.
 template <class Make, class... Calls>
 void ContextCase(const char* name, std::initializer_list<int> lengths, Make make, Calls... calls) {
+  if (Timing) return SweepContexts(lengths, make, calls...);
   Plain = true;
   Digest setup;
   StatusCode setupStatus = 0;
@@ -730,11 +925,11 @@ void ContextCase(const char* name, std::initializer_list<int> lengths, Make make
     setup.Add(setupStatus);
     if (setupStatus != 0) continue;
     size_t j = 0;
-    ((statuses[j] = calls.second(digests[j], built.context), ++j), ...);
+    ((statuses[j] = calls.run(digests[j], built.context), ++j), ...);
   }
   Print(name, setupStatus, setup);
   size_t j = 0;
-  ((Print(calls.first, statuses[j], digests[j]), ++j), ...);
+  ((Print(calls.name, statuses[j], digests[j]), ++j), ...);
   Plain = false;
 }
 
@@ -807,6 +1002,7 @@ template <class Tap, class GetSize, class Init, class... S>
 auto FirMake(GetSize getSize, Init init, S... tapsFactor) {
   return [=](int k, Built& built) {
     const int taps = FirTaps[k];
+    Taps = taps;
     N = FirIterations[k];
     int bytes = 0;
     built.status = getSize(taps, &bytes);
@@ -826,6 +1022,7 @@ template <class Tap, class GetSize, class Init>
 auto FirMrMake(GetSize getSize, Init init) {
   return [=](int k, Built& built) {
     const int taps = FirTaps[k], up = k % 2 ? 2 : 3, down = k % 2 ? 5 : 2;
+    Taps = taps;
     N = FirIterations[k];
     int bytes = 0;
     built.status = getSize(taps, up, down, &bytes);
@@ -870,6 +1067,7 @@ template <class Tap, class Init>
 auto FirSrMake(int dataType, Init init) {
   return [=](int k, Built& built) {
     const int taps = FirTaps[k];
+    Taps = taps;
     N = FirIterations[k];
     int specBytes = 0, bufBytes = 0;
     built.status = vrksFIRSRGetSize(taps, dataType, &specBytes, &bufBytes);
@@ -951,6 +1149,9 @@ void ContextCases() {
               Call("vrksDFTFwd_CToC_32fc", vrksDFTFwd_CToC_32fc), Call("vrksDFTInv_CToC_32fc", vrksDFTInv_CToC_32fc));
   ContextCase("vrksDFTInit_C_64fc", lengths, DftMake(vrksDFTGetSize_C_64fc, vrksDFTInit_C_64fc, ByN),
               Call("vrksDFTFwd_CToC_64fc", vrksDFTFwd_CToC_64fc), Call("vrksDFTInv_CToC_64fc", vrksDFTInv_CToC_64fc));
+  ContextCase("vrksDFTInit_C_64fc/sqrt", lengths, DftMake(vrksDFTGetSize_C_64fc, vrksDFTInit_C_64fc, BySqrt),
+              Call("vrksDFTFwd_CToC_64fc/sqrt", vrksDFTFwd_CToC_64fc),
+              Call("vrksDFTInv_CToC_64fc/sqrt", vrksDFTInv_CToC_64fc));
   ContextCase("vrksDFTInit_C_32f", lengths, DftMake(vrksDFTGetSize_C_32f, vrksDFTInit_C_32f, ByN),
               Call("vrksDFTFwd_CToC_32f", vrksDFTFwd_CToC_32f), Call("vrksDFTInv_CToC_32f", vrksDFTInv_CToC_32f));
   ContextCase("vrksDFTInit_C_64f", lengths, DftMake(vrksDFTGetSize_C_64f, vrksDFTInit_C_64f, ByN),
@@ -982,6 +1183,10 @@ void ContextCases() {
               AllocMake(vrksDFTOutOrdInitAlloc_C_64fc, vrksDFTOutOrdFree_C_64fc, ByN, 0),
               Call("vrksDFTOutOrdFwd_CToC_64fc", vrksDFTOutOrdFwd_CToC_64fc),
               Call("vrksDFTOutOrdInv_CToC_64fc", vrksDFTOutOrdInv_CToC_64fc));
+  ContextCase("vrksDFTOutOrdInitAlloc_C_64fc/sqrt", lengths,
+              AllocMake(vrksDFTOutOrdInitAlloc_C_64fc, vrksDFTOutOrdFree_C_64fc, BySqrt, 0),
+              Call("vrksDFTOutOrdFwd_CToC_64fc/sqrt", vrksDFTOutOrdFwd_CToC_64fc),
+              Call("vrksDFTOutOrdInv_CToC_64fc/sqrt", vrksDFTOutOrdInv_CToC_64fc));
 
   const auto dctLengths = {1, 2, 3, 4, 5, 8, 16, 31, 32, 100, 256, 1000, 1024};
   ContextCase("vrksDCTFwdInit_32f", dctLengths, DctMake(vrksDCTFwdGetSize_32f, vrksDCTFwdInit_32f),
@@ -1171,13 +1376,19 @@ void ContextCases() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Timing = argc > 1 && std::strcmp(argv[1], "--time") == 0;
+  sweep::All = argc > 1 && std::strcmp(argv[1], "--sweep-all") == 0;
+  Sweeping = sweep::All || (argc > 1 && std::strcmp(argv[1], "--sweep") == 0);
+  Timing = Sweeping || (argc > 1 && std::strcmp(argv[1], "--time") == 0);
   if (Timing && argc > 2) Only = argv[2];
 #include "exports.inc"
   Plain = true;
   Counts = {13, 150, 1027};
 #include "filters.inc"
   Plain = false;
+  if (Sweeping) {
+    ContextCases();
+    sweep::Print();
+  }
   if (Timing) return 0;
   StateCases();
   ContextCases();

@@ -26,7 +26,8 @@ SKIP_POINTERS = re.compile(r"\b(pDlyLineIndex|pPhase|pDstLen|pOutLen|pTime|pNZTa
 def value(t, n, name):
     if filters and n in FILTER_VALUES: return FILTER_VALUES[n] % t if "%s" in FILTER_VALUES[n] else FILTER_VALUES[n]
     if n == "len": return "Length"
-    if t in ("int","Int32") and n in ("scaleFactor","tapsFactor","magnScaleFactor","phaseScaleFactor"): return "SF"
+    if t in ("int","Int32") and n == "tapsFactor": return "TF"
+    if t in ("int","Int32") and n in ("scaleFactor","magnScaleFactor","phaseScaleFactor"): return "SF"
     if n == "rndMode": return "1"
     if n == "hint": return "0"
     if n == "relOp": return "ThresholdGreater"

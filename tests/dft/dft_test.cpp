@@ -1,5 +1,6 @@
 // Transforms of every length class against the definition in long double, the exact size counts, the life cycle
 // with its repaired failure paths, and the out-of-order order.
+#include <functional>
 #include <numbers>
 
 #include "support/support.h"
@@ -90,6 +91,11 @@ struct Kinds<Float32> {
   static constexpr auto InvCCS = vrksDFTInv_CCSToR_32f;
   static constexpr auto InvPack = vrksDFTInv_PackToR_32f;
   static constexpr auto FreeReal = vrksDFTFree_R_32f;
+  using OutOrdSpec = DFTOutOrdContext_C_32fc;
+  static constexpr auto OutOrdInitAlloc = vrksDFTOutOrdInitAlloc_C_32fc;
+  static constexpr auto OutOrdFwd = vrksDFTOutOrdFwd_CToC_32fc;
+  static constexpr auto OutOrdInv = vrksDFTOutOrdInv_CToC_32fc;
+  static constexpr auto OutOrdFree = vrksDFTOutOrdFree_C_32fc;
 };
 template <>
 struct Kinds<Float64> {
@@ -122,6 +128,11 @@ struct Kinds<Float64> {
   static constexpr auto InvCCS = vrksDFTInv_CCSToR_64f;
   static constexpr auto InvPack = vrksDFTInv_PackToR_64f;
   static constexpr auto FreeReal = vrksDFTFree_R_64f;
+  using OutOrdSpec = DFTOutOrdContext_C_64fc;
+  static constexpr auto OutOrdInitAlloc = vrksDFTOutOrdInitAlloc_C_64fc;
+  static constexpr auto OutOrdFwd = vrksDFTOutOrdFwd_CToC_64fc;
+  static constexpr auto OutOrdInv = vrksDFTOutOrdInv_CToC_64fc;
+  static constexpr auto OutOrdFree = vrksDFTOutOrdFree_C_64fc;
 };
 
 template <class T>
@@ -463,6 +474,70 @@ TEST(DFTLifeCycle, ScaleBySquareRoot) {
     }
     EXPECT_EQ(vrksDFTFree_C_64fc(spec), 0);
   }
+}
+
+/// The forward transform of a unit impulse and the inverse of a unit DC spectrum, as one list of parts.
+/// Layout 0 is interleaved, 1 split, 2 real with a CCS spectrum.
+template <class T, class Spec, int Layout, class C = T, class Init, class Fwd, class Inv, class Release>
+auto ImpulseRun(Init init, Fwd fwd, Inv inv, Release release) {
+  return [=](int n, int flag) {
+    Spec* spec = nullptr;
+    EXPECT_EQ(init(&spec, n, flag, 0), 0);
+    const size_t count = static_cast<size_t>(n), parts = Layout == 2 ? count + 2 : 2 * count;
+    std::vector<T> x(parts), y(parts), z(parts), zero(count);
+    x[0] = 1;
+    if constexpr (Layout == 0) {
+      EXPECT_EQ(fwd(reinterpret_cast<const C*>(x.data()), reinterpret_cast<C*>(y.data()), spec, nullptr), 0);
+      EXPECT_EQ(inv(reinterpret_cast<const C*>(x.data()), reinterpret_cast<C*>(z.data()), spec, nullptr), 0);
+    } else if constexpr (Layout == 1) {
+      EXPECT_EQ(fwd(x.data(), zero.data(), y.data(), y.data() + count, spec, nullptr), 0);
+      EXPECT_EQ(inv(x.data(), zero.data(), z.data(), z.data() + count, spec, nullptr), 0);
+    } else {
+      EXPECT_EQ(fwd(x.data(), y.data(), spec, nullptr), 0);
+      EXPECT_EQ(inv(x.data(), z.data(), spec, nullptr), 0);
+    }
+    EXPECT_EQ(release(spec), 0);
+    y.insert(y.end(), z.begin(), z.end());
+    return y;
+  };
+}
+
+/// NormBothBySqrtN scales by 1/sqrt(N) computed in double (then rounded to the kind's precision), whatever the
+/// length class: every part of the scaled results is the unscaled part times that value, in every kind, both
+/// directions. Powers of two from 32 on are the FFT's, which keeps its own rule.
+template <class T>
+void CheckSqrtScale(const char* kind, const std::function<std::vector<T>(int, int)>& run) {
+  SCOPED_TRACE(kind);
+  for (int n = 1; n <= 400; ++n) {
+    if (n >= 32 && (n & (n - 1)) == 0) continue;
+    const T want = T(1.0 / std::sqrt(double(n)));
+    const std::vector<T> plain = run(n, NormNone), scaled = run(n, NormBothBySqrtN);
+    size_t wrong = 0;
+    for (size_t i = 0; i < plain.size(); ++i) wrong += !(scaled[i] == plain[i] * want);
+    EXPECT_EQ(wrong, 0u) << "N = " << n;
+  }
+}
+
+TYPED_TEST(DFTAccuracy, SqrtScaleIsComputedInDouble) {
+  using T = TypeParam;
+  using K = Kinds<T>;
+  using C = typename K::C;
+  CheckSqrtScale<T>("interleaved", ImpulseRun<T, typename K::Spec, 0, C>(K::InitAlloc, K::Fwd, K::Inv, K::Free));
+  CheckSqrtScale<T>("split",
+                    ImpulseRun<T, typename K::SplitSpec, 1>(K::InitAllocSplit, K::FwdSplit, K::InvSplit, K::FreeSplit));
+  CheckSqrtScale<T>("real",
+                    ImpulseRun<T, typename K::RealSpec, 2>(K::InitAllocReal, K::FwdCCS, K::InvCCS, K::FreeReal));
+  CheckSqrtScale<T>("out of order", ImpulseRun<T, typename K::OutOrdSpec, 0, C>(K::OutOrdInitAlloc, K::OutOrdFwd,
+                                                                                K::OutOrdInv, K::OutOrdFree));
+  if constexpr (sizeof(T) == 4) return;
+  // The worked value: 1/sqrt(21) in double, one unit above sqrt(1/21).
+  DFTContext_C_64fc* spec = nullptr;
+  ASSERT_EQ(vrksDFTInitAlloc_C_64fc(&spec, 21, NormBothBySqrtN, 0), 0);
+  std::vector<ComplexFloat64> x(21), y(21);
+  x[0] = {1, 0};
+  ASSERT_EQ(vrksDFTFwd_CToC_64fc(x.data(), y.data(), spec, nullptr), 0);
+  EXPECT_EQ(y[3].re, 0.2182178902359924);
+  EXPECT_EQ(vrksDFTFree_C_64fc(spec), 0);
 }
 
 /// Position p of the forward result holds X[P[p]], the plan's digit-reversed order, where it applies.

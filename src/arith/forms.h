@@ -11,6 +11,7 @@
 #include "common/elementwise.h"
 #include "common/extended.h"
 #include "common/int128.h"
+#include "common/integer_loop.h"
 #include "common/scaling.h"
 
 namespace vrks {
@@ -171,6 +172,63 @@ struct ComplexFloat32Product {
   }
 };
 
+/// Sum, Difference and Product of two vectors of one integer type of 8 or 16 bits, for TransformScaled.
+template <class Op, class T>
+struct LikeLanes {
+  static constexpr bool IsProduct = std::same_as<Op, Product>;
+  static constexpr Int64 Largest = std::max<Int64>(-Int64{Lowest<T>}, Highest<T>);
+  using Wide = std::conditional_t<IsProduct, std::conditional_t<std::same_as<T, UInt16>, UInt32, Int32>,
+                                  std::conditional_t<sizeof(T) == 1, Int16, Int32>>;
+  static constexpr Int64 MaxMagnitude = IsProduct ? Largest * Largest : 2 * Largest;
+  using Lanes = simd::Vector<T>;
+  using Bits = simd::Vector<std::make_unsigned_t<T>>;
+
+  /// The exact results; a is the first operand, b the second, which is the left one.
+  [[gnu::always_inline]] auto Exact(const T* a, const T* b) const {
+    const Lanes x = simd::Load(a), y = simd::Load(b);
+    if constexpr (IsProduct && sizeof(T) == 2) {
+      const Lanes low = Lanes(Bits(x) * Bits(y)), high = simd::MultiplyHigh(x, y);
+      using V = simd::Vector<Wide>;
+      return std::array<V, 2>{V(simd::InterleaveLow(low, high)), V(simd::InterleaveHigh(low, high))};
+    } else if constexpr (IsProduct) {
+      // Products of 8-bit values are exact in 16 bits, unsigned ones in unsigned lanes.
+      using P = simd::Vector<std::conditional_t<std::is_signed_v<T>, Int16, UInt16>>;
+      using U = simd::Vector<UInt16>;
+      const auto xs = simd::Widen(x), ys = simd::Widen(y);
+      const auto low = detail::WidenTo<Wide>(P(U(xs.low) * U(ys.low)));
+      const auto high = detail::WidenTo<Wide>(P(U(xs.high) * U(ys.high)));
+      return std::array{low[0], low[1], high[0], high[1]};
+    } else {
+      const auto xs = detail::WidenTo<Wide>(x), ys = detail::WidenTo<Wide>(y);
+      auto exact = ys;
+      for (size_t i = 0; i < exact.size(); ++i) exact[i] = std::same_as<Op, Sum> ? ys[i] + xs[i] : ys[i] - xs[i];
+      return exact;
+    }
+  }
+
+  /// The exact results limited to T, where one instruction gives them.
+  [[gnu::always_inline]] Lanes Saturated(const T* a, const T* b) const
+    requires(!IsProduct || std::same_as<T, UInt16>)
+  {
+    const Lanes x = simd::Load(a), y = simd::Load(b);
+    if constexpr (IsProduct) {
+      return Lanes(x * y) | Lanes(simd::MultiplyHigh(x, y) != 0);
+    } else if constexpr (std::same_as<Op, Sum>) {
+      return simd::AddSaturated(y, x);
+    } else {
+      return simd::SubtractSaturated(y, x);
+    }
+  }
+};
+
+namespace detail {
+
+template <class Op, class A, class B, class D>
+inline constexpr bool OnLikeLanes = std::integral<A> && std::same_as<A, B> && std::same_as<A, D> && sizeof(A) <= 2 &&
+                                    (std::same_as<Op, Sum> || std::same_as<Op, Difference> || std::same_as<Op, Product>);
+
+}  // namespace detail
+
 /// dst[i] = Op(a[i], b[i]), each source a pointer or a Constant, stored through the scaling rule if a scale factor is
 /// given. No checks.
 template <class Op, class Rounding = HalfToEven, class D, class SA, class SB, class... Scaling>
@@ -182,6 +240,8 @@ void CombineUnchecked(SA a, SB b, D* dst, size_t count, Scaling... scaleFactor) 
   if constexpr ((std::same_as<Op, Product> || Conjugated) && std::same_as<D, ComplexFloat32> && IsComplex<A> &&
                 IsComplex<B>) {
     TransformBlocks<ComplexFloat32Product<Conjugated>::Count>(dst, count, ComplexFloat32Product<Conjugated>{}, a, b);
+  } else if constexpr (detail::OnLikeLanes<Op, A, B, D>) {
+    TransformScaled<D, Rounding>(dst, count, Int64{scaleFactor...}, LikeLanes<Op, A>{}, a, b);
   } else if constexpr (sizeof...(Scaling) == 0) {
     Transform(
         dst, count, [](A x, B y) { return Stored<D>(Op::template Apply<W>(x, y)); }, a, b);

@@ -1,0 +1,196 @@
+// The element-wise loop of the integer forms, on whole registers: each result is an exact integer in lanes wide enough
+// to hold it, taken through the scaling rule of scaling.h lane by lane, and narrowed with saturation. The scale factor
+// picks one of a few regions once, before the loop, so that no lane tests it.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <type_traits>
+
+#include "common/elementwise.h"
+#include "common/scaling.h"
+#include "common/simd.h"
+
+namespace vrks {
+
+// An operation of this loop, for D results of N = simd::Lanes<D> elements at the pointers it is given, has:
+//   Wide, the lane type (Int16, Int32 or UInt32) that holds every exact result;
+//   MaxMagnitude, which no exact result exceeds in magnitude;
+//   Exact(sources...), the exact results as sizeof(Wide) / sizeof(D) registers of Wide, in order;
+//   and it may have Saturated(sources...), the exact results limited to D, as one register of D: the loop uses it
+//   wherever the rule saturates before it scales, which it does for scale factors of 0 and below.
+
+namespace detail {
+
+/// The lanes of v in registers of W, in order: two from lanes of half the size, four from a quarter.
+template <class W, simd::IsVector V>
+[[gnu::always_inline]] inline std::array<simd::Vector<W>, sizeof(W) / sizeof(simd::Lane<V>)> WidenTo(V v) {
+  if constexpr (sizeof(W) == sizeof(simd::Lane<V>)) {
+    return {simd::Vector<W>(v)};
+  } else {
+    const auto halves = simd::Widen(v);
+    const auto low = WidenTo<W>(halves.low), high = WidenTo<W>(halves.high);
+    std::array<simd::Vector<W>, 2 * low.size()> all;
+    for (size_t i = 0; i < low.size(); ++i) all[i] = low[i], all[low.size() + i] = high[i];
+    return all;
+  }
+}
+
+/// Registers of wide lanes whose values lie in D's range, packed into one register of D.
+template <class D, simd::IsVector V, size_t R>
+[[gnu::always_inline]] inline simd::Vector<D> Narrowed(std::array<V, R> wide) {
+  using W = simd::Lane<V>;
+  if constexpr (R == 1) {
+    return simd::Vector<D>(wide[0]);
+  } else if constexpr (std::is_unsigned_v<W>) {
+    // The packing instructions read signed lanes: limit first, and the values fit them.
+    using Signed = simd::Vector<std::make_signed_t<W>>;
+    std::array<Signed, R> limited;
+    for (size_t i = 0; i < R; ++i) limited[i] = Signed(simd::Min(wide[i], simd::Broadcast<V>(Highest<D>)));
+    return Narrowed<D>(limited);
+  } else if constexpr (R == 2) {
+    return simd::PackSaturated<D>(wide[0], wide[1]);
+  } else {
+    static_assert(R == 4 && sizeof(D) == 1);
+    return simd::PackSaturated<D>(simd::PackSaturated<Int16>(wide[0], wide[1]),
+                                  simd::PackSaturated<Int16>(wide[2], wide[3]));
+  }
+}
+
+template <simd::IsVector V>
+using UnsignedLanes = simd::Vector<std::make_unsigned_t<simd::Lane<V>>, simd::LaneCount<V>>;
+
+}  // namespace detail
+
+// The regions of the scale factor. Apply<D>(exact) takes lanes of any integer type that holds D's range and gives
+// values that narrowing to D saturates to the rule's result; a Narrowable region also takes results already limited
+// to D, in D's own lanes.
+
+/// Scale factor 0: narrowing saturates.
+struct Unscaled {
+  static constexpr bool Narrowable = true;
+  template <class D, simd::IsVector V>
+  [[gnu::always_inline]] V Apply(V exact) const {
+    return exact;
+  }
+};
+
+/// A scale factor from 1 to the width of the lanes.
+template <class Rounding>
+struct ShiftedRight {
+  static constexpr bool Narrowable = false;
+  template <class D, simd::IsVector V>
+  [[gnu::always_inline]] V Apply(V exact) const {
+    return ShiftRightRounded<Rounding>(exact, bits);
+  }
+  int bits;
+};
+
+/// The same, half to even, where exact + 2^(bits - 1) cannot overflow: the half less one and the lowest bit of the
+/// quotient are added, and the sum shifted.
+struct ShiftedRightNearEven {
+  static constexpr bool Narrowable = false;
+  template <class D, simd::IsVector V>
+  [[gnu::always_inline]] V Apply(V exact) const {
+    using L = simd::Lane<V>;
+    return (exact + L((L{1} << (bits - 1)) - 1) + ((exact >> bits) & 1)) >> bits;
+  }
+  int bits;
+};
+
+/// A negative scale factor whose shift, from 1 to the digits of D less one, leaves some results unsaturated.
+struct ShiftedLeft {
+  static constexpr bool Narrowable = true;
+  template <class D, simd::IsVector V>
+  [[gnu::always_inline]] V Apply(V x) const {
+    using L = simd::Lane<V>;
+    const V low = simd::Broadcast<V>(L(Lowest<D> >> bits)), high = simd::Broadcast<V>(L(Highest<D> >> bits));
+    // Limited to the values that do not overflow, shifted, and the bits below filled where the value was larger.
+    const V shifted = V(detail::UnsignedLanes<V>(simd::Min(simd::Max(x, low), high)) << bits);
+    return shifted | (V(x > high) & L((L{1} << bits) - 1));
+  }
+  int bits;
+};
+
+/// A scale factor whose results are the limits of D by the sign, and 0 for 0.
+struct LimitsBySign {
+  static constexpr bool Narrowable = true;
+  template <class D, simd::IsVector V>
+  [[gnu::always_inline]] V Apply(V x) const {
+    using L = simd::Lane<V>;
+    const V high = V(x > 0) & L(Highest<D>);
+    if constexpr (std::is_signed_v<L>) {
+      return high | (V(x < 0) & L(Lowest<D>));
+    } else {
+      return high;
+    }
+  }
+};
+
+/// A scale factor beyond the width of the lanes, where a result depends only on the sign of the exact one.
+struct BySign {
+  static constexpr bool Narrowable = false;
+  template <class D, simd::IsVector V>
+  [[gnu::always_inline]] V Apply(V x) const {
+    using L = simd::Lane<V>;
+    const V high = V(x > 0) & L(positive);
+    if constexpr (std::is_signed_v<L>) {
+      return high | (V(x < 0) & L(negative));
+    } else {
+      return high;
+    }
+  }
+  Int32 positive, negative;
+};
+
+namespace detail {
+
+template <class D, class Op, class Region>
+struct ScaledKernel {
+  template <class... Sources>
+  [[gnu::always_inline]] void operator()(D* dst, const Sources*... sources) const {
+    if constexpr (Region::Narrowable && requires { op.Saturated(sources...); }) {
+      simd::Store(dst, region.template Apply<D>(op.Saturated(sources...)));
+    } else {
+      auto exact = op.Exact(sources...);
+      for (auto& lanes : exact) lanes = region.template Apply<D>(lanes);
+      simd::Store(dst, Narrowed<D>(exact));
+    }
+  }
+
+  Op op;
+  Region region;
+};
+
+}  // namespace detail
+
+/// dst[i] = the exact result of op at i multiplied by 2^-scaleFactor, rounded by Rounding and saturated to D, for any
+/// scale factor: Scale<D, Rounding>(exact, scaleFactor) in every lane. Each source is a pointer or a Constant.
+template <class D, class Rounding = HalfToEven, class Op, class... Sources>
+[[gnu::flatten]] void TransformScaled(D* dst, size_t count, Int64 scaleFactor, Op op, Sources... sources) {
+  using W = typename Op::Wide;
+  constexpr Int64 Max = Op::MaxMagnitude;
+  const auto run = [&](auto region) {
+    TransformBlocks<simd::Lanes<D>>(dst, count, detail::ScaledKernel<D, Op, decltype(region)>{op, region},
+                                    sources...);
+  };
+  if (scaleFactor == 0) return run(Unscaled{});
+  if (scaleFactor < 0) {
+    const int bits = int(std::min<Int64>(-scaleFactor, 64));
+    if (bits < std::numeric_limits<D>::digits) return run(ShiftedLeft{bits});
+    return run(LimitsBySign{});
+  }
+  // Rounding is monotonic, so the results of the largest exact values bound all others.
+  if (Scale<D, Rounding>(Max, scaleFactor) == 0 && Scale<D, Rounding>(-Max, scaleFactor) == 0)
+    return Zero(dst, count);
+  if (scaleFactor > BitWidth<W>)
+    return run(BySign{Scale<D, Rounding>(Int64{1}, scaleFactor), Scale<D, Rounding>(Int64{-1}, scaleFactor)});
+  const int bits = int(scaleFactor);
+  if constexpr (std::same_as<Rounding, HalfToEven>) {
+    if (bits < BitWidth<W> && Max + (Int64{1} << (bits - 1)) <= Int64{Highest<W>})
+      return run(ShiftedRightNearEven{bits});
+  }
+  run(ShiftedRight<Rounding>{bits});
+}
+
+}  // namespace vrks

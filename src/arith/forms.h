@@ -207,9 +207,7 @@ struct LikeLanes {
   }
 
   /// The exact results limited to T, where one instruction gives them.
-  [[gnu::always_inline]] Lanes Saturated(const T* a, const T* b) const
-    requires(!IsProduct || std::same_as<T, UInt16>)
-  {
+  [[gnu::always_inline]] Lanes Saturated(const T* a, const T* b) const requires(!IsProduct || std::same_as<T, UInt16>) {
     const Lanes x = simd::Load(a), y = simd::Load(b);
     if constexpr (IsProduct) {
       return Lanes(x * y) | Lanes(simd::MultiplyHigh(x, y) != 0);
@@ -224,8 +222,9 @@ struct LikeLanes {
 namespace detail {
 
 template <class Op, class A, class B, class D>
-inline constexpr bool OnLikeLanes = std::integral<A> && std::same_as<A, B> && std::same_as<A, D> && sizeof(A) <= 2 &&
-                                    (std::same_as<Op, Sum> || std::same_as<Op, Difference> || std::same_as<Op, Product>);
+inline constexpr bool OnLikeLanes = std::integral<A>&& std::same_as<A, B>&& std::same_as<A, D> && sizeof(A) <= 2 &&
+                                    (std::same_as<Op, Sum> || std::same_as<Op, Difference> ||
+                                     std::same_as<Op, Product>);
 
 }  // namespace detail
 

@@ -171,8 +171,7 @@ template <class D, class Rounding = HalfToEven, class Op, class... Sources>
   using W = typename Op::Wide;
   constexpr Int64 Max = Op::MaxMagnitude;
   const auto run = [&](auto region) {
-    TransformBlocks<simd::Lanes<D>>(dst, count, detail::ScaledKernel<D, Op, decltype(region)>{op, region},
-                                    sources...);
+    TransformBlocks<simd::Lanes<D>>(dst, count, detail::ScaledKernel<D, Op, decltype(region)>{op, region}, sources...);
   };
   if (scaleFactor == 0) return run(Unscaled{});
   if (scaleFactor < 0) {
@@ -181,8 +180,7 @@ template <class D, class Rounding = HalfToEven, class Op, class... Sources>
     return run(LimitsBySign{});
   }
   // Rounding is monotonic, so the results of the largest exact values bound all others.
-  if (Scale<D, Rounding>(Max, scaleFactor) == 0 && Scale<D, Rounding>(-Max, scaleFactor) == 0)
-    return Zero(dst, count);
+  if (Scale<D, Rounding>(Max, scaleFactor) == 0 && Scale<D, Rounding>(-Max, scaleFactor) == 0) return Zero(dst, count);
   if (scaleFactor > BitWidth<W>)
     return run(BySign{Scale<D, Rounding>(Int64{1}, scaleFactor), Scale<D, Rounding>(Int64{-1}, scaleFactor)});
   const int bits = int(scaleFactor);

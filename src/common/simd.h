@@ -220,15 +220,11 @@ inline Doubles Sqrt(Doubles v) { return VRKS_MM(sqrt_pd)(v); }
 
 /// The smaller and the larger lane of each pair, for integer lanes.
 template <IsVector V>
-  requires std::integral<Lane<V>>
-[[gnu::always_inline]] inline V Min(V a, V b) {
-  return a < b ? a : b;
-}
+requires std::integral<Lane<V>>
+[[gnu::always_inline]] inline V Min(V a, V b) { return a < b ? a : b; }
 template <IsVector V>
-  requires std::integral<Lane<V>>
-[[gnu::always_inline]] inline V Max(V a, V b) {
-  return a < b ? b : a;
-}
+requires std::integral<Lane<V>>
+[[gnu::always_inline]] inline V Max(V a, V b) { return a < b ? b : a; }
 
 namespace detail {
 
@@ -266,8 +262,7 @@ template <IsVector V>
 
 /// The upper 16 bits of each exact product of 16-bit lanes; the lower ones are the wrapping product a * b.
 template <IsVector V>
-  requires(sizeof(Lane<V>) == 2)
-[[gnu::always_inline]] inline V MultiplyHigh(V a, V b) {
+requires(sizeof(Lane<V>) == 2) [[gnu::always_inline]] inline V MultiplyHigh(V a, V b) {
   if constexpr (std::is_signed_v<Lane<V>>) {
     return V(VRKS_MM(mulhi_epi16)(Bits(a), Bits(b)));
   } else {

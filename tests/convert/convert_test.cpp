@@ -154,9 +154,13 @@ TEST(FloatToInteger, ChecksPointersThenLength) {
 template <class S>
 std::vector<S> NarrowingSources() {
   std::vector<S> src = Noise<S>(150, 3);
-  for (const Int64 edge : {Int64{Lowest<S>}, Int64{Highest<S>}, Int64{Lowest<S>} + 1, Int64{0}, Int64{1}, Int64{-1},
-                           Int64{2}, Int64{-2}, Int64{3}, Int64{-3}, Int64{127}, Int64{128}, Int64{-128}, Int64{-129},
-                           Int64{32767}, Int64{32768}, Int64{-32768}, Int64{-32769}, Int64{1} << 30, -(Int64{1} << 30)})
+  for (const Int64 edge : {Int64{Lowest<S>}, Int64{Highest<S>}, Int64{Lowest<S>} + 1,
+                           Int64{0},         Int64{1},          Int64{-1},
+                           Int64{2},         Int64{-2},         Int64{3},
+                           Int64{-3},        Int64{127},        Int64{128},
+                           Int64{-128},      Int64{-129},       Int64{32767},
+                           Int64{32768},     Int64{-32768},     Int64{-32769},
+                           Int64{1} << 30,   -(Int64{1} << 30)})
     if (edge >= Lowest<S> && edge <= Highest<S>) src.push_back(S(edge));
   // Halves at several positions, for the rounding.
   for (int bit = 0; bit < 8 * int(sizeof(S)) - 2; ++bit) src.push_back(S((Int64{3} << bit) / 2 * (bit % 2 ? -1 : 1)));

@@ -13,11 +13,16 @@ using V = __m128i;
 inline V Load(const void* p) { return _mm_loadu_si128(static_cast<const V*>(p)); }
 inline void Store(void* p, V v) { _mm_storeu_si128(static_cast<V*>(p), v); }
 
-/// dst gets body(k), the k-th 16 bytes of results, for n elements of T (a multiple of 16 bytes).
+/// dst gets body(k), the k-th 16 bytes of results, for n elements of T (a multiple of 32 bytes); two registers a
+/// step, which takes the loop's own work off the critical path.
 template <class T, class Body>
 void Loop(T* dst, int n, Body body) {
   const int registers = Opaque(n) * int(sizeof(T)) / 16;
-  for (int k = 0; k < registers; ++k) Store(dst + k * int(16 / sizeof(T)), body(k));
+  for (int k = 0; k < registers; k += 2) {
+    const V first = body(k), second = body(k + 1);
+    Store(dst + k * int(16 / sizeof(T)), first);
+    Store(dst + (k + 1) * int(16 / sizeof(T)), second);
+  }
 }
 
 /// The k-th 16 bytes of an array.

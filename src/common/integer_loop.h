@@ -36,18 +36,20 @@ template <class W, simd::IsVector V>
   }
 }
 
-/// Registers of wide lanes whose values lie in D's range, packed into one register of D.
-template <class D, simd::IsVector V, size_t R>
+/// Registers of wide lanes packed into one register of D with saturation. Unsigned lanes must be below 2^(width - 1)
+/// unless Large is set.
+template <class D, bool Large, simd::IsVector V, size_t R>
 [[gnu::always_inline]] inline simd::Vector<D> Narrowed(std::array<V, R> wide) {
   using W = simd::Lane<V>;
   if constexpr (R == 1) {
     return simd::Vector<D>(wide[0]);
   } else if constexpr (std::is_unsigned_v<W>) {
-    // The packing instructions read signed lanes: limit first, and the values fit them.
+    // The packing instructions read signed lanes.
     using Signed = simd::Vector<std::make_signed_t<W>>;
     std::array<Signed, R> limited;
-    for (size_t i = 0; i < R; ++i) limited[i] = Signed(simd::Min(wide[i], simd::Broadcast<V>(Highest<D>)));
-    return Narrowed<D>(limited);
+    for (size_t i = 0; i < R; ++i)
+      limited[i] = Signed(Large ? simd::Min(wide[i], simd::Broadcast<V>(Highest<D>)) : wide[i]);
+    return Narrowed<D, false>(limited);
   } else if constexpr (R == 2) {
     return simd::PackSaturated<D>(wide[0], wide[1]);
   } else {
@@ -145,16 +147,32 @@ struct BySign {
 
 namespace detail {
 
+/// Two registers of D a call, which halves the loop's overhead.
 template <class D, class Op, class Region>
 struct ScaledKernel {
+  static constexpr size_t Registers = 2;
+  static constexpr size_t Count = Registers * simd::Lanes<D>;
+
   template <class... Sources>
   [[gnu::always_inline]] void operator()(D* dst, const Sources*... sources) const {
-    if constexpr (Region::Narrowable && requires { op.Saturated(sources...); }) {
-      simd::Store(dst, region.template Apply<D>(op.Saturated(sources...)));
+    simd::Vector<D> results[Registers];
+    for (size_t r = 0; r < Registers; ++r) results[r] = Register(sources + r * simd::Lanes<D>...);
+    for (size_t r = 0; r < Registers; ++r) simd::Store(dst + r * simd::Lanes<D>, results[r]);
+  }
+
+  template <class... Sources>
+  [[gnu::always_inline]] simd::Vector<D> Register(const Sources*... sources) const {
+    if constexpr (Region::Narrowable) {
+      // The rule saturates first: in D's own lanes, which are the fewest.
+      if constexpr (requires { op.Saturated(sources...); }) {
+        return region.template Apply<D>(op.Saturated(sources...));
+      } else {
+        return region.template Apply<D>(Narrowed<D, true>(op.Exact(sources...)));
+      }
     } else {
       auto exact = op.Exact(sources...);
       for (auto& lanes : exact) lanes = region.template Apply<D>(lanes);
-      simd::Store(dst, Narrowed<D>(exact));
+      return Narrowed<D, false>(exact);
     }
   }
 
@@ -171,7 +189,8 @@ template <class D, class Rounding = HalfToEven, class Op, class... Sources>
   using W = typename Op::Wide;
   constexpr Int64 Max = Op::MaxMagnitude;
   const auto run = [&](auto region) {
-    TransformBlocks<simd::Lanes<D>>(dst, count, detail::ScaledKernel<D, Op, decltype(region)>{op, region}, sources...);
+    using Kernel = detail::ScaledKernel<D, Op, decltype(region)>;
+    TransformBlocks<Kernel::Count>(dst, count, Kernel{op, region}, sources...);
   };
   if (scaleFactor == 0) return run(Unscaled{});
   if (scaleFactor < 0) {
@@ -189,6 +208,20 @@ template <class D, class Rounding = HalfToEven, class Op, class... Sources>
       return run(ShiftedRightNearEven{bits});
   }
   run(ShiftedRight<Rounding>{bits});
+}
+
+/// dst[i] = op(src[i]) for an op on whole registers of T, two registers a step.
+template <class T, class Op>
+[[gnu::flatten]] void TransformLanes(T* dst, size_t count, Op op, const T* src) {
+  constexpr size_t N = simd::Lanes<T>;
+  TransformBlocks<2 * N>(
+      dst, count,
+      [op](T* d, const T* s) {
+        const simd::Vector<T> first = op(simd::Load(s)), second = op(simd::Load(s + N));
+        simd::Store(d, first);
+        simd::Store(d + N, second);
+      },
+      src);
 }
 
 }  // namespace vrks

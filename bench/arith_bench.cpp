@@ -266,6 +266,17 @@ void AddCases() {
               r[i] = {Float32(ar * br - ai * bi), Float32(ar * bi + ai * br)};
             }
           }));
+  // Short vectors: the Float32 complex products against the Float64 one of the same count, per call.
+  for (int n = 1; n <= 17; ++n) {
+    const ComplexFloat64* f = Array<ComplexFloat64>(n, 7);
+    const ComplexFloat64* g = Array<ComplexFloat64>(n, 8);
+    ComplexFloat64* h = Array<ComplexFloat64>(n);
+    const std::string count = ", " + std::to_string(n) + (n == 1 ? " element" : " elements");
+    Compare("Mul_32fc" + count, Timed([=] { vrksMul_32fc(p, q, r, n); }), "Mul_64fc" + count,
+            Timed([=] { vrksMul_64fc(f, g, h, n); }));
+    Compare("MulC_32fc" + count, Timed([=] { vrksMulC_32fc(p, q[0], r, n); }), "MulC_64fc" + count,
+            Timed([=] { vrksMulC_64fc(f, g[0], h, n); }));
+  }
   // VOLK's product is formed in single precision, ours in double.
   Compare("Mul_32fc", Timed([=] { vrksMul_32fc(p, q, r, Len); }),  //
           "volk_32fc_x2_multiply_32fc", Timed([=] {

@@ -142,9 +142,12 @@ template <class D, class V>
 /// imaginary parts are split into registers of their own, and each part of the result is a sum of two products,
 /// exact in double, rounding once there and once to single precision: ar·br − ai·bi and ai·br + ar·bi (ar·br + ai·bi
 /// and ai·br − ar·bi for the conjugate). Loads every operand before it stores.
-template <bool Conjugated>
+///
+/// Count is 16 elements a call at every width, which is enough to fill the pipelines, or as few as one pair of
+/// registers of doubles holds, for short vectors and the last elements.
+template <bool Conjugated, size_t Count = 16>
 struct ComplexFloat32Product {
-  static constexpr size_t Count = 16;  // elements a call, at every width: enough to fill the pipelines
+  static_assert(Count % simd::Lanes<Float64> == 0);
 
   [[gnu::always_inline]] static simd::Doubles Real(simd::Doubles ar, simd::Doubles ai, simd::Doubles br,
                                                    simd::Doubles bi) {
@@ -238,7 +241,9 @@ void CombineUnchecked(SA a, SB b, D* dst, size_t count, Scaling... scaleFactor) 
   constexpr bool Conjugated = std::same_as<Op, ConjugateProduct>;
   if constexpr ((std::same_as<Op, Product> || Conjugated) && std::same_as<D, ComplexFloat32> && IsComplex<A> &&
                 IsComplex<B>) {
-    TransformBlocks<ComplexFloat32Product<Conjugated>::Count>(dst, count, ComplexFloat32Product<Conjugated>{}, a, b);
+    constexpr size_t Few = simd::Lanes<Float64>;
+    TransformBlocks<16, Few>(dst, count, ComplexFloat32Product<Conjugated>{}, ComplexFloat32Product<Conjugated, Few>{},
+                             a, b);
   } else if constexpr (detail::OnLikeLanes<Op, A, B, D>) {
     TransformScaled<D, Rounding>(dst, count, Int64{scaleFactor...}, LikeLanes<Op, A>{}, a, b);
   } else if constexpr (sizeof...(Scaling) == 0) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "common/rounding.h"
 #include "harness.h"
 #include "sse2_peers.h"
 
@@ -56,6 +57,54 @@ struct Limits<UInt8> {
   };
   static V Sign(V s) { return _mm_andnot_si128(_mm_cmpeq_epi8(s, _mm_setzero_si128()), _mm_set1_epi8(-1)); }
 };
+
+template <>
+struct Limits<Int32> {
+  /// SSE2 has no limits of 32-bit lanes: comparisons and selections.
+  struct Left {
+    explicit Left(int bits)
+        : count(_mm_cvtsi32_si128(bits)),
+          high(_mm_set1_epi32(Highest<Int32> >> bits)),
+          low(_mm_set1_epi32(Lowest<Int32> >> bits)),
+          fill(_mm_set1_epi32((1 << bits) - 1)) {}
+    V operator()(V s) const {
+      const V over = _mm_cmpgt_epi32(s, high), under = _mm_cmpgt_epi32(low, s);
+      const V limited = _mm_or_si128(_mm_andnot_si128(_mm_or_si128(over, under), s),
+                                     _mm_or_si128(_mm_and_si128(over, high), _mm_and_si128(under, low)));
+      return _mm_or_si128(_mm_sll_epi32(limited, count), _mm_and_si128(over, fill));
+    }
+    V count, high, low, fill;
+  };
+  static V Sign(V s) {
+    const V zero = _mm_setzero_si128();
+    return _mm_or_si128(_mm_and_si128(_mm_cmpgt_epi32(s, zero), _mm_set1_epi32(Highest<Int32>)),
+                        _mm_and_si128(_mm_cmpgt_epi32(zero, s), _mm_set1_epi32(Lowest<Int32>)));
+  }
+};
+
+/// y + x of Int32 lanes with saturation.
+V AddSaturated32(V x, V y) {
+  const V sum = _mm_add_epi32(y, x);
+  const V overflowed = _mm_srai_epi32(_mm_and_si128(_mm_xor_si128(x, sum), _mm_xor_si128(y, sum)), 31);
+  const V limit = _mm_xor_si128(_mm_srai_epi32(y, 31), _mm_set1_epi32(Highest<Int32>));
+  return _mm_or_si128(_mm_andnot_si128(overflowed, sum), _mm_and_si128(overflowed, limit));
+}
+
+/// (y + x) / 2^bits of Int32 lanes rounded half to even, for bits from 2 on: the sum is 2h + l, with h the halves
+/// summed in 32 bits and l the bit lost in halving.
+V ScaledSum32(V x, V y, int bits) {
+  const V one = _mm_set1_epi32(1);
+  const V h =
+      _mm_add_epi32(_mm_add_epi32(_mm_srai_epi32(x, 1), _mm_srai_epi32(y, 1)), _mm_and_si128(_mm_and_si128(x, y), one));
+  const V l = _mm_and_si128(_mm_xor_si128(x, y), one);
+  const V floor = _mm_sra_epi32(h, _mm_cvtsi32_si128(bits - 1));
+  const V half = _mm_and_si128(_mm_sra_epi32(h, _mm_cvtsi32_si128(bits - 2)), one);
+  const V below = _mm_or_si128(
+      _mm_andnot_si128(_mm_cmpeq_epi32(_mm_and_si128(h, _mm_set1_epi32((1 << (bits - 2)) - 1)), _mm_setzero_si128()),
+                       one),
+      l);
+  return _mm_add_epi32(floor, _mm_and_si128(half, _mm_or_si128(below, floor)));
+}
 
 /// A family of T at every region of the scale factor: ours(sf) against plain SSE2 loops built from narrow(k), the
 /// saturated results of the k-th register, and scaled(k, bits), the results at a positive scale factor.
@@ -214,6 +263,14 @@ void IntegerCases() {
         return _mm_packus_epi16(round(_mm_add_epi16(_mm_unpacklo_epi8(b, zero), _mm_unpacklo_epi8(a, zero))),
                                 round(_mm_add_epi16(_mm_unpackhi_epi8(b, zero), _mm_unpackhi_epi8(a, zero))));
       });
+
+  const Int32* i32 = Array<Int32>(Len, 10);
+  const Int32* j32 = Array<Int32>(Len, 11);
+  Int32* k32 = Array<Int32>();
+  Regions(
+      "Add_32s_Sfs", 3, 34, k32, [=](int sf) { vrksAdd_32s_Sfs(i32, j32, k32, Len, sf); },
+      [=](int k) { return AddSaturated32(At(i32, k), At(j32, k)); },
+      [=](int k, int bits) { return ScaledSum32(At(i32, k), At(j32, k), bits); });
 
   Compare("Abs_16s", Timed([=] { vrksAbs_16s(x, z, Len); }), "SSE2 loop", Timed([=] {
             Loop(z, Len, [=](int k) {

@@ -175,13 +175,15 @@ struct ComplexFloat32Product {
   }
 };
 
-/// Sum, Difference and Product of two vectors of one integer type of 8 or 16 bits, for TransformScaled.
+/// Sum, Difference and Product of two vectors of one integer type of 8 or 16 bits, and Sum and Difference of two
+/// Int32 vectors, for TransformScaled.
 template <class Op, class T>
 struct LikeLanes {
   static constexpr bool IsProduct = std::same_as<Op, Product>;
   static constexpr Int64 Largest = std::max<Int64>(-Int64{Lowest<T>}, Highest<T>);
-  using Wide = std::conditional_t<IsProduct, std::conditional_t<std::same_as<T, UInt16>, UInt32, Int32>,
-                                  std::conditional_t<sizeof(T) == 1, Int16, Int32>>;
+  using Wide =
+      std::conditional_t<IsProduct, std::conditional_t<std::same_as<T, UInt16>, UInt32, Int32>,
+                         std::conditional_t<sizeof(T) == 1, Int16, std::conditional_t<sizeof(T) == 2, Int32, Int64>>>;
   static constexpr Int64 MaxMagnitude = IsProduct ? Largest * Largest : 2 * Largest;
   using Lanes = simd::Vector<T>;
   using Bits = simd::Vector<std::make_unsigned_t<T>>;
@@ -214,6 +216,14 @@ struct LikeLanes {
     const Lanes x = simd::Load(a), y = simd::Load(b);
     if constexpr (IsProduct) {
       return Lanes(x * y) | Lanes(simd::MultiplyHigh(x, y) != 0);
+    } else if constexpr (sizeof(T) == 4) {
+      // The wrapped result, and in the lanes that overflowed, whose sign differs from that of both terms, the limit
+      // on the side of y.
+      constexpr bool IsSum = std::same_as<Op, Sum>;
+      const Lanes wrapped = Lanes(IsSum ? Bits(y) + Bits(x) : Bits(y) - Bits(x));
+      const Lanes overflowed = ((IsSum ? x ^ wrapped : x ^ y) & (y ^ wrapped)) >> 31;
+      const Lanes limit = (y >> 31) ^ Highest<T>;
+      return (wrapped & ~overflowed) | (limit & overflowed);
     } else if constexpr (std::same_as<Op, Sum>) {
       return simd::AddSaturated(y, x);
     } else {
@@ -225,9 +235,10 @@ struct LikeLanes {
 namespace detail {
 
 template <class Op, class A, class B, class D>
-inline constexpr bool OnLikeLanes = std::integral<A>&& std::same_as<A, B>&& std::same_as<A, D> && sizeof(A) <= 2 &&
-                                    (std::same_as<Op, Sum> || std::same_as<Op, Difference> ||
-                                     std::same_as<Op, Product>);
+inline constexpr bool OnLikeLanes =
+    std::integral<A>&& std::same_as<A, B>&& std::same_as<A, D> &&
+    ((sizeof(A) <= 2 && (std::same_as<Op, Sum> || std::same_as<Op, Difference> || std::same_as<Op, Product>)) ||
+     (std::same_as<A, Int32> && (std::same_as<Op, Sum> || std::same_as<Op, Difference>)));
 
 }  // namespace detail
 

@@ -50,6 +50,13 @@ template <class D, bool Large, simd::IsVector V, size_t R>
     for (size_t i = 0; i < R; ++i)
       limited[i] = Signed(Large ? simd::Min(wide[i], simd::Broadcast<V>(Highest<D>)) : wide[i]);
     return Narrowed<D, false>(limited);
+  } else if constexpr (sizeof(W) == 8) {
+    // No instruction packs 64-bit lanes: limit them, and keep their lower halves.
+    static_assert(std::same_as<D, Int32> && R == 2);
+    const V low = simd::Broadcast<V>(Lowest<D>), high = simd::Broadcast<V>(Highest<D>);
+    using Halves = simd::Vector<Int32>;
+    return simd::Evens(Halves(simd::Min(simd::Max(wide[0], low), high)),
+                       Halves(simd::Min(simd::Max(wide[1], low), high)));
   } else if constexpr (R == 2) {
     return simd::PackSaturated<D>(wide[0], wide[1]);
   } else {

@@ -38,7 +38,7 @@ template <class W, simd::IsVector V>
 
 /// Registers of wide lanes packed into one register of D with saturation. Unsigned lanes must be below 2^(width - 1)
 /// unless Large is set.
-template <class D, bool Large, simd::IsVector V, size_t R>
+template <class D, bool Large, bool InRange = false, simd::IsVector V, size_t R>
 [[gnu::always_inline]] inline simd::Vector<D> Narrowed(std::array<V, R> wide) {
   using W = simd::Lane<V>;
   if constexpr (R == 1) {
@@ -51,12 +51,12 @@ template <class D, bool Large, simd::IsVector V, size_t R>
       limited[i] = Signed(Large ? simd::Min(wide[i], simd::Broadcast<V>(Highest<D>)) : wide[i]);
     return Narrowed<D, false>(limited);
   } else if constexpr (sizeof(W) == 8) {
-    // No instruction packs 64-bit lanes: limit them, and keep their lower halves.
+    // No instruction packs 64-bit lanes: limit them unless they are in range, and keep their lower halves.
     static_assert(std::same_as<D, Int32> && R == 2);
     const V low = simd::Broadcast<V>(Lowest<D>), high = simd::Broadcast<V>(Highest<D>);
+    const auto limited = [&](V v) { return InRange ? v : simd::Min(simd::Max(v, low), high); };
     using Halves = simd::Vector<Int32>;
-    return simd::Evens(Halves(simd::Min(simd::Max(wide[0], low), high)),
-                       Halves(simd::Min(simd::Max(wide[1], low), high)));
+    return simd::Evens(Halves(limited(wide[0])), Halves(limited(wide[1])));
   } else if constexpr (R == 2) {
     return simd::PackSaturated<D>(wide[0], wide[1]);
   } else {
@@ -97,12 +97,22 @@ struct ShiftedRight {
 
 /// The same, half to even, where exact + 2^(bits - 1) cannot overflow: the half less one and the lowest bit of the
 /// quotient are added, and the sum shifted.
+/// With InRange, every result lies within D and bits is at most 32.
+template <bool InRange = false>
 struct ShiftedRightNearEven {
   static constexpr bool Narrowable = false;
   template <class D, simd::IsVector V>
   [[gnu::always_inline]] V Apply(V exact) const {
     using L = simd::Lane<V>;
-    return (exact + L((L{1} << (bits - 1)) - 1) + ((exact >> bits) & 1)) >> bits;
+    if constexpr (InRange && sizeof(L) == 8) {
+      // Only the lower half of each lane is kept, where shifts without the sign give what shifts with it would:
+      // SSE2 has only the former for 64-bit lanes.
+      using U = detail::UnsignedLanes<V>;
+      const U u = U(exact);
+      return V((u + std::make_unsigned_t<L>((L{1} << (bits - 1)) - 1) + ((u >> bits) & 1)) >> bits);
+    } else {
+      return (exact + L((L{1} << (bits - 1)) - 1) + ((exact >> bits) & 1)) >> bits;
+    }
   }
   int bits;
 };
@@ -179,7 +189,7 @@ struct ScaledKernel {
     } else {
       auto exact = op.Exact(sources...);
       for (auto& lanes : exact) lanes = region.template Apply<D>(lanes);
-      return Narrowed<D, false>(exact);
+      return Narrowed<D, false, std::same_as<Region, ShiftedRightNearEven<true>>>(exact);
     }
   }
 
@@ -211,8 +221,11 @@ template <class D, class Rounding = HalfToEven, class Op, class... Sources>
     return run(BySign{Scale<D, Rounding>(Int64{1}, scaleFactor), Scale<D, Rounding>(Int64{-1}, scaleFactor)});
   const int bits = int(scaleFactor);
   if constexpr (std::same_as<Rounding, HalfToEven>) {
-    if (bits < BitWidth<W> && Max + (Int64{1} << (bits - 1)) <= Int64{Highest<W>})
-      return run(ShiftedRightNearEven{bits});
+    if (bits < BitWidth<W> && Max + (Int64{1} << (bits - 1)) <= Int64{Highest<W>}) {
+      const bool inRange = bits <= 32 && (Max + (Int64{1} << (bits - 1))) >> bits <= Highest<D> &&
+                           -((Max + (Int64{1} << (bits - 1))) >> bits) >= Lowest<D>;
+      return inRange ? run(ShiftedRightNearEven<true>{bits}) : run(ShiftedRightNearEven<false>{bits});
+    }
   }
   run(ShiftedRight<Rounding>{bits});
 }

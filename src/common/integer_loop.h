@@ -14,7 +14,7 @@
 namespace vrks {
 
 // An operation of this loop, for D results of N = simd::Lanes<D> elements at the pointers it is given, has:
-//   Wide, the lane type (Int16, Int32 or UInt32) that holds every exact result;
+//   Wide, the lane type (Int16, Int32, UInt32 or Int64) that holds every exact result;
 //   MaxMagnitude, which no exact result exceeds in magnitude;
 //   Exact(sources...), the exact results as sizeof(Wide) / sizeof(D) registers of Wide, in order;
 //   and it may have Saturated(sources...), the exact results limited to D, as one register of D: the loop uses it
@@ -96,8 +96,7 @@ struct ShiftedRight {
 };
 
 /// The same, half to even, where exact + 2^(bits - 1) cannot overflow: the half less one and the lowest bit of the
-/// quotient are added, and the sum shifted.
-/// With InRange, every result lies within D and bits is at most 32.
+/// quotient are added, and the sum shifted. With InRange, every result lies within D and bits is at most 32.
 template <bool InRange = false>
 struct ShiftedRightNearEven {
   static constexpr bool Narrowable = false;

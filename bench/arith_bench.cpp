@@ -183,6 +183,23 @@ void IntegerCases() {
       "SubCRev_16s_Sfs", 3, 19, z, [=](int sf) { vrksSubCRev_16s_Sfs(x, c, z, Len, sf); },
       [=](int k) { return _mm_subs_epi16(_mm_set1_epi16(c), At(x, k)); }, scaledBy(reversedDifferences));
 
+  // A complex constant: its parts alternate in each register.
+  const ComplexInt16 cc = {x[0], x[1]};
+  const auto* xc = reinterpret_cast<const ComplexInt16*>(x);
+  auto* zc = reinterpret_cast<ComplexInt16*>(z);
+  const auto complexSums = [=](int k, V& low, V& high) {
+    V x0, x1;
+    sse2::Widen16(At(x, k), x0, x1);
+    const V v = _mm_setr_epi32(cc.re, cc.im, cc.re, cc.im);
+    low = _mm_add_epi32(x0, v), high = _mm_add_epi32(x1, v);
+  };
+  Regions(
+      "AddC_16sc_Sfs", 3, 19, z, [=](int sf) { vrksAddC_16sc_Sfs(xc, cc, zc, Len / 2, sf); },
+      [=](int k) {
+        return _mm_adds_epi16(At(x, k), _mm_setr_epi16(cc.re, cc.im, cc.re, cc.im, cc.re, cc.im, cc.re, cc.im));
+      },
+      scaledBy(complexSums));
+
   const auto products = [=](int k, V& low, V& high) { sse2::Products16(At(x, k), At(y, k), low, high); };
   const auto constantProducts = [=](int k, V& low, V& high) {
     sse2::Products16(At(x, k), _mm_set1_epi16(c), low, high);

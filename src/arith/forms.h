@@ -35,6 +35,10 @@ template <class T>
 struct ElementOf<Constant<T>> {
   using Type = T;
 };
+template <class C>
+struct ElementOf<ConstantParts<C>> {
+  using Type = Part<C>;
+};
 
 /// The integer that holds every sum or difference of two parts.
 template <class A, class B>
@@ -283,10 +287,23 @@ StatusCode Combine(const A* a, D* srcDst, int len, Scaling... scaleFactor) {
 }
 
 /// A vector and a constant that is the first operand: (src, val, dst, len[, scaleFactor]).
+namespace detail {
+
+/// Sums and differences of complex integers with a constant, which run on the parts.
+template <class Op, class T, class D>
+inline constexpr bool ConstantOnParts = IsComplex<T>&& std::integral<Part<T>>&& std::same_as<T, D> &&
+                                        (std::same_as<Op, Sum> || std::same_as<Op, Difference>);
+
+}  // namespace detail
+
 template <class Op, class T, class D, class... Scaling>
 StatusCode CombineC(const T* src, T val, D* dst, int len, Scaling... scaleFactor) {
   if (StatusCode status = CheckVectors(len, src, dst)) return status;
-  CombineUnchecked<Op>(Constant{val}, src, dst, size_t(len), scaleFactor...);
+  if constexpr (detail::ConstantOnParts<Op, T, D>) {
+    CombineUnchecked<Op>(ConstantParts<T>{val}, AsParts(src), AsParts(dst), 2 * size_t(len), scaleFactor...);
+  } else {
+    CombineUnchecked<Op>(Constant{val}, src, dst, size_t(len), scaleFactor...);
+  }
   return StatusOk;
 }
 
@@ -300,7 +317,11 @@ StatusCode CombineC(T val, T* srcDst, int len, Scaling... scaleFactor) {
 template <class Op, class T, class D, class... Scaling>
 StatusCode CombineCRev(const T* src, T val, D* dst, int len, Scaling... scaleFactor) {
   if (StatusCode status = CheckVectors(len, src, dst)) return status;
-  CombineUnchecked<Op>(src, Constant{val}, dst, size_t(len), scaleFactor...);
+  if constexpr (detail::ConstantOnParts<Op, T, D>) {
+    CombineUnchecked<Op>(AsParts(src), ConstantParts<T>{val}, AsParts(dst), 2 * size_t(len), scaleFactor...);
+  } else {
+    CombineUnchecked<Op>(src, Constant{val}, dst, size_t(len), scaleFactor...);
+  }
   return StatusOk;
 }
 

@@ -18,6 +18,13 @@ struct Constant {
 template <class T>
 Constant(T) -> Constant<T>;
 
+/// A source of the parts of complex elements that are all the same: re, im, re, im, ...
+template <class C>
+struct ConstantParts {
+  C value;
+  constexpr auto operator[](size_t index) const { return index % 2 == 0 ? value.re : value.im; }
+};
+
 /// dst[i] = op(sources[i]...), left to the compiler to vectorise. A source is a pointer or a Constant.
 template <class T, class Op, class... Sources>
 [[gnu::always_inline]] inline void Transform(T* dst, size_t count, Op op, Sources... sources) {
@@ -76,6 +83,20 @@ struct BlockSource<N, Constant<T>> {
   const std::array<T, N>& Padded(size_t /*first*/, size_t /*count*/) const { return block; }
 
   std::array<T, N> block;
+};
+
+/// Blocks start at even positions, where a real part stands.
+template <size_t N, class C>
+struct BlockSource<N, ConstantParts<C>> {
+  static_assert(N % 2 == 0);
+  using P = decltype(C{}.re);
+  explicit BlockSource(ConstantParts<C> source) {
+    for (size_t i = 0; i < N; ++i) block[i] = source[i];
+  }
+  const P* Whole(size_t /*first*/) const { return block.data(); }
+  const std::array<P, N>& Padded(size_t /*first*/, size_t /*count*/) const { return block; }
+
+  std::array<P, N> block;
 };
 
 }  // namespace detail

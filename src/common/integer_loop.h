@@ -130,24 +130,12 @@ struct ShiftedLeft {
   int bits;
 };
 
-/// A scale factor whose results are the limits of D by the sign, and 0 for 0.
-struct LimitsBySign {
-  static constexpr bool Narrowable = true;
-  template <class D, simd::IsVector V>
-  [[gnu::always_inline]] V Apply(V x) const {
-    using L = simd::Lane<V>;
-    const V high = V(x > 0) & L(Highest<D>);
-    if constexpr (std::is_signed_v<L>) {
-      return high | (V(x < 0) & L(Lowest<D>));
-    } else {
-      return high;
-    }
-  }
-};
-
-/// A scale factor beyond the width of the lanes, where a result depends only on the sign of the exact one.
+/// A scale factor whose results depend only on the sign of the exact ones, 0 giving 0: the limits of D, with a shift
+/// to the left by its digits or more (Saturating, as the rule saturates first), or a rounded quarter, beyond the width
+/// of the lanes.
+template <bool Saturating>
 struct BySign {
-  static constexpr bool Narrowable = false;
+  static constexpr bool Narrowable = Saturating;
   template <class D, simd::IsVector V>
   [[gnu::always_inline]] V Apply(V x) const {
     using L = simd::Lane<V>;
@@ -212,12 +200,12 @@ template <class D, class Rounding = HalfToEven, class Op, class... Sources>
   if (scaleFactor < 0) {
     const int bits = int(std::min<Int64>(-scaleFactor, 64));
     if (bits < std::numeric_limits<D>::digits) return run(ShiftedLeft{bits});
-    return run(LimitsBySign{});
+    return run(BySign<true>{Int32{Highest<D>}, Int32{Lowest<D>}});
   }
   // Rounding is monotonic, so the results of the largest exact values bound all others.
   if (Scale<D, Rounding>(Max, scaleFactor) == 0 && Scale<D, Rounding>(-Max, scaleFactor) == 0) return Zero(dst, count);
   if (scaleFactor > BitWidth<W>)
-    return run(BySign{Scale<D, Rounding>(Int64{1}, scaleFactor), Scale<D, Rounding>(Int64{-1}, scaleFactor)});
+    return run(BySign<false>{Scale<D, Rounding>(Int64{1}, scaleFactor), Scale<D, Rounding>(Int64{-1}, scaleFactor)});
   const int bits = int(scaleFactor);
   if constexpr (std::same_as<Rounding, HalfToEven>) {
     if (bits < BitWidth<W> && Max + (Int64{1} << (bits - 1)) <= Int64{Highest<W>}) {

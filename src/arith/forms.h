@@ -189,6 +189,7 @@ struct LikeLanes {
       std::conditional_t<IsProduct, std::conditional_t<std::same_as<T, UInt16>, UInt32, Int32>,
                          std::conditional_t<sizeof(T) == 1, Int16, std::conditional_t<sizeof(T) == 2, Int32, Int64>>>;
   static constexpr Int64 MaxMagnitude = IsProduct ? Largest * Largest : 2 * Largest;
+  static constexpr bool NonNegative = std::is_unsigned_v<T> && !std::same_as<Op, Difference>;
   using Lanes = simd::Vector<T>;
   using Bits = simd::Vector<std::make_unsigned_t<T>>;
 

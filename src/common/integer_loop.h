@@ -17,8 +17,9 @@ namespace vrks {
 //   Wide, the lane type (Int16, Int32, UInt32 or Int64) that holds every exact result;
 //   MaxMagnitude, which no exact result exceeds in magnitude;
 //   Exact(sources...), the exact results as sizeof(Wide) / sizeof(D) registers of Wide, in order;
-//   and it may have Saturated(sources...), the exact results limited to D, as one register of D: the loop uses it
-//   wherever the rule saturates before it scales, which it does for scale factors of 0 and below.
+//   it may have Saturated(sources...), the exact results limited to D, as one register of D: the loop uses it
+//   wherever the rule saturates before it scales, which it does for scale factors of 0 and below;
+//   and NonNegative, true where no exact result is negative.
 
 namespace detail {
 
@@ -37,8 +38,9 @@ template <class W, simd::IsVector V>
 }
 
 /// Registers of wide lanes packed into one register of D with saturation. Unsigned lanes must be below 2^(width - 1)
-/// unless Large is set.
-template <class D, bool Large, bool InRange = false, simd::IsVector V, size_t R>
+/// unless Large is set; with NonNegative, no lane is negative, and with InRange, every lane lies within D.
+template <class D, bool Large, bool InRange = false, bool NonNegative = InRange&& std::is_unsigned_v<D>,
+          simd::IsVector V, size_t R>
 [[gnu::always_inline]] inline simd::Vector<D> Narrowed(std::array<V, R> wide) {
   using W = simd::Lane<V>;
   if constexpr (R == 1) {
@@ -49,7 +51,7 @@ template <class D, bool Large, bool InRange = false, simd::IsVector V, size_t R>
     std::array<Signed, R> limited;
     for (size_t i = 0; i < R; ++i)
       limited[i] = Signed(Large ? simd::Min(wide[i], simd::Broadcast<V>(Highest<D>)) : wide[i]);
-    return Narrowed<D, false>(limited);
+    return Narrowed<D, false, false, true>(limited);
   } else if constexpr (sizeof(W) == 8) {
     // No instruction packs 64-bit lanes: limit them unless they are in range, and keep their lower halves.
     static_assert(std::same_as<D, Int32> && R == 2);
@@ -58,7 +60,7 @@ template <class D, bool Large, bool InRange = false, simd::IsVector V, size_t R>
     using Halves = simd::Vector<Int32>;
     return simd::Evens(Halves(limited(wide[0])), Halves(limited(wide[1])));
   } else if constexpr (R == 2) {
-    return simd::PackSaturated<D>(wide[0], wide[1]);
+    return simd::PackSaturated<D, NonNegative>(wide[0], wide[1]);
   } else {
     static_assert(R == 4 && sizeof(D) == 1);
     return simd::PackSaturated<D>(simd::PackSaturated<Int16>(wide[0], wide[1]),
@@ -151,6 +153,18 @@ struct BySign {
 
 namespace detail {
 
+/// Whether an operation says that no exact result is negative.
+template <class Op>
+inline constexpr bool NonNegative = requires {
+  requires Op::NonNegative;
+};
+
+/// Whether a region gives only values within D.
+template <class Region>
+inline constexpr bool InRange = false;
+template <>
+inline constexpr bool InRange<ShiftedRightNearEven<true>> = true;
+
 /// Two registers of D a call, which halves the loop's overhead.
 template <class D, class Op, class Region>
 struct ScaledKernel {
@@ -176,7 +190,7 @@ struct ScaledKernel {
     } else {
       auto exact = op.Exact(sources...);
       for (auto& lanes : exact) lanes = region.template Apply<D>(lanes);
-      return Narrowed<D, false, std::same_as<Region, ShiftedRightNearEven<true>>>(exact);
+      return Narrowed<D, false, InRange<Region>>(exact);
     }
   }
 
@@ -209,8 +223,9 @@ template <class D, class Rounding = HalfToEven, class Op, class... Sources>
   const int bits = int(scaleFactor);
   if constexpr (std::same_as<Rounding, HalfToEven>) {
     if (bits < BitWidth<W> && Max + (Int64{1} << (bits - 1)) <= Int64{Highest<W>}) {
-      const bool inRange = bits <= 32 && (Max + (Int64{1} << (bits - 1))) >> bits <= Highest<D> &&
-                           -((Max + (Int64{1} << (bits - 1))) >> bits) >= Lowest<D>;
+      // Where no result leaves D, and the exact values of an unsigned D are not negative.
+      const Int64 largest = (Max + (Int64{1} << (bits - 1))) >> bits;
+      const bool inRange = bits <= 32 && largest <= Highest<D> && (detail::NonNegative<Op> || -largest >= Lowest<D>);
       return inRange ? run(ShiftedRightNearEven<true>{bits}) : run(ShiftedRightNearEven<false>{bits});
     }
   }

@@ -370,8 +370,9 @@ template <IsVector V>
   return Halves<Wide>{Wide(InterleaveLow(v, extension)), Wide(InterleaveHigh(v, extension))};
 }
 
-/// Two registers of Shorts or Ints as one of T, an integer of half their size, with saturation.
-template <class T, IsVector V>
+/// Two registers of Shorts or Ints as one of T, an integer of half their size, with saturation. NonNegative says that
+/// no lane is negative, which saves a step for UInt16.
+template <class T, bool NonNegative = false, IsVector V>
 [[gnu::always_inline]] inline Vector<T> PackSaturated(V low, V high) {
   static_assert(sizeof(Lane<V>) == 2 * sizeof(T));
   if constexpr (std::same_as<T, UInt8>) {
@@ -382,7 +383,11 @@ template <class T, IsVector V>
     return Vector<T>(detail::InOrder(VRKS_MM(packs_epi32)(Bits(low), Bits(high))));
   } else {
     // SSE2 has no unsigned form: move the range onto the signed one and back.
-    return Vector<T>(PackSaturated<Int16>((low & (low > 0)) - 0x8000, (high & (high > 0)) - 0x8000)) ^ 0x8000;
+    if constexpr (NonNegative) {
+      return Vector<T>(PackSaturated<Int16>(low - 0x8000, high - 0x8000)) ^ 0x8000;
+    } else {
+      return Vector<T>(PackSaturated<Int16>((low & (low > 0)) - 0x8000, (high & (high > 0)) - 0x8000)) ^ 0x8000;
+    }
   }
 }
 

@@ -6,18 +6,313 @@
 
 #include <algorithm>
 
+#include "common/rounding.h"
 #include "harness.h"
 #include "regimes.h"
+#include "sse2_peers.h"
 
 namespace vrks::bench {
 namespace {
 
-/// The rule at a positive scale factor, written plainly: round half to even, then saturate.
-Int16 ScaledPlainly(Int32 exact, int scaleFactor) {
-  const Int32 floor = exact >> scaleFactor;
-  const Int32 rest = exact - (floor << scaleFactor), half = Int32{1} << (scaleFactor - 1);
-  const Int32 rounded = floor + (rest > half || (rest == half && (floor & 1)));
-  return Int16(std::clamp(rounded, -32768, 32767));
+using sse2::At, sse2::Loop, sse2::V;
+
+/// The pieces of the peers' loops that depend on the element type T: the saturating shift to the left by 1 to the
+/// digits of T less one, and the limits by the sign.
+template <class T>
+struct Limits;
+
+template <>
+struct Limits<Int16> {
+  using Left = sse2::ShiftLeft16;
+  static V Sign(V s) { return sse2::SignLimits16(s); }
+};
+
+template <>
+struct Limits<UInt16> {
+  struct Left {
+    explicit Left(int bits)
+        : count(_mm_cvtsi32_si128(bits)),
+          high(_mm_set1_epi16(short(65535 >> bits))),
+          biasedHigh(_mm_set1_epi16(short((65535 >> bits) - 32768))),
+          fill(_mm_set1_epi16(short((1 << bits) - 1))) {}
+    V operator()(V s) const {
+      const V over = _mm_cmpgt_epi16(_mm_xor_si128(s, _mm_set1_epi16(-32768)), biasedHigh);
+      const V limited = _mm_or_si128(_mm_and_si128(over, high), _mm_andnot_si128(over, s));
+      return _mm_or_si128(_mm_sll_epi16(limited, count), _mm_and_si128(over, fill));
+    }
+    V count, high, biasedHigh, fill;
+  };
+  static V Sign(V s) { return _mm_andnot_si128(_mm_cmpeq_epi16(s, _mm_setzero_si128()), _mm_set1_epi16(-1)); }
+};
+
+template <>
+struct Limits<UInt8> {
+  /// In Int16 lanes, packed again.
+  struct Left {
+    explicit Left(int bits) : shift(bits, 255) {}
+    V operator()(V s) const {
+      const V zero = _mm_setzero_si128();
+      return _mm_packus_epi16(shift(_mm_unpacklo_epi8(s, zero)), shift(_mm_unpackhi_epi8(s, zero)));
+    }
+    sse2::ShiftLeft16 shift;
+  };
+  static V Sign(V s) { return _mm_andnot_si128(_mm_cmpeq_epi8(s, _mm_setzero_si128()), _mm_set1_epi8(-1)); }
+};
+
+template <>
+struct Limits<Int32> {
+  /// SSE2 has no limits of 32-bit lanes: comparisons and selections.
+  struct Left {
+    explicit Left(int bits)
+        : count(_mm_cvtsi32_si128(bits)),
+          high(_mm_set1_epi32(Highest<Int32> >> bits)),
+          low(_mm_set1_epi32(Lowest<Int32> >> bits)),
+          fill(_mm_set1_epi32((1 << bits) - 1)) {}
+    V operator()(V s) const {
+      const V over = _mm_cmpgt_epi32(s, high), under = _mm_cmpgt_epi32(low, s);
+      const V limited = _mm_or_si128(_mm_andnot_si128(_mm_or_si128(over, under), s),
+                                     _mm_or_si128(_mm_and_si128(over, high), _mm_and_si128(under, low)));
+      return _mm_or_si128(_mm_sll_epi32(limited, count), _mm_and_si128(over, fill));
+    }
+    V count, high, low, fill;
+  };
+  static V Sign(V s) {
+    const V zero = _mm_setzero_si128();
+    return _mm_or_si128(_mm_and_si128(_mm_cmpgt_epi32(s, zero), _mm_set1_epi32(Highest<Int32>)),
+                        _mm_and_si128(_mm_cmpgt_epi32(zero, s), _mm_set1_epi32(Lowest<Int32>)));
+  }
+};
+
+/// y + x of Int32 lanes with saturation.
+V AddSaturated32(V x, V y) {
+  const V sum = _mm_add_epi32(y, x);
+  const V overflowed = _mm_srai_epi32(_mm_and_si128(_mm_xor_si128(x, sum), _mm_xor_si128(y, sum)), 31);
+  const V limit = _mm_xor_si128(_mm_srai_epi32(y, 31), _mm_set1_epi32(Highest<Int32>));
+  return _mm_or_si128(_mm_andnot_si128(overflowed, sum), _mm_and_si128(overflowed, limit));
+}
+
+/// (y + x) / 2^bits of Int32 lanes rounded half to even, for bits from 2 on: the sum is 2h + l, with h the halves
+/// summed in 32 bits and l the bit lost in halving.
+V ScaledSum32(V x, V y, int bits) {
+  const V one = _mm_set1_epi32(1);
+  const V h =
+      _mm_add_epi32(_mm_add_epi32(_mm_srai_epi32(x, 1), _mm_srai_epi32(y, 1)), _mm_and_si128(_mm_and_si128(x, y), one));
+  const V l = _mm_and_si128(_mm_xor_si128(x, y), one);
+  const V floor = _mm_sra_epi32(h, _mm_cvtsi32_si128(bits - 1));
+  const V half = _mm_and_si128(_mm_sra_epi32(h, _mm_cvtsi32_si128(bits - 2)), one);
+  const V below = _mm_or_si128(
+      _mm_andnot_si128(_mm_cmpeq_epi32(_mm_and_si128(h, _mm_set1_epi32((1 << (bits - 2)) - 1)), _mm_setzero_si128()),
+                       one),
+      l);
+  return _mm_add_epi32(floor, _mm_and_si128(half, _mm_or_si128(below, floor)));
+}
+
+/// A family of T at every region of the scale factor: ours(sf) against plain SSE2 loops built from narrow(k), the
+/// saturated results of the k-th register, and scaled(k, bits), the results at a positive scale factor.
+template <class T, class Ours, class Narrow, class Scaled>
+void Regions(const std::string& name, int positive, int allZero, T* dst, Ours ours, Narrow narrow, Scaled scaled) {
+  const std::string peer = "SSE2 loop";
+  Compare(name + ", sf 0", Timed([=] { ours(0); }), peer, Timed([=] { Loop(dst, Len, narrow); }));
+  Compare(name + ", sf " + std::to_string(positive), Timed([=] { ours(positive); }), peer, Timed([=] {
+            const int bits = Opaque(positive);
+            Loop(dst, Len, [&](int k) { return scaled(k, bits); });
+          }));
+  Compare(name + ", sf -1", Timed([=] { ours(-1); }), peer, Timed([=] {
+            const typename Limits<T>::Left left(Opaque(1));
+            Loop(dst, Len, [&](int k) { return left(narrow(k)); });
+          }));
+  Compare(name + ", sf -31 (saturated)", Timed([=] { ours(-31); }), peer,
+          Timed([=] { Loop(dst, Len, [&](int k) { return Limits<T>::Sign(narrow(k)); }); }));
+  Compare(name + ", sf " + std::to_string(allZero) + " (all 0)", Timed([=] { ours(allZero); }), peer,
+          Timed([=] { Loop(dst, Len, [](int) { return _mm_setzero_si128(); }); }));
+}
+
+/// The scaled results of 16-bit lanes from their exact values in two registers of Int32.
+V Rounded16(V low, V high, int bits) {
+  const sse2::RoundEven32 round(bits);
+  return _mm_packs_epi32(round(low), round(high));
+}
+
+void IntegerCases() {
+  const Int16* x = Array<Int16>(Len, 3);
+  const Int16* y = Array<Int16>(Len, 4);
+  Int16* z = Array<Int16>();
+  const Int16 c = x[0];
+  // The first operand is x, the second (left) one y.
+  const auto sums = [=](int k, V& low, V& high) {
+    V x0, x1, y0, y1;
+    sse2::Widen16(At(x, k), x0, x1), sse2::Widen16(At(y, k), y0, y1);
+    low = _mm_add_epi32(y0, x0), high = _mm_add_epi32(y1, x1);
+  };
+  const auto differences = [=](int k, V& low, V& high) {
+    V x0, x1, y0, y1;
+    sse2::Widen16(At(x, k), x0, x1), sse2::Widen16(At(y, k), y0, y1);
+    low = _mm_sub_epi32(y0, x0), high = _mm_sub_epi32(y1, x1);
+  };
+  const auto scaledBy = [](auto exact) {
+    return [=](int k, int bits) {
+      V low, high;
+      exact(k, low, high);
+      return Rounded16(low, high, bits);
+    };
+  };
+  Regions(
+      "Add_16s_Sfs", 3, 19, z, [=](int sf) { vrksAdd_16s_Sfs(x, y, z, Len, sf); },
+      [=](int k) { return _mm_adds_epi16(At(y, k), At(x, k)); }, scaledBy(sums));
+  Regions(
+      "Sub_16s_Sfs", 3, 19, z, [=](int sf) { vrksSub_16s_Sfs(x, y, z, Len, sf); },
+      [=](int k) { return _mm_subs_epi16(At(y, k), At(x, k)); }, scaledBy(differences));
+  Compare("Add_16s", Timed([=] { vrksAdd_16s(x, y, z, Len); }), "SSE2 loop",
+          Timed([=] { Loop(z, Len, [=](int k) { return _mm_adds_epi16(At(y, k), At(x, k)); }); }));
+
+  const auto constantSums = [=](int k, V& low, V& high) {
+    V x0, x1;
+    sse2::Widen16(At(x, k), x0, x1);
+    const V v = _mm_set1_epi32(c);
+    low = _mm_add_epi32(x0, v), high = _mm_add_epi32(x1, v);
+  };
+  const auto reversedDifferences = [=](int k, V& low, V& high) {
+    V x0, x1;
+    sse2::Widen16(At(x, k), x0, x1);
+    const V v = _mm_set1_epi32(c);
+    low = _mm_sub_epi32(v, x0), high = _mm_sub_epi32(v, x1);
+  };
+  Regions(
+      "AddC_16s_Sfs", 3, 19, z, [=](int sf) { vrksAddC_16s_Sfs(x, c, z, Len, sf); },
+      [=](int k) { return _mm_adds_epi16(At(x, k), _mm_set1_epi16(c)); }, scaledBy(constantSums));
+  Regions(
+      "SubCRev_16s_Sfs", 3, 19, z, [=](int sf) { vrksSubCRev_16s_Sfs(x, c, z, Len, sf); },
+      [=](int k) { return _mm_subs_epi16(_mm_set1_epi16(c), At(x, k)); }, scaledBy(reversedDifferences));
+
+  // A complex constant: its parts alternate in each register.
+  const ComplexInt16 cc = {x[0], x[1]};
+  const auto* xc = reinterpret_cast<const ComplexInt16*>(x);
+  auto* zc = reinterpret_cast<ComplexInt16*>(z);
+  const auto complexSums = [=](int k, V& low, V& high) {
+    V x0, x1;
+    sse2::Widen16(At(x, k), x0, x1);
+    const V v = _mm_setr_epi32(cc.re, cc.im, cc.re, cc.im);
+    low = _mm_add_epi32(x0, v), high = _mm_add_epi32(x1, v);
+  };
+  Regions(
+      "AddC_16sc_Sfs", 3, 19, z, [=](int sf) { vrksAddC_16sc_Sfs(xc, cc, zc, Len / 2, sf); },
+      [=](int k) {
+        return _mm_adds_epi16(At(x, k), _mm_setr_epi16(cc.re, cc.im, cc.re, cc.im, cc.re, cc.im, cc.re, cc.im));
+      },
+      scaledBy(complexSums));
+
+  const auto products = [=](int k, V& low, V& high) { sse2::Products16(At(x, k), At(y, k), low, high); };
+  const auto constantProducts = [=](int k, V& low, V& high) {
+    sse2::Products16(At(x, k), _mm_set1_epi16(c), low, high);
+  };
+  const auto packed = [](auto exact) {
+    return [=](int k) {
+      V low, high;
+      exact(k, low, high);
+      return _mm_packs_epi32(low, high);
+    };
+  };
+  Regions(
+      "Mul_16s_Sfs", 3, 32, z, [=](int sf) { vrksMul_16s_Sfs(x, y, z, Len, sf); }, packed(products),
+      scaledBy(products));
+  Regions(
+      "MulC_16s_Sfs", 3, 32, z, [=](int sf) { vrksMulC_16s_Sfs(x, c, z, Len, sf); }, packed(constantProducts),
+      scaledBy(constantProducts));
+
+  // The accumulator is the destination: both sides rewrite it on each call.
+  const auto accumulated = [=](int k, V& low, V& high) {
+    V p0, p1, a0, a1;
+    sse2::Products16(At(x, k), At(y, k), p0, p1);
+    sse2::Widen16(At(z, k), a0, a1);
+    low = _mm_add_epi32(p0, a0), high = _mm_add_epi32(p1, a1);
+  };
+  Regions(
+      "AddProduct_16s_Sfs", 3, 32, z, [=](int sf) { vrksAddProduct_16s_Sfs(x, y, z, Len, sf); }, packed(accumulated),
+      scaledBy(accumulated));
+
+  const UInt16* u = Array<UInt16>(Len, 5);
+  const UInt16* v = Array<UInt16>(Len, 6);
+  UInt16* w = Array<UInt16>();
+  Regions(
+      "Add_16u_Sfs", 3, 19, w, [=](int sf) { vrksAdd_16u_Sfs(u, v, w, Len, sf); },
+      [=](int k) { return _mm_adds_epu16(At(v, k), At(u, k)); },
+      [=](int k, int bits) {
+        V u0, u1, v0, v1;
+        sse2::WidenUnsigned16(At(u, k), u0, u1), sse2::WidenUnsigned16(At(v, k), v0, v1);
+        const sse2::RoundEven32 round(bits);
+        return sse2::PackUnsigned32(round(_mm_add_epi32(v0, u0)), round(_mm_add_epi32(v1, u1)));
+      });
+  const auto unsignedProducts = [](V a, V b) {
+    return [=](int bits) {
+      V low, high;
+      sse2::Products16<true>(a, b, low, high);
+      const sse2::RoundEven32 round(bits);
+      return sse2::PackUnsigned32(round.Unsigned(low), round.Unsigned(high));
+    };
+  };
+  const auto unsignedSaturated = [](V a, V b) {
+    return _mm_or_si128(_mm_mullo_epi16(a, b),
+                        _mm_xor_si128(_mm_cmpeq_epi16(_mm_mulhi_epu16(a, b), _mm_setzero_si128()), _mm_set1_epi16(-1)));
+  };
+  Regions(
+      "Mul_16u_Sfs", 3, 34, w, [=](int sf) { vrksMul_16u_Sfs(u, v, w, Len, sf); },
+      [=](int k) { return unsignedSaturated(At(u, k), At(v, k)); },
+      [=](int k, int bits) { return unsignedProducts(At(u, k), At(v, k))(bits); });
+  const UInt16 d = u[0];
+  Regions(
+      "MulC_16u_Sfs", 3, 34, w, [=](int sf) { vrksMulC_16u_Sfs(u, d, w, Len, sf); },
+      [=](int k) { return unsignedSaturated(At(u, k), _mm_set1_epi16(short(d))); },
+      [=](int k, int bits) { return unsignedProducts(At(u, k), _mm_set1_epi16(short(d)))(bits); });
+
+  const UInt8* p = Array<UInt8>(Len, 7);
+  const UInt8* q = Array<UInt8>(Len, 8);
+  UInt8* r = Array<UInt8>();
+  Regions(
+      "Add_8u_Sfs", 3, 11, r, [=](int sf) { vrksAdd_8u_Sfs(p, q, r, Len, sf); },
+      [=](int k) { return _mm_adds_epu8(At(q, k), At(p, k)); },
+      [=](int k, int bits) {
+        // Sums of bytes, and their rounding, fit 16-bit lanes.
+        const V zero = _mm_setzero_si128(), a = At(p, k), b = At(q, k);
+        const V count = _mm_cvtsi32_si128(bits), bias = _mm_set1_epi16(short((1 << (bits - 1)) - 1));
+        const auto round = [&](V s) {
+          return _mm_srl_epi16(
+              _mm_add_epi16(_mm_add_epi16(s, bias), _mm_and_si128(_mm_srl_epi16(s, count), _mm_set1_epi16(1))), count);
+        };
+        return _mm_packus_epi16(round(_mm_add_epi16(_mm_unpacklo_epi8(b, zero), _mm_unpacklo_epi8(a, zero))),
+                                round(_mm_add_epi16(_mm_unpackhi_epi8(b, zero), _mm_unpackhi_epi8(a, zero))));
+      });
+
+  const Int32* i32 = Array<Int32>(Len, 10);
+  const Int32* j32 = Array<Int32>(Len, 11);
+  Int32* k32 = Array<Int32>();
+  Regions(
+      "Add_32s_Sfs", 3, 34, k32, [=](int sf) { vrksAdd_32s_Sfs(i32, j32, k32, Len, sf); },
+      [=](int k) { return AddSaturated32(At(i32, k), At(j32, k)); },
+      [=](int k, int bits) { return ScaledSum32(At(i32, k), At(j32, k), bits); });
+
+  Compare("Abs_16s", Timed([=] { vrksAbs_16s(x, z, Len); }), "SSE2 loop", Timed([=] {
+            Loop(z, Len, [=](int k) {
+              const V a = At(x, k);
+              return _mm_max_epi16(a, _mm_subs_epi16(_mm_setzero_si128(), a));
+            });
+          }));
+  Compare("LShiftC_16s", Timed([=] { vrksLShiftC_16s(x, 3, z, Len); }), "SSE2 loop", Timed([=] {
+            const V count = _mm_cvtsi32_si128(Opaque(3));
+            Loop(z, Len, [=](int k) { return _mm_sll_epi16(At(x, k), count); });
+          }));
+  Compare("RShiftC_16s", Timed([=] { vrksRShiftC_16s(x, 3, z, Len); }), "SSE2 loop", Timed([=] {
+            const V count = _mm_cvtsi32_si128(Opaque(3));
+            Loop(z, Len, [=](int k) { return _mm_sra_epi16(At(x, k), count); });
+          }));
+  const Int32* i = Array<Int32>(Len, 9);
+  Int32* j = Array<Int32>();
+  Compare("Abs_32s", Timed([=] { vrksAbs_32s(i, j, Len); }), "SSE2 loop", Timed([=] {
+            Loop(j, Len, [=](int k) {
+              const V a = At(i, k), sign = _mm_srai_epi32(a, 31);
+              const V magnitude = _mm_sub_epi32(_mm_xor_si128(a, sign), sign);
+              return _mm_add_epi32(magnitude, _mm_srai_epi32(magnitude, 31));  // INT32_MIN becomes INT32_MAX
+            });
+          }));
 }
 
 /// The Float64 products and quotients in each regime, against plain loops of the same formula on the same data. The
@@ -104,20 +399,7 @@ void AddCases() {
   Compare("Add_32f", Timed([=] { vrksAdd_32f(a, b, c, Len); }),  //
           "volk_32f_x2_add_32f", Timed([=] { volk_32f_x2_add_32f(c, a, b, Opaque(Len)); }));
 
-  const Int16* x = Array<Int16>(Len, 3);
-  const Int16* y = Array<Int16>(Len, 4);
-  Int16* z = Array<Int16>();
-  constexpr int ScaleFactor = 3;
-  Compare("Add_16s_Sfs, scale factor 3", Timed([=] { vrksAdd_16s_Sfs(x, y, z, Len, ScaleFactor); }),  //
-          "scalar loop", Timed([=] {
-            const int n = Opaque(Len), sf = Opaque(ScaleFactor);
-            for (int i = 0; i < n; ++i) z[i] = ScaledPlainly(Int32{x[i]} + y[i], sf);
-          }));
-  Compare("Mul_16s_Sfs, scale factor 3", Timed([=] { vrksMul_16s_Sfs(x, y, z, Len, ScaleFactor); }),  //
-          "scalar loop", Timed([=] {
-            const int n = Opaque(Len), sf = Opaque(ScaleFactor);
-            for (int i = 0; i < n; ++i) z[i] = ScaledPlainly(Int32{x[i]} * y[i], sf);
-          }));
+  IntegerCases();
 
   const ComplexFloat32* p = Array<ComplexFloat32>(Len, 5);
   const ComplexFloat32* q = Array<ComplexFloat32>(Len, 6);
@@ -130,6 +412,17 @@ void AddCases() {
               r[i] = {Float32(ar * br - ai * bi), Float32(ar * bi + ai * br)};
             }
           }));
+  // Short vectors: the Float32 complex products against the Float64 one of the same count, per call.
+  for (int n = 1; n <= 17; ++n) {
+    const ComplexFloat64* f = Array<ComplexFloat64>(n, 7);
+    const ComplexFloat64* g = Array<ComplexFloat64>(n, 8);
+    ComplexFloat64* h = Array<ComplexFloat64>(n);
+    const std::string count = ", " + std::to_string(n) + (n == 1 ? " element" : " elements");
+    Compare("Mul_32fc" + count, Timed([=] { vrksMul_32fc(p, q, r, n); }), "Mul_64fc" + count,
+            Timed([=] { vrksMul_64fc(f, g, h, n); }));
+    Compare("MulC_32fc" + count, Timed([=] { vrksMulC_32fc(p, q[0], r, n); }), "MulC_64fc" + count,
+            Timed([=] { vrksMulC_64fc(f, g[0], h, n); }));
+  }
   // VOLK's product is formed in single precision, ours in double.
   Compare("Mul_32fc", Timed([=] { vrksMul_32fc(p, q, r, Len); }),  //
           "volk_32fc_x2_multiply_32fc", Timed([=] {

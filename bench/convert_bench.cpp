@@ -3,6 +3,7 @@
 
 #include "harness.h"
 #include "regimes.h"
+#include "sse2_peers.h"
 
 // The peer's SSE2 kernel itself, and the kernel that its dispatcher picks for this processor.
 #ifndef LV_HAVE_SSE2
@@ -110,6 +111,65 @@ void vrks::bench::AddCases() {
   Float64* widePhases = Array<Float64>();
   Compare("Phase_32fc", Timed([=] { vrksPhase_32fc(pairs, phases, Len); }),  //
           "Phase_64fc", Timed([=] { vrksPhase_64fc(widePairs, widePhases, Len); }));
+
+  // Narrowing with a scale factor, at each region of it.
+  using sse2::At, sse2::Loop, sse2::V;
+  const Int32* words = Array<Int32>();
+  Int16* halves = Array<Int16>();
+  const auto packedWords = [=](int k) { return _mm_packs_epi32(At(words, 2 * k), At(words, 2 * k + 1)); };
+  const std::string peer = "SSE2 loop";
+  Compare("Convert_32s16s_Sfs, sf 0", Timed([=] { vrksConvert_32s16s_Sfs(words, halves, Len, 0); }), peer,
+          Timed([=] { Loop(halves, Len, packedWords); }));
+  for (const int sf : {3, 20, 31}) {
+    Compare("Convert_32s16s_Sfs, sf " + std::to_string(sf),
+            Timed([=] { vrksConvert_32s16s_Sfs(words, halves, Len, sf); }), peer, Timed([=] {
+              const sse2::RoundEvenExact<32> round(Opaque(sf));
+              Loop(halves, Len,
+                   [&](int k) { return _mm_packs_epi32(round(At(words, 2 * k)), round(At(words, 2 * k + 1))); });
+            }));
+  }
+  Compare("Convert_32s16s_Sfs, sf -1", Timed([=] { vrksConvert_32s16s_Sfs(words, halves, Len, -1); }), peer, Timed([=] {
+            const sse2::ShiftLeft16 left(Opaque(1));
+            Loop(halves, Len, [&](int k) { return left(packedWords(k)); });
+          }));
+  Compare("Convert_32s16s_Sfs, sf -31 (saturated)", Timed([=] { vrksConvert_32s16s_Sfs(words, halves, Len, -31); }),
+          peer, Timed([=] { Loop(halves, Len, [&](int k) { return sse2::SignLimits16(packedWords(k)); }); }));
+
+  Int8* bytes = Array<Int8>();
+  const auto packedHalves = [=](int k) { return _mm_packs_epi16(At(shorts, 2 * k), At(shorts, 2 * k + 1)); };
+  Compare("Convert_16s8s_Sfs, sf 0", Timed([=] { vrksConvert_16s8s_Sfs(shorts, bytes, Len, RoundNearestEven, 0); }),
+          peer, Timed([=] { Loop(bytes, Len, packedHalves); }));
+  Compare("Convert_16s8s_Sfs, sf 3", Timed([=] { vrksConvert_16s8s_Sfs(shorts, bytes, Len, RoundNearestEven, 3); }),
+          peer, Timed([=] {
+            const sse2::RoundEvenExact<16> round(Opaque(3));
+            Loop(bytes, Len,
+                 [&](int k) { return _mm_packs_epi16(round(At(shorts, 2 * k)), round(At(shorts, 2 * k + 1))); });
+          }));
+  Compare("Convert_16s8s_Sfs, sf -1", Timed([=] { vrksConvert_16s8s_Sfs(shorts, bytes, Len, RoundNearestEven, -1); }),
+          peer, Timed([=] {
+            // In Int16 lanes, where SSE2 has the limits and the shifts.
+            const sse2::ShiftLeft16 left(Opaque(1), 127);
+            Loop(bytes, Len, [&](int k) {
+              const V zero = _mm_setzero_si128(), packed = packedHalves(k);
+              return _mm_packs_epi16(left(_mm_unpacklo_epi8(packed, _mm_cmpgt_epi8(zero, packed))),
+                                     left(_mm_unpackhi_epi8(packed, _mm_cmpgt_epi8(zero, packed))));
+            });
+          }));
+  Compare("Convert_16s8s_Sfs, sf -31 (saturated)",
+          Timed([=] { vrksConvert_16s8s_Sfs(shorts, bytes, Len, RoundNearestEven, -31); }), peer, Timed([=] {
+            Loop(bytes, Len, [&](int k) {
+              const V zero = _mm_setzero_si128();
+              const auto sign = [&](V h) {
+                return _mm_sub_epi16(_mm_and_si128(_mm_cmpgt_epi16(h, zero), _mm_set1_epi16(1)),
+                                     _mm_and_si128(_mm_cmpgt_epi16(zero, h), _mm_set1_epi16(1)));
+              };
+              return _mm_packs_epi16(_mm_slli_epi16(sign(At(shorts, 2 * k)), 8),
+                                     _mm_slli_epi16(sign(At(shorts, 2 * k + 1)), 8));
+            });
+          }));
+  Compare("Convert_16s8s_Sfs, sf 17 (all 0)",
+          Timed([=] { vrksConvert_16s8s_Sfs(shorts, bytes, Len, RoundNearestEven, 17); }), peer,
+          Timed([=] { Loop(bytes, Len, [](int) { return _mm_setzero_si128(); }); }));
 
   constexpr int SortLen = 100000;
   const Float32* unsorted = Array<Float32>(SortLen);

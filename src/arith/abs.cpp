@@ -2,6 +2,7 @@
 
 #include "arith/forms.h"
 #include "common/entry.h"
+#include "common/integer_loop.h"
 #include "vrks/arith.h"
 
 namespace vrks {
@@ -24,11 +25,31 @@ T Magnitude(T x) {
   return std::bit_cast<T>(magnitude > Infinite ? magnitude | Quiet : magnitude);
 }
 
+/// The same on whole registers.
+template <simd::IsVector V>
+[[gnu::always_inline]] inline V Magnitude(V x) {
+  using L = simd::Lane<V>;
+  if constexpr (sizeof(L) <= 2) {
+    return simd::Max(x, simd::SubtractSaturated(V{}, x));
+  } else {
+    // x or its two's complement by the sign; the most negative value stays negative, and one less is the largest.
+    using Bits = simd::Vector<std::make_unsigned_t<L>, simd::LaneCount<V>>;
+    const V sign = x >> (8 * sizeof(L) - 1);
+    const V magnitude = V((Bits(x) ^ Bits(sign)) - Bits(sign));
+    return V(Bits(magnitude) + Bits(magnitude >> (8 * sizeof(L) - 1)));
+  }
+}
+
 template <class T>
 StatusCode Abs(const T* src, T* dst, int len) {
   if (StatusCode status = CheckVectors(len, src, dst)) return status;
-  Transform(
-      dst, size_t(len), [](T x) { return Magnitude(x); }, src);
+  if constexpr (std::integral<T>) {
+    TransformLanes(
+        dst, size_t(len), [](simd::Vector<T> x) { return Magnitude(x); }, src);
+  } else {
+    Transform(
+        dst, size_t(len), [](T x) { return Magnitude(x); }, src);
+  }
   return StatusOk;
 }
 

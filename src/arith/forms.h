@@ -11,6 +11,7 @@
 #include "common/elementwise.h"
 #include "common/extended.h"
 #include "common/int128.h"
+#include "common/integer_loop.h"
 #include "common/scaling.h"
 
 namespace vrks {
@@ -33,6 +34,10 @@ struct ElementOf<T*> {
 template <class T>
 struct ElementOf<Constant<T>> {
   using Type = T;
+};
+template <class C>
+struct ElementOf<ConstantParts<C>> {
+  using Type = Part<C>;
 };
 
 /// The integer that holds every sum or difference of two parts.
@@ -176,9 +181,12 @@ template <class D, class V>
 /// imaginary parts are split into registers of their own, and each part of the result is a sum of two products,
 /// exact in double, rounding once there and once to single precision: ar·br − ai·bi and ai·br + ar·bi (ar·br + ai·bi
 /// and ai·br − ar·bi for the conjugate). Loads every operand before it stores.
-template <bool Conjugated>
+///
+/// Count is 16 elements a call at every width, which is enough to fill the pipelines, or as few as one pair of
+/// registers of doubles holds, for short vectors and the last elements.
+template <bool Conjugated, size_t Count = 16>
 struct ComplexFloat32Product {
-  static constexpr size_t Count = 16;  // elements a call, at every width: enough to fill the pipelines
+  static_assert(Count % simd::Lanes<Float64> == 0);
 
   [[gnu::always_inline]] static simd::Doubles Real(simd::Doubles ar, simd::Doubles ai, simd::Doubles br,
                                                    simd::Doubles bi) {
@@ -206,6 +214,74 @@ struct ComplexFloat32Product {
   }
 };
 
+/// Sum, Difference and Product of two vectors of one integer type of 8 or 16 bits, and Sum and Difference of two
+/// Int32 vectors, for TransformScaled.
+template <class Op, class T>
+struct LikeLanes {
+  static constexpr bool IsProduct = std::same_as<Op, Product>;
+  static constexpr Int64 Largest = std::max<Int64>(-Int64{Lowest<T>}, Highest<T>);
+  using Wide =
+      std::conditional_t<IsProduct, std::conditional_t<std::same_as<T, UInt16>, UInt32, Int32>,
+                         std::conditional_t<sizeof(T) == 1, Int16, std::conditional_t<sizeof(T) == 2, Int32, Int64>>>;
+  static constexpr Int64 MaxMagnitude = IsProduct ? Largest * Largest : 2 * Largest;
+  static constexpr bool NonNegative = std::is_unsigned_v<T> && !std::same_as<Op, Difference>;
+  using Lanes = simd::Vector<T>;
+  using Bits = simd::Vector<std::make_unsigned_t<T>>;
+
+  /// The exact results; a is the first operand, b the second, which is the left one.
+  [[gnu::always_inline]] auto Exact(const T* a, const T* b) const {
+    const Lanes x = simd::Load(a), y = simd::Load(b);
+    if constexpr (IsProduct && sizeof(T) == 2) {
+      const Lanes low = Lanes(Bits(x) * Bits(y)), high = simd::MultiplyHigh(x, y);
+      using V = simd::Vector<Wide>;
+      return std::array<V, 2>{V(simd::InterleaveLow(low, high)), V(simd::InterleaveHigh(low, high))};
+    } else if constexpr (IsProduct) {
+      // Products of 8-bit values are exact in 16 bits, unsigned ones in unsigned lanes.
+      using P = simd::Vector<std::conditional_t<std::is_signed_v<T>, Int16, UInt16>>;
+      using U = simd::Vector<UInt16>;
+      const auto xs = simd::Widen(x), ys = simd::Widen(y);
+      const auto low = detail::WidenTo<Wide>(P(U(xs.low) * U(ys.low)));
+      const auto high = detail::WidenTo<Wide>(P(U(xs.high) * U(ys.high)));
+      return std::array{low[0], low[1], high[0], high[1]};
+    } else {
+      const auto xs = detail::WidenTo<Wide>(x), ys = detail::WidenTo<Wide>(y);
+      auto exact = ys;
+      for (size_t i = 0; i < exact.size(); ++i) exact[i] = std::same_as<Op, Sum> ? ys[i] + xs[i] : ys[i] - xs[i];
+      return exact;
+    }
+  }
+
+  /// The exact results limited to T, where one instruction gives them.
+  [[gnu::always_inline]] Lanes Saturated(const T* a, const T* b) const requires(!IsProduct || std::same_as<T, UInt16>) {
+    const Lanes x = simd::Load(a), y = simd::Load(b);
+    if constexpr (IsProduct) {
+      return Lanes(x * y) | Lanes(simd::MultiplyHigh(x, y) != 0);
+    } else if constexpr (sizeof(T) == 4) {
+      // The wrapped result, and in the lanes that overflowed, whose sign differs from that of both terms, the limit
+      // on the side of y.
+      constexpr bool IsSum = std::same_as<Op, Sum>;
+      const Lanes wrapped = Lanes(IsSum ? Bits(y) + Bits(x) : Bits(y) - Bits(x));
+      const Lanes overflowed = ((IsSum ? x ^ wrapped : x ^ y) & (y ^ wrapped)) >> 31;
+      const Lanes limit = (y >> 31) ^ Highest<T>;
+      return (wrapped & ~overflowed) | (limit & overflowed);
+    } else if constexpr (std::same_as<Op, Sum>) {
+      return simd::AddSaturated(y, x);
+    } else {
+      return simd::SubtractSaturated(y, x);
+    }
+  }
+};
+
+namespace detail {
+
+template <class Op, class A, class B, class D>
+inline constexpr bool OnLikeLanes =
+    std::integral<A>&& std::same_as<A, B>&& std::same_as<A, D> &&
+    ((sizeof(A) <= 2 && (std::same_as<Op, Sum> || std::same_as<Op, Difference> || std::same_as<Op, Product>)) ||
+     (std::same_as<A, Int32> && (std::same_as<Op, Sum> || std::same_as<Op, Difference>)));
+
+}  // namespace detail
+
 /// dst[i] = Op(a[i], b[i]), each source a pointer or a Constant, stored through the scaling rule if a scale factor is
 /// given. No checks.
 template <class Op, class Rounding = HalfToEven, class D, class SA, class SB, class... Scaling>
@@ -216,7 +292,11 @@ void CombineUnchecked(SA a, SB b, D* dst, size_t count, Scaling... scaleFactor) 
   constexpr bool Conjugated = std::same_as<Op, ConjugateProduct>;
   if constexpr ((std::same_as<Op, Product> || Conjugated) && std::same_as<D, ComplexFloat32> && IsComplex<A> &&
                 IsComplex<B>) {
-    TransformBlocks<ComplexFloat32Product<Conjugated>::Count>(dst, count, ComplexFloat32Product<Conjugated>{}, a, b);
+    constexpr size_t Few = simd::Lanes<Float64>;
+    TransformBlocks<16, Few>(dst, count, ComplexFloat32Product<Conjugated>{}, ComplexFloat32Product<Conjugated, Few>{},
+                             a, b);
+  } else if constexpr (detail::OnLikeLanes<Op, A, B, D>) {
+    TransformScaled<D, Rounding>(dst, count, Int64{scaleFactor...}, LikeLanes<Op, A>{}, a, b);
   } else if constexpr (sizeof...(Scaling) == 0) {
     Transform(
         dst, count, [](A x, B y) { return Stored<D>(Op::template Apply<W>(x, y)); }, a, b);
@@ -243,10 +323,23 @@ StatusCode Combine(const A* a, D* srcDst, int len, Scaling... scaleFactor) {
 }
 
 /// A vector and a constant that is the first operand: (src, val, dst, len[, scaleFactor]).
+namespace detail {
+
+/// Sums and differences of complex integers with a constant, which run on the parts.
+template <class Op, class T, class D>
+inline constexpr bool ConstantOnParts = IsComplex<T>&& std::integral<Part<T>>&& std::same_as<T, D> &&
+                                        (std::same_as<Op, Sum> || std::same_as<Op, Difference>);
+
+}  // namespace detail
+
 template <class Op, class T, class D, class... Scaling>
 StatusCode CombineC(const T* src, T val, D* dst, int len, Scaling... scaleFactor) {
   if (StatusCode status = CheckVectors(len, src, dst)) return status;
-  CombineUnchecked<Op>(Constant{val}, src, dst, size_t(len), scaleFactor...);
+  if constexpr (detail::ConstantOnParts<Op, T, D>) {
+    CombineUnchecked<Op>(ConstantParts<T>{val}, AsParts(src), AsParts(dst), 2 * size_t(len), scaleFactor...);
+  } else {
+    CombineUnchecked<Op>(Constant{val}, src, dst, size_t(len), scaleFactor...);
+  }
   return StatusOk;
 }
 
@@ -260,7 +353,11 @@ StatusCode CombineC(T val, T* srcDst, int len, Scaling... scaleFactor) {
 template <class Op, class T, class D, class... Scaling>
 StatusCode CombineCRev(const T* src, T val, D* dst, int len, Scaling... scaleFactor) {
   if (StatusCode status = CheckVectors(len, src, dst)) return status;
-  CombineUnchecked<Op>(src, Constant{val}, dst, size_t(len), scaleFactor...);
+  if constexpr (detail::ConstantOnParts<Op, T, D>) {
+    CombineUnchecked<Op>(AsParts(src), ConstantParts<T>{val}, AsParts(dst), 2 * size_t(len), scaleFactor...);
+  } else {
+    CombineUnchecked<Op>(src, Constant{val}, dst, size_t(len), scaleFactor...);
+  }
   return StatusOk;
 }
 

@@ -43,8 +43,9 @@ StatusCode Shift(const T* src, int count, T* dst, int len) {
     if (count >= Width) {
       Zero(dst, size_t(len));
     } else {
-      Transform(
-          dst, size_t(len), [count](T x) { return T(Bits(Bits(x) << count)); }, src);
+      using Lanes = simd::Vector<Bits, simd::Lanes<T>>;
+      TransformLanes(
+          dst, size_t(len), [count](simd::Vector<T> x) { return simd::Vector<T>(Lanes(x) << count); }, src);
     }
   } else {
     const int bits = std::min(count, Width - 1);
@@ -52,8 +53,8 @@ StatusCode Shift(const T* src, int count, T* dst, int len) {
       Zero(dst, size_t(len));
     } else {
       // Signed elements shifted by the width or more keep only copies of the sign.
-      Transform(
-          dst, size_t(len), [bits](T x) { return T(x >> bits); }, src);
+      TransformLanes(
+          dst, size_t(len), [bits](simd::Vector<T> x) { return x >> bits; }, src);
     }
   }
   return StatusOk;

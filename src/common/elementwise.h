@@ -18,6 +18,13 @@ struct Constant {
 template <class T>
 Constant(T) -> Constant<T>;
 
+/// A source of the parts of complex elements that are all the same: re, im, re, im, ...
+template <class C>
+struct ConstantParts {
+  C value;
+  constexpr auto operator[](size_t index) const { return index % 2 == 0 ? value.re : value.im; }
+};
+
 /// dst[i] = op(sources[i]...), left to the compiler to vectorise. A source is a pointer or a Constant.
 template <class T, class Op, class... Sources>
 [[gnu::always_inline]] inline void Transform(T* dst, size_t count, Op op, Sources... sources) {
@@ -56,11 +63,13 @@ struct BlockSource<N, T*> {
   explicit BlockSource(const T* source) : elements(source) {}
   const T* Whole(size_t first) const { return elements + first; }
 
-  /// The last few elements, padded with the first of them so that the padding is nothing irregular.
+  /// The last few elements, padded with the first of them so that the padding is nothing irregular. A loop of fixed
+  /// length, which the compiler unrolls, costs a short vector less than a call to copy memory.
   std::array<std::remove_const_t<T>, N> Padded(size_t first, size_t count) const {
     std::array<std::remove_const_t<T>, N> block;
     block.fill(elements[first]);
-    Copy(elements + first, block.data(), count);
+    for (size_t i = 1; i < N; ++i)
+      if (i < count) block[i] = elements[first + i];
     return block;
   }
 
@@ -76,6 +85,20 @@ struct BlockSource<N, Constant<T>> {
   std::array<T, N> block;
 };
 
+/// Blocks start at even positions, where a real part stands.
+template <size_t N, class C>
+struct BlockSource<N, ConstantParts<C>> {
+  static_assert(N % 2 == 0);
+  using P = decltype(C{}.re);
+  explicit BlockSource(ConstantParts<C> source) {
+    for (size_t i = 0; i < N; ++i) block[i] = source[i];
+  }
+  const P* Whole(size_t /*first*/) const { return block.data(); }
+  const std::array<P, N>& Padded(size_t /*first*/, size_t /*count*/) const { return block; }
+
+  std::array<P, N> block;
+};
+
 }  // namespace detail
 
 /// For operations written on vector types: kernel(dst, sources...) takes pointers to N elements and loads before it
@@ -89,8 +112,32 @@ template <size_t N, class T, class Kernel, class... Sources>
     if (rest == 0) return;
     T last[N];
     kernel(last, blocks.Padded(whole, rest).data()...);
-    Copy(last, dst + whole, rest);
+    for (size_t i = 0; i < N; ++i)
+      if (i < rest) dst[whole + i] = last[i];
   }(detail::BlockSource<N, Sources>(sources)...);
+}
+
+namespace detail {
+
+template <class T>
+T* Advanced(T* source, size_t offset) {
+  return source + offset;
+}
+template <class T>
+Constant<T> Advanced(Constant<T> source, size_t /*offset*/) {
+  return source;
+}
+
+}  // namespace detail
+
+/// The same with a kernel of N elements for the whole blocks and one of M, a divisor of N, for what remains, so that a
+/// short vector costs a few blocks of M rather than a padded block of N.
+template <size_t N, size_t M, class T, class Kernel, class SmallKernel, class... Sources>
+[[gnu::flatten]] void TransformBlocks(T* dst, size_t count, Kernel kernel, SmallKernel small, Sources... sources) {
+  static_assert(N % M == 0);
+  const size_t whole = count - count % N;
+  if (whole != 0) TransformBlocks<N>(dst, whole, kernel, sources...);
+  TransformBlocks<M>(dst + whole, count - whole, small, detail::Advanced(sources, whole)...);
 }
 
 }  // namespace vrks

@@ -218,6 +218,58 @@ inline Doubles Max(Doubles a, Doubles b) { return VRKS_MM(max_pd)(a, b); }
 inline Floats Sqrt(Floats v) { return VRKS_MM(sqrt_ps)(v); }
 inline Doubles Sqrt(Doubles v) { return VRKS_MM(sqrt_pd)(v); }
 
+/// The smaller and the larger lane of each pair, for integer lanes.
+template <IsVector V>
+requires std::integral<Lane<V>>
+[[gnu::always_inline]] inline V Min(V a, V b) { return a < b ? a : b; }
+template <IsVector V>
+requires std::integral<Lane<V>>
+[[gnu::always_inline]] inline V Max(V a, V b) { return a < b ? b : a; }
+
+namespace detail {
+
+/// The intrinsic for lanes of 8 or 16 bits, signed or not.
+template <IsVector V, class Signed8, class Unsigned8, class Signed16, class Unsigned16>
+[[gnu::always_inline]] inline V BySize(V a, V b, Signed8 s8, Unsigned8 u8, Signed16 s16, Unsigned16 u16) {
+  using T = Lane<V>;
+  static_assert(sizeof(T) <= 2);
+  if constexpr (sizeof(T) == 1) {
+    return V(std::is_signed_v<T> ? s8(Bits(a), Bits(b)) : u8(Bits(a), Bits(b)));
+  } else {
+    return V(std::is_signed_v<T> ? s16(Bits(a), Bits(b)) : u16(Bits(a), Bits(b)));
+  }
+}
+
+}  // namespace detail
+
+/// a + b and a - b limited to the range of the lanes, which have 8 or 16 bits.
+template <IsVector V>
+[[gnu::always_inline]] inline V AddSaturated(V a, V b) {
+  return detail::BySize(
+      a, b, [](Bits x, Bits y) { return Bits(VRKS_MM(adds_epi8)(x, y)); },
+      [](Bits x, Bits y) { return Bits(VRKS_MM(adds_epu8)(x, y)); },
+      [](Bits x, Bits y) { return Bits(VRKS_MM(adds_epi16)(x, y)); },
+      [](Bits x, Bits y) { return Bits(VRKS_MM(adds_epu16)(x, y)); });
+}
+template <IsVector V>
+[[gnu::always_inline]] inline V SubtractSaturated(V a, V b) {
+  return detail::BySize(
+      a, b, [](Bits x, Bits y) { return Bits(VRKS_MM(subs_epi8)(x, y)); },
+      [](Bits x, Bits y) { return Bits(VRKS_MM(subs_epu8)(x, y)); },
+      [](Bits x, Bits y) { return Bits(VRKS_MM(subs_epi16)(x, y)); },
+      [](Bits x, Bits y) { return Bits(VRKS_MM(subs_epu16)(x, y)); });
+}
+
+/// The upper 16 bits of each exact product of 16-bit lanes; the lower ones are the wrapping product a * b.
+template <IsVector V>
+requires(sizeof(Lane<V>) == 2) [[gnu::always_inline]] inline V MultiplyHigh(V a, V b) {
+  if constexpr (std::is_signed_v<Lane<V>>) {
+    return V(VRKS_MM(mulhi_epi16)(Bits(a), Bits(b)));
+  } else {
+    return V(VRKS_MM(mulhi_epu16)(Bits(a), Bits(b)));
+  }
+}
+
 /// a0·b0 + a1·b1, a2·b2 + a3·b3, ... Wraps only when all four factors are -32768.
 inline Ints MultiplyAddPairs(Shorts a, Shorts b) { return Ints(VRKS_MM(madd_epi16)(Bits(a), Bits(b))); }
 
@@ -318,8 +370,9 @@ template <IsVector V>
   return Halves<Wide>{Wide(InterleaveLow(v, extension)), Wide(InterleaveHigh(v, extension))};
 }
 
-/// Two registers of Shorts or Ints as one of T, an integer of half their size, with saturation.
-template <class T, IsVector V>
+/// Two registers of Shorts or Ints as one of T, an integer of half their size, with saturation. NonNegative says that
+/// no lane is negative, which saves a step for UInt16.
+template <class T, bool NonNegative = false, IsVector V>
 [[gnu::always_inline]] inline Vector<T> PackSaturated(V low, V high) {
   static_assert(sizeof(Lane<V>) == 2 * sizeof(T));
   if constexpr (std::same_as<T, UInt8>) {
@@ -330,7 +383,11 @@ template <class T, IsVector V>
     return Vector<T>(detail::InOrder(VRKS_MM(packs_epi32)(Bits(low), Bits(high))));
   } else {
     // SSE2 has no unsigned form: move the range onto the signed one and back.
-    return Vector<T>(PackSaturated<Int16>((low & (low > 0)) - 0x8000, (high & (high > 0)) - 0x8000)) ^ 0x8000;
+    if constexpr (NonNegative) {
+      return Vector<T>(PackSaturated<Int16>(low - 0x8000, high - 0x8000)) ^ 0x8000;
+    } else {
+      return Vector<T>(PackSaturated<Int16>((low & (low > 0)) - 0x8000, (high & (high > 0)) - 0x8000)) ^ 0x8000;
+    }
   }
 }
 

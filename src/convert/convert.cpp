@@ -7,6 +7,7 @@
 #include "common/checks.h"
 #include "common/elementwise.h"
 #include "common/entry.h"
+#include "common/integer_loop.h"
 #include "common/rounding.h"
 #include "common/scaling.h"
 #include "common/simd.h"
@@ -185,33 +186,32 @@ StatusCode ConvertChecked(const S* src, T* dst, int len) {
   return StatusOk;
 }
 
+/// Int32 to Int16 or Int16 to Int8, for TransformScaled: the exact values are the sources.
+template <class S, class D>
+struct Narrowing {
+  using Wide = S;
+  static constexpr Int64 MaxMagnitude = -Int64{Lowest<S>};
+
+  [[gnu::always_inline]] std::array<simd::Vector<S>, 2> Exact(const S* src) const {
+    return {simd::Load(src), simd::Load(src + simd::Lanes<S>)};
+  }
+  [[gnu::always_inline]] simd::Vector<D> Saturated(const S* src) const {
+    const auto exact = Exact(src);
+    return simd::PackSaturated<D>(exact[0], exact[1]);
+  }
+};
+
 StatusCode ConvertInt32Int16Scaled(const Int32* src, Int16* dst, int len, int scaleFactor) {
   if (StatusCode status = CheckVectors(len, src, dst)) return status;
-  WithScaling<Int16, Int64>(std::min(scaleFactor, 31), [&](auto scale) {
-    Transform(
-        dst, len, [scale](Int32 x) { return scale(x); }, src);
-  });
+  TransformScaled<Int16>(dst, size_t(len), std::min(scaleFactor, 31), Narrowing<Int32, Int16>{}, src);
   return StatusOk;
 }
 
+/// Every rounding mode is symmetric about zero, so rounding the value is rounding its magnitude.
 StatusCode ConvertInt16Int8Scaled(const Int16* src, Int8* dst, int len, int mode, int scaleFactor) {
   if (StatusCode status = CheckVectors(len, src, dst)) return status;
-  if (scaleFactor <= 0) {
-    const int bits = int(std::min<Int64>(-Int64{scaleFactor}, 8));
-    Transform(
-        dst, len, [bits](Int16 x) { return ShiftLeftSaturated<Int8>(Int32{x}, bits); }, src);
-    return StatusOk;
-  }
-  // The magnitude is rounded, so every rule is symmetric about zero; from 18 bits on, all give 0.
-  const int bits = std::min(scaleFactor, 18);
   WithRoundMode(mode, [&]<class R>(R) {
-    Transform(
-        dst, len,
-        [bits](Int16 x) {
-          const Int32 magnitude = ShiftRightRounded<R>(x < 0 ? -Int32{x} : Int32{x}, bits);
-          return Saturate<Int8>(x < 0 ? -magnitude : magnitude);
-        },
-        src);
+    TransformScaled<Int8, R>(dst, size_t(len), scaleFactor, Narrowing<Int16, Int8>{}, src);
   });
   return StatusOk;
 }

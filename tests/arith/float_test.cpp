@@ -104,6 +104,12 @@ TEST(FloatArithmetic, ComplexFloat32ProductsRoundOnce) {
     ASSERT_TRUE(SameBits(actual, expected)) << len;
     Mul(x.data(), y.data(), actual.data(), size_t(len));
     ASSERT_TRUE(SameBits(actual, expected)) << len;
+    for (int i = 0; i < len; ++i) {
+      expected[i] = {Float32(Float64{x[i].re} * y[0].re - Float64{x[i].im} * y[0].im),
+                     Float32(Float64{x[i].re} * y[0].im + Float64{x[i].im} * y[0].re)};
+    }
+    ASSERT_EQ(vrksMulC_32fc(x.data(), y[0], actual.data(), len), StatusOk);
+    ASSERT_TRUE(SameBits(actual, expected)) << len;
 
     // The same pairs after a real bin, with the second operand conjugated.
     std::vector<Float32> packed = {0.5F}, conjugated = {3};

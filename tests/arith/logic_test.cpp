@@ -1,6 +1,7 @@
 // Absolute values, bitwise logic and shifts.
 #include <bit>
 
+#include "common/rounding.h"
 #include "support/support.h"
 
 namespace vrks::test {
@@ -179,6 +180,53 @@ TEST(Shifts, CountsOfTheWidthOrMoreShiftEverythingOut) {
   u = {0x8000, 0x00FF};
   ASSERT_EQ(vrksRShiftC_16u_I(4, u.data(), 2), StatusOk);
   EXPECT_EQ(u, (std::vector<UInt16>{0x0800, 0x000F}));
+}
+
+/// Noise and the ends of T, at a length that leaves a tail at every register width.
+template <class T>
+std::vector<T> Elements() {
+  std::vector<T> x = Noise<T>(90, 11);
+  x.insert(x.end(), {Lowest<T>, T(Lowest<T> + 1), T(Highest<T> - 1), Highest<T>, T{0}, T{1}, T(T{0} - 1)});
+  return x;
+}
+
+TEST(Shifts, EveryCountOnLongVectors) {
+  const auto check = [](auto left, auto right, auto type) {
+    using T = decltype(type);
+    constexpr int Width = 8 * sizeof(T);
+    const std::vector<T> x = Elements<T>();
+    std::vector<T> y(x.size());
+    for (int count = 0; count <= Width + 1; ++count) {
+      ASSERT_EQ(left(x.data(), count, y.data(), Length(y)), StatusOk);
+      for (size_t i = 0; i < x.size(); ++i) {
+        const UInt64 bits = count >= Width ? 0 : UInt64(x[i]) << count;
+        ASSERT_EQ(y[i], T(bits & (~UInt64{0} >> (64 - Width)))) << x[i] << " << " << count;
+      }
+      ASSERT_EQ(right(x.data(), count, y.data(), Length(y)), StatusOk);
+      for (size_t i = 0; i < x.size(); ++i) {
+        const Int64 value = x[i];
+        const Int64 expected = count >= Width ? (value < 0 ? -1 : 0) : value >> count;
+        ASSERT_EQ(y[i], T(expected)) << x[i] << " >> " << count;
+      }
+    }
+  };
+  check(vrksLShiftC_8u, vrksRShiftC_8u, UInt8{});
+  check(vrksLShiftC_16u, vrksRShiftC_16u, UInt16{});
+  check(vrksLShiftC_16s, vrksRShiftC_16s, Int16{});
+  check(vrksLShiftC_32s, vrksRShiftC_32s, Int32{});
+}
+
+TEST(AbsoluteValue, SaturatesOnLongVectors) {
+  const auto check = [](auto abs, auto type) {
+    using T = decltype(type);
+    const std::vector<T> x = Elements<T>();
+    std::vector<T> y(x.size());
+    ASSERT_EQ(abs(x.data(), y.data(), Length(y)), StatusOk);
+    for (size_t i = 0; i < x.size(); ++i)
+      ASSERT_EQ(y[i], T(std::min<Int64>(Highest<T>, x[i] < 0 ? -Int64{x[i]} : x[i]))) << x[i];
+  };
+  check(vrksAbs_16s, Int16{});
+  check(vrksAbs_32s, Int32{});
 }
 
 TEST(Shifts, CheckPointersLengthThenCount) {

@@ -22,6 +22,27 @@ TEST(Simd, IntegerLanesKeepTheirOrderAndSaturate) {
   ExpectWidensAndPacks<Int16>();
 }
 
+template <class T>
+void ExpectSaturatingArithmetic() {
+  const std::vector<T> a = Noise<T>(simd::Lanes<T>, 1), b = Noise<T>(simd::Lanes<T>, 2);
+  const simd::Vector<T> x = simd::Load(a.data()), y = simd::Load(b.data());
+  const simd::Vector<T> sum = simd::AddSaturated(x, y), difference = simd::SubtractSaturated(x, y);
+  for (size_t i = 0; i < a.size(); ++i) {
+    EXPECT_EQ(sum[i], Saturate<T>(Int32{a[i]} + b[i])) << i;
+    EXPECT_EQ(difference[i], Saturate<T>(Int32{a[i]} - b[i])) << i;
+    if constexpr (sizeof(T) == 2) {
+      EXPECT_EQ(simd::MultiplyHigh(x, y)[i], T((Int64{a[i]} * b[i]) >> 16)) << i;
+    }
+  }
+}
+
+TEST(Simd, SaturatingSumsAndHighProductsOfNarrowLanes) {
+  ExpectSaturatingArithmetic<UInt8>();
+  ExpectSaturatingArithmetic<Int8>();
+  ExpectSaturatingArithmetic<UInt16>();
+  ExpectSaturatingArithmetic<Int16>();
+}
+
 TEST(Simd, ConversionsThroughDoubleKeepTheOrderOfTheLanes) {
   const std::vector<Float32> values = Noise<Float32>(simd::Lanes<Float32>);
   const auto [low, high] = simd::ToDoubles(simd::Load(values.data()));
@@ -42,6 +63,24 @@ TEST(TransformBlocks, ServesEveryLengthInPlace) {
     for (Float32& x : expected) x += 2;
     TransformBlocks<simd::Lanes<Float32>>(values.data(), count, add, values.data(), Constant{2.0f});
     ASSERT_EQ(values, expected);
+  }
+}
+
+TEST(TransformBlocks, ServesEveryLengthWithASmallerKernelForTheRest) {
+  constexpr size_t Small = simd::Lanes<Float32>, Large = 4 * Small;
+  const auto add = [](auto step) {
+    return [](Float32* dst, const Float32* a, const Float32* b) {
+      for (size_t i = 0; i < decltype(step)::value; i += Small)
+        simd::Store(dst + i, simd::Load(a + i) + simd::Load(b + i) * 2);
+    };
+  };
+  for (size_t count = 1; count <= 3 * Large; ++count) {
+    std::vector<Float32> values = Noise<Float32>(count), expected = values;
+    const std::vector<Float32> other = Noise<Float32>(count, 2);
+    for (size_t i = 0; i < count; ++i) expected[i] += other[i] * 2;
+    TransformBlocks<Large, Small>(values.data(), count, add(std::integral_constant<size_t, Large>{}),
+                                  add(std::integral_constant<size_t, Small>{}), values.data(), other.data());
+    ASSERT_EQ(values, expected) << count;
   }
 }
 

@@ -150,6 +150,45 @@ TEST(FloatToInteger, ChecksPointersThenLength) {
   EXPECT_EQ(s, 7);
 }
 
+/// Noise and the values at the ends of S and around zero, at a length that leaves a tail at every register width.
+template <class S>
+std::vector<S> NarrowingSources() {
+  std::vector<S> src = Noise<S>(150, 3);
+  for (const Int64 edge : {Int64{Lowest<S>}, Int64{Highest<S>}, Int64{Lowest<S>} + 1,
+                           Int64{0},         Int64{1},          Int64{-1},
+                           Int64{2},         Int64{-2},         Int64{3},
+                           Int64{-3},        Int64{127},        Int64{128},
+                           Int64{-128},      Int64{-129},       Int64{32767},
+                           Int64{32768},     Int64{-32768},     Int64{-32769},
+                           Int64{1} << 30,   -(Int64{1} << 30)})
+    if (edge >= Lowest<S> && edge <= Highest<S>) src.push_back(S(edge));
+  // Halves at several positions, for the rounding.
+  for (int bit = 0; bit < 8 * int(sizeof(S)) - 2; ++bit) src.push_back(S((Int64{3} << bit) / 2 * (bit % 2 ? -1 : 1)));
+  return src;
+}
+
+TEST(IntegerConversion, NarrowingFollowsTheRuleInEveryRegionOfTheScaleFactor) {
+  std::vector<int> scaleFactors = {INT_MIN, INT_MIN + 1, -1000, 1000, INT_MAX - 1, INT_MAX};
+  for (int sf = -40; sf <= 40; ++sf) scaleFactors.push_back(sf);
+  const std::vector<Int32> words = NarrowingSources<Int32>();
+  const std::vector<Int16> shorts = NarrowingSources<Int16>();
+  std::vector<Int16> narrowedWords(words.size());
+  std::vector<Int8> narrowedShorts(shorts.size());
+  for (const int sf : scaleFactors) {
+    // The scale factor of the words is limited to 31.
+    ASSERT_EQ(vrksConvert_32s16s_Sfs(words.data(), narrowedWords.data(), Length(words), sf), StatusOk);
+    for (size_t i = 0; i < words.size(); ++i)
+      ASSERT_EQ(narrowedWords[i], Expected<Int16>(ldexpl(words[i], -std::clamp(sf, -200, 31)), 1))
+          << words[i] << " at " << sf;
+    for (const int mode : Modes) {
+      ASSERT_EQ(vrksConvert_16s8s_Sfs(shorts.data(), narrowedShorts.data(), Length(shorts), mode, sf), StatusOk);
+      for (size_t i = 0; i < shorts.size(); ++i)
+        ASSERT_EQ(narrowedShorts[i], Expected<Int8>(ldexpl(shorts[i], -std::clamp(sf, -200, 200)), mode))
+            << shorts[i] << " at " << sf << " in mode " << mode;
+    }
+  }
+}
+
 TEST(IntegerConversion, NarrowsWithTheStatedRounding) {
   const auto narrowed = [](std::vector<Int32> src, int scaleFactor) {
     std::vector<Int16> dst(src.size());

@@ -1,0 +1,249 @@
+// The element-wise loop of the integer forms, on whole registers: each result is an exact integer in lanes wide enough
+// to hold it, taken through the scaling rule of scaling.h lane by lane, and narrowed with saturation. The scale factor
+// picks one of a few regions once, before the loop, so that no lane tests it.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <type_traits>
+
+#include "common/elementwise.h"
+#include "common/scaling.h"
+#include "common/simd.h"
+
+namespace vrks {
+
+// An operation of this loop, for D results of N = simd::Lanes<D> elements at the pointers it is given, has:
+//   Wide, the lane type (Int16, Int32, UInt32 or Int64) that holds every exact result;
+//   MaxMagnitude, which no exact result exceeds in magnitude;
+//   Exact(sources...), the exact results as sizeof(Wide) / sizeof(D) registers of Wide, in order;
+//   it may have Saturated(sources...), the exact results limited to D, as one register of D: the loop uses it
+//   wherever the rule saturates before it scales, which it does for scale factors of 0 and below;
+//   and NonNegative, true where no exact result is negative.
+
+namespace detail {
+
+/// The lanes of v in registers of W, in order: two from lanes of half the size, four from a quarter.
+template <class W, simd::IsVector V>
+[[gnu::always_inline]] inline std::array<simd::Vector<W>, sizeof(W) / sizeof(simd::Lane<V>)> WidenTo(V v) {
+  if constexpr (sizeof(W) == sizeof(simd::Lane<V>)) {
+    return {simd::Vector<W>(v)};
+  } else {
+    const auto halves = simd::Widen(v);
+    const auto low = WidenTo<W>(halves.low), high = WidenTo<W>(halves.high);
+    std::array<simd::Vector<W>, 2 * low.size()> all;
+    for (size_t i = 0; i < low.size(); ++i) all[i] = low[i], all[low.size() + i] = high[i];
+    return all;
+  }
+}
+
+/// Registers of wide lanes packed into one register of D with saturation. Unsigned lanes must be below 2^(width - 1)
+/// unless Large is set; with NonNegative, no lane is negative, and with InRange, every lane lies within D.
+template <class D, bool Large, bool InRange = false, bool NonNegative = InRange&& std::is_unsigned_v<D>,
+          simd::IsVector V, size_t R>
+[[gnu::always_inline]] inline simd::Vector<D> Narrowed(std::array<V, R> wide) {
+  using W = simd::Lane<V>;
+  if constexpr (R == 1) {
+    return simd::Vector<D>(wide[0]);
+  } else if constexpr (std::is_unsigned_v<W>) {
+    // The packing instructions read signed lanes.
+    using Signed = simd::Vector<std::make_signed_t<W>>;
+    std::array<Signed, R> limited;
+    for (size_t i = 0; i < R; ++i)
+      limited[i] = Signed(Large ? simd::Min(wide[i], simd::Broadcast<V>(Highest<D>)) : wide[i]);
+    return Narrowed<D, false, false, true>(limited);
+  } else if constexpr (sizeof(W) == 8) {
+    // No instruction packs 64-bit lanes: limit them unless they are in range, and keep their lower halves.
+    static_assert(std::same_as<D, Int32> && R == 2);
+    const V low = simd::Broadcast<V>(Lowest<D>), high = simd::Broadcast<V>(Highest<D>);
+    const auto limited = [&](V v) { return InRange ? v : simd::Min(simd::Max(v, low), high); };
+    using Halves = simd::Vector<Int32>;
+    return simd::Evens(Halves(limited(wide[0])), Halves(limited(wide[1])));
+  } else if constexpr (R == 2) {
+    return simd::PackSaturated<D, NonNegative>(wide[0], wide[1]);
+  } else {
+    static_assert(R == 4 && sizeof(D) == 1);
+    return simd::PackSaturated<D>(simd::PackSaturated<Int16>(wide[0], wide[1]),
+                                  simd::PackSaturated<Int16>(wide[2], wide[3]));
+  }
+}
+
+template <simd::IsVector V>
+using UnsignedLanes = simd::Vector<std::make_unsigned_t<simd::Lane<V>>, simd::LaneCount<V>>;
+
+}  // namespace detail
+
+// The regions of the scale factor. Apply<D>(exact) takes lanes of any integer type that holds D's range and gives
+// values that narrowing to D saturates to the rule's result; a Narrowable region also takes results already limited
+// to D, in D's own lanes.
+
+/// Scale factor 0: narrowing saturates.
+struct Unscaled {
+  static constexpr bool Narrowable = true;
+  template <class D, simd::IsVector V>
+  [[gnu::always_inline]] V Apply(V exact) const {
+    return exact;
+  }
+};
+
+/// A scale factor from 1 to the width of the lanes.
+template <class Rounding>
+struct ShiftedRight {
+  static constexpr bool Narrowable = false;
+  template <class D, simd::IsVector V>
+  [[gnu::always_inline]] V Apply(V exact) const {
+    return ShiftRightRounded<Rounding>(exact, bits);
+  }
+  int bits;
+};
+
+/// The same, half to even, where exact + 2^(bits - 1) cannot overflow: the half less one and the lowest bit of the
+/// quotient are added, and the sum shifted. With InRange, every result lies within D and bits is at most 32.
+template <bool InRange = false>
+struct ShiftedRightNearEven {
+  static constexpr bool Narrowable = false;
+  template <class D, simd::IsVector V>
+  [[gnu::always_inline]] V Apply(V exact) const {
+    using L = simd::Lane<V>;
+    if constexpr (InRange && sizeof(L) == 8) {
+      // Only the lower half of each lane is kept, where shifts without the sign give what shifts with it would:
+      // SSE2 has only the former for 64-bit lanes.
+      using U = detail::UnsignedLanes<V>;
+      const U u = U(exact);
+      return V((u + std::make_unsigned_t<L>((L{1} << (bits - 1)) - 1) + ((u >> bits) & 1)) >> bits);
+    } else {
+      return (exact + L((L{1} << (bits - 1)) - 1) + ((exact >> bits) & 1)) >> bits;
+    }
+  }
+  int bits;
+};
+
+/// A negative scale factor whose shift, from 1 to the digits of D less one, leaves some results unsaturated.
+struct ShiftedLeft {
+  static constexpr bool Narrowable = true;
+  template <class D, simd::IsVector V>
+  [[gnu::always_inline]] V Apply(V x) const {
+    using L = simd::Lane<V>;
+    const V low = simd::Broadcast<V>(L(Lowest<D> >> bits)), high = simd::Broadcast<V>(L(Highest<D> >> bits));
+    // Limited to the values that do not overflow, shifted, and the bits below filled where the value was larger.
+    const V shifted = V(detail::UnsignedLanes<V>(simd::Min(simd::Max(x, low), high)) << bits);
+    return shifted | (V(x > high) & L((L{1} << bits) - 1));
+  }
+  int bits;
+};
+
+/// A scale factor whose results depend only on the sign of the exact ones, 0 giving 0: the limits of D, with a shift
+/// to the left by its digits or more (Saturating, as the rule saturates first), or a rounded quarter, beyond the width
+/// of the lanes.
+template <bool Saturating>
+struct BySign {
+  static constexpr bool Narrowable = Saturating;
+  template <class D, simd::IsVector V>
+  [[gnu::always_inline]] V Apply(V x) const {
+    using L = simd::Lane<V>;
+    const V high = V(x > 0) & L(positive);
+    if constexpr (std::is_signed_v<L>) {
+      return high | (V(x < 0) & L(negative));
+    } else {
+      return high;
+    }
+  }
+  Int32 positive, negative;
+};
+
+namespace detail {
+
+/// Whether an operation says that no exact result is negative.
+template <class Op>
+inline constexpr bool NonNegative = requires {
+  requires Op::NonNegative;
+};
+
+/// Whether a region gives only values within D.
+template <class Region>
+inline constexpr bool InRange = false;
+template <>
+inline constexpr bool InRange<ShiftedRightNearEven<true>> = true;
+
+/// Two registers of D a call, which halves the loop's overhead.
+template <class D, class Op, class Region>
+struct ScaledKernel {
+  static constexpr size_t Registers = 2;
+  static constexpr size_t Count = Registers * simd::Lanes<D>;
+
+  template <class... Sources>
+  [[gnu::always_inline]] void operator()(D* dst, const Sources*... sources) const {
+    simd::Vector<D> results[Registers];
+    for (size_t r = 0; r < Registers; ++r) results[r] = Register(sources + r * simd::Lanes<D>...);
+    for (size_t r = 0; r < Registers; ++r) simd::Store(dst + r * simd::Lanes<D>, results[r]);
+  }
+
+  template <class... Sources>
+  [[gnu::always_inline]] simd::Vector<D> Register(const Sources*... sources) const {
+    if constexpr (Region::Narrowable) {
+      // The rule saturates first: in D's own lanes, which are the fewest.
+      if constexpr (requires { op.Saturated(sources...); }) {
+        return region.template Apply<D>(op.Saturated(sources...));
+      } else {
+        return region.template Apply<D>(Narrowed<D, true>(op.Exact(sources...)));
+      }
+    } else {
+      auto exact = op.Exact(sources...);
+      for (auto& lanes : exact) lanes = region.template Apply<D>(lanes);
+      return Narrowed<D, false, InRange<Region>>(exact);
+    }
+  }
+
+  Op op;
+  Region region;
+};
+
+}  // namespace detail
+
+/// dst[i] = the exact result of op at i multiplied by 2^-scaleFactor, rounded by Rounding and saturated to D, for any
+/// scale factor: Scale<D, Rounding>(exact, scaleFactor) in every lane. Each source is a pointer or a Constant.
+template <class D, class Rounding = HalfToEven, class Op, class... Sources>
+[[gnu::flatten]] void TransformScaled(D* dst, size_t count, Int64 scaleFactor, Op op, Sources... sources) {
+  using W = typename Op::Wide;
+  constexpr Int64 Max = Op::MaxMagnitude;
+  const auto run = [&](auto region) {
+    using Kernel = detail::ScaledKernel<D, Op, decltype(region)>;
+    TransformBlocks<Kernel::Count>(dst, count, Kernel{op, region}, sources...);
+  };
+  if (scaleFactor == 0) return run(Unscaled{});
+  if (scaleFactor < 0) {
+    const int bits = int(std::min<Int64>(-scaleFactor, 64));
+    if (bits < std::numeric_limits<D>::digits) return run(ShiftedLeft{bits});
+    return run(BySign<true>{Int32{Highest<D>}, Int32{Lowest<D>}});
+  }
+  // Rounding is monotonic, so the results of the largest exact values bound all others.
+  if (Scale<D, Rounding>(Max, scaleFactor) == 0 && Scale<D, Rounding>(-Max, scaleFactor) == 0) return Zero(dst, count);
+  if (scaleFactor > BitWidth<W>)
+    return run(BySign<false>{Scale<D, Rounding>(Int64{1}, scaleFactor), Scale<D, Rounding>(Int64{-1}, scaleFactor)});
+  const int bits = int(scaleFactor);
+  if constexpr (std::same_as<Rounding, HalfToEven>) {
+    if (bits < BitWidth<W> && Max + (Int64{1} << (bits - 1)) <= Int64{Highest<W>}) {
+      // Where no result leaves D, and the exact values of an unsigned D are not negative.
+      const Int64 largest = (Max + (Int64{1} << (bits - 1))) >> bits;
+      const bool inRange = bits <= 32 && largest <= Highest<D> && (detail::NonNegative<Op> || -largest >= Lowest<D>);
+      return inRange ? run(ShiftedRightNearEven<true>{bits}) : run(ShiftedRightNearEven<false>{bits});
+    }
+  }
+  run(ShiftedRight<Rounding>{bits});
+}
+
+/// dst[i] = op(src[i]) for an op on whole registers of T, two registers a step.
+template <class T, class Op>
+[[gnu::flatten]] void TransformLanes(T* dst, size_t count, Op op, const T* src) {
+  constexpr size_t N = simd::Lanes<T>;
+  TransformBlocks<2 * N>(
+      dst, count,
+      [op](T* d, const T* s) {
+        const simd::Vector<T> first = op(simd::Load(s)), second = op(simd::Load(s + N));
+        simd::Store(d, first);
+        simd::Store(d + N, second);
+      },
+      src);
+}
+
+}  // namespace vrks

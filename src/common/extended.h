@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "common/complex.h"
@@ -233,9 +234,11 @@ struct ScaledOperand {
   MaskOf<V> doubtful;
 };
 
-/// Whether every part of count elements is 0 or has a magnitude in [low, high] (at most high, without Lower), or is a
-/// NaN, which these formulas carry through in double precision as in the extended range; an infinity is outside. The
-/// smallest magnitude is found among the bits less one, which turns a zero into a NaN that the minimum passes over.
+/// Whether every part of count elements is 0 or has a magnitude in [low, high] (at most high, without Lower), or is not
+/// finite. Where every finite part is in range, no finite intermediate of these formulas leaves the range of a double,
+/// and an infinity or a NaN goes through double precision as through the extended range: what it meets is the same.
+/// The smallest magnitude is found among the bits less one, which turns a zero into a NaN that the minimum passes over;
+/// the largest among the finite magnitudes.
 template <bool Lower = true, class T>
 bool PartsWithin(const T* elements, size_t count, Float64 low, Float64 high) {
   using simd::Doubles;
@@ -243,13 +246,15 @@ bool PartsWithin(const T* elements, size_t count, Float64 low, Float64 high) {
   const Float64* parts = AsParts(elements);
   const size_t n = count * PartCount<T>;
   const auto lessOne = [](auto m) { return std::bit_cast<decltype(m)>(std::bit_cast<Words<decltype(m)>>(m) - 1); };
+  const Doubles infinity = simd::Broadcast<Doubles>(std::numeric_limits<Float64>::infinity());
   Doubles largest[4] = {}, smallest[4];
   for (Doubles& v : smallest) v = simd::Broadcast<Doubles>(high);
   size_t i = 0;
   for (; i + Unrolled <= n; i += Unrolled) {
     for (size_t k = 0; k < 4; ++k) {
       const Doubles m = Magnitude(simd::Load(parts + i + k * L));
-      largest[k] = simd::Max(m, largest[k]);  // a NaN m leaves the accumulators as they are
+      // A NaN m leaves the accumulators as they are, and an infinity counts as 0.
+      largest[k] = simd::Max(Select(m != infinity, m, Doubles{}), largest[k]);
       if (Lower) smallest[k] = simd::Min(lessOne(m), smallest[k]);
     }
   }
@@ -262,7 +267,7 @@ bool PartsWithin(const T* elements, size_t count, Float64 low, Float64 high) {
   }
   for (; i < n; ++i) {
     const Float64 m = std::fabs(parts[i]);
-    if (m == m) {
+    if (std::isfinite(m)) {
       most = Larger(m, most);
       least = m != 0 ? Smaller(lessOne(m), least) : least;
     }

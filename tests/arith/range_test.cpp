@@ -1,6 +1,8 @@
 // Float64 products, sums of products and quotients whose intermediates leave the range of a double, held against the
 // extended format's arithmetic (support/wide.h): a table of rare operands, each also among ordinary ones on both sides
 // of the blocks in which the library decides between its ordinary and its scaled loop.
+#include <bit>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -162,6 +164,41 @@ TEST(ExtendedRange, ComplexQuotientsRoundAsTheExtendedFormat) {
     ASSERT_EQ(vrksDivC_64fc(a.data(), val, out.data(), int(MixedLength)), StatusOk);
     EXPECT_TRUE(SameBits(out, Each(a, a, [&](auto x, auto) { return WideProduct(factor, x); })));
   }
+}
+
+// Infinities and NaNs among ordinary values meet nothing that leaves the range of a double: the ordinary loop gives
+// what the extended format gives (which NaN survives is not fixed).
+TEST(ExtendedRange, InfinitiesAndNaNsAmongOrdinaryValues) {
+  std::vector<ComplexFloat64> a = Noise<ComplexFloat64>(MixedLength, 4), b = Noise<ComplexFloat64>(MixedLength, 5);
+  const ComplexFloat64 specials[] = {{Inf, 0.5}, {-Inf, Inf}, {NaN<Float64>, 1}, {0, -Inf}, {Inf, 0}};
+  for (size_t k = 0; k < std::size(specials); ++k) {
+    a[3 + 97 * k] = specials[k];
+    b[40 + 101 * k] = specials[std::size(specials) - 1 - k];
+  }
+  b[3] = {0, 0};  // infinity times zero
+  const auto same = [](const std::vector<ComplexFloat64>& x, const std::vector<ComplexFloat64>& y) {
+    const auto part = [](Float64 p, Float64 q) {
+      return std::isnan(p) ? std::isnan(q) : std::bit_cast<UInt64>(p) == std::bit_cast<UInt64>(q);
+    };
+    for (size_t i = 0; i < x.size(); ++i) {
+      if (!part(x[i].re, y[i].re) || !part(x[i].im, y[i].im)) return testing::AssertionFailure() << "element " << i;
+    }
+    return testing::AssertionSuccess();
+  };
+  std::vector<ComplexFloat64> out(MixedLength);
+  ASSERT_EQ(vrksMul_64fc(a.data(), b.data(), out.data(), int(MixedLength)), StatusOk);
+  EXPECT_TRUE(same(out, Each(a, b, [](auto x, auto y) { return WideProduct(x, y); })));
+
+  std::vector<ComplexFloat64> acc = Noise<ComplexFloat64>(MixedLength, 6);
+  acc[7] = {Inf, -Inf};
+  std::vector<ComplexFloat64> expected(MixedLength);
+  for (size_t i = 0; i < MixedLength; ++i) expected[i] = WideProduct(a[i], b[i], acc[i], true);
+  ASSERT_EQ(vrksAddProduct_64fc(a.data(), b.data(), acc.data(), int(MixedLength)), StatusOk);
+  EXPECT_TRUE(same(acc, expected));
+
+  b[3] = {2, 1};
+  ASSERT_EQ(vrksDiv_64fc(b.data(), a.data(), out.data(), int(MixedLength)), StatusOk);
+  EXPECT_TRUE(same(out, Each(b, a, WideQuotient)));
 }
 
 }  // namespace

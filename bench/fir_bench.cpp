@@ -274,6 +274,37 @@ void NaNCases() {
     int index = 0;
     vrksFIR_Direct_64f(x, y, Len, h, Taps, ring, &index);
   });
+  NaNCase<Float64>("FIR_Direct_64f_I, 32 taps", [=](const Float64* x, Float64* y) {
+    int index = 0;
+    vrksCopy_64f(x, y, Len);
+    vrksFIR_Direct_64f_I(y, Len, h, Taps, ring, &index);
+  });
+  const ComplexFloat64* hc = Array<ComplexFloat64>(Taps, 3);
+  ComplexFloat64* ringc = Array<ComplexFloat64>(2 * Taps, 4);
+  NaNCase<ComplexFloat64>("FIR_Direct_64fc, 32 taps", [=](const ComplexFloat64* x, ComplexFloat64* y) {
+    int index = 0;
+    vrksFIR_Direct_64fc(x, y, Len, hc, Taps, ringc, &index);
+  });
+  const Float32* h32 = Array<Float32>(Taps, 3);
+  Float32* ring32 = Array<Float32>(2 * Taps, 4);
+  NaNCase<Float32>("FIR_Direct_32f, 32 taps", [=](const Float32* x, Float32* y) {
+    int index = 0;
+    vrksFIR_Direct_32f(x, y, Len, h32, Taps, ring32, &index);
+  });
+  const ComplexFloat32* hc32 = Array<ComplexFloat32>(Taps, 3);
+  ComplexFloat32* ringc32 = Array<ComplexFloat32>(2 * Taps, 4);
+  NaNCase<ComplexFloat32>("FIR_Direct_32fc, 32 taps", [=](const ComplexFloat32* x, ComplexFloat32* y) {
+    int index = 0;
+    vrksFIR_Direct_32fc(x, y, Len, hc32, Taps, ringc32, &index);
+  });
+  NaNCase<Float32>("FIR64f_Direct_32f, 32 taps", [=](const Float32* x, Float32* y) {
+    int index = 0;
+    vrksFIR64f_Direct_32f(x, y, Len, h, Taps, ring32, &index);
+  });
+  NaNCase<ComplexFloat32>("FIR64fc_Direct_32fc, 32 taps", [=](const ComplexFloat32* x, ComplexFloat32* y) {
+    int index = 0;
+    vrksFIR64fc_Direct_32fc(x, y, Len, hc, Taps, ringc32, &index);
+  });
 }
 
 }  // namespace

@@ -241,6 +241,18 @@ void NaNCase(const std::string& name, Run run) {
   }
 }
 
+/// A stateless form with D data and Tap taps, 32 taps, through NaNCase.
+template <class D, class Tap, class Filter>
+void DirectNaNCase(const std::string& name, Filter filter) {
+  constexpr int Taps = 32;
+  const Tap* h = Array<Tap>(Taps, 3);
+  D* ring = Array<D>(2 * Taps, 4);
+  NaNCase<D>(name + ", 32 taps", [=](const D* x, D* y) {
+    int index = 0;
+    filter(x, y, Len, h, Taps, ring, &index);
+  });
+}
+
 void NaNCases() {
   constexpr int Taps = 32;
   FIRState* real = nullptr;
@@ -268,12 +280,19 @@ void NaNCases() {
   vrksFIRInitAlloc_32fc(&singleComplex, Array<ComplexFloat32>(Taps, 3), Taps, nullptr);
   NaNCase<ComplexFloat32>("FIR_32fc, 32 taps",
                           [=](const ComplexFloat32* x, ComplexFloat32* y) { vrksFIR_32fc(x, y, Len, singleComplex); });
+  DirectNaNCase<Float64, Float64>("FIR_Direct_64f", vrksFIR_Direct_64f);
   const Float64* h = Array<Float64>(Taps, 3);
   Float64* ring = Array<Float64>(2 * Taps, 4);
-  NaNCase<Float64>("FIR_Direct_64f, 32 taps", [=](const Float64* x, Float64* y) {
+  NaNCase<Float64>("FIR_Direct_64f_I, 32 taps", [=](const Float64* x, Float64* y) {
     int index = 0;
-    vrksFIR_Direct_64f(x, y, Len, h, Taps, ring, &index);
+    vrksCopy_64f(x, y, Len);
+    vrksFIR_Direct_64f_I(y, Len, h, Taps, ring, &index);
   });
+  DirectNaNCase<ComplexFloat64, ComplexFloat64>("FIR_Direct_64fc", vrksFIR_Direct_64fc);
+  DirectNaNCase<Float32, Float32>("FIR_Direct_32f", vrksFIR_Direct_32f);
+  DirectNaNCase<ComplexFloat32, ComplexFloat32>("FIR_Direct_32fc", vrksFIR_Direct_32fc);
+  DirectNaNCase<Float32, Float64>("FIR64f_Direct_32f", vrksFIR64f_Direct_32f);
+  DirectNaNCase<ComplexFloat32, ComplexFloat64>("FIR64fc_Direct_32fc", vrksFIR64fc_Direct_32fc);
 }
 
 }  // namespace

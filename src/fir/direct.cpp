@@ -41,7 +41,9 @@ struct Q15Rule {
 
 // Block forms on the ring: every sample enters the line before its output is written, so in place is exact. Only
 // the first N - 1 outputs of a call need the line; the others are the sliding sums of the block kernels over the
-// caller's samples, and the ring then receives the last inputs, slot by slot, as the steps would have left it.
+// caller's samples, and the ring then receives the last inputs, slot by slot, as the steps would have left it. The
+// kernels add the same terms in the same order as the steps, so every result has the steps' bits, except that where
+// two NaNs meet in a sum the one that survives may differ: a NaN result stays a NaN, of some payload.
 
 /// The sliding kernel of a taps type, over the reversed view r of the taps.
 template <class Tap, class R, class X, class Store>
@@ -61,19 +63,6 @@ void SlideTaps(R r, const X* x, size_t m, size_t n, Store store) {
 template <class D, class Tap, class Out>
 void Steps(const D* src, D* dst, size_t begin, size_t end, const Tap* taps, int tapsLen, D* ring, int* index, Out out) {
   for (size_t i = begin; i < end; ++i) dst[i] = out(Step(src[i], taps, tapsLen, ring, index));
-}
-
-/// Whether floating-point values hold a NaN; never for integers.
-template <class T>
-bool AnyNaN(const T* values, size_t count) {
-  if constexpr (std::floating_point<Part<T>>) {
-    const Part<T>* parts = AsParts(values);
-    bool any = false;
-    for (size_t k = 0; k < count * PartCount<T>; ++k) any = any || parts[k] != parts[k];
-    return any;
-  } else {
-    return false;
-  }
 }
 
 /// Inputs first .. first + count - 1 of a call into their slots of the ring, the index already at input `first`.
@@ -96,11 +85,6 @@ StatusCode RunBlock(const D* src, D* dst, int numIters, const Tap* taps, int tap
   const size_t n = size_t(tapsLen), count = size_t(numIters), head = std::min(count, n - 1);
   Steps(src, dst, 0, head, taps, tapsLen, ring, index, out);
   if (head == count) return StatusOk;
-  if (AnyNaN(taps, n) || AnyNaN(src, count)) {
-    // Which of two NaNs a sum keeps is the compiler's choice, which the steps and the block kernels need not share.
-    Steps(src, dst, head, count, taps, tapsLen, ring, index, out);
-    return StatusOk;
-  }
   const Reversed<Tap> r{taps + (n - 1)};
   if (src != dst) {
     SlideTaps<Tap>(r, src + head - (n - 1), count - head, n,

@@ -294,10 +294,30 @@ TEST(FirKinds, EveryDirectFormFiltersAsTheDefinition) {
   std::apply([](const auto&... kinds) { (ExpectDirect(kinds), ...); }, DirectKinds());
 }
 
+/// Equality of the bit patterns part by part, except that a NaN part matches any NaN: which of two NaNs survives a
+/// sum is the compiler's choice.
+template <class T>
+testing::AssertionResult SameBitsOrNaN(const std::vector<T>& actual, const std::vector<T>& expected) {
+  if (actual.size() != expected.size()) return testing::AssertionFailure() << "the lengths differ";
+  for (size_t i = 0; i < actual.size(); ++i) {
+    for (size_t k = 0; k < PartCount<T>; ++k) {
+      const Part<T> a = AsParts(&actual[i])[k], e = AsParts(&expected[i])[k];
+      if constexpr (std::floating_point<Part<T>>) {
+        if (e != e && a != a) continue;
+      }
+      if (std::memcmp(&a, &e, sizeof a) == 0) continue;
+      return testing::AssertionFailure() << "element " << i << " is " << testing::PrintToString(actual[i]) << ", not "
+                                         << testing::PrintToString(expected[i]);
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
 /// The block forms, in place or not, in calls of several lengths, give the bits of the single-sample steps and leave
 /// the same ring and index, also from a ring whose two copies of a sample differ. Integer taps are wide for odd tap
 /// counts and fit in 16 bits for even ones; from 600 taps of the complex double forms in-place calls step one by one.
-/// Float data hold NaNs and infinities, whose bits must come out the same too.
+/// Float data hold NaNs and infinities: every output part that is not a NaN keeps its bits, a NaN stays a NaN of
+/// some payload, and the ring keeps the inputs' own bits.
 template <class K>
 void ExpectDirectBlocksAsSteps(const K& kind) {
   using Tap = typename K::TapType;
@@ -344,7 +364,7 @@ void ExpectDirectBlocksAsSteps(const K& kind) {
         done += size_t(len);
         if (done == x.size()) break;
       }
-      EXPECT_TRUE(SameBits(inPlace ? data : z, y)) << n << " " << inPlace;
+      EXPECT_TRUE(SameBitsOrNaN(inPlace ? data : z, y)) << n << " " << inPlace;
       EXPECT_TRUE(SameBits(blockRing, ring)) << n << " " << inPlace;
       EXPECT_EQ(blockIndex, index) << n << " " << inPlace;
     }

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "harness.h"
+#include "sse2_peers.h"
 
 namespace vrks::bench {
 namespace {
@@ -13,9 +14,66 @@ T* Scaled(T scale, bool positive = false) {
   return array;
 }
 
+using sse2::At;
+
+/// The integer squares at every region of the scale factor, against plain SSE2 loops of the same bits.
+void SquareCases() {
+  const Int16* x = Array<Int16>(Len, 3);
+  Int16* y = Array<Int16>();
+  const auto squares = [=](int k, V& low, V& high) { sse2::Products16(At(x, k), At(x, k), low, high); };
+  Regions(
+      "Sqr_16s_Sfs", 3, 32, y, [=](int sf) { vrksSqr_16s_Sfs(x, y, Len, sf); },
+      [=](int k) {
+        V low, high;
+        squares(k, low, high);
+        return _mm_packs_epi32(low, high);
+      },
+      [=](int k, int bits) {
+        V low, high;
+        squares(k, low, high);
+        const sse2::RoundEven32 round(bits);
+        return _mm_packs_epi32(round(low), round(high));
+      });
+
+  const UInt16* u = Array<UInt16>(Len, 5);
+  UInt16* w = Array<UInt16>();
+  Regions(
+      "Sqr_16u_Sfs", 3, 34, w, [=](int sf) { vrksSqr_16u_Sfs(u, w, Len, sf); },
+      [=](int k) {
+        const V a = At(u, k);
+        const V over = _mm_xor_si128(_mm_cmpeq_epi16(_mm_mulhi_epu16(a, a), _mm_setzero_si128()), _mm_set1_epi16(-1));
+        return _mm_or_si128(_mm_mullo_epi16(a, a), over);
+      },
+      [=](int k, int bits) {
+        V low, high;
+        sse2::Products16<true>(At(u, k), At(u, k), low, high);
+        const sse2::RoundEven32 round(bits);
+        return sse2::PackUnsigned32(round.Unsigned(low), round.Unsigned(high));
+      });
+
+  // Squares of bytes fit 16-bit lanes; from 16 on they saturate, which the peer's limit to 16 gives.
+  const UInt8* p = Array<UInt8>(Len, 7);
+  UInt8* r = Array<UInt8>();
+  const auto bytesSquared = [](V a, auto each) {
+    const V zero = _mm_setzero_si128(), low = _mm_unpacklo_epi8(a, zero), high = _mm_unpackhi_epi8(a, zero);
+    return _mm_packus_epi16(each(_mm_mullo_epi16(low, low)), each(_mm_mullo_epi16(high, high)));
+  };
+  Regions(
+      "Sqr_8u_Sfs", 3, 18, r, [=](int sf) { vrksSqr_8u_Sfs(p, r, Len, sf); },
+      [=](int k) { return bytesSquared(_mm_min_epu8(At(p, k), _mm_set1_epi8(16)), [](V s) { return s; }); },
+      [=](int k, int bits) {
+        const V count = _mm_cvtsi32_si128(bits), bias = _mm_set1_epi16(short((1 << (bits - 1)) - 1));
+        return bytesSquared(At(p, k), [&](V s) {
+          return _mm_srl_epi16(
+              _mm_add_epi16(_mm_add_epi16(s, bias), _mm_and_si128(_mm_srl_epi16(s, count), _mm_set1_epi16(1))), count);
+        });
+      });
+}
+
 }  // namespace
 
 void AddCases() {
+  SquareCases();
   {
     const Float32* src = Scaled<Float32>(1000, true);
     Float32* dst = Array<Float32>();

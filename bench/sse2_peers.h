@@ -4,6 +4,9 @@
 
 #include <emmintrin.h>
 
+#include <string>
+
+#include "common/rounding.h"
 #include "harness.h"
 
 namespace vrks::bench::sse2 {
@@ -114,3 +117,96 @@ inline V PackUnsigned32(V low, V high) {
 }
 
 }  // namespace vrks::bench::sse2
+
+namespace vrks::bench {
+
+using sse2::Loop, sse2::V;
+
+/// The pieces of the peers' loops that depend on the element type T: the saturating shift to the left by 1 to the
+/// digits of T less one, and the limits by the sign.
+template <class T>
+struct Limits;
+
+template <>
+struct Limits<Int16> {
+  using Left = sse2::ShiftLeft16;
+  static V Sign(V s) { return sse2::SignLimits16(s); }
+};
+
+template <>
+struct Limits<UInt16> {
+  struct Left {
+    explicit Left(int bits)
+        : count(_mm_cvtsi32_si128(bits)),
+          high(_mm_set1_epi16(short(65535 >> bits))),
+          biasedHigh(_mm_set1_epi16(short((65535 >> bits) - 32768))),
+          fill(_mm_set1_epi16(short((1 << bits) - 1))) {}
+    V operator()(V s) const {
+      const V over = _mm_cmpgt_epi16(_mm_xor_si128(s, _mm_set1_epi16(-32768)), biasedHigh);
+      const V limited = _mm_or_si128(_mm_and_si128(over, high), _mm_andnot_si128(over, s));
+      return _mm_or_si128(_mm_sll_epi16(limited, count), _mm_and_si128(over, fill));
+    }
+    V count, high, biasedHigh, fill;
+  };
+  static V Sign(V s) { return _mm_andnot_si128(_mm_cmpeq_epi16(s, _mm_setzero_si128()), _mm_set1_epi16(-1)); }
+};
+
+template <>
+struct Limits<UInt8> {
+  /// In Int16 lanes, packed again.
+  struct Left {
+    explicit Left(int bits) : shift(bits, 255) {}
+    V operator()(V s) const {
+      const V zero = _mm_setzero_si128();
+      return _mm_packus_epi16(shift(_mm_unpacklo_epi8(s, zero)), shift(_mm_unpackhi_epi8(s, zero)));
+    }
+    sse2::ShiftLeft16 shift;
+  };
+  static V Sign(V s) { return _mm_andnot_si128(_mm_cmpeq_epi8(s, _mm_setzero_si128()), _mm_set1_epi8(-1)); }
+};
+
+template <>
+struct Limits<Int32> {
+  /// SSE2 has no limits of 32-bit lanes: comparisons and selections.
+  struct Left {
+    explicit Left(int bits)
+        : count(_mm_cvtsi32_si128(bits)),
+          high(_mm_set1_epi32(Highest<Int32> >> bits)),
+          low(_mm_set1_epi32(Lowest<Int32> >> bits)),
+          fill(_mm_set1_epi32((1 << bits) - 1)) {}
+    V operator()(V s) const {
+      const V over = _mm_cmpgt_epi32(s, high), under = _mm_cmpgt_epi32(low, s);
+      const V limited = _mm_or_si128(_mm_andnot_si128(_mm_or_si128(over, under), s),
+                                     _mm_or_si128(_mm_and_si128(over, high), _mm_and_si128(under, low)));
+      return _mm_or_si128(_mm_sll_epi32(limited, count), _mm_and_si128(over, fill));
+    }
+    V count, high, low, fill;
+  };
+  static V Sign(V s) {
+    const V zero = _mm_setzero_si128();
+    return _mm_or_si128(_mm_and_si128(_mm_cmpgt_epi32(s, zero), _mm_set1_epi32(Highest<Int32>)),
+                        _mm_and_si128(_mm_cmpgt_epi32(zero, s), _mm_set1_epi32(Lowest<Int32>)));
+  }
+};
+
+/// A family of T at every region of the scale factor: ours(sf) against plain SSE2 loops built from narrow(k), the
+/// saturated results of the k-th register, and scaled(k, bits), the results at a positive scale factor.
+template <class T, class Ours, class Narrow, class Scaled>
+void Regions(const std::string& name, int positive, int allZero, T* dst, Ours ours, Narrow narrow, Scaled scaled) {
+  const std::string peer = "SSE2 loop";
+  Compare(name + ", sf 0", Timed([=] { ours(0); }), peer, Timed([=] { Loop(dst, Len, narrow); }));
+  Compare(name + ", sf " + std::to_string(positive), Timed([=] { ours(positive); }), peer, Timed([=] {
+            const int bits = Opaque(positive);
+            Loop(dst, Len, [&](int k) { return scaled(k, bits); });
+          }));
+  Compare(name + ", sf -1", Timed([=] { ours(-1); }), peer, Timed([=] {
+            const typename Limits<T>::Left left(Opaque(1));
+            Loop(dst, Len, [&](int k) { return left(narrow(k)); });
+          }));
+  Compare(name + ", sf -31 (saturated)", Timed([=] { ours(-31); }), peer,
+          Timed([=] { Loop(dst, Len, [&](int k) { return Limits<T>::Sign(narrow(k)); }); }));
+  Compare(name + ", sf " + std::to_string(allZero) + " (all 0)", Timed([=] { ours(allZero); }), peer,
+          Timed([=] { Loop(dst, Len, [](int) { return _mm_setzero_si128(); }); }));
+}
+
+}  // namespace vrks::bench

@@ -270,8 +270,19 @@ requires(sizeof(Lane<V>) == 2) [[gnu::always_inline]] inline V MultiplyHigh(V a,
   }
 }
 
-/// a0·b0 + a1·b1, a2·b2 + a3·b3, ... Wraps only when all four factors are -32768.
-inline Ints MultiplyAddPairs(Shorts a, Shorts b) { return Ints(VRKS_MM(madd_epi16)(Bits(a), Bits(b))); }
+/// a0·b0 + a1·b1, a2·b2 + a3·b3, ... of 16 bytes or a whole register of Int16. Wraps only when all four factors are
+/// -32768.
+template <IsVector V>
+requires(std::same_as<Lane<V>, Int16>) [[gnu::always_inline]] inline auto MultiplyAddPairs(V a, V b) {
+  using R = Vector<Int32, LaneCount<V> / 2>;
+  if constexpr (sizeof(V) == 16) {
+    using B = Vector<long long, 2>;
+    return R(_mm_madd_epi16(B(a), B(b)));
+  } else {
+    static_assert(sizeof(V) == RegisterBytes);
+    return R(VRKS_MM(madd_epi16)(Bits(a), Bits(b)));
+  }
+}
 
 /// Whether any lane of a mask is set.
 template <IsVector Mask>
@@ -370,23 +381,46 @@ template <IsVector V>
   return Halves<Wide>{Wide(InterleaveLow(v, extension)), Wide(InterleaveHigh(v, extension))};
 }
 
-/// Two registers of Shorts or Ints as one of T, an integer of half their size, with saturation. NonNegative says that
-/// no lane is negative, which saves a step for UInt16.
+namespace detail {
+
+/// pack(low, high) by the 16-byte instruction narrow for 16-byte vectors, or by the register's, wide, in order.
+template <class R, IsVector V, class Narrow, class Wide>
+[[gnu::always_inline]] inline R Packed(V low, V high, Narrow narrow, Wide wide) {
+  if constexpr (sizeof(V) == 16) {
+    using B = Vector<long long, 2>;
+    return R(narrow(B(low), B(high)));
+  } else {
+    static_assert(sizeof(V) == RegisterBytes);
+    return R(InOrder(wide(Bits(low), Bits(high))));
+  }
+}
+
+}  // namespace detail
+
+/// Two vectors of Shorts or Ints, of 16 bytes or a whole register each, as one of T, an integer of half their size,
+/// with saturation. NonNegative says that no lane is negative, which saves a step for UInt16.
 template <class T, bool NonNegative = false, IsVector V>
-[[gnu::always_inline]] inline Vector<T> PackSaturated(V low, V high) {
+[[gnu::always_inline]] inline Vector<T, 2 * LaneCount<V>> PackSaturated(V low, V high) {
   static_assert(sizeof(Lane<V>) == 2 * sizeof(T));
+  using R = Vector<T, 2 * LaneCount<V>>;
   if constexpr (std::same_as<T, UInt8>) {
-    return Vector<T>(detail::InOrder(VRKS_MM(packus_epi16)(Bits(low), Bits(high))));
+    return detail::Packed<R>(
+        low, high, [](auto a, auto b) { return _mm_packus_epi16(a, b); },
+        [](auto a, auto b) { return VRKS_MM(packus_epi16)(a, b); });
   } else if constexpr (std::same_as<T, Int8>) {
-    return Vector<T>(detail::InOrder(VRKS_MM(packs_epi16)(Bits(low), Bits(high))));
+    return detail::Packed<R>(
+        low, high, [](auto a, auto b) { return _mm_packs_epi16(a, b); },
+        [](auto a, auto b) { return VRKS_MM(packs_epi16)(a, b); });
   } else if constexpr (std::same_as<T, Int16>) {
-    return Vector<T>(detail::InOrder(VRKS_MM(packs_epi32)(Bits(low), Bits(high))));
+    return detail::Packed<R>(
+        low, high, [](auto a, auto b) { return _mm_packs_epi32(a, b); },
+        [](auto a, auto b) { return VRKS_MM(packs_epi32)(a, b); });
   } else {
     // SSE2 has no unsigned form: move the range onto the signed one and back.
     if constexpr (NonNegative) {
-      return Vector<T>(PackSaturated<Int16>(low - 0x8000, high - 0x8000)) ^ 0x8000;
+      return R(PackSaturated<Int16>(low - 0x8000, high - 0x8000)) ^ 0x8000;
     } else {
-      return Vector<T>(PackSaturated<Int16>((low & (low > 0)) - 0x8000, (high & (high > 0)) - 0x8000)) ^ 0x8000;
+      return R(PackSaturated<Int16>((low & (low > 0)) - 0x8000, (high & (high > 0)) - 0x8000)) ^ 0x8000;
     }
   }
 }

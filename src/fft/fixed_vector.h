@@ -9,8 +9,6 @@
 // Data are held as separate real and imaginary arrays of Int32, of at least n + 4 values for 8 <= n <= 256 points.
 #pragma once
 
-#include <emmintrin.h>
-
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -24,17 +22,7 @@ using Quad = simd::Vector<Int32, 4>;
 using UQuad = simd::Vector<UInt32, 4>;
 using Pairs = simd::Vector<Int16, 8>;
 
-// Two 16-byte forms that the register-wide ones of simd.h do not give.
-
-/// a0·b0 + a1·b1, a2·b2 + a3·b3, ... in 32 bits.
-[[gnu::always_inline]] inline Quad MultiplyAddPairs(Pairs a, Pairs b) {
-  return Quad(_mm_madd_epi16(simd::Vector<long long, 2>(a), simd::Vector<long long, 2>(b)));
-}
-
-/// a, then b, saturated to Int16.
-[[gnu::always_inline]] inline Pairs PackSaturated(Quad a, Quad b) {
-  return Pairs(_mm_packs_epi32(simd::Vector<long long, 2>(a), simd::Vector<long long, 2>(b)));
-}
+using simd::MultiplyAddPairs;
 
 [[gnu::always_inline]] inline Quad Load(const Int32* p) { return simd::LoadAs<Quad>(p); }
 [[gnu::always_inline]] inline void Store(Int32* p, Quad v) { simd::Store(p, v); }
@@ -406,10 +394,10 @@ class Rounding {
         const Pairs spread = high ? simd::InterleaveHigh(v, v) : simd::InterleaveLow(v, v);
         return Quad(UQuad(Quad(spread) >> 16) << left_);
       };
-      const Pairs v = PackSaturated(a, b);
+      const Pairs v = simd::PackSaturated<Int16>(a, b);
       a = widen(v, false), b = widen(v, true);
     }
-    return PackSaturated(a, b);
+    return simd::PackSaturated<Int16>(a, b);
   }
 
  private:

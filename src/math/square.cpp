@@ -3,6 +3,7 @@
 #include "common/complex.h"
 #include "common/elementwise.h"
 #include "common/entry.h"
+#include "common/integer_loop.h"
 #include "common/scaling.h"
 #include "vrks/math.h"
 
@@ -23,14 +24,52 @@ auto ExactSquare(T x) {
 template <class T>
 using SquareHolder = std::conditional_t<sizeof(Part<T>) == 1 || std::is_same_v<T, Int16>, Int32, Int64>;
 
+/// The squares of a vector of UInt8, UInt16 or Int16, for TransformScaled: its products with itself, none negative.
+template <class T>
+struct SquareLanes : LikeLanes<Product, T> {
+  using Base = LikeLanes<Product, T>;
+  static constexpr bool NonNegative = true;
+
+  [[gnu::always_inline]] auto Exact(const T* a) const { return Base::Exact(a, a); }
+  [[gnu::always_inline]] auto Saturated(const T* a) const requires std::same_as<T, UInt16> {
+    return Base::Saturated(a, a);
+  }
+};
+
+/// Squares of bytes are exact in UInt16 lanes, the fewest that hold them, and from 16 on they saturate.
+template <>
+struct SquareLanes<UInt8> {
+  using Wide = UInt16;
+  static constexpr Int64 MaxMagnitude = 255 * 255;
+  static constexpr bool NonNegative = true;
+  using Lanes = simd::Vector<UInt8>;
+
+  [[gnu::always_inline]] static std::array<simd::Vector<UInt16>, 2> Squared(Lanes x) {
+    using U = simd::Vector<UInt16>;
+    const auto halves = simd::Widen(x);
+    const U low = U(halves.low), high = U(halves.high);
+    return {low * low, high * high};
+  }
+  [[gnu::always_inline]] auto Exact(const UInt8* a) const { return Squared(simd::Load(a)); }
+  [[gnu::always_inline]] Lanes Saturated(const UInt8* a) const {
+    const auto squares = Squared(simd::Min(simd::Load(a), simd::Broadcast<Lanes>(UInt8{16})));
+    using Signed = simd::Vector<Int16>;
+    return simd::PackSaturated<UInt8>(Signed(squares[0]), Signed(squares[1]));
+  }
+};
+
 template <class T>
 StatusCode IntegerSquare(const T* src, T* dst, int len, int scaleFactor) {
   if (StatusCode status = CheckVectors(len, src, dst)) return status;
-  using W = SquareHolder<T>;
-  WithScaling<Part<T>, W>(scaleFactor, [&](auto scale) {
-    Transform(
-        dst, len, [scale](T x) { return EachPart(scale, ExactSquare<W>(x)); }, src);
-  });
+  if constexpr (IsComplex<T>) {
+    using W = SquareHolder<T>;
+    WithScaling<Part<T>, W>(scaleFactor, [&](auto scale) {
+      Transform(
+          dst, len, [scale](T x) { return EachPart(scale, ExactSquare<W>(x)); }, src);
+    });
+  } else {
+    TransformScaled<T>(dst, size_t(len), scaleFactor, SquareLanes<T>{}, src);
+  }
   return StatusOk;
 }
 

@@ -17,8 +17,13 @@ T Scaled(long double value, int s) {
 template <class T>
 void ExpectIntegerSquares(StatusCode (*square)(const T*, T*, int, int), StatusCode (*inPlace)(T*, int, int)) {
   std::vector<T> src = Noise<T>(600, 3);
-  for (const T x : {std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max(), T(0), T(1)}) src.push_back(x);
-  for (const int s : {INT_MIN, -40, -16, -15, -14, -8, -7, -1, 0, 1, 2, 3, 8, 16, 17, 18, 30, 31, 32, 33, INT_MAX}) {
+  // The limits, and the values around those whose squares leave 8 and 16 bits.
+  for (const T x : {std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max(), T(0), T(1), T(15), T(16), T(181),
+                    T(182), T(255)})
+    src.push_back(x);
+  std::vector<int> scaleFactors = {INT_MIN, INT_MAX};
+  for (int s = -40; s <= 40; ++s) scaleFactors.push_back(s);
+  for (const int s : scaleFactors) {
     std::vector<T> dst(src.size()), expected(src.size());
     for (size_t i = 0; i < src.size(); ++i) expected[i] = Scaled<T>(static_cast<long double>(src[i]) * src[i], s);
     ASSERT_EQ(square(src.data(), dst.data(), Length(src), s), StatusOk);

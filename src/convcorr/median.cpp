@@ -179,12 +179,8 @@ template <bool Larger, class U>
 [[gnu::always_inline]] inline U Extreme(U a, U b) {
   if constexpr (std::is_arithmetic_v<U>) {
     return Larger ? std::max(b, a) : std::min(b, a);
-  } else if constexpr (std::floating_point<simd::Lane<U>>) {
-    return Larger ? simd::Max(a, b) : simd::Min(a, b);
-  } else if constexpr (Larger) {
-    return a > b ? a : b;
   } else {
-    return a < b ? a : b;
+    return Larger ? simd::Max(a, b) : simd::Min(a, b);  // equal integer lanes have equal bits
   }
 }
 

@@ -92,34 +92,37 @@ void SlideComplex(R r, const X* x, size_t m, size_t n, Store store) {
 }
 
 /// The taps tr, ti (each broadcast) of SlideTerms over the running sums of `regs` registers of outputs, whose samples'
-/// parts are wr and wi from the first of those taps on. Each sum takes the terms in increasing j.
+/// parts are wr and wi from the first of those taps on. Each sum takes the terms in increasing j. One copy serves
+/// every data type, so that all of them get the same code.
 template <size_t Taps, class V>
-[[gnu::always_inline]] inline void SlideTermsPass(const V* tr, const V* ti, const Float64* wr, const Float64* wi,
-                                                  V* sumRe, V* sumIm, size_t regs) {
+[[gnu::noinline]] inline void SlideTermsPass(const V* tr, const V* ti, const Float64* wr, const Float64* wi,
+                                             Float64* sumRe, Float64* sumIm, size_t regs) {
   constexpr size_t L = simd::LaneCount<V>;
-  for (size_t c = 0; c < regs; ++c) {
-    V re = sumRe[c], im = sumIm[c];
+  V a[Taps], b[Taps];
+  for (size_t t = 0; t < Taps; ++t) a[t] = tr[t], b[t] = ti[t];
+  for (size_t c = 0; c < regs * L; c += L) {
+    V re = simd::LoadAs<V>(sumRe + c), im = simd::LoadAs<V>(sumIm + c);
     for (size_t t = 0; t < Taps; ++t) {
-      const V xr = simd::LoadAs<V>(wr + c * L + t), xi = simd::LoadAs<V>(wi + c * L + t);
-      re += xr * tr[t] - xi * ti[t];
-      im += xr * ti[t] + xi * tr[t];
+      const V xr = simd::LoadAs<V>(wr + c + t), xi = simd::LoadAs<V>(wi + c + t);
+      re += xr * a[t] - xi * b[t];
+      im += xr * b[t] + xi * a[t];
     }
-    sumRe[c] = re, sumIm[c] = im;
+    simd::Store(sumRe + c, re), simd::Store(sumIm + c, im);
   }
 }
 
 /// Complex taps in double-precision sums with the terms of Dot, re += x.re·t.re - x.im·t.im and im += x.re·t.im +
 /// x.im·t.re, written the same way so that even the NaNs come out alike. The outputs go a block at a time: the
 /// block's running sums stay in memory, real and imaginary parts apart, and the taps, broadcast once per tile, run
-/// over them a few at a time, so that registers hold only one register of sums and its terms. The samples' parts are
-/// widened and split once per block and tile of taps; the lanes past the block's last output read zeros and are not
-/// stored.
+/// over them a few at a time, so that registers hold only those taps, one register of sums and its terms. The
+/// samples' parts are widened and split once per block and tile of taps; the lanes past the block's last output read
+/// zeros and are not stored. A store that takes a block, store(i, re, im, count), gets the sums apart.
 template <class R, class X, class Store>
 void SlideTerms(R r, const X* x, size_t m, size_t n, Store store) {
   using V = simd::Doubles;
   constexpr size_t L = simd::Lanes<Float64>, Block = 256, Tile = 128, Taps = 4;
-  V sumRe[Block / L], sumIm[Block / L], tr[Tile], ti[Tile];
-  alignas(64) Float64 wr[Block + Tile], wi[Block + Tile];
+  V tr[Tile], ti[Tile];
+  alignas(64) Float64 sumRe[Block], sumIm[Block], wr[Block + Tile], wi[Block + Tile];
   const auto broadcast = [&](size_t j0, size_t len) {
     for (size_t j = 0; j < len; ++j) {
       const auto tap = r[j0 + j];
@@ -129,7 +132,7 @@ void SlideTerms(R r, const X* x, size_t m, size_t n, Store store) {
   if (n <= Tile) broadcast(0, n);
   for (size_t i = 0; i < m; i += Block) {
     const size_t count = std::min(Block, m - i), regs = (count + L - 1) / L;
-    std::fill_n(sumRe, regs, V{}), std::fill_n(sumIm, regs, V{});
+    std::fill_n(sumRe, regs * L, 0.0), std::fill_n(sumIm, regs * L, 0.0);
     for (size_t j0 = 0; j0 < n; j0 += Tile) {
       const size_t len = std::min(Tile, n - j0), have = count + len - 1, end = regs * L + len - 1;
       if (n > Tile) broadcast(j0, len);
@@ -140,7 +143,11 @@ void SlideTerms(R r, const X* x, size_t m, size_t n, Store store) {
       for (; j + Taps <= len; j += Taps) SlideTermsPass<Taps>(tr + j, ti + j, wr + j, wi + j, sumRe, sumIm, regs);
       for (; j < len; ++j) SlideTermsPass<1>(tr + j, ti + j, wr + j, wi + j, sumRe, sumIm, regs);
     }
-    for (size_t k = 0; k < count; ++k) store(i + k, ComplexFloat64{sumRe[k / L][k % L], sumIm[k / L][k % L]});
+    if constexpr (std::is_invocable_v<Store, size_t, const Float64*, const Float64*, size_t>) {
+      store(i, sumRe, sumIm, count);
+    } else {
+      for (size_t k = 0; k < count; ++k) store(i + k, ComplexFloat64{sumRe[k], sumIm[k]});
+    }
   }
 }
 

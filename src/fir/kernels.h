@@ -93,15 +93,16 @@ void SlideComplex(R r, const X* x, size_t m, size_t n, Store store) {
 
 /// The taps tr, ti (each broadcast) of SlideTerms over the running sums of `regs` registers of outputs, whose samples'
 /// parts are wr and wi from the first of those taps on. Each sum takes the terms in increasing j. One copy serves
-/// every data type, so that all of them get the same code.
-template <size_t Taps, class V>
+/// every data type, so that all of them get the same code. The first pass of a block starts the sums at 0.
+template <size_t Taps, bool First, class V>
 [[gnu::noinline]] inline void SlideTermsPass(const V* tr, const V* ti, const Float64* wr, const Float64* wi,
                                              Float64* sumRe, Float64* sumIm, size_t regs) {
   constexpr size_t L = simd::LaneCount<V>;
   V a[Taps], b[Taps];
   for (size_t t = 0; t < Taps; ++t) a[t] = tr[t], b[t] = ti[t];
   for (size_t c = 0; c < regs * L; c += L) {
-    V re = simd::LoadAs<V>(sumRe + c), im = simd::LoadAs<V>(sumIm + c);
+    V re{}, im{};
+    if constexpr (!First) re = simd::LoadAs<V>(sumRe + c), im = simd::LoadAs<V>(sumIm + c);
     for (size_t t = 0; t < Taps; ++t) {
       const V xr = simd::LoadAs<V>(wr + c + t), xi = simd::LoadAs<V>(wi + c + t);
       re += xr * a[t] - xi * b[t];
@@ -132,16 +133,24 @@ void SlideTerms(R r, const X* x, size_t m, size_t n, Store store) {
   if (n <= Tile) broadcast(0, n);
   for (size_t i = 0; i < m; i += Block) {
     const size_t count = std::min(Block, m - i), regs = (count + L - 1) / L;
-    std::fill_n(sumRe, regs * L, 0.0), std::fill_n(sumIm, regs * L, 0.0);
     for (size_t j0 = 0; j0 < n; j0 += Tile) {
       const size_t len = std::min(Tile, n - j0), have = count + len - 1, end = regs * L + len - 1;
       if (n > Tile) broadcast(j0, len);
       const X* w = x + i + j0;
       for (size_t k = 0; k < have; ++k) wr[k] = Float64(w[k].re), wi[k] = Float64(w[k].im);
       std::fill(wr + have, wr + end, 0.0), std::fill(wi + have, wi + end, 0.0);
+      const auto pass = [&]<size_t Count>(size_t j) {
+        if (j0 + j == 0) {
+          SlideTermsPass<Count, true>(tr + j, ti + j, wr + j, wi + j, sumRe, sumIm, regs);
+        } else {
+          SlideTermsPass<Count, false>(tr + j, ti + j, wr + j, wi + j, sumRe, sumIm, regs);
+        }
+      };
       size_t j = 0;
-      for (; j + Taps <= len; j += Taps) SlideTermsPass<Taps>(tr + j, ti + j, wr + j, wi + j, sumRe, sumIm, regs);
-      for (; j < len; ++j) SlideTermsPass<1>(tr + j, ti + j, wr + j, wi + j, sumRe, sumIm, regs);
+      for (; j + Taps <= len; j += Taps) pass.template operator()<Taps>(j);
+      static_assert(Taps == 4, "the rest of a tile is two taps and one");
+      if (j + 2 <= len) pass.template operator()<2>(j), j += 2;
+      if (j < len) pass.template operator()<1>(j);
     }
     if constexpr (std::is_invocable_v<Store, size_t, const Float64*, const Float64*, size_t>) {
       store(i, sumRe, sumIm, count);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <type_traits>
 
 #include "common/complex.h"
@@ -102,7 +103,9 @@ struct HalfAwayScaled {
     if constexpr (std::is_same_v<P, Int32>) {
       simd::Store(out, rounded);
     } else {
-      simd::Store(out, __builtin_convertvector(rounded, simd::Vector<P, simd::LaneCount<simd::Ints>>));
+      // The parts are in range: the saturating pack only narrows them.
+      const auto packed = simd::PackSaturated<P>(rounded, rounded);
+      std::memcpy(out, &packed, sizeof(P) * simd::LaneCount<simd::Ints>);
     }
   }
 

@@ -93,13 +93,15 @@ void SlideComplex(R r, const X* x, size_t m, size_t n, Store store) {
 
 /// The taps tr, ti (each broadcast) of SlideTerms over the running sums of `regs` registers of outputs, whose samples'
 /// parts are wr and wi from the first of those taps on. Each sum takes the terms in increasing j. One copy serves
-/// every data type, so that all of them get the same code. The first pass of a block starts the sums at 0.
+/// every data type, so that all of them get the same code. The first pass of a block starts the sums at 0. Two
+/// registers of sums go through the loop together, so that the chains of their sums overlap.
 template <size_t Taps, bool First, class V>
 [[gnu::noinline]] inline void SlideTermsPass(const V* tr, const V* ti, const Float64* wr, const Float64* wi,
                                              Float64* sumRe, Float64* sumIm, size_t regs) {
   constexpr size_t L = simd::LaneCount<V>;
   V a[Taps], b[Taps];
   for (size_t t = 0; t < Taps; ++t) a[t] = tr[t], b[t] = ti[t];
+#pragma GCC unroll 2
   for (size_t c = 0; c < regs * L; c += L) {
     V re{}, im{};
     if constexpr (!First) re = simd::LoadAs<V>(sumRe + c), im = simd::LoadAs<V>(sumIm + c);
@@ -115,7 +117,7 @@ template <size_t Taps, bool First, class V>
 /// Complex taps in double-precision sums with the terms of Dot, re += x.re·t.re - x.im·t.im and im += x.re·t.im +
 /// x.im·t.re, written the same way so that even the NaNs come out alike. The outputs go a block at a time: the
 /// block's running sums stay in memory, real and imaginary parts apart, and the taps, broadcast once per tile, run
-/// over them a few at a time, so that registers hold only those taps, one register of sums and its terms. The
+/// over them a few at a time, so that registers hold only those taps, two registers of sums and their terms. The
 /// samples' parts are widened and split once per block and tile of taps; the lanes past the block's last output read
 /// zeros and are not stored. A store that takes a block, store(i, re, im, count), gets the sums apart.
 template <class R, class X, class Store>

@@ -199,6 +199,18 @@ void DirectCases(int count) {
          int* index) { vrksFIR32fc_Direct_16sc_Sfs(x, y, n, h, taps, ring, index, 0); },
       vrksFIRInitAlloc32fc_16sc,
       [](const ComplexInt16* x, ComplexInt16* y, int n, FIRState* s) { vrksFIR32fc_16sc_Sfs(x, y, n, s, 0); }, count);
+  DirectCase<ComplexFloat64, ComplexInt16>(
+      "FIR64fc_Direct_16sc_Sfs",
+      [](const ComplexInt16* x, ComplexInt16* y, int n, const ComplexFloat64* h, int taps, ComplexInt16* ring,
+         int* index) { vrksFIR64fc_Direct_16sc_Sfs(x, y, n, h, taps, ring, index, 0); },
+      vrksFIRInitAlloc64fc_16sc,
+      [](const ComplexInt16* x, ComplexInt16* y, int n, FIRState* s) { vrksFIR64fc_16sc_Sfs(x, y, n, s, 0); }, count);
+  DirectCase<ComplexFloat64, ComplexInt32>(
+      "FIR64fc_Direct_32sc_Sfs",
+      [](const ComplexInt32* x, ComplexInt32* y, int n, const ComplexFloat64* h, int taps, ComplexInt32* ring,
+         int* index) { vrksFIR64fc_Direct_32sc_Sfs(x, y, n, h, taps, ring, index, 0); },
+      vrksFIRInitAlloc64fc_32sc,
+      [](const ComplexInt32* x, ComplexInt32* y, int n, FIRState* s) { vrksFIR64fc_32sc_Sfs(x, y, n, s, 0); }, count);
   DirectCase<Float64, Int32>(
       "FIR64f_Direct_32s_Sfs",
       [](const Int32* x, Int32* y, int n, const Float64* h, int taps, Int32* ring, int* index) {

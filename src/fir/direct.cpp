@@ -59,6 +59,27 @@ void SlideTaps(R r, const X* x, size_t m, size_t n, Store store) {
   }
 }
 
+/// dst[i] = out(sum i) for the m sliding sums of SlideTaps. A rule that converts in bulk gets the sums in pieces.
+template <class Tap, class R, class X, class D, class Out>
+void SlideInto(R r, const X* x, D* dst, size_t m, size_t n, Out out) {
+  if constexpr (BulkRule<Out> && IsComplex<Tap> && !std::integral<Part<Tap>>) {
+    SlideTaps<Tap>(r, x, m, n, [dst, out](size_t i, const Float64* re, const Float64* im, size_t count) {
+      out.ManyParts(re, im, dst + i, count);
+    });
+  } else if constexpr (BulkRule<Out>) {
+    using Sum = decltype(Dot<Tap>(r, x, 1));
+    constexpr size_t Piece = 256;
+    Sum sums[Piece];
+    for (size_t k = 0; k < m; k += Piece) {
+      const size_t len = std::min(Piece, m - k);
+      SlideTaps<Tap>(r, x + k, len, n, [&sums](size_t i, Sum sum) { sums[i] = sum; });
+      out.Many(sums, dst + k, len);
+    }
+  } else {
+    SlideTaps<Tap>(r, x, m, n, [dst, out](size_t i, auto sum) { dst[i] = out(sum); });
+  }
+}
+
 /// Outputs begin .. end - 1 one step at a time.
 template <class D, class Tap, class Out>
 void Steps(const D* src, D* dst, size_t begin, size_t end, const Tap* taps, int tapsLen, D* ring, int* index, Out out) {
@@ -87,8 +108,7 @@ StatusCode RunBlock(const D* src, D* dst, int numIters, const Tap* taps, int tap
   if (head == count) return StatusOk;
   const Reversed<Tap> r{taps + (n - 1)};
   if (src != dst) {
-    SlideTaps<Tap>(r, src + head - (n - 1), count - head, n,
-                   [dst = dst + head, out](size_t i, auto sum) { dst[i] = out(sum); });
+    SlideInto<Tap>(r, src + head - (n - 1), dst + head, count - head, n, out);
     EnterRing(src + head, count - head, n, ring, index);
     return StatusOk;
   }
@@ -104,7 +124,7 @@ StatusCode RunBlock(const D* src, D* dst, int numIters, const Tap* taps, int tap
     const size_t piece = std::min(Room - (n - 1), count - done);
     Copy(src + done, window + (n - 1), piece);
     EnterRing(window + (n - 1), piece, n, ring, index);
-    SlideTaps<Tap>(r, window, piece, n, [to = dst + done, out](size_t i, auto sum) { to[i] = out(sum); });
+    SlideInto<Tap>(r, window, dst + done, piece, n, out);
     Copy(window + piece, window, n - 1);
     done += piece;
   }

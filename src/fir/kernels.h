@@ -91,41 +91,75 @@ void SlideComplex(R r, const X* x, size_t m, size_t n, Store store) {
   }
 }
 
-/// Complex taps in double-precision sums with the terms of Dot, re += x.re·t.re - x.im·t.im and im += x.re·t.im +
-/// x.im·t.re, written the same way so that even the NaNs come out alike; the outputs go in registers of real and of
-/// imaginary sums, their samples' parts widened and split once per tile of taps.
-template <size_t Count, class R, class X, class Store>
-[[gnu::always_inline]] inline void SlideTermsBlock(R r, const X* x, size_t i, size_t n, Store store) {
-  using V = simd::Doubles;
-  constexpr size_t L = simd::Lanes<Float64>, Tile = 128;
-  V re[Count] = {}, im[Count] = {};
-  for (size_t j0 = 0; j0 < n; j0 += Tile) {
-    const size_t len = std::min(Tile, n - j0);
-    Float64 wr[Tile + Count * L], wi[Tile + Count * L];
-    for (size_t k = 0; k < len + Count * L - 1; ++k)
-      wr[k] = Float64(x[i + j0 + k].re), wi[k] = Float64(x[i + j0 + k].im);
-    for (size_t j = 0; j < len; ++j) {
-      const auto t = r[j0 + j];
-      const V tr = simd::Broadcast<V>(Float64(t.re)), ti = simd::Broadcast<V>(Float64(t.im));
-      for (size_t c = 0; c < Count; ++c) {
-        const V xr = simd::LoadAs<V>(wr + j + c * L), xi = simd::LoadAs<V>(wi + j + c * L);
-        re[c] += xr * tr - xi * ti;
-        im[c] += xr * ti + xi * tr;
-      }
+/// The taps tr, ti (each broadcast) of SlideTerms over the running sums of `regs` registers of outputs, whose samples'
+/// parts are wr and wi from the first of those taps on. Each sum takes the terms in increasing j. One copy serves
+/// every data type, so that all of them get the same code. The first pass of a block starts the sums at 0. Two
+/// registers of sums go through the loop together, so that the chains of their sums overlap.
+template <size_t Taps, bool First, class V>
+[[gnu::noinline]] inline void SlideTermsPass(const V* tr, const V* ti, const Float64* wr, const Float64* wi,
+                                             Float64* sumRe, Float64* sumIm, size_t regs) {
+  constexpr size_t L = simd::LaneCount<V>;
+  V a[Taps], b[Taps];
+  for (size_t t = 0; t < Taps; ++t) a[t] = tr[t], b[t] = ti[t];
+#pragma GCC unroll 2
+  for (size_t c = 0; c < regs * L; c += L) {
+    V re{}, im{};
+    if constexpr (!First) re = simd::LoadAs<V>(sumRe + c), im = simd::LoadAs<V>(sumIm + c);
+    for (size_t t = 0; t < Taps; ++t) {
+      const V xr = simd::LoadAs<V>(wr + c + t), xi = simd::LoadAs<V>(wi + c + t);
+      re += xr * a[t] - xi * b[t];
+      im += xr * b[t] + xi * a[t];
     }
+    simd::Store(sumRe + c, re), simd::Store(sumIm + c, im);
   }
-  for (size_t c = 0; c < Count; ++c)
-    for (size_t k = 0; k < L; ++k) store(i + c * L + k, ComplexFloat64{re[c][k], im[c][k]});
 }
 
+/// Complex taps in double-precision sums with the terms of Dot, re += x.re·t.re - x.im·t.im and im += x.re·t.im +
+/// x.im·t.re, written the same way so that even the NaNs come out alike. The outputs go a block at a time: the
+/// block's running sums stay in memory, real and imaginary parts apart, and the taps, broadcast once per tile, run
+/// over them a few at a time, so that registers hold only those taps, two registers of sums and their terms. The
+/// samples' parts are widened and split once per block and tile of taps; the lanes past the block's last output read
+/// zeros and are not stored. A store that takes a block, store(i, re, im, count), gets the sums apart.
 template <class R, class X, class Store>
 void SlideTerms(R r, const X* x, size_t m, size_t n, Store store) {
-  using Tap = std::remove_cvref_t<decltype(r[0])>;
-  constexpr size_t L = simd::Lanes<Float64>;
-  size_t i = 0;
-  for (; i + 4 * L <= m; i += 4 * L) SlideTermsBlock<4>(r, x, i, n, store);
-  for (; i + L <= m; i += L) SlideTermsBlock<1>(r, x, i, n, store);
-  for (; i < m; ++i) store(i, Dot<Tap>(r, x + i, Int64(n)));
+  using V = simd::Doubles;
+  constexpr size_t L = simd::Lanes<Float64>, Block = 256, Tile = 128, Taps = 4;
+  V tr[Tile], ti[Tile];
+  alignas(64) Float64 sumRe[Block], sumIm[Block], wr[Block + Tile], wi[Block + Tile];
+  const auto broadcast = [&](size_t j0, size_t len) {
+    for (size_t j = 0; j < len; ++j) {
+      const auto tap = r[j0 + j];
+      tr[j] = simd::Broadcast<V>(Float64(tap.re)), ti[j] = simd::Broadcast<V>(Float64(tap.im));
+    }
+  };
+  if (n <= Tile) broadcast(0, n);
+  for (size_t i = 0; i < m; i += Block) {
+    const size_t count = std::min(Block, m - i), regs = (count + L - 1) / L;
+    for (size_t j0 = 0; j0 < n; j0 += Tile) {
+      const size_t len = std::min(Tile, n - j0), have = count + len - 1, end = regs * L + len - 1;
+      if (n > Tile) broadcast(j0, len);
+      const X* w = x + i + j0;
+      for (size_t k = 0; k < have; ++k) wr[k] = Float64(w[k].re), wi[k] = Float64(w[k].im);
+      std::fill(wr + have, wr + end, 0.0), std::fill(wi + have, wi + end, 0.0);
+      const auto pass = [&]<size_t Count>(size_t j) {
+        if (j0 + j == 0) {
+          SlideTermsPass<Count, true>(tr + j, ti + j, wr + j, wi + j, sumRe, sumIm, regs);
+        } else {
+          SlideTermsPass<Count, false>(tr + j, ti + j, wr + j, wi + j, sumRe, sumIm, regs);
+        }
+      };
+      size_t j = 0;
+      for (; j + Taps <= len; j += Taps) pass.template operator()<Taps>(j);
+      static_assert(Taps == 4, "the rest of a tile is two taps and one");
+      if (j + 2 <= len) pass.template operator()<2>(j), j += 2;
+      if (j < len) pass.template operator()<1>(j);
+    }
+    if constexpr (std::is_invocable_v<Store, size_t, const Float64*, const Float64*, size_t>) {
+      store(i, sumRe, sumIm, count);
+    } else {
+      for (size_t k = 0; k < count; ++k) store(i + k, ComplexFloat64{sumRe[k], sumIm[k]});
+    }
+  }
 }
 
 /// Complex taps with single-precision running sums: each term is formed in double precision and added to the sum

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <type_traits>
 
 #include "common/complex.h"
 #include "common/rounding.h"
 #include "common/scaling.h"
+#include "common/simd.h"
 #include "convert/convert.h"
 
 namespace vrks::fir {
@@ -80,10 +82,65 @@ struct HalfAwayScaled {
   auto operator()(S sum) const {
     return EachPart([f = Float64(factor)](Float64 part) { return Round(part * f); }, sum);
   }
+
+  /// The rule on a register of parts, with the same bits: NaNs go to 0 first, the clamp and the bias of HalfAway
+  /// follow, and the truncation of in-range values is the same in a vector.
+  [[gnu::always_inline]] simd::Doubles Scaled(simd::Doubles v) const {
+    using V = simd::Doubles;
+    using Bits = simd::Vector<UInt64>;
+    const V low = simd::Broadcast<V>(Float64(Lowest<T>)), high = simd::Broadcast<V>(Float64(Highest<T>));
+    v *= Float64(factor);
+    v = v == v ? v : V{};
+    v = v < low ? low : v;
+    v = high < v ? high : v;
+    const Bits sign = std::bit_cast<Bits>(v) & std::bit_cast<Bits>(simd::Broadcast<V>(-0.0));
+    return v + std::bit_cast<V>(sign | std::bit_cast<Bits>(simd::Broadcast<V>(0.49999999999999994)));
+  }
+
+  /// Lanes<Int32> rounded parts at out.
+  template <class P>
+  [[gnu::always_inline]] static void StoreRounded(P* out, simd::Ints rounded) {
+    if constexpr (std::is_same_v<P, Int32>) {
+      simd::Store(out, rounded);
+    } else {
+      // The parts are in range: the saturating pack only narrows them.
+      const auto packed = simd::PackSaturated<P>(rounded, rounded);
+      std::memcpy(out, &packed, sizeof(P) * simd::LaneCount<simd::Ints>);
+    }
+  }
+
+  /// The same rule on `count` sums at once, two registers of parts at a time.
+  static constexpr bool Bulk = true;
+  template <class S, class D>
+  void Many(const S* sums, D* dst, size_t count) const {
+    constexpr size_t L = simd::Lanes<Float64>;
+    const Float64* parts = AsParts(sums);
+    Part<D>* out = AsParts(dst);
+    const size_t total = count * PartCount<S>;
+    size_t k = 0;
+    for (; k + 2 * L <= total; k += 2 * L) {
+      StoreRounded(out + k, simd::TruncateToInts(Scaled(simd::Load(parts + k)), Scaled(simd::Load(parts + k + L))));
+    }
+    for (; k < total; ++k) out[k] = Round(parts[k] * Float64(factor));
+  }
+
+  /// The same on `count` complex sums whose real and imaginary parts lie apart, in re and im.
+  template <class D>
+  void ManyParts(const Float64* re, const Float64* im, D* dst, size_t count) const {
+    constexpr size_t L = simd::Lanes<Float64>;
+    Part<D>* out = AsParts(dst);
+    size_t k = 0;
+    for (; k + L <= count; k += L) {
+      const simd::Doubles r = Scaled(simd::Load(re + k)), i = Scaled(simd::Load(im + k));
+      StoreRounded(out + 2 * k, simd::TruncateToInts(simd::InterleaveLow(r, i), simd::InterleaveHigh(r, i)));
+    }
+    for (; k < count; ++k) dst[k] = (*this)(ComplexFloat64{re[k], im[k]});
+  }
 };
 
 /// As HalfAwayScaled, with the imaginary sum rounded to single precision before it is scaled.
 struct HalfAwayScaledSingleImaginary : HalfAwayScaled<Int16> {
+  static constexpr bool Bulk = false;
   static HalfAwayScaledSingleImaginary Make(int scaleFactor) { return {{ExponentFieldFactor32(scaleFactor)}}; }
 
   ComplexInt16 operator()(ComplexFloat64 sum) const {

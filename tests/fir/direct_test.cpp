@@ -85,6 +85,57 @@ TEST(FirDirect, ScaledAndIntegerRules) {
   EXPECT_EQ(block[1], (ComplexInt16{0, 0}));
 }
 
+/// The block forms with floating-point taps on integer data round many sums at once: every output of a call, real
+/// or complex, in the body and the tail of the rounding loop, as the rule of the single sample. One tap, so that
+/// every sum is tap·sample.
+TEST(FirDirect, BlockRoundingOfFloatTapsOnIntegerData) {
+  struct Row {
+    Float64 tap;
+    Int32 sample;
+    int scaleFactor;
+    Int32 to16, to32;
+  };
+  const Row rows[] = {
+      {0.5, 5, 0, 3, 3},
+      {0.5, -5, 0, -3, -3},
+      {0.5, 1, 0, 1, 1},
+      {0.5, -1, 0, -1, -1},
+      {0.25, -1, 0, 0, 0},
+      {1, 5, 1, 3, 3},
+      {1, -3, 1, -2, -2},
+      {2, 20000, 0, 32767, 40000},
+      {2, -20000, 0, -32768, -40000},
+      {0.5, -32768, -1, -32768, -32768},
+      {1, 7, 127, 0, 0},
+      {NaN<Float64>, 3, 0, 0, 0},
+      {4, 1 << 30, 0, 32767, INT32_MAX},
+      {4, -(1 << 30), 0, -32768, INT32_MIN},
+  };
+  constexpr int Count = 9;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.tap << " " << row.sample << " " << row.scaleFactor);
+    const Int16 s16 = Int16(std::clamp(row.sample, -32768, 32767));
+    const auto check = [&](auto form, auto sample, auto tap, auto expected) {
+      using D = decltype(sample);
+      std::vector<D> x(Count, sample), y(Count), ring(2);
+      int index = 0;
+      ASSERT_EQ(form(x.data(), y.data(), Count, &tap, 1, ring.data(), &index, row.scaleFactor), StatusOk);
+      for (const D& v : y) EXPECT_EQ(v, expected);
+    };
+    if (s16 == row.sample) {
+      check(vrksFIR32f_Direct_16s_Sfs, s16, Float32(row.tap), Int16(row.to16));
+      check(vrksFIR64f_Direct_16s_Sfs, s16, row.tap, Int16(row.to16));
+      check(vrksFIR32fc_Direct_16sc_Sfs, ComplexInt16{s16, s16}, ComplexFloat32{Float32(row.tap), 0},
+            ComplexInt16{Int16(row.to16), Int16(row.to16)});
+      check(vrksFIR64fc_Direct_16sc_Sfs, ComplexInt16{s16, s16}, ComplexFloat64{row.tap, 0},
+            ComplexInt16{Int16(row.to16), Int16(row.to16)});
+    }
+    check(vrksFIR64f_Direct_32s_Sfs, row.sample, row.tap, row.to32);
+    check(vrksFIR64fc_Direct_32sc_Sfs, ComplexInt32{row.sample, row.sample}, ComplexFloat64{row.tap, 0},
+          ComplexInt32{row.to32, row.to32});
+  }
+}
+
 TEST(FirDirect, Q15BlockKeepsItsLineNewestFirst) {
   const std::vector<Int16> taps = {-32768, 16384, 8192};
   // Newest first from index 2: the history is 3 (newest), 2, 1.

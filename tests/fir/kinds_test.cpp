@@ -324,7 +324,7 @@ void ExpectDirectBlocksAsSteps(const K& kind) {
   using Data = typename K::DataType;
   if (kind.factor == -15) return;  // the Q15 forms keep their line in another order
   SCOPED_TRACE(kind.name);
-  for (int n : {1, 2, 5, 32, 33, 600}) {
+  for (int n : {1, 2, 5, 7, 32, 33, 131, 600}) {
     std::vector<Tap> taps = Noise<Tap>(size_t(n), 41);
     if constexpr (std::is_same_v<Part<Tap>, Int32>) {
       if (n % 2 == 0) {

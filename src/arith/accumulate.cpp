@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "arith/arith.h"
 #include "arith/forms.h"
 #include "common/entry.h"
@@ -97,6 +99,30 @@ struct Float64Accumulation {
       simd::Store(dst, Accumulator<V>(simd::Load(acc), e, product).Plus(product, e));
     }
   };
+
+  /// Real elements in double precision where it gives what the extended range gives, and through Wide elsewhere. It
+  /// does where the product is normal; where a factor is 0, infinite or a NaN; where the product overflows by more
+  /// than twice (the binades of its factors add up to 1025 or more) and the accumulator is finite, which it then
+  /// outweighs; and where the product is under 2^-1022 and cannot move the accumulator, being below half its last
+  /// place (an accumulator of at least 2^-968) or below 2^-1076 beside one that is not 0. A double is under 2^(b+1)
+  /// for its binade b, a subnormal one too, so the binades bound the product.
+  static constexpr auto Checked = [](T* dst, const T* a, const T* b, const T* acc) {
+    if constexpr (!IsComplex<T>) {
+      const V x = simd::Load(a), y = simd::Load(b), z = simd::Load(acc);
+      const V p = x * y, mp = Magnitude(p), mz = Magnitude(z);
+      const V largest = V{} + std::numeric_limits<Float64>::max(), smallest = V{} + 0x1p-1022;
+      const V bx = BinadeOf(x), by = BinadeOf(y), binades = bx + by;
+      const auto normal = Both(mp > smallest, mp <= largest);
+      const auto special = Either(Either(x == V{}, y == V{}), Larger(bx, by) == V{} + 1024);
+      const auto outweighs = Both(binades >= V{} + 1025, mz <= largest);
+      const auto unmoved = Both(mp <= smallest, Either(mz >= V{} + 0x1p-968, Both(binades <= V{} - 1078, z != V{})));
+      if (simd::Any(~Either(Either(normal, special), Either(outweighs, unmoved)))) [[unlikely]] {
+        Wide(dst, a, b, acc);
+        return;
+      }
+      simd::Store(dst, p + z);
+    }
+  };
 };
 
 /// acc + x·y in lanes of Int16, for TransformScaled.
@@ -118,7 +144,13 @@ void AddProductUnchecked(const A* a, const A* b, D* srcDst, size_t count, Scalin
   if constexpr (std::same_as<Part<D>, Float64>) {
     using Kernel = Float64Accumulation<D>;
     // The accumulator need only be at most 2^511: sums with any smaller one are exact where subnormal.
-    TransformInRange<Kernel::Count, 2>(srcDst, count, 0x1p-511, 0x1p511, Kernel::Ordinary, Kernel::Wide, a, b, srcDst);
+    if constexpr (IsComplex<D>) {
+      TransformInRange<Kernel::Count, 2>(srcDst, count, 0x1p-511, 0x1p511, Kernel::Ordinary, Kernel::Wide, a, b,
+                                         srcDst);
+    } else {
+      TransformInRange<Kernel::Count, 2>(srcDst, count, 0x1p-511, 0x1p511, Kernel::Ordinary, Kernel::Checked, a, b,
+                                         srcDst);
+    }
   } else if constexpr (std::same_as<A, Int16> && std::same_as<D, Int16>) {
     TransformScaled<D>(srcDst, count, Int64{scaleFactor...}, AccumulatedLanes{}, a, b, srcDst);
   } else if constexpr (sizeof...(Scaling) == 0) {

@@ -151,8 +151,8 @@ struct ComplexFloat64Product {
       return;
     }
     const Parts<V> product = Of(x.parts, y.parts);
-    const V e = x.exponent + y.exponent;
-    StoreSplit(dst, {TimesTwoTo(product.re, e), TimesTwoTo(product.im, e)});
+    const Rescaling<V> scale(x.exponent + y.exponent);
+    StoreSplit(dst, {scale.Times(product.re), scale.Times(product.im)});
   };
 };
 

@@ -204,7 +204,9 @@ template <class V, class M>
 }
 
 /// A complex operand brought to the binade of 1 by the power of two of its larger part. It is doubtful where its
-/// smaller part is not 0 and falls more than 2^500 below that binade: a product of such parts may be subnormal.
+/// smaller part is not 0 and falls more than 2^500 below the larger: a product of such parts may be subnormal. Parts
+/// that are both subnormal or 0 are scaled by 2^1022 without a product of a subnormal number; they are within 2^52 of
+/// each other and never doubtful.
 template <class V>
 struct ScaledOperand {
   [[gnu::always_inline]] explicit ScaledOperand(Parts<V> z) {
@@ -219,19 +221,41 @@ struct ScaledOperand {
     } else {
       anyTiny = tiny;
     }
+    // The bits less one turn a zero into a NaN, which no comparison holds.
+    const auto farBelow = [](V smaller, V larger) {
+      return std::bit_cast<V>(std::bit_cast<Words<V>>(smaller) - 1) * 0x1p500 < larger;
+    };
     if (anyTiny) [[unlikely]] {
-      // Both parts are then within 2^52 of each other: never doubtful.
       parts = {ScaledPart(z.re, down, tiny), ScaledPart(z.im, down, tiny)};
-      doubtful = Both(Select(tiny, V{} + 1, least) * down < V{} + 0x1p-500, least != V{});
+      doubtful = farBelow(Select(tiny, V{} + 1, least), Select(tiny, V{} + 1, most));
     } else {
       parts = {z.re * down, z.im * down};
-      doubtful = Both(least * down < V{} + 0x1p-500, least != V{});
+      doubtful = farBelow(least, most);
     }
   }
 
   Parts<V> parts;
   V power, exponent;  // the power of two that was divided out, and its exponent
   MaskOf<V> doubtful;
+};
+
+/// r · 2^e rounded once, for |r| < 8 and an integer e in [-2044, 2046], as factors that the parts of a complex element
+/// share. Where 2^e is a double, one product rounds. Above, r · 2^1023 is exact or overflows as r · 2^e does, and the
+/// second factor rounds. Below, r · 2^(e+64) is exact unless r · 2^e is under 2^-1086, where both roundings give the
+/// zero of r's sign. Under 2^-1078 the first factor is 0, which gives that zero at once: even an underflow to 0 costs
+/// some processors a microcode assist.
+template <class V>
+struct Rescaling {
+  [[gnu::always_inline]] explicit Rescaling(V e) {
+    const V raised = Select(e < V{} - 1022, V{} + 64, V{});
+    const V k = Larger(Smaller(e, V{} + 1023) + raised, V{} - 1022);
+    first = Select(e < V{} - 1078, V{}, TwoTo(k));
+    second = TwoTo(e - k);
+  }
+
+  [[gnu::always_inline]] V Times(V r) const { return r * first * second; }
+
+  V first, second;
 };
 
 /// Whether every part of count elements is 0 or has a magnitude in [low, high] (at most high, without Lower), or is not

@@ -271,22 +271,24 @@ bool PartsWithin(const T* elements, size_t count, Float64 low, Float64 high) {
   const size_t n = count * PartCount<T>;
   const auto lessOne = [](auto m) { return std::bit_cast<decltype(m)>(std::bit_cast<Words<decltype(m)>>(m) - 1); };
   const Doubles infinity = simd::Broadcast<Doubles>(std::numeric_limits<Float64>::infinity());
-  Doubles largest[4] = {}, smallest[4];
-  for (Doubles& v : smallest) v = simd::Broadcast<Doubles>(high);
-  size_t i = 0;
-  for (; i + Unrolled <= n; i += Unrolled) {
-    for (size_t k = 0; k < 4; ++k) {
-      const Doubles m = Magnitude(simd::Load(parts + i + k * L));
-      // A NaN m leaves the accumulators as they are, and an infinity counts as 0.
-      largest[k] = simd::Max(Select(m != infinity, m, Doubles{}), largest[k]);
-      if (Lower) smallest[k] = simd::Min(lessOne(m), smallest[k]);
-    }
-  }
   Float64 most = 0, least = high;
-  for (size_t k = 0; k < 4; ++k) {
-    for (size_t lane = 0; lane < L; ++lane) {
-      most = Larger(Float64(largest[k][lane]), most);
-      least = Smaller(Float64(smallest[k][lane]), least);
+  size_t i = 0;
+  if (n >= Unrolled) {
+    Doubles largest[4] = {}, smallest[4];
+    for (Doubles& v : smallest) v = simd::Broadcast<Doubles>(high);
+    for (; i + Unrolled <= n; i += Unrolled) {
+      for (size_t k = 0; k < 4; ++k) {
+        const Doubles m = Magnitude(simd::Load(parts + i + k * L));
+        // A NaN m leaves the accumulators as they are, and an infinity counts as 0.
+        largest[k] = simd::Max(Select(m != infinity, m, Doubles{}), largest[k]);
+        if (Lower) smallest[k] = simd::Min(lessOne(m), smallest[k]);
+      }
+    }
+    for (size_t k = 0; k < 4; ++k) {
+      for (size_t lane = 0; lane < L; ++lane) {
+        most = Larger(Float64(largest[k][lane]), most);
+        least = Smaller(Float64(smallest[k][lane]), least);
+      }
     }
   }
   for (; i < n; ++i) {

@@ -116,6 +116,32 @@ TEST(ExtendedRange, SumsOfProductsRoundAsTheExtendedFormat) {
   ASSERT_EQ(vrksAddProduct_64fc(a.data(), b.data(), sum.data(), int(MixedLength)), StatusOk);
   EXPECT_TRUE(SameBits(sum, expected));
 
+  // Complex sums whose product, stored as a double, would give another sum: one that overflows by less than twice
+  // beside -Max, one of half the smallest subnormal step beside an odd accumulator, one just above half the last place
+  // of an even accumulator of 2^-1010, and a subnormal one beside an odd accumulator just above 2^-1022.
+  struct Triple {
+    ComplexFloat64 x, y, acc;
+  };
+  const Triple triples[] = {{{0x1.fp512, 0}, {0x1p512, 0}, {-Max, 0}},
+                            {{0x1.fffffffffffffp-538, 0}, {0x1.fffffffffffffp-539, 0}, {3 * Tiny, 0}},
+                            {{0x1.001p-532, 0}, {0x1p-531, 0}, {0x1p-1010, 0}},
+                            {{0x1.0000000000001p-512, 0}, {0x1p-511, 0}, {0x1.0000000000001p-1022, 0}}};
+  std::vector<ComplexFloat64> p = Noise<ComplexFloat64>(MixedLength, 7), q = Noise<ComplexFloat64>(MixedLength, 8),
+                              sums = Noise<ComplexFloat64>(MixedLength, 9);
+  // Each apart from the others, so that no register holds two.
+  constexpr size_t Apart[] = {0, 100, 200, 512};
+  for (size_t k = 0; k < std::size(triples); ++k) {
+    p[Apart[k]] = triples[k].x, q[Apart[k]] = triples[k].y, sums[Apart[k]] = triples[k].acc;
+    const ComplexFloat64 product = WideProduct(triples[k].x, triples[k].y);
+    EXPECT_NE(std::bit_cast<UInt64>(WideProduct(triples[k].x, triples[k].y, triples[k].acc, true).re),
+              std::bit_cast<UInt64>(product.re + triples[k].acc.re))
+        << "case " << k << " does not tell the sums apart";
+  }
+  std::vector<ComplexFloat64> expectedSums(MixedLength);
+  for (size_t i = 0; i < MixedLength; ++i) expectedSums[i] = WideProduct(p[i], q[i], sums[i], true);
+  ASSERT_EQ(vrksAddProduct_64fc(p.data(), q.data(), sums.data(), int(MixedLength)), StatusOk);
+  EXPECT_TRUE(SameBits(sums, expectedSums));
+
   // Real: a subnormal product rounded to 53 bits before the sum, an overflowing product that the accumulator brings
   // back, products that underflow onto zeros of either sign, and the same among ordinary values.
   struct Real {

@@ -124,12 +124,16 @@ struct MeasuredLanes {
   [[gnu::always_inline]] MeasuredLanes(Parts<V> z, Float64 level) : re(z.re), im(z.im) {
     const V largest = V{} + DBL_MAX, smallest = V{} + DBL_MIN;
     const V mre = Magnitude(re), mim = Magnitude(im), larger = Larger(mre, mim);
-    m2 = re * re + im * im;
     l2 = V{} + level * level;
     // The level's test is the same in every lane: a mask of all lanes or none.
     const auto levelNormal = V{} < V{} + (level == 0 || Measured::Normal(level * level) ? 1 : -1);
     const auto finite = Both(mre <= largest, mim <= largest);
-    const auto normal = Both(Both(m2 >= smallest, m2 <= largest), levelNormal);
+    // A square whose larger root is below 2^-512 or above 2^512 is not normal, and is formed only beside one that
+    // may be: a subnormal result costs some processors a microcode assist.
+    const auto outside = Both(finite, Either(larger<V{} + 0x1p-512, larger> V{} + 0x1p512));
+    m2 = V{};
+    if (simd::Any(~outside)) m2 = re * re + im * im;
+    const auto normal = Both(Both(~outside, Both(m2 >= smallest, m2 <= largest)), levelNormal);
     unscaled = Either(Either(~finite, larger == V{}), normal);
     some = simd::Any(unscaled);
     every = !simd::Any(~unscaled);
@@ -185,15 +189,16 @@ struct MeasuredLanes {
   }
 
   /// x · 2^k for an integer k in [-1023, 1074], rounded once, as Scaled rounds it: where 2^k is not a normal double,
-  /// a first factor of 2^-1 or 2^52 is exact for every x whose result is not 0.
+  /// a first factor of 2^-1 or 2^52 is exact for every x whose result is not 0. A result under 2^-1079 is the zero
+  /// of x's sign at once, as TimesTwoTo gives it: even an underflow to 0 costs some processors a microcode assist.
   struct Factors {
     Factors() = default;
-    [[gnu::always_inline]] explicit Factors(V k) {
+    [[gnu::always_inline]] explicit Factors(V power) : k(power) {
       first = Select(k > V{} + 1022, V{} + 0x1p52, Select(k < V{} - 1022, V{} + 0.5, V{} + 1));
       second = TwoTo(k - Select(k > V{} + 1022, V{} + 52, Select(k < V{} - 1022, V{} - 1, V{})));
     }
-    [[gnu::always_inline]] V Times(V x) const { return x * first * second; }
-    V first{}, second{};
+    [[gnu::always_inline]] V Times(V x) const { return x * Select(BinadeOf(x) + k < V{} - 1080, V{}, first) * second; }
+    V k{}, first{}, second{};
   };
 
   V re, im, m2, l2, shift{};

@@ -271,39 +271,53 @@ bool PartsWithin(const T* elements, size_t count, Float64 low, Float64 high) {
   const size_t n = count * PartCount<T>;
   const auto lessOne = [](auto m) { return std::bit_cast<decltype(m)>(std::bit_cast<Words<decltype(m)>>(m) - 1); };
   const Doubles infinity = simd::Broadcast<Doubles>(std::numeric_limits<Float64>::infinity());
-  Float64 most = 0, least = high;
-  size_t i = 0;
-  if (n >= Unrolled) {
-    Doubles largest[4] = {}, smallest[4];
-    for (Doubles& v : smallest) v = simd::Broadcast<Doubles>(high);
-    for (; i + Unrolled <= n; i += Unrolled) {
-      for (size_t k = 0; k < 4; ++k) {
-        const Doubles m = Magnitude(simd::Load(parts + i + k * L));
-        // A NaN m leaves the accumulators as they are, and an infinity counts as 0.
-        largest[k] = simd::Max(Select(m != infinity, m, Doubles{}), largest[k]);
-        if (Lower) smallest[k] = simd::Min(lessOne(m), smallest[k]);
-      }
-    }
+  Doubles largest[4] = {}, smallest[4];
+  for (Doubles& v : smallest) v = simd::Broadcast<Doubles>(high);
+  const auto take = [&](const Float64* from) {
     for (size_t k = 0; k < 4; ++k) {
-      for (size_t lane = 0; lane < L; ++lane) {
-        most = Larger(Float64(largest[k][lane]), most);
-        least = Smaller(Float64(smallest[k][lane]), least);
-      }
+      const Doubles m = Magnitude(simd::Load(from + k * L));
+      // A NaN m leaves the accumulators as they are, and an infinity counts as 0.
+      largest[k] = simd::Max(Select(m != infinity, m, Doubles{}), largest[k]);
+      if (Lower) smallest[k] = simd::Min(lessOne(m), smallest[k]);
     }
+  };
+  size_t i = 0;
+  for (; i + Unrolled <= n; i += Unrolled) take(parts + i);
+  if (i < n) {
+    // The last parts among zeros, which leave both accumulators as they are.
+    Float64 last[Unrolled] = {};
+    std::copy(parts + i, parts + n, last);
+    take(last);
   }
-  for (; i < n; ++i) {
-    const Float64 m = std::fabs(parts[i]);
-    if (std::isfinite(m)) {
-      most = Larger(m, most);
-      least = m != 0 ? Smaller(lessOne(m), least) : least;
-    }
-  }
-  return most <= high && (!Lower || least >= lessOne(low));
+  const Doubles most = simd::Max(simd::Max(largest[0], largest[1]), simd::Max(largest[2], largest[3]));
+  const Doubles least = simd::Min(simd::Min(smallest[0], smallest[1]), simd::Min(smallest[2], smallest[3]));
+  bool within = true;
+  for (size_t lane = 0; lane < L; ++lane)
+    within = within && Float64(most[lane]) <= high && (!Lower || Float64(least[lane]) >= lessOne(low));
+  return within;
 }
 
 template <bool Lower = true, class T>
 bool PartsWithin(Constant<T> source, size_t /*count*/, Float64 low, Float64 high) {
   return PartsWithin<Lower>(&source.value, 1, low, high);
+}
+
+/// PartsWithin for the Step elements at `elements`, a whole number of registers, without a loop or a reduction.
+template <bool Lower, size_t Step, class T>
+[[gnu::always_inline]] inline bool StepWithin(const T* elements, Float64 low, Float64 high) {
+  using simd::Doubles;
+  constexpr size_t L = simd::Lanes<Float64>, N = Step * PartCount<T>;
+  static_assert(N % L == 0);
+  const Float64* parts = AsParts(elements);
+  const Doubles infinity = simd::Broadcast<Doubles>(std::numeric_limits<Float64>::infinity());
+  MaskOf<Doubles> outside{};
+  for (size_t i = 0; i < N; i += L) {
+    const Doubles m = Magnitude(simd::Load(parts + i));
+    // A NaN is outside neither bound, an infinity not the upper one, a zero not the lower one.
+    outside = Either(outside, Both(m > high, m != infinity));
+    if (Lower) outside = Either(outside, Both(m < low, m != Doubles{}));
+  }
+  return !simd::Any(outside);
 }
 
 namespace detail {
@@ -326,7 +340,24 @@ Constant<T> From(Constant<T> source, size_t /*first*/) {
 template <size_t Step, size_t Bounded = size_t(-1), class T, class Ordinary, class Wide, class... Sources>
 void TransformInRange(T* dst, size_t count, Float64 low, Float64 high, Ordinary ordinary, Wide wide,
                       Sources... sources) {
-  constexpr size_t Block = 256;
+  constexpr size_t Block = 256, Few = 32;
+  if (count < Few) {
+    // A short vector is screened a step at a time, in the registers that the kernels load.
+    TransformBlocks<Step>(
+        dst, count,
+        [=]<class... P>(T* out, const P*... in) {
+          const auto within = [&]<size_t... I>(std::index_sequence<I...>) {
+            return (... && StepWithin<(I < Bounded), Step>(in, low, high));
+          };
+          if (within(std::index_sequence_for<P...>{})) {
+            ordinary(out, in...);
+          } else {
+            wide(out, in...);
+          }
+        },
+        sources...);
+    return;
+  }
   const auto within = [&]<size_t... I>(size_t first, size_t n, std::index_sequence<I...>) {
     return (... && PartsWithin<(I < Bounded)>(detail::From(sources, first), n, low, high));
   };

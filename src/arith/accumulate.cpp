@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "arith/arith.h"
 #include "arith/forms.h"
 #include "common/entry.h"
@@ -49,10 +51,26 @@ struct Accumulator {
 };
 
 /// acc + x·y for Float64 parts in the extended range, on registers. Ordinary: in double precision, for parts within
-/// 2^±511. Wide: the factors are scaled to the binade of 1 and the accumulator with them. A real product of scaled
+/// 2^±511. Wide, real: the factors are scaled to the binade of 1 and the accumulator with them. A product of scaled
 /// factors is at least 2^-104 unless it is 0, which an accumulator rounded by its scaling cannot change, and the
-/// scaling of a zero factor only raises the accumulator. A complex one may cancel; where it falls below 2^-900 and the
-/// accumulator was left out, or where an operand is doubtful, the element is redone in ExtendedFloat.
+/// scaling of a zero factor only raises the accumulator. Wide, complex: the product as Mul forms it, stored as a
+/// double, then the sum where that is exact (Stays); an element where it is not, or whose operand is doubtful, is
+/// redone in ExtendedFloat.
+/// Whether acc + p, p the product r · 2^e stored as a double, is what the extended range gives, judged from the
+/// binade b of the product (that of r, plus e), which puts it in [2^b, 2^(b+1)), or under 2^(b+1) for a subnormal
+/// r. It is where the product is normal (b within [-1021, 1022] and r normal), or exactly 0; where it is at least
+/// 2^1026 beside a finite accumulator, which it then outweighs; and where it is under 2^-1022 and cannot move the
+/// accumulator, being below half its last place (an accumulator of at least 2^-968) or below 2^-1077 beside one that is
+/// not 0.
+template <class V>
+[[gnu::always_inline]] inline auto Stays(V r, V e, V acc) {
+  const V ma = Magnitude(acc), own = BinadeOf(r), binade = own + e;
+  const auto normal = Either(Both(Both(binade >= V{} - 1021, binade <= V{} + 1022), own > V{} - 1023), r == V{});
+  const auto outweighs = Both(binade >= V{} + 1026, ma <= V{} + std::numeric_limits<Float64>::max());
+  const auto unmoved = Either(Both(binade <= V{} - 1023, ma >= V{} + 0x1p-968), Both(binade <= V{} - 1078, acc != V{}));
+  return Either(normal, Either(outweighs, unmoved));
+}
+
 template <class T>
 struct Float64Accumulation {
   using V = simd::Doubles;
@@ -72,20 +90,16 @@ struct Float64Accumulation {
       const ScaledOperand<V> x(LoadSplit(a)), y(LoadSplit(b));
       const Parts<V> z = LoadSplit(acc);
       const V e = x.exponent + y.exponent;
-      const Parts<V> product = {x.parts.re * y.parts.re - x.parts.im * y.parts.im,
-                                x.parts.re * y.parts.im + x.parts.im * y.parts.re};
-      // A complex product may cancel, and then need the accumulator that was left out.
-      const Accumulator<V> re(z.re, e, V{} + 1), im(z.im, e, V{} + 1);
-      const auto cancelled = [](V p, const Accumulator<V>& sum) {
-        return Both(Both(Magnitude(p) < V{} + 0x1p-900, sum.negligible), sum.acc != V{});
-      };
-      const auto doubtful =
-          Either(Either(x.doubtful, y.doubtful), Either(cancelled(product.re, re), cancelled(product.im, im)));
-      if (simd::Any(doubtful)) [[unlikely]] {
+      const Parts<V> r = {x.parts.re * y.parts.re - x.parts.im * y.parts.im,
+                          x.parts.re * y.parts.im + x.parts.im * y.parts.re};
+      const Rescaling<V> scale(e);
+      const Parts<V> product = {scale.Times(r.re), scale.Times(r.im)};
+      if (simd::Any(Either(Either(x.doubtful, y.doubtful), ~Both(Stays(r.re, e, z.re), Stays(r.im, e, z.im)))))
+          [[unlikely]] {
         for (size_t k = 0; k < Count; ++k) dst[k] = Redone(a[k], b[k], acc[k]);
         return;
       }
-      StoreSplit(dst, {re.Plus(product.re, e), im.Plus(product.im, e)});
+      StoreSplit(dst, product + z);
     } else {
       const V x = simd::Load(a), y = simd::Load(b);
       const V mx = Magnitude(x), my = Magnitude(y);
@@ -95,6 +109,30 @@ struct Float64Accumulation {
           ScaledPart(x, ReciprocalPower(px), mx < smallest) * ScaledPart(y, ReciprocalPower(py), my < smallest);
       const V e = BinadeOf(px) + BinadeOf(py);
       simd::Store(dst, Accumulator<V>(simd::Load(acc), e, product).Plus(product, e));
+    }
+  };
+
+  /// Real elements in double precision where it gives what the extended range gives, and through Wide elsewhere. It
+  /// does where the product is normal; where a factor is 0, infinite or a NaN; where the product overflows by more
+  /// than twice (the binades of its factors add up to 1025 or more) and the accumulator is finite, which it then
+  /// outweighs; and where the product is under 2^-1022 and cannot move the accumulator, being below half its last
+  /// place (an accumulator of at least 2^-968) or below 2^-1076 beside one that is not 0. A double is under 2^(b+1)
+  /// for its binade b, a subnormal one too, so the binades bound the product.
+  static constexpr auto Checked = [](T* dst, const T* a, const T* b, const T* acc) {
+    if constexpr (!IsComplex<T>) {
+      const V x = simd::Load(a), y = simd::Load(b), z = simd::Load(acc);
+      const V p = x * y, mp = Magnitude(p), mz = Magnitude(z);
+      const V largest = V{} + std::numeric_limits<Float64>::max(), smallest = V{} + 0x1p-1022;
+      const V bx = BinadeOf(x), by = BinadeOf(y), binades = bx + by;
+      const auto normal = Both(mp > smallest, mp <= largest);
+      const auto special = Either(Either(x == V{}, y == V{}), Larger(bx, by) == V{} + 1024);
+      const auto outweighs = Both(binades >= V{} + 1025, mz <= largest);
+      const auto unmoved = Both(mp <= smallest, Either(mz >= V{} + 0x1p-968, Both(binades <= V{} - 1078, z != V{})));
+      if (simd::Any(~Either(Either(normal, special), Either(outweighs, unmoved)))) [[unlikely]] {
+        Wide(dst, a, b, acc);
+        return;
+      }
+      simd::Store(dst, p + z);
     }
   };
 };
@@ -118,7 +156,13 @@ void AddProductUnchecked(const A* a, const A* b, D* srcDst, size_t count, Scalin
   if constexpr (std::same_as<Part<D>, Float64>) {
     using Kernel = Float64Accumulation<D>;
     // The accumulator need only be at most 2^511: sums with any smaller one are exact where subnormal.
-    TransformInRange<Kernel::Count, 2>(srcDst, count, 0x1p-511, 0x1p511, Kernel::Ordinary, Kernel::Wide, a, b, srcDst);
+    if constexpr (IsComplex<D>) {
+      TransformInRange<Kernel::Count, 2>(srcDst, count, 0x1p-511, 0x1p511, Kernel::Ordinary, Kernel::Wide, a, b,
+                                         srcDst);
+    } else {
+      TransformInRange<Kernel::Count, 2>(srcDst, count, 0x1p-511, 0x1p511, Kernel::Ordinary, Kernel::Checked, a, b,
+                                         srcDst);
+    }
   } else if constexpr (std::same_as<A, Int16> && std::same_as<D, Int16>) {
     TransformScaled<D>(srcDst, count, Int64{scaleFactor...}, AccumulatedLanes{}, a, b, srcDst);
   } else if constexpr (sizeof...(Scaling) == 0) {

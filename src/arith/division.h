@@ -125,8 +125,8 @@ struct ComplexFloat64Quotient {
       return;
     }
     const V r = 1.0 / (p.re * p.re + p.im * p.im);
-    const V e = BinadeOf(dividend.power) - BinadeOf(divisor.power);
-    StoreSplit(dst, ZeroDivisorsNaN(x, {TimesTwoTo(numerator.re * r, e), TimesTwoTo(numerator.im * r, e)}));
+    const Rescaling<V> scale(dividend.exponent - divisor.exponent);
+    StoreSplit(dst, ZeroDivisorsNaN(x, {scale.Times(numerator.re * r), scale.Times(numerator.im * r)}));
   };
 
   ComplexFloat64 operator()(ComplexFloat64 d, ComplexFloat64 a) const { return ComplexFloatQuotient(d, a); }

@@ -151,8 +151,8 @@ struct ComplexFloat64Product {
       return;
     }
     const Parts<V> product = Of(x.parts, y.parts);
-    const V e = x.exponent + y.exponent;
-    StoreSplit(dst, {TimesTwoTo(product.re, e), TimesTwoTo(product.im, e)});
+    const Rescaling<V> scale(x.exponent + y.exponent);
+    StoreSplit(dst, {scale.Times(product.re), scale.Times(product.im)});
   };
 };
 
@@ -292,9 +292,13 @@ void CombineUnchecked(SA a, SB b, D* dst, size_t count, Scaling... scaleFactor) 
   constexpr bool Conjugated = std::same_as<Op, ConjugateProduct>;
   if constexpr ((std::same_as<Op, Product> || Conjugated) && std::same_as<D, ComplexFloat32> && IsComplex<A> &&
                 IsComplex<B>) {
+    // Blocks of 16, then of 8 and of as few as a pair of registers holds, so that no count costs more than the next.
     constexpr size_t Few = simd::Lanes<Float64>;
-    TransformBlocks<16, Few>(dst, count, ComplexFloat32Product<Conjugated>{}, ComplexFloat32Product<Conjugated, Few>{},
-                             a, b);
+    const size_t whole = count - count % 16;
+    if (whole != 0) TransformBlocks<16>(dst, whole, ComplexFloat32Product<Conjugated>{}, a, b);
+    TransformBlocks<8, Few>(dst + whole, count - whole, ComplexFloat32Product<Conjugated, 8>{},
+                            ComplexFloat32Product<Conjugated, Few>{}, detail::Advanced(a, whole),
+                            detail::Advanced(b, whole));
   } else if constexpr (detail::OnLikeLanes<Op, A, B, D>) {
     TransformScaled<D, Rounding>(dst, count, Int64{scaleFactor...}, LikeLanes<Op, A>{}, a, b);
   } else if constexpr (sizeof...(Scaling) == 0) {

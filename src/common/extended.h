@@ -204,7 +204,9 @@ template <class V, class M>
 }
 
 /// A complex operand brought to the binade of 1 by the power of two of its larger part. It is doubtful where its
-/// smaller part is not 0 and falls more than 2^500 below that binade: a product of such parts may be subnormal.
+/// smaller part is not 0 and falls more than 2^500 below the larger: a product of such parts may be subnormal. Parts
+/// that are both subnormal or 0 are scaled by 2^1022 without a product of a subnormal number; they are within 2^52 of
+/// each other and never doubtful.
 template <class V>
 struct ScaledOperand {
   [[gnu::always_inline]] explicit ScaledOperand(Parts<V> z) {
@@ -219,19 +221,41 @@ struct ScaledOperand {
     } else {
       anyTiny = tiny;
     }
+    // The bits less one turn a zero into a NaN, which no comparison holds.
+    const auto farBelow = [](V smaller, V larger) {
+      return std::bit_cast<V>(std::bit_cast<Words<V>>(smaller) - 1) * 0x1p500 < larger;
+    };
     if (anyTiny) [[unlikely]] {
-      // Both parts are then within 2^52 of each other: never doubtful.
       parts = {ScaledPart(z.re, down, tiny), ScaledPart(z.im, down, tiny)};
-      doubtful = Both(Select(tiny, V{} + 1, least) * down < V{} + 0x1p-500, least != V{});
+      doubtful = farBelow(Select(tiny, V{} + 1, least), Select(tiny, V{} + 1, most));
     } else {
       parts = {z.re * down, z.im * down};
-      doubtful = Both(least * down < V{} + 0x1p-500, least != V{});
+      doubtful = farBelow(least, most);
     }
   }
 
   Parts<V> parts;
   V power, exponent;  // the power of two that was divided out, and its exponent
   MaskOf<V> doubtful;
+};
+
+/// r · 2^e rounded once, for |r| < 8 and an integer e in [-2044, 2046], as factors that the parts of a complex element
+/// share. Where 2^e is a double, one product rounds. Above, r · 2^1023 is exact or overflows as r · 2^e does, and the
+/// second factor rounds. Below, r · 2^(e+64) is exact unless r · 2^e is under 2^-1086, where both roundings give the
+/// zero of r's sign. Under 2^-1078 the first factor is 0, which gives that zero at once: even an underflow to 0 costs
+/// some processors a microcode assist.
+template <class V>
+struct Rescaling {
+  [[gnu::always_inline]] explicit Rescaling(V e) {
+    const V raised = Select(e < V{} - 1022, V{} + 64, V{});
+    const V k = Larger(Smaller(e, V{} + 1023) + raised, V{} - 1022);
+    first = Select(e < V{} - 1078, V{}, TwoTo(k));
+    second = TwoTo(e - k);
+  }
+
+  [[gnu::always_inline]] V Times(V r) const { return r * first * second; }
+
+  V first, second;
 };
 
 /// Whether every part of count elements is 0 or has a magnitude in [low, high] (at most high, without Lower), or is not
@@ -249,35 +273,51 @@ bool PartsWithin(const T* elements, size_t count, Float64 low, Float64 high) {
   const Doubles infinity = simd::Broadcast<Doubles>(std::numeric_limits<Float64>::infinity());
   Doubles largest[4] = {}, smallest[4];
   for (Doubles& v : smallest) v = simd::Broadcast<Doubles>(high);
-  size_t i = 0;
-  for (; i + Unrolled <= n; i += Unrolled) {
+  const auto take = [&](const Float64* from) {
     for (size_t k = 0; k < 4; ++k) {
-      const Doubles m = Magnitude(simd::Load(parts + i + k * L));
+      const Doubles m = Magnitude(simd::Load(from + k * L));
       // A NaN m leaves the accumulators as they are, and an infinity counts as 0.
       largest[k] = simd::Max(Select(m != infinity, m, Doubles{}), largest[k]);
       if (Lower) smallest[k] = simd::Min(lessOne(m), smallest[k]);
     }
+  };
+  size_t i = 0;
+  for (; i + Unrolled <= n; i += Unrolled) take(parts + i);
+  if (i < n) {
+    // The last parts among zeros, which leave both accumulators as they are.
+    Float64 last[Unrolled] = {};
+    std::copy(parts + i, parts + n, last);
+    take(last);
   }
-  Float64 most = 0, least = high;
-  for (size_t k = 0; k < 4; ++k) {
-    for (size_t lane = 0; lane < L; ++lane) {
-      most = Larger(Float64(largest[k][lane]), most);
-      least = Smaller(Float64(smallest[k][lane]), least);
-    }
-  }
-  for (; i < n; ++i) {
-    const Float64 m = std::fabs(parts[i]);
-    if (std::isfinite(m)) {
-      most = Larger(m, most);
-      least = m != 0 ? Smaller(lessOne(m), least) : least;
-    }
-  }
-  return most <= high && (!Lower || least >= lessOne(low));
+  const Doubles most = simd::Max(simd::Max(largest[0], largest[1]), simd::Max(largest[2], largest[3]));
+  const Doubles least = simd::Min(simd::Min(smallest[0], smallest[1]), simd::Min(smallest[2], smallest[3]));
+  bool within = true;
+  for (size_t lane = 0; lane < L; ++lane)
+    within = within && Float64(most[lane]) <= high && (!Lower || Float64(least[lane]) >= lessOne(low));
+  return within;
 }
 
 template <bool Lower = true, class T>
 bool PartsWithin(Constant<T> source, size_t /*count*/, Float64 low, Float64 high) {
   return PartsWithin<Lower>(&source.value, 1, low, high);
+}
+
+/// PartsWithin for the Step elements at `elements`, a whole number of registers, without a loop or a reduction.
+template <bool Lower, size_t Step, class T>
+[[gnu::always_inline]] inline bool StepWithin(const T* elements, Float64 low, Float64 high) {
+  using simd::Doubles;
+  constexpr size_t L = simd::Lanes<Float64>, N = Step * PartCount<T>;
+  static_assert(N % L == 0);
+  const Float64* parts = AsParts(elements);
+  const Doubles infinity = simd::Broadcast<Doubles>(std::numeric_limits<Float64>::infinity());
+  MaskOf<Doubles> outside{};
+  for (size_t i = 0; i < N; i += L) {
+    const Doubles m = Magnitude(simd::Load(parts + i));
+    // A NaN is outside neither bound, an infinity not the upper one, a zero not the lower one.
+    outside = Either(outside, Both(m > high, m != infinity));
+    if (Lower) outside = Either(outside, Both(m < low, m != Doubles{}));
+  }
+  return !simd::Any(outside);
 }
 
 namespace detail {
@@ -300,7 +340,24 @@ Constant<T> From(Constant<T> source, size_t /*first*/) {
 template <size_t Step, size_t Bounded = size_t(-1), class T, class Ordinary, class Wide, class... Sources>
 void TransformInRange(T* dst, size_t count, Float64 low, Float64 high, Ordinary ordinary, Wide wide,
                       Sources... sources) {
-  constexpr size_t Block = 256;
+  constexpr size_t Block = 256, Few = 32;
+  if (count < Few) {
+    // A short vector is screened a step at a time, in the registers that the kernels load.
+    TransformBlocks<Step>(
+        dst, count,
+        [=]<class... P>(T* out, const P*... in) {
+          const auto within = [&]<size_t... I>(std::index_sequence<I...>) {
+            return (... && StepWithin<(I < Bounded), Step>(in, low, high));
+          };
+          if (within(std::index_sequence_for<P...>{})) {
+            ordinary(out, in...);
+          } else {
+            wide(out, in...);
+          }
+        },
+        sources...);
+    return;
+  }
   const auto within = [&]<size_t... I>(size_t first, size_t n, std::index_sequence<I...>) {
     return (... && PartsWithin<(I < Bounded)>(detail::From(sources, first), n, low, high));
   };

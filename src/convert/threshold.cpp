@@ -114,10 +114,136 @@ struct Measured {
   int shift = 0;
 };
 
+/// Measured for Lanes<Float64> ComplexFloat64 elements and a finite level, on registers: the same choice between
+/// the squares as they are and the scaled ones, and the same scaled values, element by element, so that every result
+/// has Measured's bits. The scaling rounds as Scaled does; a subnormal larger part gives its exponent from its
+/// product with 2^52.
+struct MeasuredLanes {
+  using V = simd::Doubles;
+
+  [[gnu::always_inline]] MeasuredLanes(Parts<V> z, Float64 level) : re(z.re), im(z.im) {
+    const V largest = V{} + DBL_MAX, smallest = V{} + DBL_MIN;
+    const V mre = Magnitude(re), mim = Magnitude(im), larger = Larger(mre, mim);
+    l2 = V{} + level * level;
+    // The level's test is the same in every lane: a mask of all lanes or none.
+    const auto levelNormal = V{} < V{} + (level == 0 || Measured::Normal(level * level) ? 1 : -1);
+    const auto finite = Both(mre <= largest, mim <= largest);
+    // A square whose larger root is below 2^-512 or above 2^512 is not normal, and is formed only beside one that
+    // may be: a subnormal result costs some processors a microcode assist.
+    const auto outside = Both(finite, Either(larger<V{} + 0x1p-512, larger> V{} + 0x1p512));
+    m2 = V{};
+    if (simd::Any(~outside)) m2 = re * re + im * im;
+    const auto normal = Both(Both(~outside, Both(m2 >= smallest, m2 <= largest)), levelNormal);
+    unscaled = Either(Either(~finite, larger == V{}), normal);
+    some = simd::Any(unscaled);
+    every = !simd::Any(~unscaled);
+    if (every) return;
+    const auto subnormal = larger < smallest;
+    shift = Select(subnormal, BinadeOf(Select(subnormal, larger, V{}) * 0x1p52) - 52, BinadeOf(larger));
+    down = Factors(V{} - shift);
+    const V sre = down.Times(re), sim = down.Times(im);
+    const auto tiny = Either(V{} + level == V{}, V{} + Float64(Measured::ExponentOf(level)) - shift < V{} - 600);
+    const V scaledLevel = Select(tiny, V{}, down.Times(V{} + level));
+    re = Select(unscaled, re, sre);
+    im = Select(unscaled, im, sim);
+    m2 = Select(unscaled, m2, sre * sre + sim * sim);
+    l2 = Select(unscaled, l2, scaledLevel * scaledLevel);
+  }
+
+  /// Measured::ToLevel.
+  [[gnu::always_inline]] Parts<V> ToLevel(Float64 level) const {
+    return Formula(
+        [&] {
+          const V s = simd::Sqrt(l2 / m2);
+          return Parts<V>{re * s, im * s};
+        },
+        [&] {
+          const V magnitude = simd::Sqrt(m2);
+          return Parts<V>{re / magnitude * level, im / magnitude * level};
+        });
+  }
+
+  /// Measured::Inverse.
+  [[gnu::always_inline]] Parts<V> Inverse() const {
+    const V inverse = 1 / m2;
+    return Formula(
+        [&] {
+          return Parts<V>{re * inverse, -(im * inverse)};
+        },
+        [&] {
+          return Parts<V>{down.Times(re * inverse), -down.Times(im * inverse)};
+        });
+  }
+
+  /// Measured::ClampedInverse.
+  [[gnu::always_inline]] Parts<V> ClampedInverse(Float64 level) const {
+    const V magnitude = simd::Sqrt(m2);
+    return Formula(
+        [&] {
+          const V d = magnitude * level;
+          return Parts<V>{re / d, -im / d};
+        },
+        [&] {
+          return Parts<V>{re / magnitude / level, -(im / magnitude) / level};
+        });
+  }
+
+  /// x · 2^k for an integer k in [-1023, 1074], rounded once, as Scaled rounds it: where 2^k is not a normal double,
+  /// a first factor of 2^-1 or 2^52 is exact for every x whose result is not 0. A result under 2^-1079 is the zero
+  /// of x's sign at once, as TimesTwoTo gives it: even an underflow to 0 costs some processors a microcode assist.
+  struct Factors {
+    Factors() = default;
+    [[gnu::always_inline]] explicit Factors(V power) : k(power) {
+      first = Select(k > V{} + 1022, V{} + 0x1p52, Select(k < V{} - 1022, V{} + 0.5, V{} + 1));
+      second = TwoTo(k - Select(k > V{} + 1022, V{} + 52, Select(k < V{} - 1022, V{} - 1, V{})));
+    }
+    [[gnu::always_inline]] V Times(V x) const { return x * Select(BinadeOf(x) + k < V{} - 1080, V{}, first) * second; }
+    V k{}, first{}, second{};
+  };
+
+  V re, im, m2, l2, shift{};
+  Factors down;  // 2^-shift
+  MaskOf<V> unscaled;
+  bool some, every;  // whether some or every element is unscaled
+
+ private:
+  /// The formula of the unscaled elements where they are, that of the scaled ones where they are; each only if needed.
+  template <class Unscaled, class Scaled>
+  [[gnu::always_inline]] Parts<V> Formula(Unscaled asIs, Scaled scaled) const {
+    if (every) return asIs();
+    if (!some) return scaled();
+    const Parts<V> a = asIs(), b = scaled();
+    return {Select(unscaled, a.re, b.re), Select(unscaled, a.im, b.im)};
+  }
+};
+
 template <class C>
 C Rounded(Parts<Float64> z) {
   return {Part<C>(z.re), Part<C>(z.im)};
 }
+
+/// Which of Lanes<Float64> ComplexFloat64 elements a threshold replaces, decided from registers without leaving
+/// the range of a double: each element and the level scaled by the power of two of the element's larger part, as
+/// Measured scales them, so that the squares compare as in an unbounded exponent range. A scaled level whose square
+/// overflows outweighs any finite element (an infinite one is scaled down by 2^1022 with the level); one too small to
+/// square normally is far below the element's square, which is at least 1 unless the element is 0, where the level
+/// is scaled up by 2^1022. The level is finite.
+template <bool Less, bool InPlace>
+struct ReplacedLanes {
+  using V = simd::Doubles;
+
+  [[gnu::always_inline]] static auto Of(Parts<V> z, Float64 level) {
+    const ScaledOperand<V> x(z);
+    const V scaled = level * ReciprocalPower(x.power);
+    const V m2 = x.parts.re * x.parts.re + x.parts.im * x.parts.im, l2 = scaled * scaled;
+    // As Replaced and Clamped state them, so that a NaN element is replaced where they replace it.
+    if constexpr (InPlace) {
+      return Less ? m2 < l2 : m2 > l2;
+    } else {
+      return ~(Less ? m2 >= l2 : m2 <= l2);
+    }
+  }
+};
 
 // Clamping to the level.
 
@@ -155,6 +281,30 @@ T Clamped(T x, Part<T> level) {
   }
 }
 
+/// Clamp for ComplexFloat64 with a finite level, on registers; the last few elements as Clamped takes them.
+template <bool Less, bool InPlace>
+void ClampLanes(const ComplexFloat64* src, ComplexFloat64* dst, size_t len, Float64 level) {
+  using V = simd::Doubles;
+  constexpr size_t L = simd::Lanes<Float64>;
+  size_t i = 0;
+  for (; i + L <= len; i += L) {
+    const Parts<V> z = LoadSplit(src + i);
+    const MeasuredLanes m(z, level);
+    const auto replace = InPlace ? (Less ? m.m2 < m.l2 : m.m2 > m.l2) : ~(Less ? m.m2 >= m.l2 : m.m2 <= m.l2);
+    if (!simd::Any(replace)) {
+      StoreSplit(dst + i, z);
+      continue;
+    }
+    Parts<V> t = m.ToLevel(level);
+    if constexpr (Less) {
+      const auto zero = Both(z.re == V{}, z.im == V{});
+      t = {Select(zero, V{} + level, t.re), Select(zero, InPlace ? z.im : V{}, t.im)};
+    }
+    StoreSplit(dst + i, {Select(replace, t.re, z.re), Select(replace, t.im, z.im)});
+  }
+  for (; i < len; ++i) dst[i] = Clamped<Less, InPlace>(src[i], level);
+}
+
 /// A level below 0 is refused where it stands for a magnitude.
 template <class T>
 bool NegativeLevel(T level) {
@@ -165,6 +315,12 @@ template <bool Less, bool InPlace, class T>
 StatusCode Clamp(const T* src, T* dst, int len, Part<T> level) {
   if (StatusCode status = CheckVectors(len, src, dst)) return status;
   if (IsComplex<T> && NegativeLevel(level)) return StatusNegativeLevel;
+  if constexpr (std::same_as<T, ComplexFloat64>) {
+    if (std::isfinite(level)) {
+      ClampLanes<Less, InPlace>(src, dst, size_t(len), level);
+      return StatusOk;
+    }
+  }
   Transform(
       dst, len, [level](T x) { return Clamped<Less, InPlace>(x, level); }, src);
   return StatusOk;
@@ -206,10 +362,32 @@ T Replaced(T x, Part<T> level, T value) {
   }
 }
 
+/// Replace for ComplexFloat64 with a finite level: the decision on registers, the value or the element chosen there;
+/// the last few elements as Replaced takes them.
+template <bool Less, bool InPlace>
+void ReplaceLanes(const ComplexFloat64* src, ComplexFloat64* dst, size_t len, Float64 level, ComplexFloat64 value) {
+  using V = simd::Doubles;
+  constexpr size_t L = simd::Lanes<Float64>;
+  const Parts<V> v = {V{} + value.re, V{} + value.im};
+  size_t i = 0;
+  for (; i + L <= len; i += L) {
+    const Parts<V> z = LoadSplit(src + i);
+    const auto replace = ReplacedLanes<Less, InPlace>::Of(z, level);
+    StoreSplit(dst + i, {Select(replace, v.re, z.re), Select(replace, v.im, z.im)});
+  }
+  for (; i < len; ++i) dst[i] = Replaced<Less, InPlace>(src[i], level, value);
+}
+
 template <bool Less, bool InPlace, class T>
 StatusCode Replace(const T* src, T* dst, int len, Part<T> level, T value) {
   if (StatusCode status = CheckVectors(len, src, dst)) return status;
   if (IsComplex<T> && NegativeLevel(level)) return StatusNegativeLevel;
+  if constexpr (std::same_as<T, ComplexFloat64>) {
+    if (std::isfinite(level)) {
+      ReplaceLanes<Less, InPlace>(src, dst, size_t(len), level, value);
+      return StatusOk;
+    }
+  }
   Transform(
       dst, len, [level, value](T x) { return Replaced<Less, InPlace>(x, level, value); }, src);
   return StatusOk;
@@ -297,10 +475,41 @@ T Inverted(FirstWarning& warning, T x, Part<T> level) {
   }
 }
 
+/// Inverted for ComplexFloat64 with a finite level other than 0, which notes nothing, on registers; the last few
+/// elements as Inverted takes them.
+void InvertLanes(const ComplexFloat64* src, ComplexFloat64* dst, size_t len, Float64 level) {
+  using V = simd::Doubles;
+  constexpr size_t L = simd::Lanes<Float64>;
+  size_t i = 0;
+  for (; i + L <= len; i += L) {
+    const Parts<V> z = LoadSplit(src + i);
+    const MeasuredLanes m(z, level);
+    const auto clamp = m.m2 < m.l2, zero = Both(z.re == V{}, z.im == V{});
+    Parts<V> r;
+    if (!simd::Any(clamp)) {
+      r = m.Inverse();
+    } else if (!simd::Any(~clamp)) {
+      r = m.ClampedInverse(level);
+    } else {
+      const Parts<V> clamped = m.ClampedInverse(level), inverse = m.Inverse();
+      r = {Select(clamp, clamped.re, inverse.re), Select(clamp, clamped.im, inverse.im)};
+    }
+    StoreSplit(dst + i, {Select(zero, V{} + 1 / level, r.re), Select(zero, V{}, r.im)});
+  }
+  FirstWarning unused;
+  for (; i < len; ++i) dst[i] = Inverted(unused, src[i], level);
+}
+
 template <class T>
 StatusCode Invert(const T* src, T* dst, int len, Part<T> level) {
   if (StatusCode status = CheckVectors(len, src, dst)) return status;
   if (NegativeLevel(level)) return StatusNegativeLevel;
+  if constexpr (std::same_as<T, ComplexFloat64>) {
+    if (std::isfinite(level) && level != 0) {
+      InvertLanes(src, dst, size_t(len), level);
+      return StatusOk;
+    }
+  }
   return CheckedTransformWithWarning(
       dst, len, [level](FirstWarning& warning, T x) { return Inverted(warning, x, level); }, src);
 }

@@ -116,6 +116,32 @@ TEST(ExtendedRange, SumsOfProductsRoundAsTheExtendedFormat) {
   ASSERT_EQ(vrksAddProduct_64fc(a.data(), b.data(), sum.data(), int(MixedLength)), StatusOk);
   EXPECT_TRUE(SameBits(sum, expected));
 
+  // Complex sums whose product, stored as a double, would give another sum: one that overflows by less than twice
+  // beside -Max, one of half the smallest subnormal step beside an odd accumulator, one just above half the last place
+  // of an even accumulator of 2^-1010, and a subnormal one beside an odd accumulator just above 2^-1022.
+  struct Triple {
+    ComplexFloat64 x, y, acc;
+  };
+  const Triple triples[] = {{{0x1.fp512, 0}, {0x1p512, 0}, {-Max, 0}},
+                            {{0x1.fffffffffffffp-538, 0}, {0x1.fffffffffffffp-539, 0}, {3 * Tiny, 0}},
+                            {{0x1.001p-532, 0}, {0x1p-531, 0}, {0x1p-1010, 0}},
+                            {{0x1.0000000000001p-512, 0}, {0x1p-511, 0}, {0x1.0000000000001p-1022, 0}}};
+  std::vector<ComplexFloat64> p = Noise<ComplexFloat64>(MixedLength, 7), q = Noise<ComplexFloat64>(MixedLength, 8),
+                              sums = Noise<ComplexFloat64>(MixedLength, 9);
+  // Each apart from the others, so that no register holds two.
+  constexpr size_t Apart[] = {0, 100, 200, 512};
+  for (size_t k = 0; k < std::size(triples); ++k) {
+    p[Apart[k]] = triples[k].x, q[Apart[k]] = triples[k].y, sums[Apart[k]] = triples[k].acc;
+    const ComplexFloat64 product = WideProduct(triples[k].x, triples[k].y);
+    EXPECT_NE(std::bit_cast<UInt64>(WideProduct(triples[k].x, triples[k].y, triples[k].acc, true).re),
+              std::bit_cast<UInt64>(product.re + triples[k].acc.re))
+        << "case " << k << " does not tell the sums apart";
+  }
+  std::vector<ComplexFloat64> expectedSums(MixedLength);
+  for (size_t i = 0; i < MixedLength; ++i) expectedSums[i] = WideProduct(p[i], q[i], sums[i], true);
+  ASSERT_EQ(vrksAddProduct_64fc(p.data(), q.data(), sums.data(), int(MixedLength)), StatusOk);
+  EXPECT_TRUE(SameBits(sums, expectedSums));
+
   // Real: a subnormal product rounded to 53 bits before the sum, an overflowing product that the accumulator brings
   // back, products that underflow onto zeros of either sign, and the same among ordinary values.
   struct Real {
@@ -133,16 +159,36 @@ TEST(ExtendedRange, SumsOfProductsRoundAsTheExtendedFormat) {
                                   {0x1.8p-1000, 0x1.8p-74, -0x1p-1074},
                                   {Max, 2, -Max},
                                   {0x1p-1022, 0x1p-52, 0x1p-1074}};
-  std::vector<Float64> x = Noise<Float64>(MixedLength, 4), y = Noise<Float64>(MixedLength, 5),
-                       z = Noise<Float64>(MixedLength, 6);
-  for (size_t k = 0; k < rare.size() && k < std::size(Positions); ++k)
-    x[Positions[k]] = rare[k].x, y[Positions[k]] = rare[k].y, z[Positions[k]] = rare[k].acc;
-  std::vector<Float64> expectedReal(MixedLength);
-  for (size_t i = 0; i < MixedLength; ++i) expectedReal[i] = (Wide(x[i]) * y[i] + z[i]).Stored();
-  EXPECT_EQ(expectedReal[Positions[0]], 2 * Tiny);
-  EXPECT_EQ(expectedReal[Positions[1]], 0x1p971);
-  ASSERT_EQ(vrksAddProduct_64f(x.data(), y.data(), z.data(), int(MixedLength)), StatusOk);
-  EXPECT_TRUE(SameBits(z, expectedReal));
+  // A product that overflows by less than twice, which the accumulator brings back; one that overflows by twice,
+  // which no accumulator can; a product of half the smallest subnormal step beside an odd accumulator, whose sum is a
+  // tie; and ones just outside the bounds the library judges harmless.
+  const std::vector<Real> edges = {{0x1.fp512, 0x1p512, -Max},
+                                   {0x1p512, 0x1p513, -Max},
+                                   {0x1p-537, 0x1p-538, 3 * Tiny},
+                                   {0x1p-537, 0x1p-539, 3 * Tiny},
+                                   {0x1.fffffffffffffp-538, 0x1.fffffffffffffp-539, 3 * Tiny},
+                                   {0x1p-600, 0x1p-423, 0x1p-969},
+                                   {0x1p-600, 0x1p-422, -0x1p-968},
+                                   {0x1.fffffffffffffp511, 0x1p512, 0x1p1023}};
+  std::vector<Real> cases = rare;
+  cases.insert(cases.end(), edges.begin(), edges.end());
+  for (size_t first = 0; first < cases.size(); first += std::size(Positions)) {
+    std::vector<Float64> x = Noise<Float64>(MixedLength, 4), y = Noise<Float64>(MixedLength, 5),
+                         z = Noise<Float64>(MixedLength, 6);
+    for (size_t k = 0; first + k < cases.size() && k < std::size(Positions); ++k)
+      x[Positions[k]] = cases[first + k].x, y[Positions[k]] = cases[first + k].y,
+      z[Positions[k]] = cases[first + k].acc;
+    std::vector<Float64> expectedReal(MixedLength);
+    for (size_t i = 0; i < MixedLength; ++i) expectedReal[i] = (Wide(x[i]) * y[i] + z[i]).Stored();
+    if (first == 0) {
+      EXPECT_EQ(expectedReal[Positions[0]], 2 * Tiny);
+      EXPECT_EQ(expectedReal[Positions[1]], 0x1p971);
+    } else {
+      EXPECT_EQ(expectedReal[Positions[rare.size() + 2 - first]], 4 * Tiny);  // the tie goes to even
+    }
+    ASSERT_EQ(vrksAddProduct_64f(x.data(), y.data(), z.data(), int(MixedLength)), StatusOk);
+    EXPECT_TRUE(SameBits(z, expectedReal)) << "from case " << first;
+  }
 }
 
 TEST(ExtendedRange, ComplexQuotientsRoundAsTheExtendedFormat) {

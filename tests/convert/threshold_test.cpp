@@ -1,6 +1,8 @@
+#include <bit>
 #include <cmath>
 
 #include "support/support.h"
+#include "support/wide.h"
 
 namespace vrks::test {
 namespace {
@@ -265,6 +267,74 @@ TEST(Threshold, ChecksInOrder) {
   ExpectRefusesNulls(vrksThreshold_LTValGTVal_32f, &f, &f, 1, 0.0f, 0.0f, 0.0f, 0.0f);
   ExpectRefusesNulls(vrksThreshold_LTInv_32fc, reinterpret_cast<ComplexFloat32*>(&z),
                      reinterpret_cast<ComplexFloat32*>(&z), 1, 0.0f);
+}
+
+/// Complex Float64 elements against levels at every scale: the magnitude compares with the level as in an unbounded
+/// exponent range, and whole vectors come out as one element at a time does, in each relation, form and place.
+TEST(Threshold, ComplexDoublesCompareAtEveryScale) {
+  using D = ComplexFloat64;
+  constexpr Float64 Max = std::numeric_limits<Float64>::max(), Tiny = std::numeric_limits<Float64>::denorm_min();
+  constexpr Float64 Inf = Infinity<Float64>;
+  const std::vector<D> elements = {{3, 4},
+                                   {0x1p600, 0x1p600},
+                                   {0x1p-600, -0x1p-601},
+                                   {5 * Tiny, 12 * Tiny},
+                                   {0, 0},
+                                   {-0.0, 0},
+                                   {Max, Max},
+                                   {0x1p-1022, Tiny},
+                                   {1e300, 1e-300},
+                                   {Inf, 1},
+                                   {NaN<Float64>, 0},
+                                   {0x1.8p511, 0x1p511},
+                                   {0x1p-512, 0},
+                                   {-7, 0x1p-1060},
+                                   {Tiny, 0},
+                                   {0x1p1000, -0x1p-1000}};
+  const Float64 levels[] = {0, 5, 0x1p600 * 1.4142135623730951, 0x1p-600, 13 * Tiny, Tiny, Max, 0x1p-1000, 0x1p1023};
+  // The relation as each form states it, in the extended range.
+  const auto relation = [](D z, Float64 level, bool less, bool inPlace) {
+    const Wide m2 = Wide(z.re) * z.re + Wide(z.im) * z.im, l2 = Wide(level) * level;
+    const Wide d = m2 - l2;
+    if (std::isnan(z.re) || std::isnan(z.im)) return !inPlace;  // only the forms with a destination replace a NaN
+    const bool below = IsNegative(d) && !IsZero(d), above = !IsNegative(d) && !IsZero(d);
+    return less ? below : above;
+  };
+  const D value = {7, -7};
+  const auto Bits = [](D z) { return std::make_pair(std::bit_cast<UInt64>(z.re), std::bit_cast<UInt64>(z.im)); };
+  for (const Float64 level : levels) {
+    using ValForm = StatusCode (*)(const D*, D*, int, Float64, D);
+    using ValInPlace = StatusCode (*)(D*, int, Float64, D);
+    const std::tuple<ValForm, ValInPlace, bool> valForms[] = {
+        {vrksThreshold_LTVal_64fc, vrksThreshold_LTVal_64fc_I, true},
+        {vrksThreshold_GTVal_64fc, vrksThreshold_GTVal_64fc_I, false}};
+    for (const auto& [withDst, inPlace, less] : valForms) {
+      const auto [out, outInPlace] = BothForms(withDst, inPlace, elements, level, value);
+      for (size_t i = 0; i < elements.size(); ++i) {
+        for (const bool place : {false, true}) {
+          const D expected = relation(elements[i], level, less, place) ? value : elements[i];
+          const D got = place ? outInPlace[i] : out[i];
+          EXPECT_EQ(Bits(got), Bits(expected))
+              << "element " << i << " level " << level << (less ? " LT" : " GT") << (place ? " in place" : "");
+        }
+      }
+    }
+    using ClampForm = StatusCode (*)(const D*, D*, int, Float64);
+    using ClampInPlace = StatusCode (*)(D*, int, Float64);
+    // The inversions note zeros at level 0, and are held there by the test of their warning.
+    const std::pair<ClampForm, ClampInPlace> clampForms[] = {{vrksThreshold_LT_64fc, vrksThreshold_LT_64fc_I},
+                                                             {vrksThreshold_GT_64fc, vrksThreshold_GT_64fc_I},
+                                                             {vrksThreshold_LTInv_64fc, vrksThreshold_LTInv_64fc_I}};
+    for (const auto& [withDst, inPlace] : clampForms) {
+      if (level == 0 && withDst == vrksThreshold_LTInv_64fc) continue;
+      const auto [out, outInPlace] = BothForms(withDst, inPlace, elements, level);
+      for (size_t i = 0; i < elements.size(); ++i) {
+        const auto [one, oneInPlace] = BothForms(withDst, inPlace, {elements[i]}, level);
+        EXPECT_EQ(Bits(out[i]), Bits(one[0])) << "element " << i << " level " << level;
+        EXPECT_EQ(Bits(outInPlace[i]), Bits(oneInPlace[0])) << "element " << i << " level " << level << " in place";
+      }
+    }
+  }
 }
 
 }  // namespace

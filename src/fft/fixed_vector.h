@@ -304,14 +304,14 @@ inline Int64 LargestPart(const Points* c, size_t count) {
   return std::max({largest[0], largest[1], largest[2], largest[3]}) + Int64{1};
 }
 
-/// The last two stages of n = 2^p points, on blocks of B = 16 (radix 4 twice) or 8 (radix 4, then 2), n >= B, and
-/// the bit-reversal permutation: out holds the transform in natural order. Point i of block b goes to
-/// rev(i)·n/B + rev(b), so the blocks taken together are those whose reversed numbers follow each other. A single
-/// block fills every lane, and its first is stored. With `measure`, the values between the stages bound the second;
-/// false where a value could leave 32 bits.
+/// The last stages of n = 2^p points and the bit-reversal permutation: out holds the transform in natural order. On
+/// blocks of B = 16 (radix 4 twice), 8 (radix 4, then 2) or 4 (radix 4 once) points, n >= B. Point i of block b goes
+/// to rev(i)·n/B + rev(b), so the blocks taken together are those whose reversed numbers follow each other. A single
+/// block, of 8 points, fills every lane, and its first is stored. With `measure`, the values between two stages
+/// bound the second; false where a value could leave 32 bits.
 template <size_t B>
 bool LastStages(const Int32* re, const Int32* im, Int32* outRe, Int32* outIm, size_t n, int p, bool measure) {
-  constexpr int PointBits = B == 16 ? 4 : 3;
+  constexpr int PointBits = B == 16 ? 4 : B == 8 ? 3 : 2;
   const size_t blocks = n / B;
   for (size_t r = 0; r < blocks; r += 4) {
     size_t starts[4] = {};
@@ -320,19 +320,23 @@ bool LastStages(const Int32* re, const Int32* im, Int32* outRe, Int32* outIm, si
     }
     Points c[B];
     LoadInLanes<B>(re, im, starts, c);
-    if constexpr (B == 16) {
-      SixteenInLanes(c);
+    if constexpr (B == 4) {
+      FourInLanes(c);
     } else {
-      EightInLanes(c);
-    }
-    if (measure) {
-      const Int64 part = LargestPart(c, B);
-      if (!Bounds{part + ((part * 27146) >> 16) + 1, part}.Keep(B / 4)) return false;
-    }
-    if constexpr (B == 16) {
-      for (size_t t = 0; t < B; t += 4) FourInLanes(c + t);
-    } else {
-      for (size_t t = 0; t < B; t += 2) TwoInLanes(c + t);
+      if constexpr (B == 16) {
+        SixteenInLanes(c);
+      } else {
+        EightInLanes(c);
+      }
+      if (measure) {
+        const Int64 part = LargestPart(c, B);
+        if (!Bounds{part + ((part * 27146) >> 16) + 1, part}.Keep(B / 4)) return false;
+      }
+      if constexpr (B == 16) {
+        for (size_t t = 0; t < B; t += 4) FourInLanes(c + t);
+      } else {
+        for (size_t t = 0; t < B; t += 2) TwoInLanes(c + t);
+      }
     }
     for (size_t i = 0; i < B; ++i) {
       const size_t at = Reverse(i, PointBits) * blocks + r;
@@ -351,7 +355,9 @@ bool LastStages(const Int32* re, const Int32* im, Int32* outRe, Int32* outIm, si
 /// 32 bits.
 inline bool Transform(Int32* re, Int32* im, Int32* outRe, Int32* outIm, size_t n, int p, Int64 magnitude) {
   Bounds bounds{magnitude, magnitude};
-  const size_t last = p % 2 == 0 ? 16 : 8;
+  // Blocks of 16 in lanes where there are four or more; a single one turns in place first, and its four blocks of
+  // 4 go to the lanes.
+  const size_t last = p % 2 == 1 ? 8 : n == 16 ? 4 : 16;
   for (size_t l = n; l >= 2; l /= 4) {
     if (!bounds.Keep(l)) {
       // Bounds from the values themselves are tighter than those carried through the stages; 27146/65536 > √2 - 1.
@@ -360,9 +366,12 @@ inline bool Transform(Int32* re, Int32* im, Int32* outRe, Int32* outIm, size_t n
       if (!bounds.Keep(l)) return false;
     }
     if (l == last) {
-      const bool measure = !bounds.After(l).Keep(l / 4);
-      return l == 16 ? LastStages<16>(re, im, outRe, outIm, n, p, measure)
-                     : LastStages<8>(re, im, outRe, outIm, n, p, measure);
+      const bool measure = l > 4 && !bounds.After(l).Keep(l / 4);
+      switch (l) {
+        case 16: return LastStages<16>(re, im, outRe, outIm, n, p, measure);
+        case 8: return LastStages<8>(re, im, outRe, outIm, n, p, measure);
+        default: return LastStages<4>(re, im, outRe, outIm, n, p, measure);
+      }
     }
     WideStage(re, im, n, l);
     bounds = bounds.After(l);

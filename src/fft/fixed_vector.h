@@ -305,19 +305,16 @@ inline Int64 LargestPart(const Points* c, size_t count) {
 }
 
 /// The last stages of n = 2^p points and the bit-reversal permutation: out holds the transform in natural order. On
-/// blocks of B = 16 (radix 4 twice), 8 (radix 4, then 2) or 4 (radix 4 once) points, n >= B. Point i of block b goes
-/// to rev(i)·n/B + rev(b), so the blocks taken together are those whose reversed numbers follow each other. A single
-/// block, of 8 points, fills every lane, and its first is stored. With `measure`, the values between two stages
-/// bound the second; false where a value could leave 32 bits.
+/// four or more blocks of B = 16 (radix 4 twice), 8 (radix 4, then 2) or 4 (radix 4 once) points. Point i of block b
+/// goes to rev(i)·n/B + rev(b), so the blocks taken together are those whose reversed numbers follow each other.
+/// With `measure`, the values between two stages bound the second; false where a value could leave 32 bits.
 template <size_t B>
 bool LastStages(const Int32* re, const Int32* im, Int32* outRe, Int32* outIm, size_t n, int p, bool measure) {
   constexpr int PointBits = B == 16 ? 4 : B == 8 ? 3 : 2;
   const size_t blocks = n / B;
   for (size_t r = 0; r < blocks; r += 4) {
-    size_t starts[4] = {};
-    if (blocks > 1) {
-      for (size_t k = 0; k < 4; ++k) starts[k] = B * Reverse(r + k, p - PointBits);
-    }
+    size_t starts[4];
+    for (size_t k = 0; k < 4; ++k) starts[k] = B * Reverse(r + k, p - PointBits);
     Points c[B];
     LoadInLanes<B>(re, im, starts, c);
     if constexpr (B == 4) {
@@ -338,15 +335,64 @@ bool LastStages(const Int32* re, const Int32* im, Int32* outRe, Int32* outIm, si
         for (size_t t = 0; t < B; t += 2) TwoInLanes(c + t);
       }
     }
-    for (size_t i = 0; i < B; ++i) {
-      const size_t at = Reverse(i, PointBits) * blocks + r;
-      if (blocks > 1) {
-        StorePoints(outRe, outIm, at, c[i]);
-      } else {
-        outRe[at] = c[i].re[0], outIm[at] = c[i].im[0];
-      }
-    }
+    for (size_t i = 0; i < B; ++i) StorePoints(outRe, outIm, Reverse(i, PointBits) * blocks + r, c[i]);
   }
+  return true;
+}
+
+/// Where EightPoints leaves its results: four points from `at`.
+struct ToArrays {
+  Int32 *re, *im;
+  [[gnu::always_inline]] void operator()(size_t at, Points p) const { StorePoints(re, im, at, p); }
+};
+
+/// Lanes a0, b0, a2, b2 of a followed by b.
+[[gnu::always_inline]] inline Quad EvenLanes(Quad a, Quad b) {
+  return simd::Shuffle(a, b, [](size_t i, size_t n) { return i % 2 * n + i / 2 * 2; });
+}
+[[gnu::always_inline]] inline Quad OddLanes(Quad a, Quad b) {
+  return simd::Shuffle(a, b, [](size_t i, size_t n) { return i % 2 * n + i / 2 * 2 + 1; });
+}
+
+/// The low or the high half of v in both halves.
+[[gnu::always_inline]] inline Quad LowTwice(Quad v) {
+  return simd::Shuffle(v, v, [](size_t i, size_t) { return i % 2; });
+}
+[[gnu::always_inline]] inline Quad HighTwice(Quad v) {
+  return simd::Shuffle(v, v, [](size_t i, size_t) { return 2 + i % 2; });
+}
+
+/// v with the lanes of `negated` (all ones) negated, wrapping.
+[[gnu::always_inline]] inline Quad Negated(Quad v, Quad negated) { return (v ^ negated) - negated; }
+
+/// The two stages and the bit-reversal permutation of a single block of 8 points, held as points 0 to 3 and 4 to 7.
+/// The radix-4 stage combines points j, j + 2, j + 4 and j + 6 for j = 0 and 1, the radix-2 stage neighbours.
+template <class Out>
+bool EightPoints(const Int32* re, const Int32* im, bool measure, const Out& out) {
+  const Points x0 = LoadPoints(re, im, 0), x1 = LoadPoints(re, im, 4);
+  const Quad lane{0, 1, 2, 3}, upper = lane >= 2, last = lane == 3, odd = (lane & 1) == 1;
+  // (u0, w0) of j = 0 and 1, then (u1, w1).
+  const Points s = x0 + x1, d = x0 - x1;
+  const Points u1{LowTwice(d.re), LowTwice(d.im)}, w1{HighTwice(d.re), HighTwice(d.im)};
+  // Y0 and Y2, the last turned by a quarter; Y1 and Y3.
+  const Points y02{LowTwice(s.re) + Negated(HighTwice(s.re), upper), LowTwice(s.im) + Negated(HighTwice(s.im), upper)};
+  Points a{last ? y02.im : y02.re, last ? -y02.re : y02.im};
+  const Points y13{u1.re + Negated(w1.im, upper), u1.im - Negated(w1.re, upper)};
+  // j = 1 at an eighth of a turn: lane 1 gives point 5, lane 3 point 7.
+  constexpr Pairs Factors{11585, 11585, 11585, 11585, 11585, 11585, -11585, 11585};
+  const Quad ea = u1.re - w1.re, eb = u1.im + w1.im, ec = u1.im - w1.im, ed = -(u1.re + w1.re);
+  const Points e{Q14(Factors, Halve(ea, eb)), Q14(Factors, Halve(ec, ed))};
+  Points b{odd ? e.re : y13.re, odd ? e.im : y13.im};
+  if (measure) {
+    const Points both[2] = {a, b};
+    const Int64 part = LargestPart(both, 2);
+    if (!Bounds{part + ((part * 27146) >> 16) + 1, part}.Keep(2)) return false;
+  }
+  // The sums of neighbours 0 and 1, 4 and 5, 2 and 3, 6 and 7 are points 0 to 3 of the result, their differences
+  // points 4 to 7.
+  const Points evens{EvenLanes(a.re, b.re), EvenLanes(a.im, b.im)}, odds{OddLanes(a.re, b.re), OddLanes(a.im, b.im)};
+  out(0, evens + odds);
+  out(4, evens - odds);
   return true;
 }
 
@@ -369,7 +415,9 @@ inline bool Transform(Int32* re, Int32* im, Int32* outRe, Int32* outIm, size_t n
       const bool measure = l > 4 && !bounds.After(l).Keep(l / 4);
       switch (l) {
         case 16: return LastStages<16>(re, im, outRe, outIm, n, p, measure);
-        case 8: return LastStages<8>(re, im, outRe, outIm, n, p, measure);
+        case 8:
+          return n == 8 ? EightPoints(re, im, measure, ToArrays{outRe, outIm})
+                        : LastStages<8>(re, im, outRe, outIm, n, p, measure);
         default: return LastStages<4>(re, im, outRe, outIm, n, p, measure);
       }
     }

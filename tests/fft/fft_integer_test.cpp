@@ -427,6 +427,20 @@ TEST(IntegerFFT, FixedPointGivesTheBitsOfTheFormulas) {
   }
 }
 
+// Every full-scale spectrum of order 4 whose values differ only in sign: the values between the last two stages
+// decide whether 32 bits hold them.
+TEST(IntegerFFT, FullScaleSpectraOfOrderFourGiveTheBitsOfTheFormulas) {
+  Built<FFTContext_R_16s> r(vrksFFTGetSize_R_16s, vrksFFTInit_R_16s, 4, NormInverseByN);
+  const FixedReference reference(4, NormInverseByN, 0);
+  std::vector<ComplexInt16> perm(8), signal(8);
+  for (unsigned signs = 0; signs < 1u << 16; ++signs) {
+    for (unsigned i = 0; i < 16; ++i) AsParts(perm.data())[i] = signs >> i & 1 ? Int16(-32768) : Int16(32767);
+    ASSERT_EQ(vrksFFTInv_PermToR_16s_Sfs(AsParts(perm.data()), AsParts(signal.data()), r.context, 0, nullptr),
+              StatusOk);
+    ASSERT_EQ(signal, reference.RealInverse(perm)) << signs;
+  }
+}
+
 // The kinds that always run on floats round to nearest: within half a unit, every layout.
 TEST(IntegerFFT, WrappersRoundToNearest) {
   for (int order = 0; order <= 12; order += 3) {

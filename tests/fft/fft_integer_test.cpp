@@ -314,23 +314,25 @@ struct FixedReference {
   }
 
   /// x in bit-reversed order, after the factor 1/√2 where the flag asks for it, stored.
-  std::vector<ComplexInt16> Store(std::vector<fft::Fixed> x, bool inverse, int s) const {
-    const size_t m = x.size();
-    std::vector<ComplexInt16> y(m);
-    for (size_t k = 0; k < m; ++k) {
-      size_t r = 0;
-      for (size_t bit = 1; bit < m; bit *= 2) r = r * 2 + (k / bit % 2);
-      fft::Fixed v = x[r];
+  std::vector<ComplexInt16> Store(const std::vector<fft::Fixed>& x, bool inverse, int s) const {
+    std::vector<ComplexInt16> y;
+    for (fft::Fixed v : Reversed(x)) {
       if (flag == NormBothBySqrtN && order % 2 == 1) v = {fft::MulInvSqrt2(v.re), fft::MulInvSqrt2(v.im)};
-      y[k] = {fft::StoreRoundedUp(v.re, Shift(inverse, s)), fft::StoreRoundedUp(v.im, Shift(inverse, s))};
+      y.push_back({fft::StoreRoundedUp(v.re, Shift(inverse, s)), fft::StoreRoundedUp(v.im, Shift(inverse, s))});
     }
     return y;
   }
 
+  /// The input times 2^s.
+  static std::vector<fft::Fixed> Widened(const std::vector<ComplexInt16>& x, int s) {
+    std::vector<fft::Fixed> v;
+    for (const ComplexInt16& p : x) v.push_back({Int64{p.re} << s, Int64{p.im} << s});
+    return v;
+  }
+
   std::vector<ComplexInt16> Complex(const std::vector<ComplexInt16>& x, bool inverse) const {
     const int s = 15 - order;
-    std::vector<fft::Fixed> v(n);
-    for (size_t i = 0; i < n; ++i) v[i] = {Int64{x[i].re} << s, Int64{x[i].im} << s};
+    std::vector<fft::Fixed> v = Widened(x, s);
     fft::FixedRadix4(v.data(), n, inverse ? -1 : 1, twiddles.data());
     return Store(v, inverse, s);
   }
@@ -339,8 +341,7 @@ struct FixedReference {
   std::vector<ComplexInt16> RealForward(const std::vector<ComplexInt16>& x) const {
     const int s = 16 - order;
     const size_t m = n / 2;
-    std::vector<fft::Fixed> v(m);
-    for (size_t k = 0; k < m; ++k) v[k] = {Int64{x[k].re} << s, Int64{x[k].im} << s};
+    std::vector<fft::Fixed> v = Widened(x, s);
     if (m > 1) {
       fft::FixedRadix4(v.data(), m, 1, halfTwiddles.data());
       v = Reversed(v);
@@ -354,8 +355,7 @@ struct FixedReference {
   std::vector<ComplexInt16> RealInverse(const std::vector<ComplexInt16>& x) const {
     const int s = 16 - order;
     const size_t m = n / 2;
-    std::vector<fft::Fixed> v(m);
-    for (size_t k = 0; k < m; ++k) v[k] = {Int64{x[k].re} << s, Int64{x[k].im} << s};
+    std::vector<fft::Fixed> v = Widened(x, s);
     v[0] = {v[0].re + v[0].im, v[0].re - v[0].im};
     if (m > 1) {
       fft::FixedRealPreInverse(v.data(), m, twiddles.data());

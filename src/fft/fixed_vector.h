@@ -49,10 +49,11 @@ struct Halved {
 };
 
 [[gnu::always_inline]] inline Halved Halve(Quad u, Quad w) {
-  const UQuad uu = UQuad(u), ww = UQuad(w);
-  const simd::Vector<UInt16, 8> low = simd::Vector<UInt16, 8>((uu & 0xffff) | (ww << 16)) >> 1;
-  const UQuad hi = (uu >> 16) | (ww & 0xffff0000u);
-  return {Pairs(low), Pairs(hi)};
+  // The 16-bit halves of u and w side by side: (lo, hi) pairs of points 0 and 1, then of points 2 and 3.
+  const Quad first = Quad(simd::InterleaveLow(Pairs(u), Pairs(w))),
+             second = Quad(simd::InterleaveHigh(Pairs(u), Pairs(w)));
+  const Quad low = simd::Evens(first, second), high = simd::Odds(first, second);
+  return {Pairs(simd::Vector<UInt16, 8>(low) >> 1), Pairs(high)};
 }
 
 /// Q14 of fixed.h with the coefficient pair (a, b) of each lane: the low halves rounded, the high ones exact. The sum
@@ -139,37 +140,55 @@ inline const Int16* FactorsOf(size_t l) {
   }
 }
 
+/// Lanes of `mask` (all ones) from `from`, the others from `to`.
+[[gnu::always_inline]] inline Points Select(Quad mask, Points from, Points to) {
+  return {mask ? from.re : to.re, mask ? from.im : to.im};
+}
+
+/// Four butterflies of a radix-4 stage, at p, p + q, p + 2q and p + 3q, t their factors. Each output is stored as
+/// soon as it is known, so that few values are held at a time. Where `special`, the lanes of `first` take no factor
+/// (j = 0) and those of `eighth` the products of an eighth of a turn (j = L/8).
+template <bool special>
+[[gnu::always_inline]] inline void WideButterflies(Int32* re, Int32* im, size_t p, size_t q, const Int16* t, Quad first,
+                                                   Quad eighth) {
+  const Points a0 = LoadPoints(re, im, p), a2 = LoadPoints(re, im, p + 2 * q);
+  const Points u0 = a0 + a2, u1 = a0 - a2;
+  const Points a1 = LoadPoints(re, im, p + q), a3 = LoadPoints(re, im, p + 3 * q);
+  const Points w0 = a1 + a3, w1 = a1 - a3;
+  StorePoints(re, im, p, u0 + w0);
+  const Points y2 = u0 - w0;
+  Points o = Rotate(y2, simd::LoadAs<Pairs>(t + 16), simd::LoadAs<Pairs>(t + 24));
+  if constexpr (special) o = Select(eighth, {y2.im, -y2.re}, Select(first, y2, o));
+  StorePoints(re, im, p + q, o);
+  const Points y1{u1.re + w1.im, u1.im - w1.re};
+  o = Rotate(y1, simd::LoadAs<Pairs>(t), simd::LoadAs<Pairs>(t + 8));
+  if constexpr (special) {
+    const Butterfly f{{}, {}, {}, {}, u1, w1};
+    o = Select(eighth, EighthTurn(f).p2, Select(first, y1, o));
+  }
+  StorePoints(re, im, p + 2 * q, o);
+  const Points y3{u1.re - w1.im, u1.im + w1.re};
+  o = Rotate(y3, simd::LoadAs<Pairs>(t + 32), simd::LoadAs<Pairs>(t + 40));
+  if constexpr (special) {
+    const Butterfly f{{}, {}, {}, {}, u1, w1};
+    o = Select(eighth, EighthTurn(f).p3, Select(first, y3, o));
+  }
+  StorePoints(re, im, p + 3 * q, o);
+}
+
 /// One radix-4 stage of blocks of l >= 16 points, four values of j at a time.
 inline void WideStage(Int32* re, Int32* im, size_t n, size_t l) {
-  const size_t q = l / 4, eighth = q / 2;
+  const size_t q = l / 4, eighth = q / 2, eighthGroup = eighth / 4 * 4;
   const Int16* factors = FactorsOf(l);
-  const Quad lane{0, 1, 2, 3};
+  const Quad lane{0, 1, 2, 3}, none{}, first = lane == 0, eighthInGroup = lane == Int32(eighth % 4);
   for (size_t b = 0; b < n; b += l) {
     for (size_t j = 0; j < q; j += 4) {
-      const size_t p = b + j;
-      const Butterfly f = Combine(LoadPoints(re, im, p), LoadPoints(re, im, p + q), LoadPoints(re, im, p + 2 * q),
-                                  LoadPoints(re, im, p + 3 * q));
       const Int16* t = factors + 12 * j;
-      Outputs o{Rotate(f.y2, simd::LoadAs<Pairs>(t + 16), simd::LoadAs<Pairs>(t + 24)),
-                Rotate(f.y1, simd::LoadAs<Pairs>(t), simd::LoadAs<Pairs>(t + 8)),
-                Rotate(f.y3, simd::LoadAs<Pairs>(t + 32), simd::LoadAs<Pairs>(t + 40))};
-      // j = 0 takes no factor, and j = L/8 its own products.
-      const auto select = [](Quad mask, Points& to, Points from) {
-        to = {mask ? from.re : to.re, mask ? from.im : to.im};
-      };
-      if (j == 0) {
-        const Quad first = lane == 0;
-        select(first, o.p1, f.y2), select(first, o.p2, f.y1), select(first, o.p3, f.y3);
+      if (j == 0 || j == eighthGroup) {
+        WideButterflies<true>(re, im, b + j, q, t, j == 0 ? first : none, j == eighthGroup ? eighthInGroup : none);
+      } else {
+        WideButterflies<false>(re, im, b + j, q, t, none, none);
       }
-      if (eighth >= j && eighth < j + 4) {
-        const Quad at = lane == Int32(eighth - j);
-        const Outputs e = EighthTurn(f);
-        select(at, o.p1, e.p1), select(at, o.p2, e.p2), select(at, o.p3, e.p3);
-      }
-      StorePoints(re, im, p, f.y0);
-      StorePoints(re, im, p + q, o.p1);
-      StorePoints(re, im, p + 2 * q, o.p2);
-      StorePoints(re, im, p + 3 * q, o.p3);
     }
   }
 }
@@ -220,7 +239,13 @@ template <size_t B>
   c[1] = g.y0, c[3] = e.p1, c[5] = e.p2, c[7] = e.p3;
 }
 
-/// The radix-4 stage of a block of 16 points.
+/// The butterfly of j = 0 in a block of 16 points: no factors.
+[[gnu::always_inline]] inline void FourInLanes4(Points* c, size_t j) {
+  const Butterfly f = Combine(c[j], c[j + 4], c[j + 8], c[j + 12]);
+  c[j] = f.y0, c[j + 4] = f.y2, c[j + 8] = f.y1, c[j + 12] = f.y3;
+}
+
+/// The radix-4 stage of a block of 16 points: one butterfly at a time, so that few values are held at once.
 [[gnu::always_inline]] inline void SixteenInLanes(Points* c) {
   // The factors of j = 1 and 3: (C, S) then (-S, C) at j, 2j and 3j.
   constexpr auto Factors = [](size_t k) {
@@ -228,15 +253,20 @@ template <size_t B>
     return std::array<Pairs, 2>{Coefficients(cosine, sine), Coefficients(Int16(-sine), cosine)};
   };
   constexpr std::array<Pairs, 2> F1 = Factors(1), F2 = Factors(2), F3 = Factors(3), F6 = Factors(6), F9 = Factors(9);
-  const Butterfly f0 = Combine(c[0], c[4], c[8], c[12]), f1 = Combine(c[1], c[5], c[9], c[13]);
-  const Butterfly f2 = Combine(c[2], c[6], c[10], c[14]), f3 = Combine(c[3], c[7], c[11], c[15]);
-  const Outputs e = EighthTurn(f2);
-  c[0] = f0.y0, c[4] = f0.y2, c[8] = f0.y1, c[12] = f0.y3;
-  c[1] = f1.y0, c[5] = Rotate(f1.y2, F2[0], F2[1]), c[9] = Rotate(f1.y1, F1[0], F1[1]);
-  c[13] = Rotate(f1.y3, F3[0], F3[1]);
-  c[2] = f2.y0, c[6] = e.p1, c[10] = e.p2, c[14] = e.p3;
-  c[3] = f3.y0, c[7] = Rotate(f3.y2, F6[0], F6[1]), c[11] = Rotate(f3.y1, F3[0], F3[1]);
-  c[15] = Rotate(f3.y3, F9[0], F9[1]);
+  FourInLanes4(c, 0);
+  const auto turned = [c](size_t j, const std::array<Pairs, 2>& f1, const std::array<Pairs, 2>& f2,
+                          const std::array<Pairs, 2>& f3) {
+    const Butterfly f = Combine(c[j], c[j + 4], c[j + 8], c[j + 12]);
+    c[j] = f.y0, c[j + 4] = Rotate(f.y2, f2[0], f2[1]);
+    c[j + 8] = Rotate(f.y1, f1[0], f1[1]), c[j + 12] = Rotate(f.y3, f3[0], f3[1]);
+  };
+  turned(1, F1, F2, F3);
+  {
+    const Butterfly f = Combine(c[2], c[6], c[10], c[14]);
+    const Outputs e = EighthTurn(f);
+    c[2] = f.y0, c[6] = e.p1, c[10] = e.p2, c[14] = e.p3;
+  }
+  turned(3, F3, F6, F9);
 }
 
 /// The bits of k < 256 in reverse order.
@@ -304,45 +334,95 @@ inline Int64 LargestPart(const Points* c, size_t count) {
   return std::max({largest[0], largest[1], largest[2], largest[3]}) + Int64{1};
 }
 
-/// The last two stages of n = 2^p points, on blocks of B = 16 (radix 4 twice) or 8 (radix 4, then 2), n >= B, and
-/// the bit-reversal permutation: out holds the transform in natural order. Point i of block b goes to
-/// rev(i)·n/B + rev(b), so the blocks taken together are those whose reversed numbers follow each other. A single
-/// block fills every lane, and its first is stored. With `measure`, the values between the stages bound the second;
-/// false where a value could leave 32 bits.
+/// The last stages of n = 2^p points and the bit-reversal permutation: out holds the transform in natural order. On
+/// four or more blocks of B = 16 (radix 4 twice), 8 (radix 4, then 2) or 4 (radix 4 once) points. Point i of block b
+/// goes to rev(i)·n/B + rev(b), so the blocks taken together are those whose reversed numbers follow each other.
+/// With `measure`, the values between two stages bound the second; false where a value could leave 32 bits.
 template <size_t B>
 bool LastStages(const Int32* re, const Int32* im, Int32* outRe, Int32* outIm, size_t n, int p, bool measure) {
-  constexpr int PointBits = B == 16 ? 4 : 3;
+  constexpr int PointBits = B == 16 ? 4 : B == 8 ? 3 : 2;
   const size_t blocks = n / B;
   for (size_t r = 0; r < blocks; r += 4) {
-    size_t starts[4] = {};
-    if (blocks > 1) {
-      for (size_t k = 0; k < 4; ++k) starts[k] = B * Reverse(r + k, p - PointBits);
-    }
+    size_t starts[4];
+    for (size_t k = 0; k < 4; ++k) starts[k] = B * Reverse(r + k, p - PointBits);
     Points c[B];
     LoadInLanes<B>(re, im, starts, c);
-    if constexpr (B == 16) {
-      SixteenInLanes(c);
+    if constexpr (B == 4) {
+      FourInLanes(c);
     } else {
-      EightInLanes(c);
-    }
-    if (measure) {
-      const Int64 part = LargestPart(c, B);
-      if (!Bounds{part + ((part * 27146) >> 16) + 1, part}.Keep(B / 4)) return false;
-    }
-    if constexpr (B == 16) {
-      for (size_t t = 0; t < B; t += 4) FourInLanes(c + t);
-    } else {
-      for (size_t t = 0; t < B; t += 2) TwoInLanes(c + t);
-    }
-    for (size_t i = 0; i < B; ++i) {
-      const size_t at = Reverse(i, PointBits) * blocks + r;
-      if (blocks > 1) {
-        StorePoints(outRe, outIm, at, c[i]);
+      if constexpr (B == 16) {
+        SixteenInLanes(c);
       } else {
-        outRe[at] = c[i].re[0], outIm[at] = c[i].im[0];
+        EightInLanes(c);
+      }
+      if (measure) {
+        const Int64 part = LargestPart(c, B);
+        if (!Bounds{part + ((part * 27146) >> 16) + 1, part}.Keep(B / 4)) return false;
+      }
+      if constexpr (B == 16) {
+        for (size_t t = 0; t < B; t += 4) FourInLanes(c + t);
+      } else {
+        for (size_t t = 0; t < B; t += 2) TwoInLanes(c + t);
       }
     }
+    for (size_t i = 0; i < B; ++i) StorePoints(outRe, outIm, Reverse(i, PointBits) * blocks + r, c[i]);
   }
+  return true;
+}
+
+/// Where EightPoints leaves its results: four points from `at`.
+struct ToArrays {
+  Int32 *re, *im;
+  [[gnu::always_inline]] void operator()(size_t at, Points p) const { StorePoints(re, im, at, p); }
+};
+
+/// Lanes a0, b0, a2, b2 of a followed by b.
+[[gnu::always_inline]] inline Quad EvenLanes(Quad a, Quad b) {
+  return simd::Shuffle(a, b, [](size_t i, size_t n) { return i % 2 * n + i / 2 * 2; });
+}
+[[gnu::always_inline]] inline Quad OddLanes(Quad a, Quad b) {
+  return simd::Shuffle(a, b, [](size_t i, size_t n) { return i % 2 * n + i / 2 * 2 + 1; });
+}
+
+/// The low or the high half of v in both halves.
+[[gnu::always_inline]] inline Quad LowTwice(Quad v) {
+  return simd::Shuffle(v, v, [](size_t i, size_t) { return i % 2; });
+}
+[[gnu::always_inline]] inline Quad HighTwice(Quad v) {
+  return simd::Shuffle(v, v, [](size_t i, size_t) { return 2 + i % 2; });
+}
+
+/// v with the lanes of `negated` (all ones) negated, wrapping.
+[[gnu::always_inline]] inline Quad Negated(Quad v, Quad negated) { return (v ^ negated) - negated; }
+
+/// The two stages and the bit-reversal permutation of a single block of 8 points, held as points 0 to 3 and 4 to 7.
+/// The radix-4 stage combines points j, j + 2, j + 4 and j + 6 for j = 0 and 1, the radix-2 stage neighbours.
+template <class Out>
+bool EightPoints(const Int32* re, const Int32* im, bool measure, const Out& out) {
+  const Points x0 = LoadPoints(re, im, 0), x1 = LoadPoints(re, im, 4);
+  const Quad lane{0, 1, 2, 3}, upper = lane >= 2, last = lane == 3, odd = (lane & 1) == 1;
+  // (u0, w0) of j = 0 and 1, then (u1, w1).
+  const Points s = x0 + x1, d = x0 - x1;
+  const Points u1{LowTwice(d.re), LowTwice(d.im)}, w1{HighTwice(d.re), HighTwice(d.im)};
+  // Y0 and Y2, the last turned by a quarter; Y1 and Y3.
+  const Points y02{LowTwice(s.re) + Negated(HighTwice(s.re), upper), LowTwice(s.im) + Negated(HighTwice(s.im), upper)};
+  Points a{last ? y02.im : y02.re, last ? -y02.re : y02.im};
+  const Points y13{u1.re + Negated(w1.im, upper), u1.im - Negated(w1.re, upper)};
+  // j = 1 at an eighth of a turn: lane 1 gives point 5, lane 3 point 7.
+  constexpr Pairs Factors{11585, 11585, 11585, 11585, 11585, 11585, -11585, 11585};
+  const Quad ea = u1.re - w1.re, eb = u1.im + w1.im, ec = u1.im - w1.im, ed = -(u1.re + w1.re);
+  const Points e{Q14(Factors, Halve(ea, eb)), Q14(Factors, Halve(ec, ed))};
+  Points b{odd ? e.re : y13.re, odd ? e.im : y13.im};
+  if (measure) {
+    const Points both[2] = {a, b};
+    const Int64 part = LargestPart(both, 2);
+    if (!Bounds{part + ((part * 27146) >> 16) + 1, part}.Keep(2)) return false;
+  }
+  // The sums of neighbours 0 and 1, 4 and 5, 2 and 3, 6 and 7 are points 0 to 3 of the result, their differences
+  // points 4 to 7.
+  const Points evens{EvenLanes(a.re, b.re), EvenLanes(a.im, b.im)}, odds{OddLanes(a.re, b.re), OddLanes(a.im, b.im)};
+  out(0, evens + odds);
+  out(4, evens - odds);
   return true;
 }
 
@@ -351,7 +431,9 @@ bool LastStages(const Int32* re, const Int32* im, Int32* outRe, Int32* outIm, si
 /// 32 bits.
 inline bool Transform(Int32* re, Int32* im, Int32* outRe, Int32* outIm, size_t n, int p, Int64 magnitude) {
   Bounds bounds{magnitude, magnitude};
-  const size_t last = p % 2 == 0 ? 16 : 8;
+  // Blocks of 16 in lanes where there are four or more; a single one turns in place first, and its four blocks of
+  // 4 go to the lanes.
+  const size_t last = p % 2 == 1 ? 8 : n == 16 ? 4 : 16;
   for (size_t l = n; l >= 2; l /= 4) {
     if (!bounds.Keep(l)) {
       // Bounds from the values themselves are tighter than those carried through the stages; 27146/65536 > √2 - 1.
@@ -360,9 +442,14 @@ inline bool Transform(Int32* re, Int32* im, Int32* outRe, Int32* outIm, size_t n
       if (!bounds.Keep(l)) return false;
     }
     if (l == last) {
-      const bool measure = !bounds.After(l).Keep(l / 4);
-      return l == 16 ? LastStages<16>(re, im, outRe, outIm, n, p, measure)
-                     : LastStages<8>(re, im, outRe, outIm, n, p, measure);
+      const bool measure = l > 4 && !bounds.After(l).Keep(l / 4);
+      switch (l) {
+        case 16: return LastStages<16>(re, im, outRe, outIm, n, p, measure);
+        case 8:
+          return n == 8 ? EightPoints(re, im, measure, ToArrays{outRe, outIm})
+                        : LastStages<8>(re, im, outRe, outIm, n, p, measure);
+        default: return LastStages<4>(re, im, outRe, outIm, n, p, measure);
+      }
     }
     WideStage(re, im, n, l);
     bounds = bounds.After(l);

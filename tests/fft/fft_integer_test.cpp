@@ -294,6 +294,153 @@ TEST(IntegerFFT, FullScaleSpectraComeBackExactly) {
   }
 }
 
+// The 16-bit kinds in fixed point against the formulas on 64-bit values, step by step: the same bits, whichever way
+// the transform takes, for quiet and loud data, every order, both normalisations that shift and several scale factors.
+struct FixedReference {
+  int order, flag, sf;
+  size_t n = size_t{1} << order;
+  std::vector<Int16> sine = std::vector<Int16>(n / 4 + 1), twiddles = std::vector<Int16>(4 * n),
+                     halfTwiddles = std::vector<Int16>(2 * n);
+
+  FixedReference(int order_, int flag_, int sf_) : order(order_), flag(flag_), sf(sf_) {
+    fft::FillSineQ14(order, sine.data());
+    if (order >= 2) fft::FillTwiddleQ14(order, sine.data(), order, twiddles.data());
+    if (order >= 3) fft::FillTwiddleQ14(order - 1, sine.data(), order, halfTwiddles.data());
+  }
+
+  Int64 Shift(bool inverse, int s) const {
+    const bool byN = flag == (inverse ? NormInverseByN : NormForwardByN);
+    return (byN ? order : flag == NormBothBySqrtN ? order / 2 : 0) + sf + s;
+  }
+
+  /// x in bit-reversed order, after the factor 1/√2 where the flag asks for it, stored.
+  std::vector<ComplexInt16> Store(const std::vector<fft::Fixed>& x, bool inverse, int s) const {
+    std::vector<ComplexInt16> y;
+    for (fft::Fixed v : Reversed(x)) {
+      if (flag == NormBothBySqrtN && order % 2 == 1) v = {fft::MulInvSqrt2(v.re), fft::MulInvSqrt2(v.im)};
+      y.push_back({fft::StoreRoundedUp(v.re, Shift(inverse, s)), fft::StoreRoundedUp(v.im, Shift(inverse, s))});
+    }
+    return y;
+  }
+
+  /// The input times 2^s.
+  static std::vector<fft::Fixed> Widened(const std::vector<ComplexInt16>& x, int s) {
+    std::vector<fft::Fixed> v;
+    for (const ComplexInt16& p : x) v.push_back({Int64{p.re} << s, Int64{p.im} << s});
+    return v;
+  }
+
+  std::vector<ComplexInt16> Complex(const std::vector<ComplexInt16>& x, bool inverse) const {
+    const int s = 15 - order;
+    std::vector<fft::Fixed> v = Widened(x, s);
+    fft::FixedRadix4(v.data(), n, inverse ? -1 : 1, twiddles.data());
+    return Store(v, inverse, s);
+  }
+
+  /// Real signals and Perm spectra as pairs.
+  std::vector<ComplexInt16> RealForward(const std::vector<ComplexInt16>& x) const {
+    const int s = 16 - order;
+    const size_t m = n / 2;
+    std::vector<fft::Fixed> v = Widened(x, s);
+    if (m > 1) {
+      fft::FixedRadix4(v.data(), m, 1, halfTwiddles.data());
+      v = Reversed(v);
+      fft::FixedRealPostForward(v.data(), m, twiddles.data());
+      v = Reversed(v);
+    }
+    v[0] = {v[0].re + v[0].im, v[0].re - v[0].im};
+    return Store(v, false, s);
+  }
+
+  std::vector<ComplexInt16> RealInverse(const std::vector<ComplexInt16>& x) const {
+    const int s = 16 - order;
+    const size_t m = n / 2;
+    std::vector<fft::Fixed> v = Widened(x, s);
+    v[0] = {v[0].re + v[0].im, v[0].re - v[0].im};
+    if (m > 1) {
+      fft::FixedRealPreInverse(v.data(), m, twiddles.data());
+      fft::FixedRadix4(v.data(), m, 1, halfTwiddles.data());
+    }
+    return Store(v, true, s);
+  }
+
+  /// The bit-reversal permutation, which is its own inverse.
+  static std::vector<fft::Fixed> Reversed(const std::vector<fft::Fixed>& x) {
+    std::vector<fft::Fixed> y(x.size());
+    for (size_t k = 0; k < x.size(); ++k) {
+      size_t r = 0;
+      for (size_t bit = 1; bit < x.size(); bit *= 2) r = r * 2 + (k / bit % 2);
+      y[k] = x[r];
+    }
+    return y;
+  }
+};
+
+TEST(IntegerFFT, FixedPointGivesTheBitsOfTheFormulas) {
+  for (int order = 1; order <= 8; ++order) {
+    const size_t n = size_t{1} << order;
+    for (const int flag : {NormForwardByN, NormBothBySqrtN}) {
+      Built<FFTContext_C_16sc> c(vrksFFTGetSize_C_16sc, vrksFFTInit_C_16sc, order, flag);
+      Built<FFTContext_C_16s> split(vrksFFTGetSize_C_16s, vrksFFTInit_C_16s, order, flag);
+      Built<FFTContext_R_16s> r(vrksFFTGetSize_R_16s, vrksFFTInit_R_16s, order, flag);
+      for (int loudness = 0; loudness < 4; ++loudness) {
+        // Quiet noise, full-scale noise, a full-scale constant, and full scale with random signs.
+        std::vector<ComplexInt16> x = Noise<ComplexInt16>(n, unsigned(31 * order + loudness));
+        for (auto& v : x) {
+          const auto loud = [&](Int16 part) {
+            return loudness == 0               ? Int16(part / 64)
+                   : loudness == 1             ? part
+                   : loudness == 2 || part < 0 ? Int16(-32768)
+                                               : Int16(32767);
+          };
+          v = {loud(v.re), loud(v.im)};
+        }
+        for (const int sf : {-2, 0, 3}) {
+          SCOPED_TRACE(testing::Message()
+                       << "order " << order << ", flag " << flag << ", data " << loudness << ", sf " << sf);
+          const FixedReference reference(order, flag, sf);
+          for (const bool inverse : {false, true}) {
+            std::vector<ComplexInt16> y(n);
+            ASSERT_EQ((inverse ? vrksFFTInv_CToC_16sc_Sfs : vrksFFTFwd_CToC_16sc_Sfs)(x.data(), y.data(), c.context, sf,
+                                                                                      nullptr),
+                      StatusOk);
+            ASSERT_EQ(y, reference.Complex(x, inverse)) << inverse;
+            std::vector<Int16> re(n), im(n);
+            for (size_t i = 0; i < n; ++i) re[i] = x[i].re, im[i] = x[i].im;
+            const auto transform = inverse ? vrksFFTInv_CToC_16s_ISfs : vrksFFTFwd_CToC_16s_ISfs;
+            ASSERT_EQ(transform(re.data(), im.data(), split.context, sf, nullptr), StatusOk);
+            for (size_t i = 0; i < n; ++i) ASSERT_EQ((ComplexInt16{re[i], im[i]}), y[i]) << i;
+          }
+          // The same data as a real signal and as a Perm spectrum.
+          std::vector<ComplexInt16> perm(n / 2);
+          ASSERT_EQ(vrksFFTFwd_RToPerm_16s_Sfs(AsParts(x.data()), AsParts(perm.data()), r.context, sf, nullptr),
+                    StatusOk);
+          const std::vector<ComplexInt16> half(x.begin(), x.begin() + std::ptrdiff_t(n / 2));
+          ASSERT_EQ(perm, reference.RealForward(half));
+          std::vector<ComplexInt16> signal(n / 2);
+          ASSERT_EQ(vrksFFTInv_PermToR_16s_Sfs(AsParts(x.data()), AsParts(signal.data()), r.context, sf, nullptr),
+                    StatusOk);
+          ASSERT_EQ(signal, reference.RealInverse(half));
+        }
+      }
+    }
+  }
+}
+
+// Every full-scale spectrum of order 4 whose values differ only in sign: the values between the last two stages
+// decide whether 32 bits hold them.
+TEST(IntegerFFT, FullScaleSpectraOfOrderFourGiveTheBitsOfTheFormulas) {
+  Built<FFTContext_R_16s> r(vrksFFTGetSize_R_16s, vrksFFTInit_R_16s, 4, NormInverseByN);
+  const FixedReference reference(4, NormInverseByN, 0);
+  std::vector<ComplexInt16> perm(8), signal(8);
+  for (unsigned signs = 0; signs < 1u << 16; ++signs) {
+    for (unsigned i = 0; i < 16; ++i) AsParts(perm.data())[i] = signs >> i & 1 ? Int16(-32768) : Int16(32767);
+    ASSERT_EQ(vrksFFTInv_PermToR_16s_Sfs(AsParts(perm.data()), AsParts(signal.data()), r.context, 0, nullptr),
+              StatusOk);
+    ASSERT_EQ(signal, reference.RealInverse(perm)) << signs;
+  }
+}
+
 // The kinds that always run on floats round to nearest: within half a unit, every layout.
 TEST(IntegerFFT, WrappersRoundToNearest) {
   for (int order = 0; order <= 12; order += 3) {

@@ -317,20 +317,28 @@ void SortedRun(const T* window, int count, T* sorted, T* out) {
 }
 
 /// Whether comparisons could tell these values from the sorted window's: a NaN, or zeros of both signs, which compare
-/// equal but differ in their bits.
+/// equal but differ in their bits. A register at a time, the last one overlapping the one before.
 template <class T>
 bool NeedsSortedWindow(const T* v, int n) {
-  using Word = std::conditional_t<sizeof(T) == 4, UInt32, UInt64>;
-  constexpr Word Sign = Word{1} << (8 * sizeof(T) - 1);
-  constexpr Word Infinity = std::bit_cast<Word>(std::numeric_limits<T>::infinity());
-  bool nan = false, negativeZero = false, positiveZero = false;
-  for (int i = 0; i < n; ++i) {
-    const Word bits = std::bit_cast<Word>(v[i]);
-    nan |= (bits & ~Sign) > Infinity;
-    negativeZero |= bits == Sign;
-    positiveZero |= bits == 0;
+  using V = simd::Vector<T>;
+  using Mask = decltype(V{} == V{});
+  constexpr int W = int(simd::Lanes<T>);
+  Mask nan{}, negativeZero{}, positiveZero{};
+  const auto screen = [&](V x) {
+    const Mask bits = std::bit_cast<Mask>(x), zero = x == V{};
+    nan |= x != x;
+    negativeZero |= zero & bits;  // the sign bit of a zero
+    positiveZero |= zero & ~bits;
+  };
+  if (n < W) {
+    T last[W];
+    for (int i = 0; i < W; ++i) last[i] = v[std::min(i, n - 1)];
+    screen(simd::Load(last));
+  } else {
+    for (int i = 0; i + W < n; i += W) screen(simd::Load(v + i));
+    screen(simd::Load(v + n - W));
   }
-  return nan || (negativeZero && positiveZero);
+  return simd::Any(nan) || (simd::Any(negativeZero) && simd::Any(positiveZero));
 }
 
 /// Windows of 7 to 15 by comparison networks; a chunk whose window holds a NaN, or zeros of both signs, by the sorted

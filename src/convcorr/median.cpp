@@ -21,10 +21,10 @@ namespace {
 template <class T>
 bool Below(T a, T b) {
   if constexpr (std::floating_point<T>) {
-    if (a != a) return false;
-    if (b != b) return true;
+    return (a == a) & ((b != b) | (a < b));  // every comparison made, so that the compiler need not branch
+  } else {
+    return a < b;
   }
-  return a < b;
 }
 
 template <class T>
@@ -276,17 +276,25 @@ using HeldAs = std::conditional_t<std::floating_point<T>, T, Int32>;
 
 /// One step of the sorted window: `removed` leaves it and `added` comes in, after the values equal to it. Values that
 /// compare equal therefore stay in the order in which they came, and the sorted window is always the stable sort of
-/// the window.
+/// the window. A short window is searched by counting, which takes no branch that the data decides.
 template <class Held>
 void Slide(Held* sorted, int w, Held removed, Held added) {
-  int r = int(std::lower_bound(sorted, sorted + w, removed, Below<Held>) - sorted);
+  constexpr int Short = 16;
+  // The number of values from `from` to `to` that `added` goes after.
+  const auto after = [&](int from, int to) {
+    if (w > Short) return int(std::upper_bound(sorted + from, sorted + to, added, Below<Held>) - sorted);
+    int p = from;
+    for (int i = from; i < to; ++i) p += int(!Below(added, sorted[i]));
+    return p;
+  };
+  int r = w > Short ? int(std::lower_bound(sorted, sorted + w, removed, Below<Held>) - sorted) : 0;
   while (!SameBits(sorted[r], removed)) ++r;
   if (Below(added, removed)) {
-    const int p = int(std::upper_bound(sorted, sorted + r, added, Below<Held>) - sorted);
+    const int p = after(0, r);
     std::memmove(sorted + p + 1, sorted + p, size_t(r - p) * sizeof(Held));
     sorted[p] = added;
   } else {
-    const int q = int(std::upper_bound(sorted + r + 1, sorted + w, added, Below<Held>) - sorted);
+    const int q = after(r + 1, w);
     std::memmove(sorted + r, sorted + r + 1, size_t(q - r - 1) * sizeof(Held));
     sorted[q - 1] = added;
   }

@@ -53,18 +53,19 @@ void FillWindow(T* w, const T* x, Int64 from, Int64 to, Int64 len) {
   for (; i < to; ++i) *w++ = x[len - 1];
 }
 
-/// Runs `kernel(window, count, out)` over chunks of outputs, where out[k] must become the median of window[k] ...
-/// window[k + 2·Half]. Each chunk's window is a copy of the values it needs, taken before the chunk is written, so the
-/// kernels have no edge tests and no dependence between outputs; it holds four values more than the chunk needs.
-template <int Half, class T, class Kernel>
+/// Runs `kernel(window, count, out)` over chunks of up to Chunk outputs, where out[k] must become the median of
+/// window[k] ... window[k + 2·Half]. Each chunk's window is a copy of the values it needs, taken before the chunk is
+/// written, so the kernels have no edge tests and no dependence between outputs. It holds the values of a whole chunk
+/// and Extra more under the edge rule, also where fewer outputs remain, so that a kernel may compute outputs past the
+/// end without reading past the window.
+template <int Half, int Chunk, int Extra, class T, class Kernel>
 void MedianChunks(T* x, int len, Kernel kernel) {
-  constexpr int Chunk = 256;
-  T window[Chunk + 2 * Half + 4];
+  T window[Chunk + 2 * Half + Extra];
   // The first 2·Half values of a chunk's window are originals that the chunk before has overwritten: they are carried.
   FillWindow(window, x, 1 - Half, 1 + Half, len);
   for (int first = 1; first < len - 1; first += Chunk) {
     const int count = std::min(Chunk, len - 1 - first);
-    FillWindow(window + 2 * Half, x, Int64{first} + Half, Int64{first} + count + Half + 4, len);
+    FillWindow(window + 2 * Half, x, Int64{first} + Half, Int64{first} + Chunk + Half + Extra, len);
     kernel(static_cast<const T*>(window), count, x + first);
     for (int k = 0; k < 2 * Half; ++k) window[k] = window[count + k];
   }
@@ -232,33 +233,63 @@ template <int Half, class E>
                           fourth(e(2 * Half + 3), pr, qr)};
 }
 
-/// Outputs window[k ...] for k < count by quads: four registers of outputs 4 apart at a time. Reads up to
-/// window[count + 2·Half + 3].
+/// W registers of W lanes as the rows of a square, which become its columns: afterwards register c holds lane c of
+/// each row, in order.
+template <class V>
+[[gnu::always_inline]] inline void TransposeSquare(V* v) {
+  constexpr int W = int(simd::LaneCount<V>);
+  for (int level = 1; level < W; level *= 2) {
+    V next[W];
+    for (int i = 0; i < W / 2; ++i) {
+      next[2 * i] = simd::InterleaveLow(v[i], v[i + W / 2]);
+      next[2 * i + 1] = simd::InterleaveHigh(v[i], v[i + W / 2]);
+    }
+    for (int i = 0; i < W; ++i) v[i] = next[i];
+  }
+}
+
+/// How the outputs of a chunk are dealt to the lanes of a register: each lane takes a run of neighbouring outputs, up
+/// to Run of them, so that the values of a window are columns of a transposed copy.
+template <class T>
+struct LaneRuns {
+  static constexpr int W = int(simd::Lanes<T>);
+  static constexpr int Step = std::max(4, W);  ///< runs are whole quads and whole squares
+  static constexpr int Run = std::max(64, W);
+  static constexpr int Chunk = W * Run;
+  /// Beyond the windows of the chunk, what the transposition reads of the last run.
+  static constexpr int Extra = W + 4;
+};
+
+/// out[k] = the median of window[k] ... window[k + 2·Half] for k < count <= LaneRuns<T>::Chunk; reads up to
+/// window[LaneRuns<T>::Chunk + 2·Half + LaneRuns<T>::Extra - 1].
 template <int Half, class T>
-void MedianQuads(const T* window, int count, T* out) {
+void MedianLanes(const T* window, int count, T* out) {
   using V = simd::Vector<T>;
-  constexpr int W = int(simd::Lanes<T>);
-  int k = 0;
-  for (; k + 4 * W <= count; k += 4 * W) {
-    // Lane i of e(j) is window[k + 4·i + j].
-    const auto e = [&](int j) {
-      const T* at = window + k + j / 4 * 4;
-      const V a = simd::Load(at), b = simd::Load(at + W), c = simd::Load(at + 2 * W), d = simd::Load(at + 3 * W);
-      const V x = j % 2 ? simd::Odds(a, b) : simd::Evens(a, b), y = j % 2 ? simd::Odds(c, d) : simd::Evens(c, d);
-      return j % 4 >= 2 ? simd::Odds(x, y) : simd::Evens(x, y);
-    };
-    const auto m = MedianQuad<Half>(e);
-    const V low02 = simd::InterleaveLow(m[0], m[2]), high02 = simd::InterleaveHigh(m[0], m[2]);
-    const V low13 = simd::InterleaveLow(m[1], m[3]), high13 = simd::InterleaveHigh(m[1], m[3]);
-    simd::Store(out + k, simd::InterleaveLow(low02, low13));
-    simd::Store(out + k + W, simd::InterleaveHigh(low02, low13));
-    simd::Store(out + k + 2 * W, simd::InterleaveLow(high02, high13));
-    simd::Store(out + k + 3 * W, simd::InterleaveHigh(high02, high13));
+  using Runs = LaneRuns<T>;
+  constexpr int W = Runs::W;
+  // Lane i takes outputs i·run ... i·run + run - 1, whose windows are columns i·run + c of columns[c·W + i].
+  const int run = ((count + W - 1) / W + Runs::Step - 1) / Runs::Step * Runs::Step;
+  constexpr int Columns = (Runs::Run + 2 * Half + 4 + W - 1) / W * W;
+  alignas(64) T columns[Columns * W], medians[Runs::Chunk];
+  for (int c = 0; c < run + 2 * Half + 4; c += W) {
+    V v[W];
+    for (int i = 0; i < W; ++i) v[i] = simd::Load(window + i * run + c);
+    TransposeSquare(v);
+    for (int t = 0; t < W; ++t) simd::Store(columns + (c + t) * W, v[t]);
   }
-  for (; k < count; k += 4) {
-    const auto m = MedianQuad<Half>([&](int j) { return window[k + j]; });
-    for (int t = 0; t < 4 && k + t < count; ++t) out[k + t] = m[size_t(t)];
+  for (int k = 0; k < run; k += 4) {
+    const auto m = MedianQuad<Half>([&](int j) { return simd::Load(columns + (k + j) * W); });
+    for (int t = 0; t < 4; ++t) simd::Store(columns + (k + t) * W, m[size_t(t)]);
   }
+  // Straight to the destination where the runs fill it.
+  T* to = count == W * run ? out : medians;
+  for (int c = 0; c < run; c += W) {
+    V v[W];
+    for (int t = 0; t < W; ++t) v[t] = simd::Load(columns + (c + t) * W);
+    TransposeSquare(v);
+    for (int i = 0; i < W; ++i) simd::Store(to + i * run + c, v[i]);
+  }
+  if (to != out) Copy(medians, out, size_t(count));
 }
 
 /// Bit equality, which tells a stored NaN or zero from the others.
@@ -353,20 +384,17 @@ bool NeedsSortedWindow(const T* v, int n) {
 /// window in `sorted`.
 template <int Half, class T>
 void MedianNetwork(T* x, int len, HeldAs<T>* sorted) {
-  MedianChunks<Half>(x, len, [&](const T* window, int count, T* out) {
+  using Runs = LaneRuns<T>;
+  MedianChunks<Half, Runs::Chunk, Runs::Extra>(x, len, [&](const T* window, int count, T* out) {
+    MedianLanes<Half>(window, count, out);
     if constexpr (std::floating_point<T>) {
-      // By parts of 64 outputs, a whole number of quads of registers, so that a NaN slows only the part it is in.
+      // Parts of 64 outputs whose windows the networks may get wrong are done again, so that a NaN slows only the
+      // part it is in.
       constexpr int Part = 64;
       for (int k = 0; k < count; k += Part) {
         const int n = std::min(Part, count - k);
-        if (NeedsSortedWindow(window + k, n + 2 * Half)) {
-          SortedRun<Half>(window + k, n, sorted, out + k);
-        } else {
-          MedianQuads<Half>(window + k, n, out + k);
-        }
+        if (NeedsSortedWindow(window + k, n + 2 * Half)) SortedRun<Half>(window + k, n, sorted, out + k);
       }
-    } else {
-      MedianQuads<Half>(window, count, out);
     }
   });
 }

@@ -49,7 +49,7 @@ StatusCode Filter(const T* src, T* dst, int len, int mask) {
 TYPED_TEST(Median, MatchesTheDefinitionForEveryMask) {
   using T = TypeParam;
   std::mt19937 random(7);
-  for (int len : {1, 2, 3, 4, 5, 9, 40, 700}) {
+  for (int len : {1, 2, 3, 4, 5, 9, 40, 700, 2100}) {
     std::vector<T> x(static_cast<size_t>(len));
     // Few distinct values, so that windows hold ties.
     for (T& v : x) v = T(int(random() % 23) - (std::is_signed_v<T> ? 11 : 0));

@@ -355,29 +355,48 @@ void SortedRun(const T* window, int count, T* sorted, T* out) {
   }
 }
 
-/// Whether comparisons could tell these values from the sorted window's: a NaN, or zeros of both signs, which compare
-/// equal but differ in their bits. A register at a time, the last one overlapping the one before.
-template <class T>
-bool NeedsSortedWindow(const T* v, int n) {
-  using V = simd::Vector<T>;
-  using Mask = decltype(V{} == V{});
+/// f(register) over the n values of v, the last register overlapping the one before.
+template <class T, class F>
+[[gnu::always_inline]] inline void ForRegisters(const T* v, int n, F f) {
   constexpr int W = int(simd::Lanes<T>);
-  Mask nan{}, negativeZero{}, positiveZero{};
-  const auto screen = [&](V x) {
-    const Mask bits = std::bit_cast<Mask>(x), zero = x == V{};
-    nan |= x != x;
-    negativeZero |= zero & bits;  // the sign bit of a zero
-    positiveZero |= zero & ~bits;
-  };
   if (n < W) {
     T last[W];
     for (int i = 0; i < W; ++i) last[i] = v[std::min(i, n - 1)];
-    screen(simd::Load(last));
+    f(simd::Load(last));
   } else {
-    for (int i = 0; i + W < n; i += W) screen(simd::Load(v + i));
-    screen(simd::Load(v + n - W));
+    for (int i = 0; i + W < n; i += W) f(simd::Load(v + i));
+    f(simd::Load(v + n - W));
   }
+}
+
+/// Whether comparisons could tell these values from the sorted window's: a NaN, or zeros of both signs, which compare
+/// equal but differ in their bits.
+/// A comparison's mask as plain bytes. GCC 12 takes a mask of 64-bit lanes apart where it is combined in its own type.
+template <class Mask>
+[[gnu::always_inline]] inline simd::Vector<UInt8> Plain(Mask mask) {
+  return std::bit_cast<simd::Vector<UInt8>>(mask);
+}
+
+template <class T>
+bool NeedsSortedWindow(const T* v, int n) {
+  using V = simd::Vector<T>;
+  simd::Vector<UInt8> nan{}, negativeZero{}, positiveZero{};
+  ForRegisters(v, n, [&](V x) {
+    const auto bits = Plain(x), zero = Plain(x == V{});
+    nan |= Plain(x != x);
+    negativeZero |= zero & bits;  // the sign bit of a zero
+    positiveZero |= zero & ~bits;
+  });
   return simd::Any(nan) || (simd::Any(negativeZero) && simd::Any(positiveZero));
+}
+
+/// Whether there is a NaN or a zero at all: the quicker test that comes first.
+template <class T>
+bool MayNeedSortedWindow(const T* v, int n) {
+  using V = simd::Vector<T>;
+  simd::Vector<UInt8> doubtful{};
+  ForRegisters(v, n, [&](V x) { doubtful |= Plain(x != x) | Plain(x == V{}); });
+  return simd::Any(doubtful);
 }
 
 /// Windows of 7 to 15 by comparison networks; a chunk whose window holds a NaN, or zeros of both signs, by the sorted
@@ -391,6 +410,7 @@ void MedianNetwork(T* x, int len, HeldAs<T>* sorted) {
       // Parts of 64 outputs whose windows the networks may get wrong are done again, so that a NaN slows only the
       // part it is in.
       constexpr int Part = 64;
+      if (!MayNeedSortedWindow(window, count + 2 * Half)) return;
       for (int k = 0; k < count; k += Part) {
         const int n = std::min(Part, count - k);
         if (NeedsSortedWindow(window + k, n + 2 * Half)) SortedRun<Half>(window + k, n, sorted, out + k);

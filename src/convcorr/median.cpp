@@ -21,7 +21,17 @@ namespace {
 template <class T>
 bool Below(T a, T b) {
   if constexpr (std::floating_point<T>) {
-    return (a == a) & ((b != b) | (a < b));  // every comparison made, so that the compiler need not branch
+    if (a != a) return false;
+    if (b != b) return true;
+  }
+  return a < b;
+}
+
+/// The same with every comparison made, so that a count of them takes no branch.
+template <class T>
+bool BelowAtOnce(T a, T b) {
+  if constexpr (std::floating_point<T>) {
+    return (a == a) & ((b != b) | (a < b));
   } else {
     return a < b;
   }
@@ -426,21 +436,22 @@ using HeldAs = std::conditional_t<std::floating_point<T>, T, Int32>;
 template <class Held>
 void Slide(Held* sorted, int w, Held removed, Held added) {
   constexpr int Short = 16;
+  int r = 0;
+  if (w > Short) r = int(std::lower_bound(sorted, sorted + w, removed, Below<Held>) - sorted);
+  while (!SameBits(sorted[r], removed)) ++r;
   // The number of values from `from` to `to` that `added` goes after.
   const auto after = [&](int from, int to) {
-    if (w > Short) return int(std::upper_bound(sorted + from, sorted + to, added, Below<Held>) - sorted);
     int p = from;
-    for (int i = from; i < to; ++i) p += int(!Below(added, sorted[i]));
+    for (int i = from; i < to; ++i) p += int(!BelowAtOnce(added, sorted[i]));
     return p;
   };
-  int r = w > Short ? int(std::lower_bound(sorted, sorted + w, removed, Below<Held>) - sorted) : 0;
-  while (!SameBits(sorted[r], removed)) ++r;
   if (Below(added, removed)) {
-    const int p = after(0, r);
+    const int p = w > Short ? int(std::upper_bound(sorted, sorted + r, added, Below<Held>) - sorted) : after(0, r);
     std::memmove(sorted + p + 1, sorted + p, size_t(r - p) * sizeof(Held));
     sorted[p] = added;
   } else {
-    const int q = after(r + 1, w);
+    const int q =
+        w > Short ? int(std::upper_bound(sorted + r + 1, sorted + w, added, Below<Held>) - sorted) : after(r + 1, w);
     std::memmove(sorted + r, sorted + r + 1, size_t(q - r - 1) * sizeof(Held));
     sorted[q - 1] = added;
   }

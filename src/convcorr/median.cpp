@@ -27,6 +27,16 @@ bool Below(T a, T b) {
   return a < b;
 }
 
+/// The same with every comparison made, so that a count of them takes no branch.
+template <class T>
+bool BelowAtOnce(T a, T b) {
+  if constexpr (std::floating_point<T>) {
+    return (a == a) & ((b != b) | (a < b));
+  } else {
+    return a < b;
+  }
+}
+
 template <class T>
 T Median3(T a, T b, T c) {
   return std::max(std::min(a, b), std::min(std::max(a, b), c));
@@ -53,18 +63,19 @@ void FillWindow(T* w, const T* x, Int64 from, Int64 to, Int64 len) {
   for (; i < to; ++i) *w++ = x[len - 1];
 }
 
-/// Runs `kernel(window, count, out)` over chunks of outputs, where out[k] must become the median of window[k] ...
-/// window[k + 2·Half]. Each chunk's window is a copy of the values it needs, taken before the chunk is written, so the
-/// kernels have no edge tests and no dependence between outputs; it holds four values more than the chunk needs.
-template <int Half, class T, class Kernel>
+/// Runs `kernel(window, count, out)` over chunks of up to Chunk outputs, where out[k] must become the median of
+/// window[k] ... window[k + 2·Half]. Each chunk's window is a copy of the values it needs, taken before the chunk is
+/// written, so the kernels have no edge tests and no dependence between outputs. It holds the values of a whole chunk
+/// and Extra more under the edge rule, also where fewer outputs remain, so that a kernel may compute outputs past the
+/// end without reading past the window.
+template <int Half, int Chunk, int Extra, class T, class Kernel>
 void MedianChunks(T* x, int len, Kernel kernel) {
-  constexpr int Chunk = 256;
-  T window[Chunk + 2 * Half + 4];
+  T window[Chunk + 2 * Half + Extra];
   // The first 2·Half values of a chunk's window are originals that the chunk before has overwritten: they are carried.
   FillWindow(window, x, 1 - Half, 1 + Half, len);
   for (int first = 1; first < len - 1; first += Chunk) {
     const int count = std::min(Chunk, len - 1 - first);
-    FillWindow(window + 2 * Half, x, Int64{first} + Half, Int64{first} + count + Half + 4, len);
+    FillWindow(window + 2 * Half, x, Int64{first} + Half, Int64{first} + Chunk + Half + Extra, len);
     kernel(static_cast<const T*>(window), count, x + first);
     for (int k = 0; k < 2 * Half; ++k) window[k] = window[count + k];
   }
@@ -92,173 +103,318 @@ void MedianSmall(T* x, int len) {
   }
 }
 
-// Windows of 7 to 15 as quads of outputs: outputs k ... k + 3 share 2·Half - 2 values, whose four middle ones with
-// the three values that each output has alone give its median (the fourth smallest of those seven). The four middle
-// values come from a sorting network pruned to them, found at compile time.
+// Windows of 7 to 15 by quads of neighbouring outputs in a lane: outputs k ... k + 3 share the 2·Half - 2 values from
+// k + 3 on, of which only the four middle ones can become one of their medians. Those values are blocks of four and
+// at most one pair; each block is sorted once, when it first comes in, and kept for the quads that follow. The middle
+// four of the merged blocks, with the two values that each pair of outputs shares beyond them and the one value that
+// each output has alone, give the medians. The network is built at compile time, pruned to the comparisons that reach
+// what is needed, and given registers as a compiler would.
 
-/// low = min(low, high) and high = max(low, high), or only the one that is needed.
-struct CompareStep {
-  int low, high;
-  bool min, max;
+/// One step of a network: register `low` takes input `input`, or registers `low` and `high` take the smaller and the
+/// larger of registers a and b (either may be -1: not needed).
+struct NetworkStep {
+  int input = -1;
+  int a = 0, b = 0, low = -1, high = -1;
 };
 
-struct Selection {
-  CompareStep steps[160] = {};
-  int count = 0, operations = 0;
-  int first = 0;       ///< the register of input 0; inputs take the registers from there on
-  int middle[4] = {};  ///< the registers of the four middle values at the end, in order
+struct Network {
+  NetworkStep steps[200] = {};
+  int count = 0, registers = 0;
+  int outputs[8] = {};  ///< the registers of the outputs, in order
 };
 
-/// The four middle values of n inputs (n even, at least 4) through Batcher's odd-even merge sort of P = 2^k >= n
-/// registers, the `below` registers under the inputs standing for values below all of them, the rest above: the
-/// comparisons with those are known, and only the comparisons that lead to the two outputs are kept.
-constexpr Selection MiddleNetwork(int n, int below) {
-  int P = 1;
-  while (P < n) P *= 2;
-  enum Kind { Low, Value, High };
-  Kind kind[16] = {};
-  int reg[16] = {};  // the register that each wire of the sorting network holds now
-  for (int w = 0; w < P; ++w) {
-    kind[w] = w < below ? Low : w < below + n ? Value : High;
-    reg[w] = w;
-  }
-  CompareStep all[80] = {};
-  int total = 0;
-  for (int p = 1; p < P; p *= 2) {
-    for (int k = p; k >= 1; k /= 2) {
-      for (int j = k % p; j + k < P; j += 2 * k) {
-        for (int i = 0; i < std::min(k, P - j - k); ++i) {
-          const int a = i + j, b = i + j + k;
-          if ((a / (2 * p)) != (b / (2 * p))) continue;
-          if (kind[b] == High || kind[a] == Low) continue;  // already in order
-          if (kind[a] == High || kind[b] == Low) {
-            // Out of order: the wires exchange what they hold.
-            std::swap(kind[a], kind[b]);
-            std::swap(reg[a], reg[b]);
-            continue;
+/// Comparisons of values, each value written once. Low and High stand for values known to lie below and above all
+/// others, whose comparisons need no step.
+class NetworkBuilder {
+ public:
+  static constexpr int Low = -1, High = -2;
+
+  constexpr explicit NetworkBuilder(int inputs) : values_(inputs) {}
+
+  /// out = the n values sorted, by Batcher's odd-even merge sort.
+  constexpr void Sort(const int* values, int n, int* out) {
+    int wires[16] = {};
+    const int P = PowerOfTwo(n);
+    for (int i = 0; i < P; ++i) wires[i] = i < n ? values[i] : High;
+    for (int p = 1; p < P; p *= 2) {
+      for (int k = p; k >= 1; k /= 2) {
+        for (int j = k % p; j + k < P; j += 2 * k) {
+          for (int i = 0; i < std::min(k, P - j - k); ++i) {
+            if ((i + j) / (2 * p) == (i + j + k) / (2 * p)) Exchange(wires, i + j, i + j + k);
           }
-          all[total++] = {reg[a], reg[b], true, true};
         }
       }
     }
+    for (int i = 0; i < n; ++i) out[i] = wires[i];
   }
-  Selection s;
-  s.first = below;
-  bool needed[16] = {};
-  for (int i = 0; i < 4; ++i) needed[s.middle[i] = reg[below + n / 2 - 2 + i]] = true;
-  CompareStep kept[80] = {};
-  int count = 0;
-  for (int i = total - 1; i >= 0; --i) {
-    CompareStep step = all[i];
-    step.min = needed[step.low];
-    step.max = needed[step.high];
-    if (!step.min && !step.max) continue;
-    needed[step.low] = needed[step.high] = true;
-    kept[count++] = step;
-    s.operations += int(step.min) + int(step.max);
+
+  /// out = the sorted lists a and b merged, by Batcher's odd-even merge; neither holds Low or High.
+  constexpr void Merge(const int* a, int na, const int* b, int nb, int* out) {
+    int wires[32] = {};
+    const int P = PowerOfTwo(std::max(na, nb));
+    for (int i = 0; i < P; ++i) {
+      wires[i] = i < na ? a[i] : High;
+      wires[P + i] = i < nb ? b[i] : High;
+    }
+    MergeWires(wires, 2 * P, 0, 1);
+    for (int i = 0; i < na + nb; ++i) out[i] = wires[i];
   }
-  for (int i = 0; i < count; ++i) s.steps[i] = kept[count - 1 - i];
-  s.count = count;
-  return s;
-}
 
-/// The cheapest choice of the values below.
-constexpr Selection CheapestMiddle(int n) {
-  Selection best = MiddleNetwork(n, 0);
-  int P = 1;
-  while (P < n) P *= 2;
-  for (int below = 1; below <= P - n; ++below) {
-    const Selection s = MiddleNetwork(n, below);
-    if (s.operations < best.operations) best = s;
+  /// The steps that lead to `outputs`, with registers: an input takes a register at its first use, any other value
+  /// when it is made, and each gives it back after its last use.
+  constexpr Network Finish(const int* outputs, int n) const {
+    bool needed[512] = {}, kept[256] = {};
+    int lastUse[512] = {}, reg[512] = {};
+    for (int i = 0; i < n; ++i) needed[outputs[i]] = true;
+    for (int c = count_ - 1; c >= 0; --c) {
+      const Compare& s = compares_[c];
+      if (needed[s.low] || needed[s.high]) kept[c] = needed[s.a] = needed[s.b] = true;
+    }
+    for (int v = 0; v < values_; ++v) lastUse[v] = reg[v] = -1;
+    for (int c = 0; c < count_; ++c) {
+      if (kept[c]) lastUse[compares_[c].a] = lastUse[compares_[c].b] = c;
+    }
+    for (int i = 0; i < n; ++i) lastUse[outputs[i]] = count_;
+    Network network;
+    int free[64] = {}, freeCount = 0;
+    const auto take = [&] { return freeCount > 0 ? free[--freeCount] : network.registers++; };
+    for (int c = 0; c < count_; ++c) {
+      if (!kept[c]) continue;
+      const Compare& s = compares_[c];
+      for (const int v : {s.a, s.b}) {
+        if (reg[v] >= 0) continue;
+        reg[v] = take();
+        network.steps[network.count++] = {v, 0, 0, reg[v], -1};
+      }
+      NetworkStep step{-1, reg[s.a], reg[s.b], -1, -1};
+      if (lastUse[s.a] == c) free[freeCount++] = reg[s.a];
+      if (lastUse[s.b] == c) free[freeCount++] = reg[s.b];
+      if (needed[s.low]) step.low = reg[s.low] = take();
+      if (needed[s.high]) step.high = reg[s.high] = take();
+      network.steps[network.count++] = step;
+    }
+    for (int i = 0; i < n; ++i) network.outputs[i] = reg[outputs[i]];
+    return network;
   }
-  return best;
-}
 
-/// The larger of two values (Larger) or the smaller, of a register or one element: the second where they are equal.
-template <bool Larger, class U>
-[[gnu::always_inline]] inline U Extreme(U a, U b) {
-  if constexpr (std::is_arithmetic_v<U>) {
-    return Larger ? std::max(b, a) : std::min(b, a);
-  } else {
-    return Larger ? simd::Max(a, b) : simd::Min(a, b);  // equal integer lanes have equal bits
+ private:
+  struct Compare {
+    int a, b, low, high;
+  };
+
+  static constexpr int PowerOfTwo(int n) {
+    int p = 1;
+    while (p < n) p *= 2;
+    return p;
   }
-}
 
-template <class U>
-[[gnu::always_inline]] inline U Smaller(U a, U b) {
-  return Extreme<false>(a, b);
-}
+  constexpr void Exchange(int* wires, int i, int j) {
+    int &x = wires[i], &y = wires[j];
+    if (y == High || x == Low) return;
+    if (x == High || y == Low) {
+      std::swap(x, y);
+      return;
+    }
+    compares_[count_++] = {x, y, values_, values_ + 1};
+    x = values_++;
+    y = values_++;
+  }
 
-template <class U>
-[[gnu::always_inline]] inline U Larger(U a, U b) {
-  return Extreme<true>(a, b);
+  /// Merges the sorted halves of the n wires from `first` on that are r apart.
+  constexpr void MergeWires(int* wires, int n, int first, int r) {
+    if (2 * r < n) {
+      MergeWires(wires, n, first, 2 * r);
+      MergeWires(wires, n, first + r, 2 * r);
+      for (int i = first + r; i + r < first + n; i += 2 * r) Exchange(wires, i, i + r);
+    } else {
+      Exchange(wires, first, first + r);
+    }
+  }
+
+  Compare compares_[256] = {};
+  int count_ = 0, values_ = 0;
+};
+
+/// The shape of a quad's network: input j < Positions is the value at position j of the quad's windows (output t
+/// takes positions t ... t + 2·Half), and then come the Kept · 4 values of the sorted blocks kept from the quads
+/// before.
+template <int Half>
+struct QuadShape {
+  static constexpr int Positions = 2 * Half + 4;
+  static constexpr int Blocks = (2 * Half - 2) / 4;  ///< whole blocks of four in the shared values
+  static constexpr bool Pair = (2 * Half - 2) % 4 != 0;
+  static constexpr int Kept = Blocks - 1;  ///< blocks that the next quad takes over
+};
+
+/// The medians of the four outputs, then the block that comes in, sorted (outputs 4 ... 7), which the quads after
+/// keep.
+template <int Half>
+constexpr Network QuadNetwork() {
+  using Shape = QuadShape<Half>;
+  NetworkBuilder builder(Shape::Positions + 4 * Shape::Kept);
+  const auto positions = [](int from, int n, int* out) {
+    for (int i = 0; i < n; ++i) out[i] = from + i;
+  };
+  int raw[4] = {}, block[4] = {}, shared[12] = {}, merged[12] = {}, n = 0;
+  // The new block takes positions 4·Blocks - 1 ... 4·Blocks + 2; the kept ones lie before it.
+  positions(4 * Shape::Blocks - 1, 4, raw);
+  builder.Sort(raw, 4, block);
+  for (int m = 0; m < Shape::Blocks; ++m) {
+    int kept[4] = {};
+    if (m < Shape::Kept) positions(Shape::Positions + 4 * m, 4, kept);
+    const int* next = m < Shape::Kept ? kept : block;
+    if (n == 0) {
+      for (int i = 0; i < 4; ++i) merged[i] = next[i];
+    } else {
+      builder.Merge(shared, n, next, 4, merged);
+    }
+    n += 4;
+    for (int i = 0; i < n; ++i) shared[i] = merged[i];
+  }
+  if (Shape::Pair) {
+    int pair[2] = {};
+    positions(4 * Shape::Blocks + 3, 2, raw);
+    builder.Sort(raw, 2, pair);
+    builder.Merge(shared, n, pair, 2, merged);
+    n += 2;
+    for (int i = 0; i < n; ++i) shared[i] = merged[i];
+  }
+  // Each pair of outputs: the middle four with its two shared values give its middle two; each output: those with its
+  // own value give its median.
+  int outputs[8] = {};
+  for (int side = 0; side < 2; ++side) {
+    int two[2] = {}, sortedTwo[2] = {}, six[6] = {};
+    positions(side == 0 ? 1 : 2 * Half + 1, 2, two);
+    builder.Sort(two, 2, sortedTwo);
+    builder.Merge(shared + (n - 4) / 2, 4, sortedTwo, 2, six);
+    for (int t = 0; t < 2; ++t) {
+      const int own = side == 0 ? (t == 0 ? 0 : 2 * Half + 1) : (t == 0 ? 2 : 2 * Half + 3);
+      int three[3] = {};
+      builder.Merge(six + 2, 2, &own, 1, three);
+      outputs[2 * side + t] = three[1];
+    }
+  }
+  for (int i = 0; i < 4; ++i) outputs[4 + i] = block[i];
+  return builder.Finish(outputs, Shape::Kept > 0 ? 8 : 4);
 }
 
 template <int Half>
-inline constexpr Selection QuadNetwork = CheapestMiddle(2 * Half - 2);
+inline constexpr Network MedianQuadNetwork = QuadNetwork<Half>();
 
-/// The network's steps, each with its registers known to the compiler.
-template <int Half, class U, size_t... I>
-[[gnu::always_inline]] inline void RunNetwork(U* r, std::index_sequence<I...>) {
-  const auto step = [r]<size_t S>(std::integral_constant<size_t, S>) {
-    constexpr CompareStep s = QuadNetwork<Half>.steps[S];
-    const U a = r[s.low], b = r[s.high];
-    if constexpr (s.min) r[s.low] = Smaller(a, b);
-    if constexpr (s.max) r[s.high] = Larger(a, b);
+/// A block of four, sorted: outputs 0 ... 3 of inputs 0 ... 3.
+constexpr Network BlockNetwork() {
+  NetworkBuilder builder(4);
+  const int raw[4] = {0, 1, 2, 3};
+  int block[4] = {};
+  builder.Sort(raw, 4, block);
+  return builder.Finish(block, 4);
+}
+
+inline constexpr Network SortedBlockNetwork = BlockNetwork();
+
+/// The larger of two values (Larger) or the smaller, of registers: the second where they are equal.
+template <bool Larger, class U>
+[[gnu::always_inline]] inline U Extreme(U a, U b) {
+  return Larger ? simd::Max(a, b) : simd::Min(a, b);  // equal integer lanes have equal bits
+}
+
+/// Runs the network with input j from in(j); gives its outputs. Exact wherever equal values have equal bits.
+template <const Network& N, int Outputs, class In, size_t... I>
+[[gnu::always_inline]] inline auto RunNetwork(In in, std::index_sequence<I...>) {
+  using U = decltype(in(0));
+  U r[N.registers];
+  const auto step = [&]<size_t S>(std::integral_constant<size_t, S>) {
+    constexpr NetworkStep s = N.steps[S];
+    if constexpr (s.input >= 0) {
+      r[s.low] = in(s.input);
+    } else {
+      const U a = r[s.a], b = r[s.b];
+      if constexpr (s.low >= 0) r[s.low] = Extreme<false>(a, b);
+      if constexpr (s.high >= 0) r[s.high] = Extreme<true>(a, b);
+    }
   };
   (step(std::integral_constant<size_t, I>{}), ...);
+  std::array<U, Outputs> outputs;
+  for (int i = 0; i < Outputs; ++i) outputs[size_t(i)] = r[N.outputs[i]];
+  return outputs;
 }
 
-/// The medians of four neighbouring windows, e(t) ... e(t + 2·Half) for t = 0 ... 3, of one output each or of a
-/// register of them. Exact wherever equal values have equal bits.
-template <int Half, class E>
-[[gnu::always_inline]] inline auto MedianQuad(E e) {
-  using U = decltype(e(0));
-  constexpr Selection network = QuadNetwork<Half>;
-  U r[16];
-  for (int k = 0; k < 2 * Half - 2; ++k) r[network.first + k] = e(k + 3);
-  RunNetwork<Half>(r, std::make_index_sequence<size_t(network.count)>{});
-  const U a0 = r[network.middle[0]], a1 = r[network.middle[1]], a2 = r[network.middle[2]], a3 = r[network.middle[3]];
-  // The fourth smallest of a0 <= a1 <= a2 <= a3 and x, p <= q: the least, over the ways to take four of them, of the
-  // largest taken.
-  const auto fourth = [&](U x, U p, U q) {
-    const U b0 = Smaller(x, p), t = Larger(x, p), b1 = Smaller(t, q), b2 = Larger(t, q);
-    return Smaller(Smaller(Larger(a0, b2), Larger(a1, b1)), Smaller(Larger(a2, b0), a3));
-  };
-  const U left = e(1), right = e(2 * Half + 1), nearRight = e(2 * Half + 2);
-  const U p = Smaller(left, e(2)), q = Larger(left, e(2));
-  const U pr = Smaller(right, nearRight), qr = Larger(right, nearRight);
-  return std::array<U, 4>{fourth(e(0), p, q), fourth(right, p, q), fourth(e(2), pr, qr),
-                          fourth(e(2 * Half + 3), pr, qr)};
+template <const Network& N, int Outputs, class In>
+[[gnu::always_inline]] inline auto RunNetwork(In in) {
+  return RunNetwork<N, Outputs>(in, std::make_index_sequence<size_t(N.count)>{});
 }
 
-/// Outputs window[k ...] for k < count by quads: four registers of outputs 4 apart at a time. Reads up to
-/// window[count + 2·Half + 3].
+/// W registers of W lanes as the rows of a square, which become its columns: afterwards register c holds lane c of
+/// each row, in order.
+template <class V>
+[[gnu::always_inline]] inline void TransposeSquare(V* v) {
+  constexpr int W = int(simd::LaneCount<V>);
+  for (int level = 1; level < W; level *= 2) {
+    V next[W];
+    for (int i = 0; i < W / 2; ++i) {
+      next[2 * i] = simd::InterleaveLow(v[i], v[i + W / 2]);
+      next[2 * i + 1] = simd::InterleaveHigh(v[i], v[i + W / 2]);
+    }
+    for (int i = 0; i < W; ++i) v[i] = next[i];
+  }
+}
+
+/// How the outputs of a chunk are dealt to the lanes of a register: each lane takes a run of neighbouring outputs, up
+/// to Run of them, so that the values of a window are columns of a transposed copy.
+template <class T>
+struct LaneRuns {
+  static constexpr int W = int(simd::Lanes<T>);
+  static constexpr int Step = std::max(4, W);  ///< runs are whole quads and whole squares
+  static constexpr int Run = std::max(64, W);
+  static constexpr int Chunk = W * Run;
+  /// Beyond the windows of the chunk, what the transposition reads of the last run.
+  static constexpr int Extra = W + 4;
+};
+
+/// out[k] = the median of window[k] ... window[k + 2·Half] for k < count <= LaneRuns<T>::Chunk; reads up to
+/// window[LaneRuns<T>::Chunk + 2·Half + LaneRuns<T>::Extra - 1].
 template <int Half, class T>
-void MedianQuads(const T* window, int count, T* out) {
+void MedianLanes(const T* window, int count, T* out) {
   using V = simd::Vector<T>;
-  constexpr int W = int(simd::Lanes<T>);
-  int k = 0;
-  for (; k + 4 * W <= count; k += 4 * W) {
-    // Lane i of e(j) is window[k + 4·i + j].
-    const auto e = [&](int j) {
-      const T* at = window + k + j / 4 * 4;
-      const V a = simd::Load(at), b = simd::Load(at + W), c = simd::Load(at + 2 * W), d = simd::Load(at + 3 * W);
-      const V x = j % 2 ? simd::Odds(a, b) : simd::Evens(a, b), y = j % 2 ? simd::Odds(c, d) : simd::Evens(c, d);
-      return j % 4 >= 2 ? simd::Odds(x, y) : simd::Evens(x, y);
-    };
-    const auto m = MedianQuad<Half>(e);
-    const V low02 = simd::InterleaveLow(m[0], m[2]), high02 = simd::InterleaveHigh(m[0], m[2]);
-    const V low13 = simd::InterleaveLow(m[1], m[3]), high13 = simd::InterleaveHigh(m[1], m[3]);
-    simd::Store(out + k, simd::InterleaveLow(low02, low13));
-    simd::Store(out + k + W, simd::InterleaveHigh(low02, low13));
-    simd::Store(out + k + 2 * W, simd::InterleaveLow(high02, high13));
-    simd::Store(out + k + 3 * W, simd::InterleaveHigh(high02, high13));
+  using Runs = LaneRuns<T>;
+  constexpr int W = Runs::W;
+  // Lane i takes outputs i·run ... i·run + run - 1, whose windows are columns i·run + c of columns[c·W + i].
+  const int run = ((count + W - 1) / W + Runs::Step - 1) / Runs::Step * Runs::Step;
+  constexpr int Columns = (Runs::Run + 2 * Half + 4 + W - 1) / W * W;
+  alignas(64) T columns[Columns * W], medians[Runs::Chunk];
+  for (int c = 0; c < run + 2 * Half + 4; c += W) {
+    V v[W];
+    for (int i = 0; i < W; ++i) v[i] = simd::Load(window + i * run + c);
+    TransposeSquare(v);
+    for (int t = 0; t < W; ++t) simd::Store(columns + (c + t) * W, v[t]);
   }
-  for (; k < count; k += 4) {
-    const auto m = MedianQuad<Half>([&](int j) { return window[k + j]; });
-    for (int t = 0; t < 4 && k + t < count; ++t) out[k + t] = m[size_t(t)];
+  // The quads of each lane in turn, with the sorted blocks that the next quad shares.
+  using Shape = QuadShape<Half>;
+  constexpr int Kept = 4 * Shape::Kept, Outputs = Kept > 0 ? 8 : 4;
+  V kept[std::max(Kept, 1)];
+  for (int m = 0; m < Shape::Kept; ++m) {
+    const auto block =
+        RunNetwork<SortedBlockNetwork, 4>([&](int j) { return simd::Load(columns + (3 + 4 * m + j) * W); });
+    for (int i = 0; i < 4; ++i) kept[4 * m + i] = block[size_t(i)];
   }
+  for (int k = 0; k < run; k += 4) {
+    const auto m = RunNetwork<MedianQuadNetwork<Half>, Outputs>(
+        [&](int j) { return j < Shape::Positions ? simd::Load(columns + (k + j) * W) : kept[j - Shape::Positions]; });
+    for (int t = 0; t < 4; ++t) simd::Store(columns + (k + t) * W, m[size_t(t)]);
+    if constexpr (Kept > 0) {
+      for (int i = 0; i + 4 < Kept; ++i) kept[i] = kept[i + 4];
+      for (int i = 0; i < 4; ++i) kept[Kept - 4 + i] = m[size_t(4 + i)];
+    }
+  }
+  // Straight to the destination where the runs fill it.
+  T* to = count == W * run ? out : medians;
+  for (int c = 0; c < run; c += W) {
+    V v[W];
+    for (int t = 0; t < W; ++t) v[t] = simd::Load(columns + (c + t) * W);
+    TransposeSquare(v);
+    for (int i = 0; i < W; ++i) simd::Store(to + i * run + c, v[i]);
+  }
+  if (to != out) Copy(medians, out, size_t(count));
 }
 
 /// Bit equality, which tells a stored NaN or zero from the others.
@@ -276,17 +432,26 @@ using HeldAs = std::conditional_t<std::floating_point<T>, T, Int32>;
 
 /// One step of the sorted window: `removed` leaves it and `added` comes in, after the values equal to it. Values that
 /// compare equal therefore stay in the order in which they came, and the sorted window is always the stable sort of
-/// the window.
+/// the window. A short window is searched by counting, which takes no branch that the data decides.
 template <class Held>
 void Slide(Held* sorted, int w, Held removed, Held added) {
-  int r = int(std::lower_bound(sorted, sorted + w, removed, Below<Held>) - sorted);
+  constexpr int Short = 16;
+  int r = 0;
+  if (w > Short) r = int(std::lower_bound(sorted, sorted + w, removed, Below<Held>) - sorted);
   while (!SameBits(sorted[r], removed)) ++r;
+  // The number of values from `from` to `to` that `added` goes after.
+  const auto after = [&](int from, int to) {
+    int p = from;
+    for (int i = from; i < to; ++i) p += int(!BelowAtOnce(added, sorted[i]));
+    return p;
+  };
   if (Below(added, removed)) {
-    const int p = int(std::upper_bound(sorted, sorted + r, added, Below<Held>) - sorted);
+    const int p = w > Short ? int(std::upper_bound(sorted, sorted + r, added, Below<Held>) - sorted) : after(0, r);
     std::memmove(sorted + p + 1, sorted + p, size_t(r - p) * sizeof(Held));
     sorted[p] = added;
   } else {
-    const int q = int(std::upper_bound(sorted + r + 1, sorted + w, added, Below<Held>) - sorted);
+    const int q =
+        w > Short ? int(std::upper_bound(sorted + r + 1, sorted + w, added, Below<Held>) - sorted) : after(r + 1, w);
     std::memmove(sorted + r, sorted + r + 1, size_t(q - r - 1) * sizeof(Held));
     sorted[q - 1] = added;
   }
@@ -316,41 +481,66 @@ void SortedRun(const T* window, int count, T* sorted, T* out) {
   }
 }
 
+/// f(register) over the n values of v, the last register overlapping the one before.
+template <class T, class F>
+[[gnu::always_inline]] inline void ForRegisters(const T* v, int n, F f) {
+  constexpr int W = int(simd::Lanes<T>);
+  if (n < W) {
+    T last[W];
+    for (int i = 0; i < W; ++i) last[i] = v[std::min(i, n - 1)];
+    f(simd::Load(last));
+  } else {
+    for (int i = 0; i + W < n; i += W) f(simd::Load(v + i));
+    f(simd::Load(v + n - W));
+  }
+}
+
+/// A comparison's mask as plain bytes. GCC 12 takes a mask of 64-bit lanes apart where it is combined in its own type.
+template <class Mask>
+[[gnu::always_inline]] inline simd::Vector<UInt8> Plain(Mask mask) {
+  return std::bit_cast<simd::Vector<UInt8>>(mask);
+}
+
 /// Whether comparisons could tell these values from the sorted window's: a NaN, or zeros of both signs, which compare
 /// equal but differ in their bits.
 template <class T>
 bool NeedsSortedWindow(const T* v, int n) {
-  using Word = std::conditional_t<sizeof(T) == 4, UInt32, UInt64>;
-  constexpr Word Sign = Word{1} << (8 * sizeof(T) - 1);
-  constexpr Word Infinity = std::bit_cast<Word>(std::numeric_limits<T>::infinity());
-  bool nan = false, negativeZero = false, positiveZero = false;
-  for (int i = 0; i < n; ++i) {
-    const Word bits = std::bit_cast<Word>(v[i]);
-    nan |= (bits & ~Sign) > Infinity;
-    negativeZero |= bits == Sign;
-    positiveZero |= bits == 0;
-  }
-  return nan || (negativeZero && positiveZero);
+  using V = simd::Vector<T>;
+  simd::Vector<UInt8> nan{}, negativeZero{}, positiveZero{};
+  ForRegisters(v, n, [&](V x) {
+    const auto bits = Plain(x), zero = Plain(x == V{});
+    nan |= Plain(x != x);
+    negativeZero |= zero & bits;  // the sign bit of a zero
+    positiveZero |= zero & ~bits;
+  });
+  return simd::Any(nan) || (simd::Any(negativeZero) && simd::Any(positiveZero));
+}
+
+/// Whether there is a NaN or a zero at all: the quicker test that comes first.
+template <class T>
+bool MayNeedSortedWindow(const T* v, int n) {
+  using V = simd::Vector<T>;
+  simd::Vector<UInt8> doubtful{};
+  ForRegisters(v, n, [&](V x) { doubtful |= Plain(x != x) | Plain(x == V{}); });
+  return simd::Any(doubtful);
 }
 
 /// Windows of 7 to 15 by comparison networks; a chunk whose window holds a NaN, or zeros of both signs, by the sorted
 /// window in `sorted`.
 template <int Half, class T>
 void MedianNetwork(T* x, int len, HeldAs<T>* sorted) {
-  MedianChunks<Half>(x, len, [&](const T* window, int count, T* out) {
+  using Runs = LaneRuns<T>;
+  MedianChunks<Half, Runs::Chunk, Runs::Extra>(x, len, [&](const T* window, int count, T* out) {
+    MedianLanes<Half>(window, count, out);
     if constexpr (std::floating_point<T>) {
-      // By parts of 64 outputs, a whole number of quads of registers, so that a NaN slows only the part it is in.
+      // Parts of 64 outputs whose windows the networks may get wrong are done again, so that a NaN slows only the
+      // part it is in.
       constexpr int Part = 64;
+      if (!MayNeedSortedWindow(window, count + 2 * Half)) return;
       for (int k = 0; k < count; k += Part) {
         const int n = std::min(Part, count - k);
-        if (NeedsSortedWindow(window + k, n + 2 * Half)) {
-          SortedRun<Half>(window + k, n, sorted, out + k);
-        } else {
-          MedianQuads<Half>(window + k, n, out + k);
-        }
+        if (NeedsSortedWindow(window + k, n + 2 * Half)) SortedRun<Half>(window + k, n, sorted, out + k);
       }
-    } else {
-      MedianQuads<Half>(window, count, out);
     }
   });
 }

@@ -49,17 +49,19 @@ StatusCode Filter(const T* src, T* dst, int len, int mask) {
 TYPED_TEST(Median, MatchesTheDefinitionForEveryMask) {
   using T = TypeParam;
   std::mt19937 random(7);
-  for (int len : {1, 2, 3, 4, 5, 9, 40, 700}) {
-    std::vector<T> x(static_cast<size_t>(len));
-    // Few distinct values, so that windows hold ties.
-    for (T& v : x) v = T(int(random() % 23) - (std::is_signed_v<T> ? 11 : 0));
-    for (int mask : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 13, 15, 31, 64, 1001}) {
-      std::vector<T> y = x;
-      EXPECT_EQ(FilterInPlace(y.data(), len, mask), mask % 2 ? StatusOk : StatusWarnEvenMask);
-      EXPECT_EQ(y, Medians(x, mask)) << "len " << len << " mask " << mask;
-      std::vector<T> z(static_cast<size_t>(len));
-      EXPECT_EQ(Filter(x.data(), z.data(), len, mask), mask % 2 ? StatusOk : StatusWarnEvenMask);
-      EXPECT_EQ(z, y);
+  // Few distinct values, so that windows hold ties, and many, so that a median one rank off shows.
+  for (const int spread : {23, 251}) {
+    for (int len : {1, 2, 3, 4, 5, 9, 40, 700, 2100}) {
+      std::vector<T> x(static_cast<size_t>(len));
+      for (T& v : x) v = T(int(random() % unsigned(spread)) - (std::is_signed_v<T> ? spread / 2 : 0));
+      for (int mask : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 13, 15, 31, 64, 1001}) {
+        std::vector<T> y = x;
+        EXPECT_EQ(FilterInPlace(y.data(), len, mask), mask % 2 ? StatusOk : StatusWarnEvenMask);
+        EXPECT_EQ(y, Medians(x, mask)) << "spread " << spread << " len " << len << " mask " << mask;
+        std::vector<T> z(static_cast<size_t>(len));
+        EXPECT_EQ(Filter(x.data(), z.data(), len, mask), mask % 2 ? StatusOk : StatusWarnEvenMask);
+        EXPECT_EQ(z, y);
+      }
     }
   }
 }

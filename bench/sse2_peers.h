@@ -116,6 +116,61 @@ inline V PackUnsigned32(V low, V high) {
   return _mm_xor_si128(_mm_packs_epi32(_mm_sub_epi32(low, bias), _mm_sub_epi32(high, bias)), _mm_set1_epi16(-32768));
 }
 
+/// The exact products of Int32 lanes as Int64 ones: even holds those of lanes 0 and 2, odd those of 1 and 3. SSE2
+/// multiplies unsigned lanes; the signed product is that less 2^32 times y where x < 0 and x where y < 0.
+inline void Products32(V x, V y, V& even, V& odd) {
+  const V correction = _mm_add_epi32(_mm_and_si128(_mm_srai_epi32(x, 31), y), _mm_and_si128(_mm_srai_epi32(y, 31), x));
+  even = _mm_sub_epi64(_mm_mul_epu32(x, y), _mm_slli_epi64(correction, 32));
+  odd = _mm_sub_epi64(_mm_mul_epu32(_mm_srli_epi64(x, 32), _mm_srli_epi64(y, 32)),
+                      _mm_and_si128(correction, _mm_set_epi32(-1, 0, -1, 0)));
+}
+
+/// Int64 lanes of even and odd, as Products32 gives them, saturated to Int32 in order.
+inline V Saturated64(V even, V odd) {
+  const auto pick = [](V a, V b, int order) {
+    return _mm_castps_si128(_mm_shuffle_ps(_mm_castsi128_ps(a), _mm_castsi128_ps(b), order));
+  };
+  const V low = pick(even, odd, _MM_SHUFFLE(2, 0, 2, 0)), high = pick(even, odd, _MM_SHUFFLE(3, 1, 3, 1));
+  const V fits = _mm_cmpeq_epi32(high, _mm_srai_epi32(low, 31));
+  const V limit = _mm_xor_si128(_mm_srai_epi32(high, 31), _mm_set1_epi32(0x7FFFFFFF));
+  const V saturated = _mm_or_si128(_mm_and_si128(fits, low), _mm_andnot_si128(fits, limit));
+  return _mm_shuffle_epi32(saturated, _MM_SHUFFLE(3, 1, 2, 0));
+}
+
+/// Int64 lanes divided by 2^bits, rounded half to even, where v + 2^(bits - 1) does not overflow.
+struct RoundEven64 {
+  explicit RoundEven64(int bits)
+      : count(_mm_cvtsi32_si128(bits)), bias(_mm_set1_epi64x((Int64{1} << (bits - 1)) - 1)), one(_mm_set1_epi64x(1)) {}
+  V operator()(V v) const {
+    const V t = _mm_add_epi64(_mm_add_epi64(v, bias), _mm_and_si128(_mm_srl_epi64(v, count), one));
+    const V sign = _mm_shuffle_epi32(_mm_srai_epi32(t, 31), _MM_SHUFFLE(3, 3, 1, 1));
+    return _mm_xor_si128(_mm_srl_epi64(_mm_xor_si128(t, sign), count), sign);
+  }
+  V count, bias, one;
+};
+
+/// The parts of complex products of interleaved Int16 values as Int32, re = ar·br - ai·bi and im = ar·bi + ai·br,
+/// with the one imaginary part of 2^31 held as 2^31 - 1.
+inline void ComplexProducts16(V x, V y, V& re, V& im) {
+  const V reals = _mm_set1_epi32(0xFFFF);
+  re = _mm_sub_epi32(_mm_madd_epi16(x, _mm_and_si128(y, reals)), _mm_madd_epi16(x, _mm_andnot_si128(reals, y)));
+  const V swapped = _mm_shufflehi_epi16(_mm_shufflelo_epi16(y, _MM_SHUFFLE(2, 3, 0, 1)), _MM_SHUFFLE(2, 3, 0, 1));
+  const V wrapped = _mm_madd_epi16(x, swapped);
+  im = _mm_xor_si128(wrapped, _mm_cmpeq_epi32(wrapped, _mm_set1_epi32(Lowest<Int32>)));
+}
+
+/// The same products as Int16 parts: saturated with bits 0, else rounded first.
+inline V ComplexProducts16(V x, V y, int bits) {
+  V re, im;
+  ComplexProducts16(x, y, re, im);
+  V low = _mm_unpacklo_epi32(re, im), high = _mm_unpackhi_epi32(re, im);
+  if (bits != 0) {
+    const RoundEvenExact<32> round(bits);
+    low = round(low), high = round(high);
+  }
+  return _mm_packs_epi32(low, high);
+}
+
 }  // namespace vrks::bench::sse2
 
 namespace vrks::bench {
@@ -207,6 +262,15 @@ void Regions(const std::string& name, int positive, int allZero, T* dst, Ours ou
           Timed([=] { Loop(dst, Len, [&](int k) { return Limits<T>::Sign(narrow(k)); }); }));
   Compare(name + ", sf " + std::to_string(allZero) + " (all 0)", Timed([=] { ours(allZero); }), peer,
           Timed([=] { Loop(dst, Len, [](int) { return _mm_setzero_si128(); }); }));
+}
+
+/// One more positive scale factor of a family that Regions times.
+template <class T, class Ours, class Scaled>
+void AlsoAt(const std::string& name, int positive, T* dst, Ours ours, Scaled scaled) {
+  Compare(name + ", sf " + std::to_string(positive), Timed([=] { ours(positive); }), "SSE2 loop", Timed([=] {
+            const int bits = Opaque(positive);
+            Loop(dst, Len, [&](int k) { return scaled(k, bits); });
+          }));
 }
 
 }  // namespace vrks::bench

@@ -99,14 +99,16 @@ struct Float64Accumulation {
   };
 };
 
-/// acc + x·y in lanes of Int16, for TransformScaled.
+/// acc + x·y of Int16 or Int32, for TransformScaled.
+template <class T>
 struct AccumulatedLanes {
-  using Wide = Int32;
-  static constexpr Int64 MaxMagnitude = (Int64{1} << 30) + (Int64{1} << 15);
+  using Products = LikeLanes<Product, T>;
+  using Wide = typename Products::Wide;
+  static constexpr Int64 MaxMagnitude = Products::MaxMagnitude + Products::Largest;
 
-  [[gnu::always_inline]] auto Exact(const Int16* a, const Int16* b, const Int16* acc) const {
-    auto exact = LikeLanes<Product, Int16>{}.Exact(a, b);
-    const auto accumulators = detail::WidenTo<Int32>(simd::Load(acc));
+  [[gnu::always_inline]] auto Exact(const T* a, const T* b, const T* acc) const {
+    auto exact = Products{}.Exact(a, b);
+    const auto accumulators = detail::WidenTo<Wide>(simd::Load(acc));
     for (size_t i = 0; i < exact.size(); ++i) exact[i] += accumulators[i];
     return exact;
   }
@@ -119,8 +121,8 @@ void AddProductUnchecked(const A* a, const A* b, D* srcDst, size_t count, Scalin
     using Kernel = Float64Accumulation<D>;
     // The accumulator need only be at most 2^511: sums with any smaller one are exact where subnormal.
     TransformInRange<Kernel::Count, 2>(srcDst, count, 0x1p-511, 0x1p511, Kernel::Ordinary, Kernel::Wide, a, b, srcDst);
-  } else if constexpr (std::same_as<A, Int16> && std::same_as<D, Int16>) {
-    TransformScaled<D>(srcDst, count, Int64{scaleFactor...}, AccumulatedLanes{}, a, b, srcDst);
+  } else if constexpr (std::same_as<A, D> && (std::same_as<A, Int16> || std::same_as<A, Int32>)) {
+    TransformScaled<D>(srcDst, count, Int64{scaleFactor...}, AccumulatedLanes<A>{}, a, b, srcDst);
   } else if constexpr (sizeof...(Scaling) == 0) {
     Transform(
         srcDst, count, [](A x, A y, D acc) { return Stored<D>(Accumulated<W>(x, y, acc)); }, a, b, srcDst);

@@ -53,12 +53,17 @@ template <class D, bool Large, bool InRange = false, bool NonNegative = InRange&
       limited[i] = Signed(Large ? simd::Min(wide[i], simd::Broadcast<V>(Highest<D>)) : wide[i]);
     return Narrowed<D, false, false, true>(limited);
   } else if constexpr (sizeof(W) == 8) {
-    // No instruction packs 64-bit lanes: limit them unless they are in range, and keep their lower halves.
+    // No instruction packs or compares 64-bit lanes on SSE2: a lane lies within D where its upper half is the sign
+    // of its lower one, and otherwise the sign of the upper half picks the limit.
     static_assert(std::same_as<D, Int32> && R == 2);
-    const V low = simd::Broadcast<V>(Lowest<D>), high = simd::Broadcast<V>(Highest<D>);
-    const auto limited = [&](V v) { return InRange ? v : simd::Min(simd::Max(v, low), high); };
     using Halves = simd::Vector<Int32>;
-    return simd::Evens(Halves(limited(wide[0])), Halves(limited(wide[1])));
+    const Halves low = simd::Evens(Halves(wide[0]), Halves(wide[1]));
+    if constexpr (InRange) {
+      return low;
+    } else {
+      const Halves high = simd::Odds(Halves(wide[0]), Halves(wide[1]));
+      return high == (low >> 31) ? low : (high >> 31) ^ Highest<D>;
+    }
   } else if constexpr (R == 2) {
     return simd::PackSaturated<D, NonNegative>(wide[0], wide[1]);
   } else {
@@ -111,6 +116,10 @@ struct ShiftedRightNearEven {
       using U = detail::UnsignedLanes<V>;
       const U u = U(exact);
       return V((u + std::make_unsigned_t<L>((L{1} << (bits - 1)) - 1) + ((u >> bits) & 1)) >> bits);
+    } else if constexpr (sizeof(L) == 8) {
+      // The bit of the quotient is the same by either shift, and SSE2 shifts 64-bit lanes only without the sign.
+      using U = detail::UnsignedLanes<V>;
+      return (exact + L((L{1} << (bits - 1)) - 1) + V((U(exact) >> bits) & 1)) >> bits;
     } else {
       return (exact + L((L{1} << (bits - 1)) - 1) + ((exact >> bits) & 1)) >> bits;
     }

@@ -381,6 +381,27 @@ template <IsVector V>
   return Halves<Wide>{Wide(InterleaveLow(v, extension)), Wide(InterleaveHigh(v, extension))};
 }
 
+/// The exact products of the Int32 lanes of a and b as Int64 lanes, in order: low holds those of the first half.
+template <IsVector V>
+requires(std::same_as<Lane<V>, Int32> && sizeof(V) == RegisterBytes)
+    [[gnu::always_inline]] inline Halves<Vector<Int64>> MultiplyWide(V a, V b) {
+  using W = Vector<Int64>;
+  using U = Vector<UInt64>;
+  // The instruction multiplies the even lanes; the odd ones are moved down into them.
+  const Bits x = Bits(a), y = Bits(b), xOdd = Bits(U(a) >> 32), yOdd = Bits(U(b) >> 32);
+#ifdef __SSE4_1__
+  const W even = W(VRKS_MM(mul_epi32)(x, y)), odd = W(VRKS_MM(mul_epi32)(xOdd, yOdd));
+#else
+  // SSE2 multiplies them as unsigned. Modulo 2^64 the signed product is that less 2^32 times b where a < 0 and a
+  // where b < 0, of which only the lower 32 bits matter.
+  using Words = Vector<UInt32, LaneCount<V>>;
+  const U correction = U(Words((a >> 31) & b) + Words((b >> 31) & a));
+  const W even = W(U(VRKS_MM(mul_epu32)(x, y)) - (correction << 32));
+  const W odd = W(U(VRKS_MM(mul_epu32)(xOdd, yOdd)) - (correction >> 32 << 32));
+#endif
+  return {InterleaveLow(even, odd), InterleaveHigh(even, odd)};
+}
+
 namespace detail {
 
 /// pack(low, high) by the 16-byte instruction narrow for 16-byte vectors, or by the register's, wide, in order.

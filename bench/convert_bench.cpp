@@ -171,6 +171,18 @@ void vrks::bench::AddCases() {
           Timed([=] { vrksConvert_16s8s_Sfs(shorts, bytes, Len, RoundNearestEven, 17); }), peer,
           Timed([=] { Loop(bytes, Len, [](int) { return _mm_setzero_si128(); }); }));
 
+  const Int64* longs = Array<Int64>(Len, 12);
+  Int32* words32 = Array<Int32>();
+  const auto narrowedLongs = [=](int k) { return sse2::Saturated64InOrder(At(longs, 2 * k), At(longs, 2 * k + 1)); };
+  const auto longsRounded = [=](int k, int bits) {
+    const sse2::RoundEvenExact64 round(bits);
+    return sse2::Saturated64InOrder(round(At(longs, 2 * k)), round(At(longs, 2 * k + 1)));
+  };
+  const auto longsConverted = [=](int sf) { vrksConvert_64s32s_Sfs(longs, words32, Len, RoundNearestEven, sf); };
+  // The scale factor is limited to 63, where the largest values still give ±1.
+  Regions("Convert_64s32s_Sfs", 3, 0, words32, longsConverted, narrowedLongs, longsRounded);
+  for (const int sf : {40, 63}) AlsoAt("Convert_64s32s_Sfs", sf, words32, longsConverted, longsRounded);
+
   constexpr int SortLen = 100000;
   const Float32* unsorted = Array<Float32>(SortLen);
   Float32* keys = Array<Float32>(SortLen);

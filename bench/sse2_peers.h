@@ -125,26 +125,51 @@ inline void Products32(V x, V y, V& even, V& odd) {
                       _mm_and_si128(correction, _mm_set_epi32(-1, 0, -1, 0)));
 }
 
-/// Int64 lanes of even and odd, as Products32 gives them, saturated to Int32 in order.
-inline V Saturated64(V even, V odd) {
-  const auto pick = [](V a, V b, int order) {
-    return _mm_castps_si128(_mm_shuffle_ps(_mm_castsi128_ps(a), _mm_castsi128_ps(b), order));
+/// Two registers of Int64 lanes saturated to Int32, in order.
+inline V Saturated64InOrder(V a, V b) {
+  const auto pick = [](V x, V y, int order) {
+    return _mm_castps_si128(_mm_shuffle_ps(_mm_castsi128_ps(x), _mm_castsi128_ps(y), order));
   };
-  const V low = pick(even, odd, _MM_SHUFFLE(2, 0, 2, 0)), high = pick(even, odd, _MM_SHUFFLE(3, 1, 3, 1));
+  const V low = pick(a, b, _MM_SHUFFLE(2, 0, 2, 0)), high = pick(a, b, _MM_SHUFFLE(3, 1, 3, 1));
   const V fits = _mm_cmpeq_epi32(high, _mm_srai_epi32(low, 31));
   const V limit = _mm_xor_si128(_mm_srai_epi32(high, 31), _mm_set1_epi32(0x7FFFFFFF));
-  const V saturated = _mm_or_si128(_mm_and_si128(fits, low), _mm_andnot_si128(fits, limit));
-  return _mm_shuffle_epi32(saturated, _MM_SHUFFLE(3, 1, 2, 0));
+  return _mm_or_si128(_mm_and_si128(fits, low), _mm_andnot_si128(fits, limit));
 }
+
+/// Int64 lanes of even and odd, as Products32 gives them, saturated to Int32 in order.
+inline V Saturated64(V even, V odd) {
+  return _mm_shuffle_epi32(Saturated64InOrder(even, odd), _MM_SHUFFLE(3, 1, 2, 0));
+}
+
+/// Int64 lanes shifted right arithmetically: SSE2 shifts them only without the sign.
+inline V ShiftRight64(V v, V count) {
+  const V sign = _mm_shuffle_epi32(_mm_srai_epi32(v, 31), _MM_SHUFFLE(3, 3, 1, 1));
+  return _mm_xor_si128(_mm_srl_epi64(_mm_xor_si128(v, sign), count), sign);
+}
+
+/// The same as RoundEven64 for any v: the quotient rounded down, and one more where the first bit shifted out is set
+/// and any later one or the quotient's lowest bit is.
+struct RoundEvenExact64 {
+  explicit RoundEvenExact64(int bits)
+      : count(_mm_cvtsi32_si128(bits)),
+        countLess1(_mm_cvtsi32_si128(bits - 1)),
+        rest(_mm_set1_epi64x((Int64{1} << (bits - 1)) - 1)),
+        one(_mm_set1_epi64x(1)) {}
+  V operator()(V v) const {
+    const V floor = ShiftRight64(v, count), half = _mm_and_si128(_mm_srl_epi64(v, countLess1), one);
+    const V below = _mm_and_si128(v, rest);
+    const V any = _mm_srli_epi64(_mm_or_si128(below, _mm_sub_epi64(_mm_setzero_si128(), below)), 63);
+    return _mm_add_epi64(floor, _mm_and_si128(half, _mm_or_si128(any, floor)));
+  }
+  V count, countLess1, rest, one;
+};
 
 /// Int64 lanes divided by 2^bits, rounded half to even, where v + 2^(bits - 1) does not overflow.
 struct RoundEven64 {
   explicit RoundEven64(int bits)
       : count(_mm_cvtsi32_si128(bits)), bias(_mm_set1_epi64x((Int64{1} << (bits - 1)) - 1)), one(_mm_set1_epi64x(1)) {}
   V operator()(V v) const {
-    const V t = _mm_add_epi64(_mm_add_epi64(v, bias), _mm_and_si128(_mm_srl_epi64(v, count), one));
-    const V sign = _mm_shuffle_epi32(_mm_srai_epi32(t, 31), _MM_SHUFFLE(3, 3, 1, 1));
-    return _mm_xor_si128(_mm_srl_epi64(_mm_xor_si128(t, sign), count), sign);
+    return ShiftRight64(_mm_add_epi64(_mm_add_epi64(v, bias), _mm_and_si128(_mm_srl_epi64(v, count), one)), count);
   }
   V count, bias, one;
 };
@@ -245,7 +270,8 @@ struct Limits<Int32> {
 };
 
 /// A family of T at every region of the scale factor: ours(sf) against plain SSE2 loops built from narrow(k), the
-/// saturated results of the k-th register, and scaled(k, bits), the results at a positive scale factor.
+/// saturated results of the k-th register, and scaled(k, bits), the results at a positive scale factor. An allZero of
+/// 0 says that the family has no region where every result is 0.
 template <class T, class Ours, class Narrow, class Scaled>
 void Regions(const std::string& name, int positive, int allZero, T* dst, Ours ours, Narrow narrow, Scaled scaled) {
   const std::string peer = "SSE2 loop";
@@ -260,6 +286,7 @@ void Regions(const std::string& name, int positive, int allZero, T* dst, Ours ou
           }));
   Compare(name + ", sf -31 (saturated)", Timed([=] { ours(-31); }), peer,
           Timed([=] { Loop(dst, Len, [&](int k) { return Limits<T>::Sign(narrow(k)); }); }));
+  if (allZero == 0) return;
   Compare(name + ", sf " + std::to_string(allZero) + " (all 0)", Timed([=] { ours(allZero); }), peer,
           Timed([=] { Loop(dst, Len, [](int) { return _mm_setzero_si128(); }); }));
 }

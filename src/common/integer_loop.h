@@ -15,7 +15,8 @@ namespace vrks {
 
 // An operation of this loop, for D results of N = simd::Lanes<D> elements at the pointers it is given, has:
 //   Wide, the lane type (Int16, Int32, UInt32 or Int64) that holds every exact result;
-//   MaxMagnitude, which no exact result exceeds in magnitude;
+//   MaxMagnitude, which no exact result exceeds in magnitude, and it may have Least, the lowest exact result where
+//   that is -MaxMagnitude - 1;
 //   Exact(sources...), the exact results as sizeof(Wide) / sizeof(D) registers of Wide, in order;
 //   it may have Saturated(sources...), the exact results limited to D, as one register of D: the loop uses it
 //   wherever the rule saturates before it scales, which it does for scale factors of 0 and below;
@@ -97,7 +98,19 @@ struct ShiftedRight {
   static constexpr bool Narrowable = false;
   template <class D, simd::IsVector V>
   [[gnu::always_inline]] V Apply(V exact) const {
-    return ShiftRightRounded<Rounding>(exact, bits);
+    using L = simd::Lane<V>;
+    if constexpr (sizeof(L) == 8) {
+      // The rule's bits without comparisons of 64-bit lanes, which SSE2 lacks: whether any bit below the first one
+      // shifted out is set is the sign bit of r | -r.
+      using U = detail::UnsignedLanes<V>;
+      using B = std::make_unsigned_t<L>;
+      const U u = U(exact), rest = u & ((B{1} << (bits - 1)) - 1);
+      const U carry =
+          Rounding::Carry(U((exact >> (bits - 1)) >> 1), u >> (bits - 1), (rest | (0 - rest)) >> 63, u >> 63);
+      return ((exact >> (bits - 1)) >> 1) + V(carry & 1);
+    } else {
+      return ShiftRightRounded<Rounding>(exact, bits);
+    }
   }
   int bits;
 };
@@ -215,6 +228,13 @@ template <class D, class Rounding = HalfToEven, class Op, class... Sources>
 [[gnu::flatten]] void TransformScaled(D* dst, size_t count, Int64 scaleFactor, Op op, Sources... sources) {
   using W = typename Op::Wide;
   constexpr Int64 Max = Op::MaxMagnitude;
+  constexpr Int64 Least = [] {
+    if constexpr (requires { Op::Least; }) {
+      return Op::Least;
+    } else {
+      return -Max;
+    }
+  }();
   const auto run = [&](auto region) {
     using Kernel = detail::ScaledKernel<D, Op, decltype(region)>;
     TransformBlocks<Kernel::Count>(dst, count, Kernel{op, region}, sources...);
@@ -226,12 +246,12 @@ template <class D, class Rounding = HalfToEven, class Op, class... Sources>
     return run(BySign<true>{Int32{Highest<D>}, Int32{Lowest<D>}});
   }
   // Rounding is monotonic, so the results of the largest exact values bound all others.
-  if (Scale<D, Rounding>(Max, scaleFactor) == 0 && Scale<D, Rounding>(-Max, scaleFactor) == 0) return Zero(dst, count);
+  if (Scale<D, Rounding>(Max, scaleFactor) == 0 && Scale<D, Rounding>(Least, scaleFactor) == 0) return Zero(dst, count);
   if (scaleFactor > BitWidth<W>)
     return run(BySign<false>{Scale<D, Rounding>(Int64{1}, scaleFactor), Scale<D, Rounding>(Int64{-1}, scaleFactor)});
   const int bits = int(scaleFactor);
   if constexpr (std::same_as<Rounding, HalfToEven>) {
-    if (bits < BitWidth<W> && Max + (Int64{1} << (bits - 1)) <= Int64{Highest<W>}) {
+    if (bits < BitWidth<W> && (Int64{1} << (bits - 1)) <= Int64{Highest<W>} - Max) {
       // Where no result leaves D, and the exact values of an unsigned D are not negative.
       const Int64 largest = (Max + (Int64{1} << (bits - 1))) >> bits;
       const bool inRange = bits <= 32 && largest <= Highest<D> && (detail::NonNegative<Op> || -largest >= Lowest<D>);

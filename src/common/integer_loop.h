@@ -101,13 +101,13 @@ struct ShiftedRight {
     using L = simd::Lane<V>;
     if constexpr (sizeof(L) == 8) {
       // The rule's bits without comparisons of 64-bit lanes, which SSE2 lacks: whether any bit below the first one
-      // shifted out is set is the sign bit of r | -r.
+      // shifted out is set is the sign bit of r | -r. A shift by 64 rounds down to what one by 63 gives, the sign.
       using U = detail::UnsignedLanes<V>;
       using B = std::make_unsigned_t<L>;
+      const V floor = exact >> std::min(bits, 63);
       const U u = U(exact), rest = u & ((B{1} << (bits - 1)) - 1);
-      const U carry =
-          Rounding::Carry(U((exact >> (bits - 1)) >> 1), u >> (bits - 1), (rest | (0 - rest)) >> 63, u >> 63);
-      return ((exact >> (bits - 1)) >> 1) + V(carry & 1);
+      const U carry = Rounding::Carry(U(floor), u >> (bits - 1), (rest | (0 - rest)) >> 63, u >> 63);
+      return floor + V(carry & 1);
     } else {
       return ShiftRightRounded<Rounding>(exact, bits);
     }

@@ -196,6 +196,53 @@ inline V ComplexProducts16(V x, V y, int bits) {
   return _mm_packs_epi32(low, high);
 }
 
+// Three-byte integers, four to the lower 12 bytes of a register.
+
+/// The four values of a group, each in the upper 24 bits of its lane.
+inline V UnpackGroup(V group) {
+  const V pairs = _mm_unpacklo_epi64(group, _mm_srli_si128(group, 6)), low = _mm_set_epi32(0, -1, 0, -1);
+  return _mm_or_si128(_mm_and_si128(_mm_slli_epi64(pairs, 8), low), _mm_andnot_si128(low, _mm_slli_epi64(pairs, 16)));
+}
+
+/// each(k, values) for the k-th 4 of every 16 elements at src, n a multiple of 16.
+template <class Each>
+void ReadGroups(const UInt8* src, int n, Each each) {
+  for (int i = 0; i < Opaque(n); i += 16) {
+    const V a = Load(src + 3 * i), b = Load(src + 3 * i + 16), c = Load(src + 3 * i + 32);
+    each(i / 4, UnpackGroup(a));
+    each(i / 4 + 1, UnpackGroup(_mm_or_si128(_mm_srli_si128(a, 12), _mm_slli_si128(b, 4))));
+    each(i / 4 + 2, UnpackGroup(_mm_or_si128(_mm_srli_si128(b, 8), _mm_slli_si128(c, 8))));
+    each(i / 4 + 3, UnpackGroup(_mm_srli_si128(c, 4)));
+  }
+}
+
+/// The lower 24 bits of four lanes in the lower 12 bytes, and 0 above.
+inline V PackGroup(V values) {
+  const V packed = _mm_or_si128(_mm_and_si128(values, _mm_set1_epi64x(0xFFFFFF)),
+                                _mm_and_si128(_mm_srli_epi64(values, 8), _mm_set1_epi64x(0xFFFFFF000000)));
+  return _mm_or_si128(_mm_and_si128(packed, _mm_set_epi32(0, 0, 0xFFFF, -1)),
+                      _mm_and_si128(_mm_srli_si128(packed, 2), _mm_set_epi32(0, -1, static_cast<int>(0xFFFF0000), 0)));
+}
+
+/// dst gets the values of group(k), four elements each, for n elements, a multiple of 16.
+template <class Group>
+void WriteGroups(UInt8* dst, int n, Group group) {
+  for (int i = 0; i < Opaque(n); i += 16) {
+    const V g0 = PackGroup(group(i / 4)), g1 = PackGroup(group(i / 4 + 1));
+    const V g2 = PackGroup(group(i / 4 + 2)), g3 = PackGroup(group(i / 4 + 3));
+    Store(dst + 3 * i, _mm_or_si128(g0, _mm_slli_si128(g1, 12)));
+    Store(dst + 3 * i + 16, _mm_or_si128(_mm_srli_si128(g1, 4), _mm_slli_si128(g2, 8)));
+    Store(dst + 3 * i + 32, _mm_or_si128(_mm_srli_si128(g2, 8), _mm_slli_si128(g3, 4)));
+  }
+}
+
+/// Int32 lanes limited to low..high, by comparisons, which is all SSE2 has for them.
+inline V Limited32(V x, V low, V high) {
+  const V over = _mm_cmpgt_epi32(x, high), under = _mm_cmpgt_epi32(low, x);
+  return _mm_or_si128(_mm_andnot_si128(_mm_or_si128(over, under), x),
+                      _mm_or_si128(_mm_and_si128(over, high), _mm_and_si128(under, low)));
+}
+
 }  // namespace vrks::bench::sse2
 
 namespace vrks::bench {

@@ -118,7 +118,8 @@ StatusCode ReadThreeBytes(const UInt8* src, D* dst, int len) {
           using Values = simd::Vector < std::conditional_t<T::Lowest<0, Int32, UInt32>, 4>;
           const Values values = Values(words[k]) >> 8;
           if constexpr (std::floating_point<D>) {
-            simd::Store(d + 4 * k, __builtin_convertvector(values, simd::Vector<D, 4>));
+            // Every value is below 2^24, so the signed conversion, the one SSE2 has, takes the unsigned ones too.
+            simd::Store(d + 4 * k, __builtin_convertvector(simd::Vector<Int32, 4>(values), simd::Vector<D, 4>));
           } else {
             simd::Store(d + 4 * k, values);
           }
@@ -151,18 +152,34 @@ StatusCode WriteScaledThreeBytes(const S* src, UInt8* dst, int len, int scaleFac
   using V = simd::Vector<S>;
   const int s = std::clamp(scaleFactor, -31, 31);
   const V low = simd::Broadcast<V>(S(T::Lowest)), high = simd::Broadcast<V>(S(T::Highest));
-  const auto limited = [low, high](V x) { return simd::Min(simd::Max(x, low), high); };
+  const auto limited = [low, high](V x) {
+    if constexpr (std::is_signed_v<S>) {
+      return simd::Min(simd::Max(x, low), high);
+    } else {
+      return simd::Min(x, high);
+    }
+  };
   const auto run = [&](auto values) { PackedThreeBytes<T>(src, dst, size_t(len), values); };
   if (s > 0) {
     run([=](const S* x) { return limited(ShiftRightRounded(simd::Load(x), s)); });
   } else if (s == 0) {
     run([=](const S* x) { return limited(simd::Load(x)); });
+  } else if (s <= -24) {
+    // Every value but 0 saturates.
+    run([=](const S* p) {
+      const V x = simd::Load(p);
+      if constexpr (std::is_signed_v<S>) {
+        return (V(x > 0) & high) | (V(x < 0) & low);
+      } else {
+        return V(x > 0) & high;
+      }
+    });
   } else {
     // The values that stay in range shifted, the others at the limits: from -(2^23 >> -s) to (2^23 - 1) >> -s.
     const V below = simd::Broadcast<V>(S(-(-T::Lowest >> -s))), above = simd::Broadcast<V>(S(T::Highest >> -s));
     run([=](const S* p) {
       const V x = simd::Load(p);
-      const V shifted = V(simd::Vector<UInt32>(limited(x)) << -s);
+      const V shifted = V(simd::Vector<UInt32>(x) << -s);
       return x > above ? high : x < below ? low : shifted;
     });
   }

@@ -179,6 +179,22 @@ void IntegerCases() {
       [=](int k) { return unsignedSaturated(At(u, k), _mm_set1_epi16(short(d))); },
       [=](int k, int bits) { return unsignedProducts(At(u, k), _mm_set1_epi16(short(d)))(bits); });
 
+  // UInt16 by Int16: the signed high half, corrected where the unsigned operand reads as negative.
+  const auto mixedProducts = [=](int k, V& low, V& high) {
+    const V a = At(u, k), b = At(y, k);
+    const V hi = _mm_add_epi16(_mm_mulhi_epi16(a, b), _mm_and_si128(b, _mm_srai_epi16(a, 15)));
+    const V lo = _mm_mullo_epi16(a, b);
+    low = _mm_unpacklo_epi16(lo, hi), high = _mm_unpackhi_epi16(lo, hi);
+  };
+  Regions(
+      "Mul_16u16s_Sfs", 3, 32, z, [=](int sf) { vrksMul_16u16s_Sfs(u, y, z, Len, sf); }, packed(mixedProducts),
+      [=](int k, int bits) {
+        V low, high;
+        mixedProducts(k, low, high);
+        const sse2::RoundEven32 round(bits);  // |x·y| + 2^(bits - 1) fits Int32 up to 16 bits
+        return _mm_packs_epi32(round(low), round(high));
+      });
+
   const UInt8* p = Array<UInt8>(Len, 7);
   const UInt8* q = Array<UInt8>(Len, 8);
   UInt8* r = Array<UInt8>();

@@ -325,6 +325,22 @@ struct ComplexInt16ByConstant : ComplexInt16Lanes {
   Factor factor;
 };
 
+/// Products of a UInt16 and an Int16 vector, for TransformScaled: exact in Int32.
+struct UnsignedBySignedLanes {
+  using Wide = Int32;
+  static constexpr Int64 MaxMagnitude = 65535 * 32768;
+  using Lanes = simd::Vector<Int16>;
+  using Bits = simd::Vector<UInt16>;
+
+  [[gnu::always_inline]] auto Exact(const UInt16* a, const Int16* b) const {
+    const Lanes x = Lanes(simd::Load(a)), y = simd::Load(b);
+    // The upper half of x·y with x read as signed, plus y where that reading is negative (by 2^16 too little).
+    const Lanes low = Lanes(Bits(x) * Bits(y)), high = Lanes(Bits(simd::MultiplyHigh(x, y)) + Bits(y & (x >> 15)));
+    using V = simd::Vector<Wide>;
+    return std::array<V, 2>{V(simd::InterleaveLow(low, high)), V(simd::InterleaveHigh(low, high))};
+  }
+};
+
 /// dst[i] = Op(a[i], b[i]), each source a pointer or a Constant, stored through the scaling rule if a scale factor is
 /// given. No checks.
 template <class Op, class Rounding = HalfToEven, class D, class SA, class SB, class... Scaling>
@@ -340,6 +356,9 @@ void CombineUnchecked(SA a, SB b, D* dst, size_t count, Scaling... scaleFactor) 
                              a, b);
   } else if constexpr (detail::OnLikeLanes<Op, A, B, D>) {
     TransformScaled<D, Rounding>(dst, count, Int64{scaleFactor...}, LikeLanes<Op, A>{}, a, b);
+  } else if constexpr (std::same_as<Op, Product> && std::same_as<A, UInt16> && std::same_as<B, Int16> &&
+                       std::same_as<D, Int16>) {
+    TransformScaled<D, Rounding>(dst, count, Int64{scaleFactor...}, UnsignedBySignedLanes{}, a, b);
   } else if constexpr (std::same_as<Op, Product> && std::same_as<A, ComplexInt16> && std::same_as<B, ComplexInt16> &&
                        std::same_as<D, ComplexInt16> && std::same_as<Rounding, HalfToEven>) {
     if constexpr (std::same_as<SA, Constant<ComplexInt16>>) {

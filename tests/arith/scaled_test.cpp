@@ -303,6 +303,7 @@ TEST(ScaledArithmetic, ProductsHandleEveryTailAndAlignment) {
   using C16 = ComplexInt16;
   ExpectEveryTail<Int32, Int32, Int32>(VECTORS(vrksMul_32s_Sfs), ProductOf<Int32, Int32>, "Mul_32s");
   ExpectEveryTail<Int32, Int32, Int32, true>(CONSTANT(vrksMulC_32s_Sfs), ProductOf<Int32, Int32>, "MulC_32s");
+  ExpectEveryTail<UInt16, Int16, Int16>(VECTORS(vrksMul_16u16s_Sfs), ProductOf<UInt16, Int16>, "Mul_16u16s");
   ExpectEveryTail<C16, C16, C16>(IN_PLACE(vrksMul_16sc_ISfs), ProductOf<C16, C16>, "Mul_16sc_I");
   ExpectEveryTail<C16, C16, C16, true>(CONSTANT_IN_PLACE(vrksMulC_16sc_ISfs), ProductOf<C16, C16>, "MulC_16sc_I");
   // Below scale factor 63, where the sums of Int32 products are cleared.

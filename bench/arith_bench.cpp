@@ -195,6 +195,35 @@ void IntegerCases() {
         return _mm_packs_epi32(round(low), round(high));
       });
 
+  // Int16 products stored as Int32, and summed into an Int32 accumulator (the destination, rewritten on each call).
+  Int32* w32 = Array<Int32>();
+  const auto widenedProducts = [=](int k, int bits) {
+    V low, high;
+    sse2::Products16(At(x, k / 2), At(y, k / 2), low, high);
+    const V p = k % 2 ? high : low;
+    return bits == 0 ? p : sse2::RoundEven32(bits)(p);  // |x·y| + 2^(bits - 1) fits Int32 up to 30 bits
+  };
+  Regions(
+      "Mul_16s32s_Sfs", 3, 31, w32, [=](int sf) { vrksMul_16s32s_Sfs(x, y, w32, Len, sf); },
+      [=](int k) { return widenedProducts(k, 0); }, widenedProducts);
+  const auto accumulated16 = [=](int k, int bits) {
+    V low, high;
+    sse2::Products16(At(x, k / 2), At(y, k / 2), low, high);
+    const V p = k % 2 ? high : low, acc = At(w32, k);
+    // The sums as Int64, in order.
+    const V pSign = _mm_srai_epi32(p, 31), aSign = _mm_srai_epi32(acc, 31);
+    V even = _mm_add_epi64(_mm_unpacklo_epi32(p, pSign), _mm_unpacklo_epi32(acc, aSign));
+    V odd = _mm_add_epi64(_mm_unpackhi_epi32(p, pSign), _mm_unpackhi_epi32(acc, aSign));
+    if (bits != 0) {
+      const sse2::RoundEven64 round(bits);
+      even = round(even), odd = round(odd);
+    }
+    return sse2::Saturated64InOrder(even, odd);
+  };
+  Regions(
+      "AddProduct_16s32s_Sfs", 3, 33, w32, [=](int sf) { vrksAddProduct_16s32s_Sfs(x, y, w32, Len, sf); },
+      [=](int k) { return accumulated16(k, 0); }, accumulated16);
+
   const UInt8* p = Array<UInt8>(Len, 7);
   const UInt8* q = Array<UInt8>(Len, 8);
   UInt8* r = Array<UInt8>();

@@ -114,6 +114,25 @@ struct AccumulatedLanes {
   }
 };
 
+/// acc + x·y of Int16 into an Int32 accumulator, exact in Int64, for TransformScaled: a register of each Int16 source
+/// covers two of the accumulator.
+struct WideningAccumulatedLanes {
+  using Wide = Int64;
+  static constexpr size_t Registers = 2;
+  static constexpr Int64 MaxMagnitude = (Int64{1} << 30) + (Int64{1} << 31);
+
+  [[gnu::always_inline]] auto Exact(const Int16* a, const Int16* b, const Int32* acc) const {
+    const auto products = LikeLanes<Product, Int16>{}.Exact(a, b);
+    std::array<simd::Vector<Int64>, 2 * products.size()> exact;
+    for (size_t r = 0; r < products.size(); ++r) {
+      const auto p = detail::WidenTo<Int64>(products[r]);
+      const auto c = detail::WidenTo<Int64>(simd::Load(acc + r * simd::Lanes<Int32>));
+      exact[2 * r] = p[0] + c[0], exact[2 * r + 1] = p[1] + c[1];
+    }
+    return exact;
+  }
+};
+
 template <class A, class D, class... Scaling>
 void AddProductUnchecked(const A* a, const A* b, D* srcDst, size_t count, Scaling... scaleFactor) {
   using W = std::conditional_t<std::floating_point<Part<D>>, Float64, std::conditional_t<sizeof(D) == 2, Int32, Int64>>;
@@ -121,6 +140,8 @@ void AddProductUnchecked(const A* a, const A* b, D* srcDst, size_t count, Scalin
     using Kernel = Float64Accumulation<D>;
     // The accumulator need only be at most 2^511: sums with any smaller one are exact where subnormal.
     TransformInRange<Kernel::Count, 2>(srcDst, count, 0x1p-511, 0x1p511, Kernel::Ordinary, Kernel::Wide, a, b, srcDst);
+  } else if constexpr (std::same_as<A, Int16> && std::same_as<D, Int32>) {
+    TransformScaled<D>(srcDst, count, Int64{scaleFactor...}, WideningAccumulatedLanes{}, a, b, srcDst);
   } else if constexpr (std::same_as<A, D> && (std::same_as<A, Int16> || std::same_as<A, Int32>)) {
     TransformScaled<D>(srcDst, count, Int64{scaleFactor...}, AccumulatedLanes<A>{}, a, b, srcDst);
   } else if constexpr (sizeof...(Scaling) == 0) {

@@ -325,6 +325,11 @@ struct ComplexInt16ByConstant : ComplexInt16Lanes {
   Factor factor;
 };
 
+/// Products of two Int16 vectors stored as Int32, for TransformScaled: a register of each source covers two of Int32.
+struct WideningProductLanes : LikeLanes<Product, Int16> {
+  static constexpr size_t Registers = 2;
+};
+
 /// Products of a UInt16 and an Int16 vector, for TransformScaled: exact in Int32.
 struct UnsignedBySignedLanes {
   using Wide = Int32;
@@ -356,6 +361,9 @@ void CombineUnchecked(SA a, SB b, D* dst, size_t count, Scaling... scaleFactor) 
                              a, b);
   } else if constexpr (detail::OnLikeLanes<Op, A, B, D>) {
     TransformScaled<D, Rounding>(dst, count, Int64{scaleFactor...}, LikeLanes<Op, A>{}, a, b);
+  } else if constexpr (std::same_as<Op, Product> && std::same_as<A, Int16> && std::same_as<B, Int16> &&
+                       std::same_as<D, Int32>) {
+    TransformScaled<D, Rounding>(dst, count, Int64{scaleFactor...}, WideningProductLanes{}, a, b);
   } else if constexpr (std::same_as<Op, Product> && std::same_as<A, UInt16> && std::same_as<B, Int16> &&
                        std::same_as<D, Int16>) {
     TransformScaled<D, Rounding>(dst, count, Int64{scaleFactor...}, UnsignedBySignedLanes{}, a, b);

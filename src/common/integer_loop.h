@@ -17,7 +17,10 @@ namespace vrks {
 //   Wide, the lane type (Int16, Int32, UInt32 or Int64) that holds every exact result;
 //   MaxMagnitude, which no exact result exceeds in magnitude, and it may have Least, the lowest exact result where
 //   that is -MaxMagnitude - 1;
-//   Exact(sources...), the exact results as sizeof(Wide) / sizeof(D) registers of Wide, in order;
+//   Exact(sources...), the exact results as sizeof(Wide) / sizeof(D) registers of Wide for each register of D that
+//   it covers, in order;
+//   it may have Registers, the number of registers of D that one call of Exact covers (1 unless given), which is
+//   more than one where the sources are narrower than D;
 //   it may have Saturated(sources...), the exact results limited to D, as one register of D: the loop uses it
 //   wherever the rule saturates before it scales, which it does for scale factors of 0 and below;
 //   and NonNegative, true where no exact result is negative.
@@ -187,30 +190,60 @@ inline constexpr bool InRange = false;
 template <>
 inline constexpr bool InRange<ShiftedRightNearEven<true>> = true;
 
+/// How many registers of D one call of an operation's Exact covers: more than one where its sources are narrower than
+/// D, so that it loads whole registers of them.
+template <class Op>
+inline constexpr size_t RegistersPerCall = [] {
+  if constexpr (requires { Op::Registers; }) {
+    return size_t{Op::Registers};
+  } else {
+    return size_t{1};
+  }
+}();
+
 /// Two registers of D a call, which halves the loop's overhead.
 template <class D, class Op, class Region>
 struct ScaledKernel {
   static constexpr size_t Registers = 2;
   static constexpr size_t Count = Registers * simd::Lanes<D>;
+  static constexpr size_t PerCall = RegistersPerCall<Op>;
+  static_assert(Registers % PerCall == 0);
 
   template <class... Sources>
   [[gnu::always_inline]] void operator()(D* dst, const Sources*... sources) const {
     simd::Vector<D> results[Registers];
-    for (size_t r = 0; r < Registers; ++r) results[r] = Register(sources + r * simd::Lanes<D>...);
+    for (size_t r = 0; r < Registers; r += PerCall) {
+      if constexpr (PerCall == 1) {
+        results[r] = Register(sources + r * simd::Lanes<D>...);
+      } else {
+        const auto exact = op.Exact(sources + r * simd::Lanes<D>...);
+        constexpr size_t Each = exact.size() / PerCall;
+        for (size_t p = 0; p < PerCall; ++p) {
+          std::array<typename decltype(exact)::value_type, Each> part;
+          for (size_t i = 0; i < Each; ++i) part[i] = exact[p * Each + i];
+          results[r + p] = Finished(part);
+        }
+      }
+    }
     for (size_t r = 0; r < Registers; ++r) simd::Store(dst + r * simd::Lanes<D>, results[r]);
   }
 
   template <class... Sources>
   [[gnu::always_inline]] simd::Vector<D> Register(const Sources*... sources) const {
-    if constexpr (Region::Narrowable) {
+    if constexpr (Region::Narrowable && requires { op.Saturated(sources...); }) {
       // The rule saturates first: in D's own lanes, which are the fewest.
-      if constexpr (requires { op.Saturated(sources...); }) {
-        return region.template Apply<D>(op.Saturated(sources...));
-      } else {
-        return region.template Apply<D>(Narrowed<D, true>(op.Exact(sources...)));
-      }
+      return region.template Apply<D>(op.Saturated(sources...));
     } else {
-      auto exact = op.Exact(sources...);
+      return Finished(op.Exact(sources...));
+    }
+  }
+
+  /// One register of D from the exact results of its lanes.
+  template <simd::IsVector V, size_t R>
+  [[gnu::always_inline]] simd::Vector<D> Finished(std::array<V, R> exact) const {
+    if constexpr (Region::Narrowable) {
+      return region.template Apply<D>(Narrowed<D, true>(exact));
+    } else {
       for (auto& lanes : exact) lanes = region.template Apply<D>(lanes);
       return Narrowed<D, false, InRange<Region>>(exact);
     }

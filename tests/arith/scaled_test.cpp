@@ -304,6 +304,7 @@ TEST(ScaledArithmetic, ProductsHandleEveryTailAndAlignment) {
   ExpectEveryTail<Int32, Int32, Int32>(VECTORS(vrksMul_32s_Sfs), ProductOf<Int32, Int32>, "Mul_32s");
   ExpectEveryTail<Int32, Int32, Int32, true>(CONSTANT(vrksMulC_32s_Sfs), ProductOf<Int32, Int32>, "MulC_32s");
   ExpectEveryTail<UInt16, Int16, Int16>(VECTORS(vrksMul_16u16s_Sfs), ProductOf<UInt16, Int16>, "Mul_16u16s");
+  ExpectEveryTail<Int16, Int16, Int32>(VECTORS(vrksMul_16s32s_Sfs), ProductOf<Int16, Int16>, "Mul_16s32s");
   ExpectEveryTail<C16, C16, C16>(IN_PLACE(vrksMul_16sc_ISfs), ProductOf<C16, C16>, "Mul_16sc_I");
   ExpectEveryTail<C16, C16, C16, true>(CONSTANT_IN_PLACE(vrksMulC_16sc_ISfs), ProductOf<C16, C16>, "MulC_16sc_I");
   // Below scale factor 63, where the sums of Int32 products are cleared.
@@ -313,6 +314,12 @@ TEST(ScaledArithmetic, ProductsHandleEveryTailAndAlignment) {
         return vrksAddProduct_32s_Sfs(x, y, d, n, sf);
       },
       [](Int32 x, Int32 y) { return Exact<Int32>{L(Accumulator<Int32>(x)) + L(x) * L(y)}; }, "AddProduct_32s");
+  ExpectEveryTail<Int16, Int16, Int32>(
+      [](auto x, auto y, auto d, int n, int sf) {
+        for (int i = 0; i < n; ++i) d[i] = Accumulator<Int32>(x[i]);
+        return vrksAddProduct_16s32s_Sfs(x, y, d, n, sf);
+      },
+      [](Int16 x, Int16 y) { return Exact<Int32>{L(Accumulator<Int32>(x)) + L(x) * L(y)}; }, "AddProduct_16s32s");
 }
 
 }  // namespace

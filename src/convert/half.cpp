@@ -152,7 +152,7 @@ StatusCode WriteScaledThreeBytes(const S* src, UInt8* dst, int len, int scaleFac
   using V = simd::Vector<S>;
   const int s = std::clamp(scaleFactor, -31, 31);
   const V low = simd::Broadcast<V>(S(T::Lowest)), high = simd::Broadcast<V>(S(T::Highest));
-  const auto limited = [low, high](V x) {
+  const auto limited = [=](V x) {
     if constexpr (std::is_signed_v<S>) {
       return simd::Min(simd::Max(x, low), high);
     } else {

@@ -197,19 +197,21 @@ void IntegerCases() {
 
   // Int16 products stored as Int32, and summed into an Int32 accumulator (the destination, rewritten on each call).
   Int32* w32 = Array<Int32>();
+  // The products of four Int16 at a time, from 8-byte loads, for each register of Int32.
+  const auto products4 = [=](int k) {
+    const V a = _mm_loadl_epi64(reinterpret_cast<const V*>(x + 4 * k));
+    const V b = _mm_loadl_epi64(reinterpret_cast<const V*>(y + 4 * k));
+    return _mm_unpacklo_epi16(_mm_mullo_epi16(a, b), _mm_mulhi_epi16(a, b));
+  };
   const auto widenedProducts = [=](int k, int bits) {
-    V low, high;
-    sse2::Products16(At(x, k / 2), At(y, k / 2), low, high);
-    const V p = k % 2 ? high : low;
+    const V p = products4(k);
     return bits == 0 ? p : sse2::RoundEven32(bits)(p);  // |x·y| + 2^(bits - 1) fits Int32 up to 30 bits
   };
   Regions(
       "Mul_16s32s_Sfs", 3, 31, w32, [=](int sf) { vrksMul_16s32s_Sfs(x, y, w32, Len, sf); },
       [=](int k) { return widenedProducts(k, 0); }, widenedProducts);
   const auto accumulated16 = [=](int k, int bits) {
-    V low, high;
-    sse2::Products16(At(x, k / 2), At(y, k / 2), low, high);
-    const V p = k % 2 ? high : low, acc = At(w32, k);
+    const V p = products4(k), acc = At(w32, k);
     // The sums as Int64, in order.
     const V pSign = _mm_srai_epi32(p, 31), aSign = _mm_srai_epi32(acc, 31);
     V even = _mm_add_epi64(_mm_unpacklo_epi32(p, pSign), _mm_unpacklo_epi32(acc, aSign));

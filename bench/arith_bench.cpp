@@ -273,6 +273,18 @@ void IntegerCases() {
   Regions(
       "MulC_32s_Sfs", 3, 63, k32, mulC32, [=](int k) { return mulC32Peer(k, 0); }, mulC32Peer);
   AlsoAt("MulC_32s_Sfs", 40, k32, mulC32, mulC32Peer);
+  // A real Int32 factor for both parts of a complex one: each real value twice.
+  const auto* complex32 = reinterpret_cast<const ComplexInt32*>(j32);
+  auto* complexOut = reinterpret_cast<ComplexInt32*>(k32);
+  const auto realByComplex = [=](int k, int bits) {
+    const V reals = _mm_loadl_epi64(reinterpret_cast<const V*>(i32 + 2 * k));
+    return products32(_mm_unpacklo_epi32(reals, reals), At(j32, k))(bits);
+  };
+  const auto realByComplexOurs = [=](int sf) { vrksMul_32s32sc_Sfs(i32, complex32, complexOut, Len / 2, sf); };
+  Regions(
+      "Mul_32s32sc_Sfs", 3, 63, k32, realByComplexOurs, [=](int k) { return realByComplex(k, 0); }, realByComplex);
+  AlsoAt("Mul_32s32sc_Sfs", 40, k32, realByComplexOurs, realByComplex);
+
   // The accumulator is the destination, rewritten on each call by both sides, and the sum is taken in order.
   const auto accumulated32 = [=](int k, int bits) {
     V even, odd;

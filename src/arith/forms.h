@@ -325,6 +325,48 @@ struct ComplexInt16ByConstant : ComplexInt16Lanes {
   Factor factor;
 };
 
+/// A source of the loops whose elements each stand for two positions in a row: the real factor of both parts of a
+/// complex element.
+template <class T>
+struct EachTwice {
+  const T* elements;
+};
+
+namespace detail {
+
+/// Blocks start at even positions.
+template <size_t N, class T>
+struct BlockSource<N, EachTwice<T>> {
+  static_assert(N % 2 == 0);
+  explicit BlockSource(EachTwice<T> source) : elements(source.elements) {}
+  const T* Whole(size_t first) const { return elements + first / 2; }
+  std::array<T, N / 2> Padded(size_t first, size_t count) const {
+    std::array<T, N / 2> block;
+    block.fill(elements[first / 2]);
+    for (size_t i = 1; i < N / 2; ++i)
+      if (2 * i < count) block[i] = elements[first / 2 + i];
+    return block;
+  }
+  const T* elements;
+};
+
+}  // namespace detail
+
+/// Int32 real factors times the parts of ComplexInt32 elements, exact in Int64, for TransformScaled on the parts: a
+/// register of real factors covers two of parts.
+struct RealByComplexInt32Lanes {
+  using Wide = Int64;
+  static constexpr size_t Registers = 2;
+  static constexpr Int64 MaxMagnitude = Int64{1} << 62;
+
+  [[gnu::always_inline]] auto Exact(const Int32* reals, const Int32* parts) const {
+    const simd::Ints x = simd::Load(reals);
+    const auto low = simd::MultiplyWide(simd::InterleaveLow(x, x), simd::Load(parts));
+    const auto high = simd::MultiplyWide(simd::InterleaveHigh(x, x), simd::Load(parts + simd::Lanes<Int32>));
+    return std::array{low.low, low.high, high.low, high.high};
+  }
+};
+
 /// Products of two Int16 vectors stored as Int32, for TransformScaled: a register of each source covers two of Int32.
 struct WideningProductLanes : LikeLanes<Product, Int16> {
   static constexpr size_t Registers = 2;
@@ -361,6 +403,10 @@ void CombineUnchecked(SA a, SB b, D* dst, size_t count, Scaling... scaleFactor) 
                              a, b);
   } else if constexpr (detail::OnLikeLanes<Op, A, B, D>) {
     TransformScaled<D, Rounding>(dst, count, Int64{scaleFactor...}, LikeLanes<Op, A>{}, a, b);
+  } else if constexpr (std::same_as<Op, Product> && std::same_as<A, Int32> && std::same_as<B, ComplexInt32> &&
+                       std::same_as<D, ComplexInt32> && std::same_as<SA, const Int32*>) {
+    TransformScaled<Int32, Rounding>(AsParts(dst), 2 * count, Int64{scaleFactor...}, RealByComplexInt32Lanes{},
+                                     EachTwice<Int32>{a}, AsParts(b));
   } else if constexpr (std::same_as<Op, Product> && std::same_as<A, Int16> && std::same_as<B, Int16> &&
                        std::same_as<D, Int32>) {
     TransformScaled<D, Rounding>(dst, count, Int64{scaleFactor...}, WideningProductLanes{}, a, b);

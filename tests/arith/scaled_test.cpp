@@ -305,6 +305,8 @@ TEST(ScaledArithmetic, ProductsHandleEveryTailAndAlignment) {
   ExpectEveryTail<Int32, Int32, Int32, true>(CONSTANT(vrksMulC_32s_Sfs), ProductOf<Int32, Int32>, "MulC_32s");
   ExpectEveryTail<UInt16, Int16, Int16>(VECTORS(vrksMul_16u16s_Sfs), ProductOf<UInt16, Int16>, "Mul_16u16s");
   ExpectEveryTail<Int16, Int16, Int32>(VECTORS(vrksMul_16s32s_Sfs), ProductOf<Int16, Int16>, "Mul_16s32s");
+  ExpectEveryTail<Int32, ComplexInt32, ComplexInt32>(IN_PLACE(vrksMul_32s32sc_ISfs), ProductOf<Int32, ComplexInt32>,
+                                                     "Mul_32s32sc_I");
   ExpectEveryTail<C16, C16, C16>(IN_PLACE(vrksMul_16sc_ISfs), ProductOf<C16, C16>, "Mul_16sc_I");
   ExpectEveryTail<C16, C16, C16, true>(CONSTANT_IN_PLACE(vrksMulC_16sc_ISfs), ProductOf<C16, C16>, "MulC_16sc_I");
   // Below scale factor 63, where the sums of Int32 products are cleared.

@@ -390,7 +390,8 @@ requires(std::same_as<Lane<V>, Int32> && sizeof(V) == RegisterBytes)
   using U = Vector<UInt64>;
   // The instruction multiplies the even lanes; the odd ones are moved down into them.
   const Bits x = Bits(a), y = Bits(b), xOdd = Bits(U(a) >> 32), yOdd = Bits(U(b) >> 32);
-#ifdef __SSE4_1__
+#if VRKS_REGISTER_BYTES > 16
+  // AVX2 and AVX-512 have the signed form.
   const W even = W(VRKS_MM(mul_epi32)(x, y)), odd = W(VRKS_MM(mul_epi32)(xOdd, yOdd));
 #else
   // SSE2 multiplies them as unsigned. Modulo 2^64 the signed product is that less 2^32 times b where a < 0 and a

@@ -101,6 +101,8 @@ void IntegerCases() {
   const ComplexInt16 cc = {x[0], x[1]};
   const auto* xc = reinterpret_cast<const ComplexInt16*>(x);
   auto* zc = reinterpret_cast<ComplexInt16*>(z);
+  const auto* yc = reinterpret_cast<const ComplexInt16*>(y);
+  const V ccParts = _mm_setr_epi16(cc.re, cc.im, cc.re, cc.im, cc.re, cc.im, cc.re, cc.im);
   const auto complexSums = [=](int k, V& low, V& high) {
     V x0, x1;
     sse2::Widen16(At(x, k), x0, x1);
@@ -177,6 +179,53 @@ void IntegerCases() {
       [=](int k) { return unsignedSaturated(At(u, k), _mm_set1_epi16(short(d))); },
       [=](int k, int bits) { return unsignedProducts(At(u, k), _mm_set1_epi16(short(d)))(bits); });
 
+  // UInt16 by Int16: the signed high half, corrected where the unsigned operand reads as negative.
+  const auto mixedProducts = [=](int k, V& low, V& high) {
+    const V a = At(u, k), b = At(y, k);
+    const V hi = _mm_add_epi16(_mm_mulhi_epi16(a, b), _mm_and_si128(b, _mm_srai_epi16(a, 15)));
+    const V lo = _mm_mullo_epi16(a, b);
+    low = _mm_unpacklo_epi16(lo, hi), high = _mm_unpackhi_epi16(lo, hi);
+  };
+  Regions(
+      "Mul_16u16s_Sfs", 3, 32, z, [=](int sf) { vrksMul_16u16s_Sfs(u, y, z, Len, sf); }, packed(mixedProducts),
+      [=](int k, int bits) {
+        V low, high;
+        mixedProducts(k, low, high);
+        const sse2::RoundEven32 round(bits);  // |x·y| + 2^(bits - 1) fits Int32 up to 16 bits
+        return _mm_packs_epi32(round(low), round(high));
+      });
+
+  // Int16 products stored as Int32, and summed into an Int32 accumulator (the destination, rewritten on each call).
+  Int32* w32 = Array<Int32>();
+  // The products of four Int16 at a time, from 8-byte loads, for each register of Int32.
+  const auto products4 = [=](int k) {
+    const V a = _mm_loadl_epi64(reinterpret_cast<const V*>(x + 4 * k));
+    const V b = _mm_loadl_epi64(reinterpret_cast<const V*>(y + 4 * k));
+    return _mm_unpacklo_epi16(_mm_mullo_epi16(a, b), _mm_mulhi_epi16(a, b));
+  };
+  const auto widenedProducts = [=](int k, int bits) {
+    const V p = products4(k);
+    return bits == 0 ? p : sse2::RoundEven32(bits)(p);  // |x·y| + 2^(bits - 1) fits Int32 up to 30 bits
+  };
+  Regions(
+      "Mul_16s32s_Sfs", 3, 31, w32, [=](int sf) { vrksMul_16s32s_Sfs(x, y, w32, Len, sf); },
+      [=](int k) { return widenedProducts(k, 0); }, widenedProducts);
+  const auto accumulated16 = [=](int k, int bits) {
+    const V p = products4(k), acc = At(w32, k);
+    // The sums as Int64, in order.
+    const V pSign = _mm_srai_epi32(p, 31), aSign = _mm_srai_epi32(acc, 31);
+    V even = _mm_add_epi64(_mm_unpacklo_epi32(p, pSign), _mm_unpacklo_epi32(acc, aSign));
+    V odd = _mm_add_epi64(_mm_unpackhi_epi32(p, pSign), _mm_unpackhi_epi32(acc, aSign));
+    if (bits != 0) {
+      const sse2::RoundEven64 round(bits);
+      even = round(even), odd = round(odd);
+    }
+    return sse2::Saturated64InOrder(even, odd);
+  };
+  Regions(
+      "AddProduct_16s32s_Sfs", 3, 33, w32, [=](int sf) { vrksAddProduct_16s32s_Sfs(x, y, w32, Len, sf); },
+      [=](int k) { return accumulated16(k, 0); }, accumulated16);
+
   const UInt8* p = Array<UInt8>(Len, 7);
   const UInt8* q = Array<UInt8>(Len, 8);
   UInt8* r = Array<UInt8>();
@@ -202,6 +251,67 @@ void IntegerCases() {
       "Add_32s_Sfs", 3, 34, k32, [=](int sf) { vrksAdd_32s_Sfs(i32, j32, k32, Len, sf); },
       [=](int k) { return AddSaturated32(At(i32, k), At(j32, k)); },
       [=](int k, int bits) { return ScaledSum32(At(i32, k), At(j32, k), bits); });
+
+  // Int32 products are exact in 64 bits; on noise, scale factor 3 saturates most of them and 40 few.
+  const auto products32 = [](V a, V b) {
+    return [=](int bits) {
+      V even, odd;
+      sse2::Products32(a, b, even, odd);
+      if (bits == 0) return sse2::Saturated64(even, odd);
+      const sse2::RoundEven64 round(bits);
+      return sse2::Saturated64(round(even), round(odd));
+    };
+  };
+  const Int32 c32 = i32[0];
+  const auto mul32 = [=](int sf) { vrksMul_32s_Sfs(i32, j32, k32, Len, sf); };
+  const auto mul32Peer = [=](int k, int bits) { return products32(At(i32, k), At(j32, k))(bits); };
+  const auto mulC32 = [=](int sf) { vrksMulC_32s_Sfs(i32, c32, k32, Len, sf); };
+  const auto mulC32Peer = [=](int k, int bits) { return products32(At(i32, k), _mm_set1_epi32(c32))(bits); };
+  Regions(
+      "Mul_32s_Sfs", 3, 63, k32, mul32, [=](int k) { return mul32Peer(k, 0); }, mul32Peer);
+  AlsoAt("Mul_32s_Sfs", 40, k32, mul32, mul32Peer);
+  Regions(
+      "MulC_32s_Sfs", 3, 63, k32, mulC32, [=](int k) { return mulC32Peer(k, 0); }, mulC32Peer);
+  AlsoAt("MulC_32s_Sfs", 40, k32, mulC32, mulC32Peer);
+  // A real Int32 factor for both parts of a complex one: each real value twice.
+  const auto* complex32 = reinterpret_cast<const ComplexInt32*>(j32);
+  auto* complexOut = reinterpret_cast<ComplexInt32*>(k32);
+  const auto realByComplex = [=](int k, int bits) {
+    const V reals = _mm_loadl_epi64(reinterpret_cast<const V*>(i32 + 2 * k));
+    return products32(_mm_unpacklo_epi32(reals, reals), At(j32, k))(bits);
+  };
+  const auto realByComplexOurs = [=](int sf) { vrksMul_32s32sc_Sfs(i32, complex32, complexOut, Len / 2, sf); };
+  Regions(
+      "Mul_32s32sc_Sfs", 3, 63, k32, realByComplexOurs, [=](int k) { return realByComplex(k, 0); }, realByComplex);
+  AlsoAt("Mul_32s32sc_Sfs", 40, k32, realByComplexOurs, realByComplex);
+
+  // The accumulator is the destination, rewritten on each call by both sides, and the sum is taken in order.
+  const auto accumulated32 = [=](int k, int bits) {
+    V even, odd;
+    sse2::Products32(At(i32, k), At(j32, k), even, odd);
+    const V acc = At(k32, k), sign = _mm_srai_epi32(acc, 31);
+    const V low = _mm_add_epi64(_mm_unpacklo_epi64(even, odd), _mm_unpacklo_epi32(acc, sign));
+    const V high = _mm_add_epi64(_mm_unpackhi_epi64(even, odd), _mm_unpackhi_epi32(acc, sign));
+    if (bits == 0) return sse2::Saturated64(_mm_unpacklo_epi64(low, high), _mm_unpackhi_epi64(low, high));
+    const sse2::RoundEven64 round(bits);
+    return sse2::Saturated64(_mm_unpacklo_epi64(round(low), round(high)), _mm_unpackhi_epi64(round(low), round(high)));
+  };
+  Regions(
+      "AddProduct_32s_Sfs", 40, 63, k32, [=](int sf) { vrksAddProduct_32s_Sfs(i32, j32, k32, Len, sf); },
+      [=](int k) { return accumulated32(k, 0); }, accumulated32);
+
+  // Complex Int16 products: each part is a sum of two products, which pmaddwd forms.
+  const auto complexFamily = [=](const std::string& name, auto ours, auto peer) {
+    Regions(
+        name, 3, 32, z, ours, [=](int k) { return peer(k, 0); }, peer);
+    AlsoAt(name, 16, z, ours, peer);
+  };
+  complexFamily(
+      "Mul_16sc_Sfs", [=](int sf) { vrksMul_16sc_Sfs(xc, yc, zc, Len / 2, sf); },
+      [=](int k, int bits) { return sse2::ComplexProducts16(At(x, k), At(y, k), bits); });
+  complexFamily(
+      "MulC_16sc_Sfs", [=](int sf) { vrksMulC_16sc_Sfs(xc, cc, zc, Len / 2, sf); },
+      [=](int k, int bits) { return sse2::ComplexProducts16(At(x, k), ccParts, bits); });
 
   Compare("Abs_16s", Timed([=] { vrksAbs_16s(x, z, Len); }), "SSE2 loop", Timed([=] {
             Loop(z, Len, [=](int k) {

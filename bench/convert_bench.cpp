@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "harness.h"
@@ -170,6 +171,112 @@ void vrks::bench::AddCases() {
   Compare("Convert_16s8s_Sfs, sf 17 (all 0)",
           Timed([=] { vrksConvert_16s8s_Sfs(shorts, bytes, Len, RoundNearestEven, 17); }), peer,
           Timed([=] { Loop(bytes, Len, [](int) { return _mm_setzero_si128(); }); }));
+
+  const Int64* longs = Array<Int64>(Len, 12);
+  Int32* words32 = Array<Int32>();
+  const auto narrowedLongs = [=](int k) { return sse2::Saturated64InOrder(At(longs, 2 * k), At(longs, 2 * k + 1)); };
+  const auto longsRounded = [=](int k, int bits) {
+    const sse2::RoundEvenExact64 round(bits);
+    return sse2::Saturated64InOrder(round(At(longs, 2 * k)), round(At(longs, 2 * k + 1)));
+  };
+  const auto longsConverted = [=](int sf) { vrksConvert_64s32s_Sfs(longs, words32, Len, RoundNearestEven, sf); };
+  // The scale factor is limited to 63, where the largest values still give ±1.
+  Regions("Convert_64s32s_Sfs", 3, 0, words32, longsConverted, narrowedLongs, longsRounded);
+  for (const int sf : {40, 63}) AlsoAt("Convert_64s32s_Sfs", sf, words32, longsConverted, longsRounded);
+
+  // Three-byte integers: the peers pack and unpack with the same byte shifts, having no byte shuffle in SSE2.
+  const UInt8* triples = Array<UInt8>(3 * Len, 13);
+  UInt8* packed = Array<UInt8>(3 * Len);
+  UInt32* unsignedWords = Array<UInt32>();
+  Float32* singles = Array<Float32>();
+  Compare("Convert_24s32s", Timed([=] { vrksConvert_24s32s(triples, words32, Len); }), peer, Timed([=] {
+            sse2::ReadGroups(triples, Len, [=](int k, V v) { sse2::Store(words32 + 4 * k, _mm_srai_epi32(v, 8)); });
+          }));
+  Compare("Convert_24u32u", Timed([=] { vrksConvert_24u32u(triples, unsignedWords, Len); }), peer, Timed([=] {
+            sse2::ReadGroups(triples, Len,
+                             [=](int k, V v) { sse2::Store(unsignedWords + 4 * k, _mm_srli_epi32(v, 8)); });
+          }));
+  Compare("Convert_24s32f", Timed([=] { vrksConvert_24s32f(triples, singles, Len); }), peer, Timed([=] {
+            sse2::ReadGroups(triples, Len, [=](int k, V v) {
+              _mm_storeu_ps(singles + 4 * k, _mm_cvtepi32_ps(_mm_srai_epi32(v, 8)));
+            });
+          }));
+  Compare("Convert_24u32f", Timed([=] { vrksConvert_24u32f(triples, singles, Len); }), peer, Timed([=] {
+            sse2::ReadGroups(triples, Len, [=](int k, V v) {
+              _mm_storeu_ps(singles + 4 * k, _mm_cvtepi32_ps(_mm_srli_epi32(v, 8)));
+            });
+          }));
+
+  const Int32* ints = Array<Int32>(Len, 14);
+  const V low24 = _mm_set1_epi32(-0x800000), high24 = _mm_set1_epi32(0x7FFFFF);
+  Compare("Convert_32s24s_Sfs, sf 0", Timed([=] { vrksConvert_32s24s_Sfs(ints, packed, Len, 0); }), peer, Timed([=] {
+            sse2::WriteGroups(packed, Len, [=](int k) { return sse2::Limited32(At(ints, k), low24, high24); });
+          }));
+  Compare("Convert_32s24s_Sfs, sf 10", Timed([=] { vrksConvert_32s24s_Sfs(ints, packed, Len, 10); }), peer, Timed([=] {
+            const sse2::RoundEvenExact<32> round(Opaque(10));
+            sse2::WriteGroups(packed, Len, [=](int k) { return sse2::Limited32(round(At(ints, k)), low24, high24); });
+          }));
+  Compare("Convert_32s24s_Sfs, sf -1", Timed([=] { vrksConvert_32s24s_Sfs(ints, packed, Len, -1); }), peer, Timed([=] {
+            const int bits = Opaque(1);
+            const V count = _mm_cvtsi32_si128(bits);
+            const V below = _mm_set1_epi32(-(0x800000 >> bits)), above = _mm_set1_epi32(0x7FFFFF >> bits);
+            sse2::WriteGroups(packed, Len, [=](int k) {
+              const V x = At(ints, k), over = _mm_cmpgt_epi32(x, above), under = _mm_cmpgt_epi32(below, x);
+              const V shifted = _mm_sll_epi32(x, count);
+              return _mm_or_si128(_mm_andnot_si128(_mm_or_si128(over, under), shifted),
+                                  _mm_or_si128(_mm_and_si128(over, high24), _mm_and_si128(under, low24)));
+            });
+          }));
+  Compare("Convert_32s24s_Sfs, sf -31 (saturated)", Timed([=] { vrksConvert_32s24s_Sfs(ints, packed, Len, -31); }),
+          peer, Timed([=] {
+            const V zero = _mm_setzero_si128();
+            sse2::WriteGroups(packed, Len, [=](int k) {
+              const V x = At(ints, k);
+              return _mm_or_si128(_mm_and_si128(_mm_cmpgt_epi32(x, zero), high24),
+                                  _mm_and_si128(_mm_cmpgt_epi32(zero, x), low24));
+            });
+          }));
+  const UInt32* uints = reinterpret_cast<const UInt32*>(ints);
+  const auto unsignedLimited = [](V x) {
+    const V over = _mm_cmpeq_epi32(_mm_srli_epi32(x, 24), _mm_setzero_si128());
+    return _mm_or_si128(_mm_and_si128(over, x), _mm_andnot_si128(over, _mm_set1_epi32(0xFFFFFF)));
+  };
+  Compare("Convert_32u24u_Sfs, sf 0", Timed([=] { vrksConvert_32u24u_Sfs(uints, packed, Len, 0); }), peer,
+          Timed([=] { sse2::WriteGroups(packed, Len, [=](int k) { return unsignedLimited(At(uints, k)); }); }));
+  Compare("Convert_32u24u_Sfs, sf 10", Timed([=] { vrksConvert_32u24u_Sfs(uints, packed, Len, 10); }), peer, Timed([=] {
+            const int bits = Opaque(10);
+            const V count = _mm_cvtsi32_si128(bits), countLess1 = _mm_cvtsi32_si128(bits - 1);
+            const V one = _mm_set1_epi32(1), rest = _mm_set1_epi32((1 << (bits - 1)) - 1), zero = _mm_setzero_si128();
+            sse2::WriteGroups(packed, Len, [=](int k) {
+              const V x = At(uints, k), floor = _mm_srl_epi32(x, count);
+              const V half = _mm_and_si128(_mm_srl_epi32(x, countLess1), one);
+              const V below = _mm_andnot_si128(_mm_cmpeq_epi32(_mm_and_si128(x, rest), zero), one);
+              return unsignedLimited(_mm_add_epi32(floor, _mm_and_si128(half, _mm_or_si128(below, floor))));
+            });
+          }));
+  const Float32* reals = Array<Float32>(Len, 15);
+  const auto roundedFloats = [](const Float32* x, V factorBits, bool isSigned) {
+    const __m128d factor = _mm_castsi128_pd(factorBits);
+    const __m128d low = _mm_set1_pd(isSigned ? -8388608.0 : 0.0), high = _mm_set1_pd(isSigned ? 8388607.0 : 16777215.0);
+    const __m128 v = _mm_loadu_ps(x);
+    const auto half = [&](__m128d y) {
+      y = _mm_and_pd(_mm_mul_pd(y, factor), _mm_cmpord_pd(y, y));
+      return _mm_cvtpd_epi32(_mm_min_pd(_mm_max_pd(y, low), high));
+    };
+    return _mm_unpacklo_epi64(half(_mm_cvtps_pd(v)), half(_mm_cvtps_pd(_mm_movehl_ps(v, v))));
+  };
+  for (const int sf : {0, -10}) {
+    Compare("Convert_32f24s_Sfs, sf " + std::to_string(sf),
+            Timed([=] { vrksConvert_32f24s_Sfs(reals, packed, Len, sf); }), peer, Timed([=] {
+              const V factor = _mm_castpd_si128(_mm_set1_pd(std::ldexp(1.0, -Opaque(sf))));
+              sse2::WriteGroups(packed, Len, [=](int k) { return roundedFloats(reals + 4 * k, factor, true); });
+            }));
+    Compare("Convert_32f24u_Sfs, sf " + std::to_string(sf),
+            Timed([=] { vrksConvert_32f24u_Sfs(reals, packed, Len, sf); }), peer, Timed([=] {
+              const V factor = _mm_castpd_si128(_mm_set1_pd(std::ldexp(1.0, -Opaque(sf))));
+              sse2::WriteGroups(packed, Len, [=](int k) { return roundedFloats(reals + 4 * k, factor, false); });
+            }));
+  }
 
   constexpr int SortLen = 100000;
   const Float32* unsorted = Array<Float32>(SortLen);

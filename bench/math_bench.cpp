@@ -35,6 +35,15 @@ void SquareCases() {
         return _mm_packs_epi32(round(low), round(high));
       });
 
+  // Complex squares: the products of each value with itself, parts interleaved.
+  const auto* xc = reinterpret_cast<const ComplexInt16*>(x);
+  auto* yc = reinterpret_cast<ComplexInt16*>(y);
+  const auto complexSquares = [=](int sf) { vrksSqr_16sc_Sfs(xc, yc, Len / 2, sf); };
+  const auto complexPeer = [=](int k, int bits) { return sse2::ComplexProducts16(At(x, k), At(x, k), bits); };
+  Regions(
+      "Sqr_16sc_Sfs", 3, 32, y, complexSquares, [=](int k) { return complexPeer(k, 0); }, complexPeer);
+  AlsoAt("Sqr_16sc_Sfs", 16, y, complexSquares, complexPeer);
+
   const UInt16* u = Array<UInt16>(Len, 5);
   UInt16* w = Array<UInt16>();
   Regions(

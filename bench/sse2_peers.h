@@ -116,6 +116,133 @@ inline V PackUnsigned32(V low, V high) {
   return _mm_xor_si128(_mm_packs_epi32(_mm_sub_epi32(low, bias), _mm_sub_epi32(high, bias)), _mm_set1_epi16(-32768));
 }
 
+/// The exact products of Int32 lanes as Int64 ones: even holds those of lanes 0 and 2, odd those of 1 and 3. SSE2
+/// multiplies unsigned lanes; the signed product is that less 2^32 times y where x < 0 and x where y < 0.
+inline void Products32(V x, V y, V& even, V& odd) {
+  const V correction = _mm_add_epi32(_mm_and_si128(_mm_srai_epi32(x, 31), y), _mm_and_si128(_mm_srai_epi32(y, 31), x));
+  even = _mm_sub_epi64(_mm_mul_epu32(x, y), _mm_slli_epi64(correction, 32));
+  odd = _mm_sub_epi64(_mm_mul_epu32(_mm_srli_epi64(x, 32), _mm_srli_epi64(y, 32)),
+                      _mm_and_si128(correction, _mm_set_epi32(-1, 0, -1, 0)));
+}
+
+/// Two registers of Int64 lanes saturated to Int32, in order.
+inline V Saturated64InOrder(V a, V b) {
+  const auto pick = [](V x, V y, int order) {
+    return _mm_castps_si128(_mm_shuffle_ps(_mm_castsi128_ps(x), _mm_castsi128_ps(y), order));
+  };
+  const V low = pick(a, b, _MM_SHUFFLE(2, 0, 2, 0)), high = pick(a, b, _MM_SHUFFLE(3, 1, 3, 1));
+  const V fits = _mm_cmpeq_epi32(high, _mm_srai_epi32(low, 31));
+  const V limit = _mm_xor_si128(_mm_srai_epi32(high, 31), _mm_set1_epi32(0x7FFFFFFF));
+  return _mm_or_si128(_mm_and_si128(fits, low), _mm_andnot_si128(fits, limit));
+}
+
+/// Int64 lanes of even and odd, as Products32 gives them, saturated to Int32 in order.
+inline V Saturated64(V even, V odd) {
+  return _mm_shuffle_epi32(Saturated64InOrder(even, odd), _MM_SHUFFLE(3, 1, 2, 0));
+}
+
+/// Int64 lanes shifted right arithmetically: SSE2 shifts them only without the sign.
+inline V ShiftRight64(V v, V count) {
+  const V sign = _mm_shuffle_epi32(_mm_srai_epi32(v, 31), _MM_SHUFFLE(3, 3, 1, 1));
+  return _mm_xor_si128(_mm_srl_epi64(_mm_xor_si128(v, sign), count), sign);
+}
+
+/// The same as RoundEven64 for any v: the quotient rounded down, and one more where the first bit shifted out is set
+/// and any later one or the quotient's lowest bit is.
+struct RoundEvenExact64 {
+  explicit RoundEvenExact64(int bits)
+      : count(_mm_cvtsi32_si128(bits)),
+        countLess1(_mm_cvtsi32_si128(bits - 1)),
+        rest(_mm_set1_epi64x((Int64{1} << (bits - 1)) - 1)),
+        one(_mm_set1_epi64x(1)) {}
+  V operator()(V v) const {
+    const V floor = ShiftRight64(v, count), half = _mm_and_si128(_mm_srl_epi64(v, countLess1), one);
+    const V below = _mm_and_si128(v, rest);
+    const V any = _mm_srli_epi64(_mm_or_si128(below, _mm_sub_epi64(_mm_setzero_si128(), below)), 63);
+    return _mm_add_epi64(floor, _mm_and_si128(half, _mm_or_si128(any, floor)));
+  }
+  V count, countLess1, rest, one;
+};
+
+/// Int64 lanes divided by 2^bits, rounded half to even, where v + 2^(bits - 1) does not overflow.
+struct RoundEven64 {
+  explicit RoundEven64(int bits)
+      : count(_mm_cvtsi32_si128(bits)), bias(_mm_set1_epi64x((Int64{1} << (bits - 1)) - 1)), one(_mm_set1_epi64x(1)) {}
+  V operator()(V v) const {
+    return ShiftRight64(_mm_add_epi64(_mm_add_epi64(v, bias), _mm_and_si128(_mm_srl_epi64(v, count), one)), count);
+  }
+  V count, bias, one;
+};
+
+/// The parts of complex products of interleaved Int16 values as Int32, re = ar·br - ai·bi and im = ar·bi + ai·br,
+/// with the one imaginary part of 2^31 held as 2^31 - 1.
+inline void ComplexProducts16(V x, V y, V& re, V& im) {
+  const V reals = _mm_set1_epi32(0xFFFF);
+  re = _mm_sub_epi32(_mm_madd_epi16(x, _mm_and_si128(y, reals)), _mm_madd_epi16(x, _mm_andnot_si128(reals, y)));
+  const V swapped = _mm_shufflehi_epi16(_mm_shufflelo_epi16(y, _MM_SHUFFLE(2, 3, 0, 1)), _MM_SHUFFLE(2, 3, 0, 1));
+  const V wrapped = _mm_madd_epi16(x, swapped);
+  im = _mm_xor_si128(wrapped, _mm_cmpeq_epi32(wrapped, _mm_set1_epi32(Lowest<Int32>)));
+}
+
+/// The same products as Int16 parts: saturated with bits 0, else rounded first.
+inline V ComplexProducts16(V x, V y, int bits) {
+  V re, im;
+  ComplexProducts16(x, y, re, im);
+  V low = _mm_unpacklo_epi32(re, im), high = _mm_unpackhi_epi32(re, im);
+  if (bits != 0) {
+    const RoundEvenExact<32> round(bits);
+    low = round(low), high = round(high);
+  }
+  return _mm_packs_epi32(low, high);
+}
+
+// Three-byte integers, four to the lower 12 bytes of a register.
+
+/// The four values of a group, each in the upper 24 bits of its lane.
+inline V UnpackGroup(V group) {
+  const V pairs = _mm_unpacklo_epi64(group, _mm_srli_si128(group, 6)), low = _mm_set_epi32(0, -1, 0, -1);
+  return _mm_or_si128(_mm_and_si128(_mm_slli_epi64(pairs, 8), low), _mm_andnot_si128(low, _mm_slli_epi64(pairs, 16)));
+}
+
+/// each(k, values) for the k-th 4 of every 16 elements at src, n a multiple of 16.
+template <class Each>
+void ReadGroups(const UInt8* src, int n, Each each) {
+  for (int i = 0; i < Opaque(n); i += 16) {
+    const V a = Load(src + 3 * i), b = Load(src + 3 * i + 16), c = Load(src + 3 * i + 32);
+    each(i / 4, UnpackGroup(a));
+    each(i / 4 + 1, UnpackGroup(_mm_or_si128(_mm_srli_si128(a, 12), _mm_slli_si128(b, 4))));
+    each(i / 4 + 2, UnpackGroup(_mm_or_si128(_mm_srli_si128(b, 8), _mm_slli_si128(c, 8))));
+    each(i / 4 + 3, UnpackGroup(_mm_srli_si128(c, 4)));
+  }
+}
+
+/// The lower 24 bits of four lanes in the lower 12 bytes, and 0 above.
+inline V PackGroup(V values) {
+  const V packed = _mm_or_si128(_mm_and_si128(values, _mm_set1_epi64x(0xFFFFFF)),
+                                _mm_and_si128(_mm_srli_epi64(values, 8), _mm_set1_epi64x(0xFFFFFF000000)));
+  return _mm_or_si128(_mm_and_si128(packed, _mm_set_epi32(0, 0, 0xFFFF, -1)),
+                      _mm_and_si128(_mm_srli_si128(packed, 2), _mm_set_epi32(0, -1, static_cast<int>(0xFFFF0000), 0)));
+}
+
+/// dst gets the values of group(k), four elements each, for n elements, a multiple of 16.
+template <class Group>
+void WriteGroups(UInt8* dst, int n, Group group) {
+  for (int i = 0; i < Opaque(n); i += 16) {
+    const V g0 = PackGroup(group(i / 4)), g1 = PackGroup(group(i / 4 + 1));
+    const V g2 = PackGroup(group(i / 4 + 2)), g3 = PackGroup(group(i / 4 + 3));
+    Store(dst + 3 * i, _mm_or_si128(g0, _mm_slli_si128(g1, 12)));
+    Store(dst + 3 * i + 16, _mm_or_si128(_mm_srli_si128(g1, 4), _mm_slli_si128(g2, 8)));
+    Store(dst + 3 * i + 32, _mm_or_si128(_mm_srli_si128(g2, 8), _mm_slli_si128(g3, 4)));
+  }
+}
+
+/// Int32 lanes limited to low..high, by comparisons, which is all SSE2 has for them.
+inline V Limited32(V x, V low, V high) {
+  const V over = _mm_cmpgt_epi32(x, high), under = _mm_cmpgt_epi32(low, x);
+  return _mm_or_si128(_mm_andnot_si128(_mm_or_si128(over, under), x),
+                      _mm_or_si128(_mm_and_si128(over, high), _mm_and_si128(under, low)));
+}
+
 }  // namespace vrks::bench::sse2
 
 namespace vrks::bench {
@@ -190,7 +317,8 @@ struct Limits<Int32> {
 };
 
 /// A family of T at every region of the scale factor: ours(sf) against plain SSE2 loops built from narrow(k), the
-/// saturated results of the k-th register, and scaled(k, bits), the results at a positive scale factor.
+/// saturated results of the k-th register, and scaled(k, bits), the results at a positive scale factor. An allZero of
+/// 0 says that the family has no region where every result is 0.
 template <class T, class Ours, class Narrow, class Scaled>
 void Regions(const std::string& name, int positive, int allZero, T* dst, Ours ours, Narrow narrow, Scaled scaled) {
   const std::string peer = "SSE2 loop";
@@ -205,8 +333,18 @@ void Regions(const std::string& name, int positive, int allZero, T* dst, Ours ou
           }));
   Compare(name + ", sf -31 (saturated)", Timed([=] { ours(-31); }), peer,
           Timed([=] { Loop(dst, Len, [&](int k) { return Limits<T>::Sign(narrow(k)); }); }));
+  if (allZero == 0) return;
   Compare(name + ", sf " + std::to_string(allZero) + " (all 0)", Timed([=] { ours(allZero); }), peer,
           Timed([=] { Loop(dst, Len, [](int) { return _mm_setzero_si128(); }); }));
+}
+
+/// One more positive scale factor of a family that Regions times.
+template <class T, class Ours, class Scaled>
+void AlsoAt(const std::string& name, int positive, T* dst, Ours ours, Scaled scaled) {
+  Compare(name + ", sf " + std::to_string(positive), Timed([=] { ours(positive); }), "SSE2 loop", Timed([=] {
+            const int bits = Opaque(positive);
+            Loop(dst, Len, [&](int k) { return scaled(k, bits); });
+          }));
 }
 
 }  // namespace vrks::bench

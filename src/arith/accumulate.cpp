@@ -137,15 +137,36 @@ struct Float64Accumulation {
   };
 };
 
-/// acc + x·y in lanes of Int16, for TransformScaled.
+/// acc + x·y of Int16 or Int32, for TransformScaled.
+template <class T>
 struct AccumulatedLanes {
-  using Wide = Int32;
-  static constexpr Int64 MaxMagnitude = (Int64{1} << 30) + (Int64{1} << 15);
+  using Products = LikeLanes<Product, T>;
+  using Wide = typename Products::Wide;
+  static constexpr Int64 MaxMagnitude = Products::MaxMagnitude + Products::Largest;
 
-  [[gnu::always_inline]] auto Exact(const Int16* a, const Int16* b, const Int16* acc) const {
-    auto exact = LikeLanes<Product, Int16>{}.Exact(a, b);
-    const auto accumulators = detail::WidenTo<Int32>(simd::Load(acc));
+  [[gnu::always_inline]] auto Exact(const T* a, const T* b, const T* acc) const {
+    auto exact = Products{}.Exact(a, b);
+    const auto accumulators = detail::WidenTo<Wide>(simd::Load(acc));
     for (size_t i = 0; i < exact.size(); ++i) exact[i] += accumulators[i];
+    return exact;
+  }
+};
+
+/// acc + x·y of Int16 into an Int32 accumulator, exact in Int64, for TransformScaled: a register of each Int16 source
+/// covers two of the accumulator.
+struct WideningAccumulatedLanes {
+  using Wide = Int64;
+  static constexpr size_t Registers = 2;
+  static constexpr Int64 MaxMagnitude = (Int64{1} << 30) + (Int64{1} << 31);
+
+  [[gnu::always_inline]] auto Exact(const Int16* a, const Int16* b, const Int32* acc) const {
+    const auto products = LikeLanes<Product, Int16>{}.Exact(a, b);
+    std::array<simd::Vector<Int64>, 2 * products.size()> exact;
+    for (size_t r = 0; r < products.size(); ++r) {
+      const auto p = detail::WidenTo<Int64>(products[r]);
+      const auto c = detail::WidenTo<Int64>(simd::Load(acc + r * simd::Lanes<Int32>));
+      exact[2 * r] = p[0] + c[0], exact[2 * r + 1] = p[1] + c[1];
+    }
     return exact;
   }
 };
@@ -163,8 +184,10 @@ void AddProductUnchecked(const A* a, const A* b, D* srcDst, size_t count, Scalin
       TransformInRange<Kernel::Count, 2>(srcDst, count, 0x1p-511, 0x1p511, Kernel::Ordinary, Kernel::Checked, a, b,
                                          srcDst);
     }
-  } else if constexpr (std::same_as<A, Int16> && std::same_as<D, Int16>) {
-    TransformScaled<D>(srcDst, count, Int64{scaleFactor...}, AccumulatedLanes{}, a, b, srcDst);
+  } else if constexpr (std::same_as<A, Int16> && std::same_as<D, Int32>) {
+    TransformScaled<D>(srcDst, count, Int64{scaleFactor...}, WideningAccumulatedLanes{}, a, b, srcDst);
+  } else if constexpr (std::same_as<A, D> && (std::same_as<A, Int16> || std::same_as<A, Int32>)) {
+    TransformScaled<D>(srcDst, count, Int64{scaleFactor...}, AccumulatedLanes<A>{}, a, b, srcDst);
   } else if constexpr (sizeof...(Scaling) == 0) {
     Transform(
         srcDst, count, [](A x, A y, D acc) { return Stored<D>(Accumulated<W>(x, y, acc)); }, a, b, srcDst);

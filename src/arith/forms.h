@@ -214,14 +214,13 @@ struct ComplexFloat32Product {
   }
 };
 
-/// Sum, Difference and Product of two vectors of one integer type of 8 or 16 bits, and Sum and Difference of two
-/// Int32 vectors, for TransformScaled.
+/// Sum, Difference and Product of two vectors of one integer type of 8, 16 or 32 bits, for TransformScaled.
 template <class Op, class T>
 struct LikeLanes {
   static constexpr bool IsProduct = std::same_as<Op, Product>;
   static constexpr Int64 Largest = std::max<Int64>(-Int64{Lowest<T>}, Highest<T>);
   using Wide =
-      std::conditional_t<IsProduct, std::conditional_t<std::same_as<T, UInt16>, UInt32, Int32>,
+      std::conditional_t<IsProduct && sizeof(T) <= 2, std::conditional_t<std::same_as<T, UInt16>, UInt32, Int32>,
                          std::conditional_t<sizeof(T) == 1, Int16, std::conditional_t<sizeof(T) == 2, Int32, Int64>>>;
   static constexpr Int64 MaxMagnitude = IsProduct ? Largest * Largest : 2 * Largest;
   static constexpr bool NonNegative = std::is_unsigned_v<T> && !std::same_as<Op, Difference>;
@@ -231,7 +230,10 @@ struct LikeLanes {
   /// The exact results; a is the first operand, b the second, which is the left one.
   [[gnu::always_inline]] auto Exact(const T* a, const T* b) const {
     const Lanes x = simd::Load(a), y = simd::Load(b);
-    if constexpr (IsProduct && sizeof(T) == 2) {
+    if constexpr (IsProduct && sizeof(T) == 4) {
+      const auto products = simd::MultiplyWide(x, y);
+      return std::array{products.low, products.high};
+    } else if constexpr (IsProduct && sizeof(T) == 2) {
       const Lanes low = Lanes(Bits(x) * Bits(y)), high = simd::MultiplyHigh(x, y);
       using V = simd::Vector<Wide>;
       return std::array<V, 2>{V(simd::InterleaveLow(low, high)), V(simd::InterleaveHigh(low, high))};
@@ -278,9 +280,113 @@ template <class Op, class A, class B, class D>
 inline constexpr bool OnLikeLanes =
     std::integral<A>&& std::same_as<A, B>&& std::same_as<A, D> &&
     ((sizeof(A) <= 2 && (std::same_as<Op, Sum> || std::same_as<Op, Difference> || std::same_as<Op, Product>)) ||
-     (std::same_as<A, Int32> && (std::same_as<Op, Sum> || std::same_as<Op, Difference>)));
+     (std::same_as<A, Int32> && (std::same_as<Op, Sum> || std::same_as<Op, Difference> || std::same_as<Op, Product>)));
 
 }  // namespace detail
+
+/// Complex products of interleaved Int16 parts, for TransformScaled on the parts. Each part of a product is a sum of
+/// two exact products and fits Int32, but for one: the imaginary part 2^31 of two factors (-32768, -32768). That one is
+/// held as 2^31 - 1, which every scale factor rounds half to even to the same result: the limit up to 16, 2^(31 - sf)
+/// from 17 to 31, and 0 beyond (rounding down would differ).
+struct ComplexInt16Lanes {
+  using Wide = Int32;
+  static constexpr Int64 MaxMagnitude = Highest<Int32>;
+  using Lanes = simd::Vector<Int16>;
+  using Sums = simd::Vector<Int32>;
+
+  /// What the products take of the second factor (br, bi): its real parts alone and its imaginary parts alone, since
+  /// -bi would overflow for bi = -32768, and its parts swapped.
+  struct Factor {
+    explicit Factor(Lanes y)
+        : reals(y & Lanes(simd::Broadcast<Sums>(0xFFFF))),
+          imaginaries(y & ~Lanes(simd::Broadcast<Sums>(0xFFFF))),
+          swapped(simd::SwapPairs(y)) {}
+    Lanes reals, imaginaries, swapped;
+  };
+
+  /// ar·br - ai·bi and ar·bi + ai·br, in order, for x = (ar, ai) and y = (br, bi).
+  [[gnu::always_inline]] static auto Of(Lanes x, const Factor& y) {
+    const Sums re = simd::MultiplyAddPairs(x, y.reals) - simd::MultiplyAddPairs(x, y.imaginaries);
+    const Sums wrapped = simd::MultiplyAddPairs(x, y.swapped);
+    const Sums im = wrapped ^ Sums(wrapped == Lowest<Int32>);  // 2^31 wrapped to -2^31, which no sum reaches
+    return std::array{simd::InterleaveLow(re, im), simd::InterleaveHigh(re, im)};
+  }
+
+  [[gnu::always_inline]] auto Exact(const Int16* a, const Int16* b) const {
+    return Of(simd::Load(a), Factor(simd::Load(b)));
+  }
+};
+
+/// The same by one constant, taken apart once.
+struct ComplexInt16ByConstant : ComplexInt16Lanes {
+  explicit ComplexInt16ByConstant(ComplexInt16 value)
+      : factor(Lanes(simd::Broadcast<Sums>(std::bit_cast<Int32>(value)))) {}
+  [[gnu::always_inline]] auto Exact(const Int16* a) const { return Of(simd::Load(a), factor); }
+  Factor factor;
+};
+
+/// A source of the loops whose elements each stand for two positions in a row: the real factor of both parts of a
+/// complex element.
+template <class T>
+struct EachTwice {
+  const T* elements;
+};
+
+namespace detail {
+
+/// Blocks start at even positions.
+template <size_t N, class T>
+struct BlockSource<N, EachTwice<T>> {
+  static_assert(N % 2 == 0);
+  explicit BlockSource(EachTwice<T> source) : elements(source.elements) {}
+  const T* Whole(size_t first) const { return elements + first / 2; }
+  std::array<T, N / 2> Padded(size_t first, size_t count) const {
+    std::array<T, N / 2> block;
+    block.fill(elements[first / 2]);
+    for (size_t i = 1; i < N / 2; ++i)
+      if (2 * i < count) block[i] = elements[first / 2 + i];
+    return block;
+  }
+  const T* elements;
+};
+
+}  // namespace detail
+
+/// Int32 real factors times the parts of ComplexInt32 elements, exact in Int64, for TransformScaled on the parts: a
+/// register of real factors covers two of parts.
+struct RealByComplexInt32Lanes {
+  using Wide = Int64;
+  static constexpr size_t Registers = 2;
+  static constexpr Int64 MaxMagnitude = Int64{1} << 62;
+
+  [[gnu::always_inline]] auto Exact(const Int32* reals, const Int32* parts) const {
+    const simd::Ints x = simd::Load(reals);
+    const auto low = simd::MultiplyWide(simd::InterleaveLow(x, x), simd::Load(parts));
+    const auto high = simd::MultiplyWide(simd::InterleaveHigh(x, x), simd::Load(parts + simd::Lanes<Int32>));
+    return std::array{low.low, low.high, high.low, high.high};
+  }
+};
+
+/// Products of two Int16 vectors stored as Int32, for TransformScaled: a register of each source covers two of Int32.
+struct WideningProductLanes : LikeLanes<Product, Int16> {
+  static constexpr size_t Registers = 2;
+};
+
+/// Products of a UInt16 and an Int16 vector, for TransformScaled: exact in Int32.
+struct UnsignedBySignedLanes {
+  using Wide = Int32;
+  static constexpr Int64 MaxMagnitude = 65535 * 32768;
+  using Lanes = simd::Vector<Int16>;
+  using Bits = simd::Vector<UInt16>;
+
+  [[gnu::always_inline]] auto Exact(const UInt16* a, const Int16* b) const {
+    const Lanes x = Lanes(simd::Load(a)), y = simd::Load(b);
+    // The upper half of x·y with x read as signed, plus y where that reading is negative (by 2^16 too little).
+    const Lanes low = Lanes(Bits(x) * Bits(y)), high = Lanes(Bits(simd::MultiplyHigh(x, y)) + Bits(y & (x >> 15)));
+    using V = simd::Vector<Wide>;
+    return std::array<V, 2>{V(simd::InterleaveLow(low, high)), V(simd::InterleaveHigh(low, high))};
+  }
+};
 
 /// dst[i] = Op(a[i], b[i]), each source a pointer or a Constant, stored through the scaling rule if a scale factor is
 /// given. No checks.
@@ -301,6 +407,25 @@ void CombineUnchecked(SA a, SB b, D* dst, size_t count, Scaling... scaleFactor) 
                             detail::Advanced(b, whole));
   } else if constexpr (detail::OnLikeLanes<Op, A, B, D>) {
     TransformScaled<D, Rounding>(dst, count, Int64{scaleFactor...}, LikeLanes<Op, A>{}, a, b);
+  } else if constexpr (std::same_as<Op, Product> && std::same_as<A, Int32> && std::same_as<B, ComplexInt32> &&
+                       std::same_as<D, ComplexInt32> && std::same_as<SA, const Int32*>) {
+    TransformScaled<Int32, Rounding>(AsParts(dst), 2 * count, Int64{scaleFactor...}, RealByComplexInt32Lanes{},
+                                     EachTwice<Int32>{a}, AsParts(b));
+  } else if constexpr (std::same_as<Op, Product> && std::same_as<A, Int16> && std::same_as<B, Int16> &&
+                       std::same_as<D, Int32>) {
+    TransformScaled<D, Rounding>(dst, count, Int64{scaleFactor...}, WideningProductLanes{}, a, b);
+  } else if constexpr (std::same_as<Op, Product> && std::same_as<A, UInt16> && std::same_as<B, Int16> &&
+                       std::same_as<D, Int16>) {
+    TransformScaled<D, Rounding>(dst, count, Int64{scaleFactor...}, UnsignedBySignedLanes{}, a, b);
+  } else if constexpr (std::same_as<Op, Product> && std::same_as<A, ComplexInt16> && std::same_as<B, ComplexInt16> &&
+                       std::same_as<D, ComplexInt16> && std::same_as<Rounding, HalfToEven>) {
+    if constexpr (std::same_as<SA, Constant<ComplexInt16>>) {
+      TransformScaled<Int16>(AsParts(dst), 2 * count, Int64{scaleFactor...}, ComplexInt16ByConstant(a.value),
+                             AsParts(b));
+    } else {
+      TransformScaled<Int16>(AsParts(dst), 2 * count, Int64{scaleFactor...}, ComplexInt16Lanes{}, AsParts(a),
+                             AsParts(b));
+    }
   } else if constexpr (sizeof...(Scaling) == 0) {
     Transform(
         dst, count, [](A x, B y) { return Stored<D>(Op::template Apply<W>(x, y)); }, a, b);

@@ -15,8 +15,12 @@ namespace vrks {
 
 // An operation of this loop, for D results of N = simd::Lanes<D> elements at the pointers it is given, has:
 //   Wide, the lane type (Int16, Int32, UInt32 or Int64) that holds every exact result;
-//   MaxMagnitude, which no exact result exceeds in magnitude;
-//   Exact(sources...), the exact results as sizeof(Wide) / sizeof(D) registers of Wide, in order;
+//   MaxMagnitude, which no exact result exceeds in magnitude, and it may have Least, the lowest exact result where
+//   that is -MaxMagnitude - 1;
+//   Exact(sources...), the exact results as sizeof(Wide) / sizeof(D) registers of Wide for each register of D that
+//   it covers, in order;
+//   it may have Registers, the number of registers of D that one call of Exact covers (1 unless given), which is
+//   more than one where the sources are narrower than D;
 //   it may have Saturated(sources...), the exact results limited to D, as one register of D: the loop uses it
 //   wherever the rule saturates before it scales, which it does for scale factors of 0 and below;
 //   and NonNegative, true where no exact result is negative.
@@ -53,12 +57,17 @@ template <class D, bool Large, bool InRange = false, bool NonNegative = InRange&
       limited[i] = Signed(Large ? simd::Min(wide[i], simd::Broadcast<V>(Highest<D>)) : wide[i]);
     return Narrowed<D, false, false, true>(limited);
   } else if constexpr (sizeof(W) == 8) {
-    // No instruction packs 64-bit lanes: limit them unless they are in range, and keep their lower halves.
+    // No instruction packs or compares 64-bit lanes on SSE2: a lane lies within D where its upper half is the sign
+    // of its lower one, and otherwise the sign of the upper half picks the limit.
     static_assert(std::same_as<D, Int32> && R == 2);
-    const V low = simd::Broadcast<V>(Lowest<D>), high = simd::Broadcast<V>(Highest<D>);
-    const auto limited = [&](V v) { return InRange ? v : simd::Min(simd::Max(v, low), high); };
     using Halves = simd::Vector<Int32>;
-    return simd::Evens(Halves(limited(wide[0])), Halves(limited(wide[1])));
+    const Halves low = simd::Evens(Halves(wide[0]), Halves(wide[1]));
+    if constexpr (InRange) {
+      return low;
+    } else {
+      const Halves high = simd::Odds(Halves(wide[0]), Halves(wide[1]));
+      return high == (low >> 31) ? low : (high >> 31) ^ Highest<D>;
+    }
   } else if constexpr (R == 2) {
     return simd::PackSaturated<D, NonNegative>(wide[0], wide[1]);
   } else {
@@ -92,7 +101,19 @@ struct ShiftedRight {
   static constexpr bool Narrowable = false;
   template <class D, simd::IsVector V>
   [[gnu::always_inline]] V Apply(V exact) const {
-    return ShiftRightRounded<Rounding>(exact, bits);
+    using L = simd::Lane<V>;
+    if constexpr (sizeof(L) == 8) {
+      // The rule's bits without comparisons of 64-bit lanes, which SSE2 lacks: whether any bit below the first one
+      // shifted out is set is the sign bit of r | -r. A shift by 64 rounds down to what one by 63 gives, the sign.
+      using U = detail::UnsignedLanes<V>;
+      using B = std::make_unsigned_t<L>;
+      const V floor = exact >> std::min(bits, 63);
+      const U u = U(exact), rest = u & ((B{1} << (bits - 1)) - 1);
+      const U carry = Rounding::Carry(U(floor), u >> (bits - 1), (rest | (0 - rest)) >> 63, u >> 63);
+      return floor + V(carry & 1);
+    } else {
+      return ShiftRightRounded<Rounding>(exact, bits);
+    }
   }
   int bits;
 };
@@ -111,6 +132,10 @@ struct ShiftedRightNearEven {
       using U = detail::UnsignedLanes<V>;
       const U u = U(exact);
       return V((u + std::make_unsigned_t<L>((L{1} << (bits - 1)) - 1) + ((u >> bits) & 1)) >> bits);
+    } else if constexpr (sizeof(L) == 8) {
+      // The bit of the quotient is the same by either shift, and SSE2 shifts 64-bit lanes only without the sign.
+      using U = detail::UnsignedLanes<V>;
+      return (exact + L((L{1} << (bits - 1)) - 1) + V((U(exact) >> bits) & 1)) >> bits;
     } else {
       return (exact + L((L{1} << (bits - 1)) - 1) + ((exact >> bits) & 1)) >> bits;
     }
@@ -165,30 +190,60 @@ inline constexpr bool InRange = false;
 template <>
 inline constexpr bool InRange<ShiftedRightNearEven<true>> = true;
 
+/// How many registers of D one call of an operation's Exact covers: more than one where its sources are narrower than
+/// D, so that it loads whole registers of them.
+template <class Op>
+inline constexpr size_t RegistersPerCall = [] {
+  if constexpr (requires { Op::Registers; }) {
+    return size_t{Op::Registers};
+  } else {
+    return size_t{1};
+  }
+}();
+
 /// Two registers of D a call, which halves the loop's overhead.
 template <class D, class Op, class Region>
 struct ScaledKernel {
   static constexpr size_t Registers = 2;
   static constexpr size_t Count = Registers * simd::Lanes<D>;
+  static constexpr size_t PerCall = RegistersPerCall<Op>;
+  static_assert(Registers % PerCall == 0);
 
   template <class... Sources>
   [[gnu::always_inline]] void operator()(D* dst, const Sources*... sources) const {
     simd::Vector<D> results[Registers];
-    for (size_t r = 0; r < Registers; ++r) results[r] = Register(sources + r * simd::Lanes<D>...);
+    for (size_t r = 0; r < Registers; r += PerCall) {
+      if constexpr (PerCall == 1) {
+        results[r] = Register(sources + r * simd::Lanes<D>...);
+      } else {
+        const auto exact = op.Exact(sources + r * simd::Lanes<D>...);
+        constexpr size_t Each = exact.size() / PerCall;
+        for (size_t p = 0; p < PerCall; ++p) {
+          std::array<typename decltype(exact)::value_type, Each> part;
+          for (size_t i = 0; i < Each; ++i) part[i] = exact[p * Each + i];
+          results[r + p] = Finished(part);
+        }
+      }
+    }
     for (size_t r = 0; r < Registers; ++r) simd::Store(dst + r * simd::Lanes<D>, results[r]);
   }
 
   template <class... Sources>
   [[gnu::always_inline]] simd::Vector<D> Register(const Sources*... sources) const {
-    if constexpr (Region::Narrowable) {
+    if constexpr (Region::Narrowable && requires { op.Saturated(sources...); }) {
       // The rule saturates first: in D's own lanes, which are the fewest.
-      if constexpr (requires { op.Saturated(sources...); }) {
-        return region.template Apply<D>(op.Saturated(sources...));
-      } else {
-        return region.template Apply<D>(Narrowed<D, true>(op.Exact(sources...)));
-      }
+      return region.template Apply<D>(op.Saturated(sources...));
     } else {
-      auto exact = op.Exact(sources...);
+      return Finished(op.Exact(sources...));
+    }
+  }
+
+  /// One register of D from the exact results of its lanes.
+  template <simd::IsVector V, size_t R>
+  [[gnu::always_inline]] simd::Vector<D> Finished(std::array<V, R> exact) const {
+    if constexpr (Region::Narrowable) {
+      return region.template Apply<D>(Narrowed<D, true>(exact));
+    } else {
       for (auto& lanes : exact) lanes = region.template Apply<D>(lanes);
       return Narrowed<D, false, InRange<Region>>(exact);
     }
@@ -206,6 +261,13 @@ template <class D, class Rounding = HalfToEven, class Op, class... Sources>
 [[gnu::flatten]] void TransformScaled(D* dst, size_t count, Int64 scaleFactor, Op op, Sources... sources) {
   using W = typename Op::Wide;
   constexpr Int64 Max = Op::MaxMagnitude;
+  constexpr Int64 Least = [] {
+    if constexpr (requires { Op::Least; }) {
+      return Op::Least;
+    } else {
+      return -Max;
+    }
+  }();
   const auto run = [&](auto region) {
     using Kernel = detail::ScaledKernel<D, Op, decltype(region)>;
     TransformBlocks<Kernel::Count>(dst, count, Kernel{op, region}, sources...);
@@ -217,12 +279,12 @@ template <class D, class Rounding = HalfToEven, class Op, class... Sources>
     return run(BySign<true>{Int32{Highest<D>}, Int32{Lowest<D>}});
   }
   // Rounding is monotonic, so the results of the largest exact values bound all others.
-  if (Scale<D, Rounding>(Max, scaleFactor) == 0 && Scale<D, Rounding>(-Max, scaleFactor) == 0) return Zero(dst, count);
+  if (Scale<D, Rounding>(Max, scaleFactor) == 0 && Scale<D, Rounding>(Least, scaleFactor) == 0) return Zero(dst, count);
   if (scaleFactor > BitWidth<W>)
     return run(BySign<false>{Scale<D, Rounding>(Int64{1}, scaleFactor), Scale<D, Rounding>(Int64{-1}, scaleFactor)});
   const int bits = int(scaleFactor);
   if constexpr (std::same_as<Rounding, HalfToEven>) {
-    if (bits < BitWidth<W> && Max + (Int64{1} << (bits - 1)) <= Int64{Highest<W>}) {
+    if (bits < BitWidth<W> && (Int64{1} << (bits - 1)) <= Int64{Highest<W>} - Max) {
       // Where no result leaves D, and the exact values of an unsigned D are not negative.
       const Int64 largest = (Max + (Int64{1} << (bits - 1))) >> bits;
       const bool inRange = bits <= 32 && largest <= Highest<D> && (detail::NonNegative<Op> || -largest >= Lowest<D>);

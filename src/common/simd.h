@@ -5,6 +5,7 @@
 // A kernel must give the same bits at every width: lanes are independent outputs, never pieces of one floating sum.
 #pragma once
 
+#include <array>
 #include <bit>
 #include <concepts>
 #include <cstddef>
@@ -379,6 +380,67 @@ template <IsVector V>
   V extension{};
   if constexpr (std::is_signed_v<Lane<V>>) extension = V(v < 0);
   return Halves<Wide>{Wide(InterleaveLow(v, extension)), Wide(InterleaveHigh(v, extension))};
+}
+
+/// The exact products of the Int32 lanes of a and b as Int64 lanes, in order: low holds those of the first half.
+template <IsVector V>
+requires(std::same_as<Lane<V>, Int32> && sizeof(V) == RegisterBytes)
+    [[gnu::always_inline]] inline Halves<Vector<Int64>> MultiplyWide(V a, V b) {
+  using W = Vector<Int64>;
+  using U = Vector<UInt64>;
+  // The instruction multiplies the even lanes; the odd ones are moved down into them.
+  const Bits x = Bits(a), y = Bits(b), xOdd = Bits(U(a) >> 32), yOdd = Bits(U(b) >> 32);
+#if VRKS_REGISTER_BYTES > 16
+  // AVX2 and AVX-512 have the signed form.
+  const W even = W(VRKS_MM(mul_epi32)(x, y)), odd = W(VRKS_MM(mul_epi32)(xOdd, yOdd));
+#else
+  // SSE2 multiplies them as unsigned. Modulo 2^64 the signed product is that less 2^32 times b where a < 0 and a
+  // where b < 0, of which only the lower 32 bits matter.
+  using Words = Vector<UInt32, LaneCount<V>>;
+  const U correction = U(Words((a >> 31) & b) + Words((b >> 31) & a));
+  const W even = W(U(VRKS_MM(mul_epu32)(x, y)) - (correction << 32));
+  const W odd = W(U(VRKS_MM(mul_epu32)(xOdd, yOdd)) - (correction >> 32 << 32));
+#endif
+  return {InterleaveLow(even, odd), InterleaveHigh(even, odd)};
+}
+
+/// Sixteen-byte vectors of four 32-bit lanes, the unit of the three-byte layout below at every width.
+using Words = Vector<UInt32, 4>;
+
+/// 16 integers of three bytes each, least significant first, from 48 bytes: four vectors of four lanes in order, each
+/// value in the upper 24 bits of its lane, so that a shift right by 8 with or without the sign gives the value. Only
+/// SSE2's byte shifts of whole 16-byte vectors and 64-bit shifts are used.
+[[gnu::always_inline]] inline std::array<Words, 4> UnpackThreeBytes(const void* src) {
+  using B = Vector<long long, 2>;
+  const B a = LoadAs<B>(src), b = LoadAs<B>(static_cast<const char*>(src) + 16),
+          c = LoadAs<B>(static_cast<const char*>(src) + 32);
+  // Four values in the lower 12 bytes of each group.
+  const B groups[4] = {a, _mm_or_si128(_mm_srli_si128(a, 12), _mm_slli_si128(b, 4)),
+                       _mm_or_si128(_mm_srli_si128(b, 8), _mm_slli_si128(c, 8)), _mm_srli_si128(c, 4)};
+  std::array<Words, 4> words;
+  for (size_t k = 0; k < 4; ++k) {
+    // Two values in each 64-bit half, at bits 0 and 24, moved to bits 8 and 40.
+    const Vector<UInt64, 2> pairs = Vector<UInt64, 2>(_mm_unpacklo_epi64(groups[k], _mm_srli_si128(groups[k], 6)));
+    const auto low = Broadcast<Vector<UInt64, 2>>(0xFFFFFFFF);
+    words[k] = Words(((pairs << 8) & low) | ((pairs << 16) & ~low));
+  }
+  return words;
+}
+
+/// The lower 24 bits of the 16 lanes of four vectors, in order, as 48 bytes of three-byte integers.
+[[gnu::always_inline]] inline void PackThreeBytes(void* dst, const std::array<Words, 4>& words) {
+  using B = Vector<long long, 2>;
+  B groups[4];
+  for (size_t k = 0; k < 4; ++k) {
+    // The two values of each 64-bit half at bits 0 and 24, then the upper half's six bytes after the lower's.
+    const Vector<UInt64, 2> pairs = Vector<UInt64, 2>(words[k]);
+    const B packed = B((pairs & 0xFFFFFF) | ((pairs >> 8) & (UInt64{0xFFFFFF} << 24)));
+    const B lower = B(Vector<UInt64, 2>{0xFFFFFFFFFFFF, 0});
+    groups[k] = (packed & lower) | (_mm_srli_si128(packed, 2) & ~lower & B{-1, 0xFFFFFFFF});
+  }
+  Store(dst, B(_mm_or_si128(groups[0], _mm_slli_si128(groups[1], 12))));
+  Store(static_cast<char*>(dst) + 16, B(_mm_or_si128(_mm_srli_si128(groups[1], 4), _mm_slli_si128(groups[2], 8))));
+  Store(static_cast<char*>(dst) + 32, B(_mm_or_si128(_mm_srli_si128(groups[2], 8), _mm_slli_si128(groups[3], 4))));
 }
 
 namespace detail {

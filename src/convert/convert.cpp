@@ -186,16 +186,17 @@ StatusCode ConvertChecked(const S* src, T* dst, int len) {
   return StatusOk;
 }
 
-/// Int32 to Int16 or Int16 to Int8, for TransformScaled: the exact values are the sources.
+/// Int64 to Int32, Int32 to Int16 or Int16 to Int8, for TransformScaled: the exact values are the sources.
 template <class S, class D>
 struct Narrowing {
   using Wide = S;
-  static constexpr Int64 MaxMagnitude = -Int64{Lowest<S>};
+  static constexpr Int64 Least = Lowest<S>;
+  static constexpr Int64 MaxMagnitude = sizeof(S) < 8 ? -Least : Highest<S>;
 
   [[gnu::always_inline]] std::array<simd::Vector<S>, 2> Exact(const S* src) const {
     return {simd::Load(src), simd::Load(src + simd::Lanes<S>)};
   }
-  [[gnu::always_inline]] simd::Vector<D> Saturated(const S* src) const {
+  [[gnu::always_inline]] simd::Vector<D> Saturated(const S* src) const requires(sizeof(S) < 8) {
     const auto exact = Exact(src);
     return simd::PackSaturated<D>(exact[0], exact[1]);
   }
@@ -218,16 +219,9 @@ StatusCode ConvertInt16Int8Scaled(const Int16* src, Int8* dst, int len, int mode
 
 StatusCode ConvertInt64Int32Scaled(const Int64* src, Int32* dst, int len, int mode, int scaleFactor) {
   if (StatusCode status = CheckVectors(len, src, dst)) return status;
-  if (scaleFactor <= 0) {
-    const int bits = int(std::min<Int64>(-Int64{scaleFactor}, 31));
-    Transform(
-        dst, len, [bits](Int64 x) { return ShiftLeftSaturated<Int32>(x, bits); }, src);
-    return StatusOk;
-  }
-  const int bits = std::min(scaleFactor, 63);
+  // Scale factors above 63 act as 63.
   WithRoundMode(mode, [&]<class R>(R) {
-    Transform(
-        dst, len, [bits](Int64 x) { return Saturate<Int32>(ShiftRightRounded<R>(x, bits)); }, src);
+    TransformScaled<Int32, R>(dst, size_t(len), std::min(scaleFactor, 63), Narrowing<Int64, Int32>{}, src);
   });
   return StatusOk;
 }

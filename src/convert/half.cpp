@@ -1,5 +1,6 @@
 // Half-precision and 3-byte integer conversions. The half-precision ones work on the bit patterns.
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 
@@ -8,6 +9,7 @@
 #include "common/entry.h"
 #include "common/rounding.h"
 #include "common/scaling.h"
+#include "common/simd.h"
 #include "convert/three_bytes.h"
 #include "vrks/convert.h"
 
@@ -104,23 +106,83 @@ StatusCode HalfToInt16Scaled(const Float16* src, Int16* dst, int len, int mode, 
 
 // 3-byte integers.
 
+/// 16 values a step, through the vector layout of the three-byte integers; shorter vectors through padded copies.
 template <class T, class D>
 StatusCode ReadThreeBytes(const UInt8* src, D* dst, int len) {
-  return CheckedTransform(
-      dst, len, [](T x) { return D(x.Value()); }, reinterpret_cast<const T*>(src));
+  if (StatusCode status = CheckVectors(len, src, dst)) return status;
+  TransformBlocks<16>(
+      dst, size_t(len),
+      [](D* d, const T* s) {
+        const auto words = simd::UnpackThreeBytes(s);
+        for (size_t k = 0; k < words.size(); ++k) {
+          using Values = simd::Vector < std::conditional_t<T::Lowest<0, Int32, UInt32>, 4>;
+          const Values values = Values(words[k]) >> 8;
+          if constexpr (std::floating_point<D>) {
+            // Every value is below 2^24, so the signed conversion, the one SSE2 has, takes the unsigned ones too.
+            simd::Store(d + 4 * k, __builtin_convertvector(simd::Vector<Int32, 4>(values), simd::Vector<D, 4>));
+          } else {
+            simd::Store(d + 4 * k, values);
+          }
+        }
+      },
+      reinterpret_cast<const T*>(src));
+  return StatusOk;
 }
 
+/// 16 values a step: each register of Int32 or UInt32 results in the range of T goes through `values` and is packed.
+template <class T, class S, class Values>
+void PackedThreeBytes(const S* src, UInt8* dst, size_t count, Values values) {
+  TransformBlocks<16>(
+      reinterpret_cast<T*>(dst), count,
+      [values](T* d, const S* s) {
+        constexpr size_t N = simd::Lanes<Int32>;
+        alignas(16) Int32 results[16];
+        for (size_t i = 0; i < 16; i += N) simd::Store(results + i, simd::Ints(values(s + i)));
+        std::array<simd::Words, 4> words;
+        for (size_t k = 0; k < words.size(); ++k) words[k] = simd::LoadAs<simd::Words>(results + 4 * k);
+        simd::PackThreeBytes(d, words);
+      },
+      src);
+}
+
+/// x·2^-s rounded half to even and limited to T, for s from -31 to 31, in lanes of S, which is Int32 or UInt32.
 template <class T, class S>
 StatusCode WriteScaledThreeBytes(const S* src, UInt8* dst, int len, int scaleFactor) {
   if (StatusCode status = CheckVectors(len, src, dst)) return status;
+  using V = simd::Vector<S>;
   const int s = std::clamp(scaleFactor, -31, 31);
-  Transform(
-      reinterpret_cast<T*>(dst), len,
-      [s](S x) {
-        const Int64 wide = x;
-        return T::Saturated(s > 0 ? ShiftRightRounded(wide, s) : wide << -s);
-      },
-      src);
+  const V low = simd::Broadcast<V>(S(T::Lowest)), high = simd::Broadcast<V>(S(T::Highest));
+  const auto limited = [=](V x) {
+    if constexpr (std::is_signed_v<S>) {
+      return simd::Min(simd::Max(x, low), high);
+    } else {
+      return simd::Min(x, high);
+    }
+  };
+  const auto run = [&](auto values) { PackedThreeBytes<T>(src, dst, size_t(len), values); };
+  if (s > 0) {
+    run([=](const S* x) { return limited(ShiftRightRounded(simd::Load(x), s)); });
+  } else if (s == 0) {
+    run([=](const S* x) { return limited(simd::Load(x)); });
+  } else if (s <= -24) {
+    // Every value but 0 saturates.
+    run([=](const S* p) {
+      const V x = simd::Load(p);
+      if constexpr (std::is_signed_v<S>) {
+        return (V(x > 0) & high) | (V(x < 0) & low);
+      } else {
+        return V(x > 0) & high;
+      }
+    });
+  } else {
+    // The values that stay in range shifted, the others at the limits: from -(2^23 >> -s) to (2^23 - 1) >> -s.
+    const V below = simd::Broadcast<V>(S(-(-T::Lowest >> -s))), above = simd::Broadcast<V>(S(T::Highest >> -s));
+    run([=](const S* p) {
+      const V x = simd::Load(p);
+      const V shifted = V(simd::Vector<UInt32>(x) << -s);
+      return x > above ? high : x < below ? low : shifted;
+    });
+  }
   return StatusOk;
 }
 
@@ -129,15 +191,19 @@ StatusCode WriteFloatThreeBytes(const Float32* src, UInt8* dst, int len, int sca
   if (StatusCode status = CheckVectors(len, src, dst)) return status;
   // The exponent field 127 - s: 2^-s, but 0 at s = 127, so that every result is 0 there.
   const int s = std::clamp(scaleFactor, -127, 127);
-  const Float64 factor = s == 127 ? 0.0 : PowerOfTwo(-s);
-  Transform(
-      reinterpret_cast<T*>(dst), len,
-      [factor](Float32 x) {
-        const Float64 y = x * factor;
-        if (y != y) return T::From(0);
-        return T::From(HalfToEven::ToInt32(std::clamp<Float64>(y, T::Lowest, T::Highest)));
-      },
-      src);
+  const simd::Doubles factor = simd::Broadcast<simd::Doubles>(s == 127 ? 0.0 : PowerOfTwo(-s));
+  const simd::Doubles low = simd::Broadcast<simd::Doubles>(T::Lowest);
+  const simd::Doubles high = simd::Broadcast<simd::Doubles>(T::Highest);
+  // The product is exact in double; a NaN gives 0, and the rest is limited and rounded to nearest even.
+  const auto rounded = [=](const Float32* x) {
+    const simd::Doubles y = simd::LoadDoubles(x) * factor;
+    using Bits = simd::Vector<Int64, simd::Lanes<Float64>>;
+    const simd::Doubles ordered = simd::Doubles(Bits(y) & Bits(y == y));
+    return simd::Min(simd::Max(ordered, low), high);
+  };
+  PackedThreeBytes<T>(src, dst, size_t(len), [rounded](const Float32* x) {
+    return simd::RoundToInts(rounded(x), rounded(x + simd::Lanes<Float64>));
+  });
   return StatusOk;
 }
 

@@ -10,20 +10,6 @@
 namespace vrks {
 namespace {
 
-/// The exact square in W: x·x, or (a^2 - b^2, 2ab).
-template <class W, class T>
-auto ExactSquare(T x) {
-  if constexpr (IsComplex<T>) {
-    return Complex<W>{W(x.re) * x.re - W(x.im) * x.im, 2 * W(x.re) * x.im};
-  } else {
-    return W(x) * x;
-  }
-}
-
-/// Holds every exact square of T and twice every product of its parts.
-template <class T>
-using SquareHolder = std::conditional_t<sizeof(Part<T>) == 1 || std::is_same_v<T, Int16>, Int32, Int64>;
-
 /// The squares of a vector of UInt8, UInt16 or Int16, for TransformScaled: its products with itself, none negative.
 template <class T>
 struct SquareLanes : LikeLanes<Product, T> {
@@ -62,11 +48,7 @@ template <class T>
 StatusCode IntegerSquare(const T* src, T* dst, int len, int scaleFactor) {
   if (StatusCode status = CheckVectors(len, src, dst)) return status;
   if constexpr (IsComplex<T>) {
-    using W = SquareHolder<T>;
-    WithScaling<Part<T>, W>(scaleFactor, [&](auto scale) {
-      Transform(
-          dst, len, [scale](T x) { return EachPart(scale, ExactSquare<W>(x)); }, src);
-    });
+    CombineUnchecked<Product>(src, src, dst, size_t(len), scaleFactor);
   } else {
     TransformScaled<T>(dst, size_t(len), scaleFactor, SquareLanes<T>{}, src);
   }

@@ -270,5 +270,59 @@ TEST(ScaledArithmetic, AccumulationScalesTheWholeSum) {
       "AddProduct_16s32s");
 }
 
+/// run against exact at every length from 1 to 33, which leaves every remainder of the loop's blocks at every width,
+/// with arrays at an offset of 0 or 1 element from the allocation, at scale factors of each region. For a form with a
+/// constant, x holds one value.
+template <class A, class B, class D, bool Constant = false, class Run, class Definition>
+void ExpectEveryTail(Run run, Definition exact, const char* name) {
+  const std::vector<A> xs = Operands<A>(3);
+  const std::vector<B> ys = Operands<B>(4);
+  for (const size_t offset : {0, 1}) {
+    for (size_t len = 1; len <= 33; ++len) {
+      // Windows of the operands that move with the length, so that the edge values meet every position.
+      const size_t first = 20 + 3 * len % 60;
+      std::vector<A> x(offset + len);
+      std::vector<B> y(offset + len);
+      std::vector<D> dst(offset + len);
+      std::copy_n(xs.begin() + first, len, x.begin() + offset);
+      std::copy_n(ys.begin() + first + len % 7, len, y.begin() + offset);
+      if (Constant) std::fill(x.begin(), x.end(), x[offset]);
+      for (const int sf : {0, 1, 2, 16, 17, 31, 33, 45, 62, -1, -15, -31, -40}) {
+        ASSERT_EQ(run(x.data() + offset, y.data() + offset, dst.data() + offset, int(len), sf), StatusOk) << name;
+        for (size_t i = offset; i < offset + len; ++i) {
+          ASSERT_EQ(dst[i], Expected<D>(exact(x[i], y[i]), sf))
+              << name << " of " << testing::PrintToString(x[i]) << " and " << testing::PrintToString(y[i]) << " at "
+              << sf << ", " << len << " elements at offset " << offset;
+        }
+      }
+    }
+  }
+}
+
+TEST(ScaledArithmetic, ProductsHandleEveryTailAndAlignment) {
+  using C16 = ComplexInt16;
+  ExpectEveryTail<Int32, Int32, Int32>(VECTORS(vrksMul_32s_Sfs), ProductOf<Int32, Int32>, "Mul_32s");
+  ExpectEveryTail<Int32, Int32, Int32, true>(CONSTANT(vrksMulC_32s_Sfs), ProductOf<Int32, Int32>, "MulC_32s");
+  ExpectEveryTail<UInt16, Int16, Int16>(VECTORS(vrksMul_16u16s_Sfs), ProductOf<UInt16, Int16>, "Mul_16u16s");
+  ExpectEveryTail<Int16, Int16, Int32>(VECTORS(vrksMul_16s32s_Sfs), ProductOf<Int16, Int16>, "Mul_16s32s");
+  ExpectEveryTail<Int32, ComplexInt32, ComplexInt32>(IN_PLACE(vrksMul_32s32sc_ISfs), ProductOf<Int32, ComplexInt32>,
+                                                     "Mul_32s32sc_I");
+  ExpectEveryTail<C16, C16, C16>(IN_PLACE(vrksMul_16sc_ISfs), ProductOf<C16, C16>, "Mul_16sc_I");
+  ExpectEveryTail<C16, C16, C16, true>(CONSTANT_IN_PLACE(vrksMulC_16sc_ISfs), ProductOf<C16, C16>, "MulC_16sc_I");
+  // Below scale factor 63, where the sums of Int32 products are cleared.
+  ExpectEveryTail<Int32, Int32, Int32>(
+      [](auto x, auto y, auto d, int n, int sf) {
+        for (int i = 0; i < n; ++i) d[i] = Accumulator<Int32>(x[i]);
+        return vrksAddProduct_32s_Sfs(x, y, d, n, sf);
+      },
+      [](Int32 x, Int32 y) { return Exact<Int32>{L(Accumulator<Int32>(x)) + L(x) * L(y)}; }, "AddProduct_32s");
+  ExpectEveryTail<Int16, Int16, Int32>(
+      [](auto x, auto y, auto d, int n, int sf) {
+        for (int i = 0; i < n; ++i) d[i] = Accumulator<Int32>(x[i]);
+        return vrksAddProduct_16s32s_Sfs(x, y, d, n, sf);
+      },
+      [](Int16 x, Int16 y) { return Exact<Int32>{L(Accumulator<Int32>(x)) + L(x) * L(y)}; }, "AddProduct_16s32s");
+}
+
 }  // namespace
 }  // namespace vrks::test

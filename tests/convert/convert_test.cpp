@@ -187,6 +187,24 @@ TEST(IntegerConversion, NarrowingFollowsTheRuleInEveryRegionOfTheScaleFactor) {
             << shorts[i] << " at " << sf << " in mode " << mode;
     }
   }
+  // Int64 with scale factors up to 63 in every mode, at every length up to 33 and at an offset of one element.
+  std::vector<Int64> longs = NarrowingSources<Int64>();
+  for (const Int64 edge : {INT64_MIN + 1, INT64_MAX - 1, Int64{INT32_MAX}, Int64{INT32_MAX} + 1, Int64{INT32_MIN},
+                           Int64{INT32_MIN} - 1, (Int64{1} << 62) + 1, -(Int64{1} << 62) - 1})
+    longs.push_back(edge);
+  std::vector<Int32> narrowedLongs(longs.size() + 1);
+  for (int sf = -34; sf <= 70; ++sf) {
+    for (const int mode : Modes) {
+      for (const size_t count : {longs.size(), size_t(1 + (sf + 34) % 33)}) {
+        const size_t offset = count == longs.size() ? 0 : 1;
+        ASSERT_EQ(vrksConvert_64s32s_Sfs(longs.data() + offset, narrowedLongs.data() + offset, int(count), mode, sf),
+                  StatusOk);
+        for (size_t i = offset; i < offset + count; ++i)
+          ASSERT_EQ(narrowedLongs[i], Expected<Int32>(ldexpl(longs[i], -std::min(sf, 63)), mode))
+              << longs[i] << " at " << sf << " in mode " << mode << ", " << count << " elements";
+      }
+    }
+  }
 }
 
 TEST(IntegerConversion, NarrowsWithTheStatedRounding) {

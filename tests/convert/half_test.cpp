@@ -100,6 +100,64 @@ TEST(ThreeByteIntegers, ReadLittleEndian) {
   EXPECT_EQ(vrksConvert_24u32f(bytes.data(), f.data(), 0), StatusBadLength);
 }
 
+/// Every length up to 40 and an offset of one element, where the loop's blocks of 16 leave every remainder, against
+/// the bytes read one by one and the values written by the definition, in long double.
+TEST(ThreeByteIntegers, ReadAndWriteEveryLengthAndOffset) {
+  const std::vector<UInt8> noise = Noise<UInt8>(3 * 41, 5);
+  std::vector<Int32> ints = Noise<Int32>(41, 6);
+  std::vector<Float32> floats(41);
+  for (size_t i = 0; i < floats.size(); ++i) floats[i] = Float32(ints[i]) * 0x1p-12f;
+  const Int32 edges[] = {INT32_MIN, INT32_MAX, -1, 1, 0x7FFFFF, 0x800000, -0x800000, -0x800001, 3, -3};
+  std::copy(std::begin(edges), std::end(edges), ints.begin() + 17);
+  floats[20] = NaN<Float32>, floats[21] = -Infinity<Float32>, floats[22] = 2.5f, floats[23] = -8388608.5f;
+  const auto rule = [](long double x, int scaleFactor, bool isSigned) {
+    const long double low = isSigned ? -8388608 : 0, high = isSigned ? 8388607 : 16777215;
+    return x != x ? 0 : Int32(std::clamp(nearbyintl(ldexpl(x, -scaleFactor)), low, high));
+  };
+  const auto value = [](const UInt8* b, bool isSigned) {
+    const Int32 v = b[0] | b[1] << 8 | b[2] << 16;
+    return isSigned && v >= 0x800000 ? v - 0x1000000 : v;
+  };
+  for (const size_t offset : {0, 1}) {
+    for (size_t len = 1; len <= 40; ++len) {
+      std::vector<Int32> s(offset + len);
+      std::vector<UInt32> u(offset + len);
+      std::vector<Float32> f(offset + len), g(offset + len);
+      const UInt8* bytes = noise.data() + 3 * offset;
+      ASSERT_EQ(vrksConvert_24s32s(bytes, s.data() + offset, int(len)), StatusOk);
+      ASSERT_EQ(vrksConvert_24u32u(bytes, u.data() + offset, int(len)), StatusOk);
+      ASSERT_EQ(vrksConvert_24s32f(bytes, f.data() + offset, int(len)), StatusOk);
+      ASSERT_EQ(vrksConvert_24u32f(bytes, g.data() + offset, int(len)), StatusOk);
+      for (size_t i = 0; i < len; ++i) {
+        ASSERT_EQ(s[offset + i], value(bytes + 3 * i, true)) << len << " at " << i;
+        ASSERT_EQ(u[offset + i], UInt32(value(bytes + 3 * i, false))) << len << " at " << i;
+        ASSERT_EQ(f[offset + i], Float32(value(bytes + 3 * i, true))) << len << " at " << i;
+        ASSERT_EQ(g[offset + i], Float32(value(bytes + 3 * i, false))) << len << " at " << i;
+      }
+      // One byte past the end shows a write too many.
+      std::vector<UInt8> written(3 * (offset + len) + 1, 0xA5);
+      UInt8* out = written.data() + 3 * offset;
+      for (const int sf : {-31, -24, -23, -5, 0, 1, 8, 23, 31}) {
+        const auto expect = [&](const char* name, auto source, bool isSigned, auto rounded) {
+          for (size_t i = 0; i < len; ++i)
+            ASSERT_EQ(value(out + 3 * i, isSigned), rounded(source[i]))
+                << name << ", " << len << " at " << i << ", " << sf;
+          ASSERT_EQ(written.back(), 0xA5) << name;
+        };
+        ASSERT_EQ(vrksConvert_32s24s_Sfs(ints.data(), out, int(len), sf), StatusOk);
+        expect("32s24s", ints, true, [&](Int32 x) { return rule(x, sf, true); });
+        const UInt32* unsignedInts = reinterpret_cast<const UInt32*>(ints.data());
+        ASSERT_EQ(vrksConvert_32u24u_Sfs(unsignedInts, out, int(len), sf), StatusOk);
+        expect("32u24u", unsignedInts, false, [&](UInt32 x) { return rule(x, sf, false); });
+        ASSERT_EQ(vrksConvert_32f24s_Sfs(floats.data(), out, int(len), sf), StatusOk);
+        expect("32f24s", floats, true, [&](Float32 x) { return rule(x, sf, true); });
+        ASSERT_EQ(vrksConvert_32f24u_Sfs(floats.data(), out, int(len), sf), StatusOk);
+        expect("32f24u", floats, false, [&](Float32 x) { return rule(x, sf, false); });
+      }
+    }
+  }
+}
+
 /// The written elements as numbers.
 template <class S>
 std::vector<Int32> Written(StatusCode (*convert)(const S*, UInt8*, int, int), std::vector<S> src, int scaleFactor,

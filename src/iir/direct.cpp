@@ -2,11 +2,15 @@
 // units of 2^-sh. The block forms run the Float32-taps kernels on a temporary copy; the single-sample forms stay in
 // 32-bit integers, which wrap.
 #include <algorithm>
+#include <bit>
+#include <concepts>
+#include <cstring>
 
 #include "common/checks.h"
 #include "common/entry.h"
 #include "common/memory.h"
 #include "common/scaling.h"
+#include "common/simd.h"
 #include "iir/kernels.h"
 #include "vrks/iir.h"
 
@@ -56,38 +60,129 @@ Int32 ToWord(Float32 value, Shift shift) {
   return RoundSaturate<Int32, Rounding>(v);
 }
 
-StatusCode Direct(const Int16* src, Int16* dst, int len, const Int16* taps, int order, Int32* delayWords) {
-  if (order < 1) return StatusIIROrderBelowOne;
-  if (AnyNull(src, taps, delayWords, dst)) return StatusNullPointer;
-  if (ArbitraryBytes(order) > MaxBytes) return StatusNoMemory;
-  const int sh = taps[order + 1];
-  if (sh < 0) return StatusNegativeTapsScale;
-  if (len < 1) return StatusBadLength;
+// One sample with no temporary: each tap and delay word is scaled where the step meets it, as the block loops would
+// find it stored, and each new delay value goes back to its word at once. The delay words of arbitrary order are
+// independent once the output is known, so they are formed in double lanes, each lane doing what the scalar step does.
+
+/// W values from p as doubles: a double for W = 1, else the lanes of a register.
+template <size_t W, class T>
+[[gnu::always_inline]] inline auto Widened(const T* p) {
+  if constexpr (W == 1) {
+    return Float64(*p);
+  } else {
+    static_assert(W == simd::Lanes<Float64>);
+    simd::Vector<T> v{};
+    for (size_t i = 0; i < W; ++i) v[i] = p[i];
+    if constexpr (sizeof(T) == 2) {
+      return simd::ToDoubles(simd::Widen(v).low).low;
+    } else {
+      return simd::ToDoubles(v).low;
+    }
+  }
+}
+
+/// Each lane rounded to Float32 and widened again.
+template <class V>
+[[gnu::always_inline]] inline V AsFloat32(V v) {
+  if constexpr (std::floating_point<V>) {
+    return Float64(Float32(v));
+  } else {
+    return simd::ToDoubles(simd::ToFloats(v, v)).low;
+  }
+}
+
+/// The words of delay values held as Float32 (ToWord with ±0.5 and truncation, lane by lane), stored at dst.
+template <class V>
+[[gnu::always_inline]] inline void StoreWords(Int32* dst, V value, Shift shift) {
+  if constexpr (std::floating_point<V>) {
+    *dst = ToWord<AddHalfAndTruncate>(Float32(value), shift);
+  } else {
+    using Bits = simd::Vector<Int64>;
+    const V v = AsFloat32(value) * shift.up;
+    // Saturated, and a NaN as 0, as ToWord has it.
+    const V clamped =
+        std::bit_cast<V>(std::bit_cast<Bits>(simd::Min(simd::Max(v, simd::Broadcast<V>(Float64(INT32_MIN))),
+                                                       simd::Broadcast<V>(Float64(INT32_MAX)))) &
+                         Bits(v == v));
+    const Bits sign = std::bit_cast<Bits>(clamped) & std::bit_cast<Int64>(-0.0);
+    const V half = std::bit_cast<V>(sign | std::bit_cast<Int64>(0.5));
+    const simd::Ints words = simd::TruncateToInts(clamped + half, clamped + half);
+    std::memcpy(dst, &words, simd::Lanes<Float64> * sizeof(Int32));
+  }
+}
+
+/// Words k .. k + W - 1 of the next sample, from words k + 1 on.
+template <size_t W>
+[[gnu::always_inline]] inline void NextWords(const Int16* b, const Int16* a, Int32* words, int k, Float64 x, Float64 y,
+                                             Shift shift) {
+  using V = decltype(Widened<W>(words));
+  const auto down = [shift](V v) { return AsFloat32(v * shift.down); };
+  const auto spread = [](Float64 f) {
+    if constexpr (W == 1) {
+      return f;
+    } else {
+      return simd::Broadcast<V>(f);
+    }
+  };
+  const V next = Times(down(Widened<W>(b + k + 1)), spread(x)) - Times(down(Widened<W>(a + k + 1)), spread(y)) +
+                 down(Widened<W>(words + k + 1));
+  StoreWords(words + k, next, shift);
+}
+
+Int16 DirectOneSample(Int16 src, const Int16* taps, int order, Int32* words, Shift shift) {
+  constexpr size_t W = simd::Lanes<Float64>;
+  const Int16* a = taps + order + 1;
+  const auto down = [shift](Int32 value) { return Float64(ScaledDown(value, shift)); };
+  const Float64 x = src;
+  const Float64 y = Times(down(taps[0]), x) + down(words[0]);
+  int k = 0;
+  for (; k + int(W) < order; k += int(W)) NextWords<W>(taps, a, words, k, x, y, shift);
+  for (; k < order - 1; ++k) NextWords<1>(taps, a, words, k, x, y, shift);
+  Float64 last = Times(down(taps[order]), x) - Times(down(a[order]), y);
+  if (order > 1) last = last + 0.0;  // the spare element
+  StoreWords(words + order - 1, last, shift);
+  Int16 out;
+  StoreR1(0)(&out, y);
+  return out;
+}
+
+/// The same for a cascade whose shifts have all been found valid.
+Int16 BiQuadOneSample(Int16 src, const Int16* taps, int numBq, Int32* words) {
+  Float64 x = src;
+  for (int s = 0; s < numBq; ++s, taps += 6, words += 2) {
+    const Shift shift(taps[3]);
+    const auto down = [shift](Int32 value) { return Float64(ScaledDown(value, shift)); };
+    const Float64 section[5] = {down(taps[0]), down(taps[1]), down(taps[2]), down(taps[4]), down(taps[5])};
+    Float64 d0 = down(words[0]), d1 = down(words[1]);
+    x = BiQuadSection(section, d0, d1, x);
+    words[0] = ToWord<HalfToEven>(Float32(d0), shift);
+    words[1] = ToWord<HalfToEven>(Float32(d1), shift);
+  }
+  Int16 out;
+  StoreR1(0)(&out, x);
+  return out;
+}
+
+/// The block forms past their checks: on the stored taps and delay values. Apart from the calls of one sample, so
+/// that those do not pay for the block loops' frame.
+[[gnu::noinline]] StatusCode DirectBlock(const Int16* src, Int16* dst, int len, const Int16* taps, int order,
+                                         Int32* delayWords, Shift shift) {
   const Int64 tapCount = 2 * Int64{order} + 1;
   Scratch scratch(tapCount + order + 1);
   if (!scratch) return StatusNoMemory;
   Float32* stored = scratch.Get();
   Float32* delay = stored + tapCount;
-  const Shift shift(sh);
   for (int i = 0; i <= order; ++i) stored[i] = ScaledDown(taps[i], shift);
   for (int i = 1; i <= order; ++i) stored[order + i] = ScaledDown(taps[order + 1 + i], shift);
   for (int i = 0; i < order; ++i) delay[i] = ScaledDown(delayWords[i], shift);
   delay[order] = 0;
-  if (len == 1) {
-    // One sample by the step that the block loops take for their last one.
-    StoreR1(0)(dst, ArbitraryStep(stored, delay, order, Float64(*src)));
-  } else {
-    ArbitraryOrder(stored, delay, order, src, dst, len, LoadWide{}, StoreR1(0));
-  }
+  ArbitraryOrder(stored, delay, order, src, dst, len, LoadWide{}, StoreR1(0));
   for (int i = 0; i < order; ++i) delayWords[i] = ToWord<AddHalfAndTruncate>(delay[i], shift);
   return StatusOk;
 }
 
-StatusCode BiQuadDirect(const Int16* src, Int16* dst, int len, const Int16* taps, int numBq, Int32* delayWords) {
-  if (numBq < 1) return StatusIIROrderBelowOne;
-  if (AnyNull(src, taps, delayWords, dst)) return StatusNullPointer;
-  if (BiQuadBytes(numBq) > MaxBytes) return StatusNoMemory;
-  if (len < 1) return StatusBadLength;
+[[gnu::noinline]] StatusCode BiQuadBlock(const Int16* src, Int16* dst, int len, const Int16* taps, int numBq,
+                                         Int32* delayWords) {
   const Int64 tapCount = 5 * Int64{numBq};
   Scratch scratch(tapCount + 2 * Int64{numBq});
   if (!scratch) return StatusNoMemory;
@@ -102,14 +197,35 @@ StatusCode BiQuadDirect(const Int16* src, Int16* dst, int len, const Int16* taps
     for (int i = 0; i < 2; ++i) stored[5 * s + 3 + i] = ScaledDown(t[4 + i], shift);
     for (int i = 0; i < 2; ++i) delay[2 * s + i] = ScaledDown(delayWords[2 * s + i], shift);
   }
-  if (len == 1) {
-    StoreR1(0)(dst, BiQuadStep(stored, delay, numBq, Float64(*src), RecordNothing));
-  } else {
-    BiQuadCascade(stored, delay, numBq, src, dst, len, LoadWide{}, StoreR1(0));
-  }
+  BiQuadCascade(stored, delay, numBq, src, dst, len, LoadWide{}, StoreR1(0));
   for (int s = 0; s < numBq; ++s) {
     for (int i = 0; i < 2; ++i) delayWords[2 * s + i] = ToWord<HalfToEven>(delay[2 * s + i], Shift(taps[6 * s + 3]));
   }
+  return StatusOk;
+}
+
+StatusCode Direct(const Int16* src, Int16* dst, int len, const Int16* taps, int order, Int32* delayWords) {
+  if (order < 1) return StatusIIROrderBelowOne;
+  if (AnyNull(src, taps, delayWords, dst)) return StatusNullPointer;
+  if (ArbitraryBytes(order) > MaxBytes) return StatusNoMemory;
+  const int sh = taps[order + 1];
+  if (sh < 0) return StatusNegativeTapsScale;
+  if (len < 1) return StatusBadLength;
+  if (len > 1) return DirectBlock(src, dst, len, taps, order, delayWords, Shift(sh));
+  *dst = DirectOneSample(*src, taps, order, delayWords, Shift(sh));
+  return StatusOk;
+}
+
+StatusCode BiQuadDirect(const Int16* src, Int16* dst, int len, const Int16* taps, int numBq, Int32* delayWords) {
+  if (numBq < 1) return StatusIIROrderBelowOne;
+  if (AnyNull(src, taps, delayWords, dst)) return StatusNullPointer;
+  if (BiQuadBytes(numBq) > MaxBytes) return StatusNoMemory;
+  if (len < 1) return StatusBadLength;
+  if (len > 1) return BiQuadBlock(src, dst, len, taps, numBq, delayWords);
+  for (int s = 0; s < numBq; ++s) {
+    if (taps[6 * s + 3] < 0) return StatusNegativeTapsScale;
+  }
+  *dst = BiQuadOneSample(*src, taps, numBq, delayWords);
   return StatusOk;
 }
 

@@ -93,18 +93,24 @@ using StoreR2 = StoreScaled<AddHalfAndTruncate>;
 
 // Arbitrary order. Taps: b0..bN, then a1..aN. Delay: d0..d(N-1) and the spare element d(N), which is 0.
 
-/// One sample. For N == 1 the spare element plays no part.
+/// One sample over taps b(0 .. N) and a(1 .. N) and the delay values delay(0 .. N), all as doubles: each new delay
+/// value goes to keep(k, value) once delay(k + 1) has been read. For N == 1 the spare element plays no part.
+template <class W, class B, class A, class Delay, class Keep>
+[[gnu::always_inline]] inline W ArbitraryStepOf(int order, W x, B b, A a, Delay delay, Keep keep) {
+  const W y = Times(b(0), x) + delay(0);
+  for (int k = 0; k < order - 1; ++k) keep(k, Times(b(k + 1), x) - Times(a(k + 1), y) + delay(k + 1));
+  W last = Times(b(order), x) - Times(a(order), y);
+  if (order > 1) last = last + delay(order);
+  keep(order - 1, last);
+  return y;
+}
+
+/// One sample on stored taps and delay values.
 template <class Tap>
 [[gnu::always_inline]] inline WideOf<Tap> ArbitraryStep(const Tap* taps, Tap* delay, int order, WideOf<Tap> x) {
-  const Tap* a = taps + order;
-  const WideOf<Tap> y = Times(Widen(taps[0]), x) + Widen(delay[0]);
-  for (int k = 0; k < order - 1; ++k) {
-    delay[k] = Stored<Tap>(Times(Widen(taps[k + 1]), x) - Times(Widen(a[k + 1]), y) + Widen(delay[k + 1]));
-  }
-  WideOf<Tap> last = Times(Widen(taps[order]), x) - Times(Widen(a[order]), y);
-  if (order > 1) last = last + Widen(delay[order]);
-  delay[order - 1] = Stored<Tap>(last);
-  return y;
+  return ArbitraryStepOf(
+      order, x, [taps](int i) { return Widen(taps[i]); }, [taps, order](int i) { return Widen(taps[order + i]); },
+      [delay](int k) { return Widen(delay[k]); }, [delay](int k, WideOf<Tap> v) { delay[k] = Stored<Tap>(v); });
 }
 
 /// Two samples in the exact two-step form: the delay line is read and written once, for N >= 2.
@@ -183,16 +189,25 @@ void ArbitraryOrder(const Tap* taps, Tap* delay, int order, const Src* src, Dst*
 
 // TDF-II biquad cascade. Taps: b0, b1, b2, a1, a2 per section. Delay: d0, d1 per section.
 
+/// One section with taps b0, b1, b2, a1, a2 on x: returns y = b0·x + d0 and moves d0 and d1 on, unrounded.
+template <class W>
+[[gnu::always_inline]] inline W BiQuadSection(const W (&taps)[5], W& d0, W& d1, W x) {
+  const W y = Times(taps[0], x) + d0;
+  d0 = Times(taps[1], x) - Times(taps[3], y) + d1;
+  d1 = Times(taps[2], x) - Times(taps[4], y);
+  return y;
+}
+
 /// One sample through all sections; `record(section, input, output)` sees each section's signal.
 template <class Tap, class Record>
 [[gnu::always_inline]] inline WideOf<Tap> BiQuadStep(const Tap* taps, Tap* delay, int numBq, WideOf<Tap> x,
                                                      Record record) {
   for (int s = 0; s < numBq; ++s, taps += 5, delay += 2) {
-    const WideOf<Tap> b0 = Widen(taps[0]), b1 = Widen(taps[1]), b2 = Widen(taps[2]);
-    const WideOf<Tap> a1 = Widen(taps[3]), a2 = Widen(taps[4]);
-    const WideOf<Tap> y = Times(b0, x) + Widen(delay[0]);
-    delay[0] = Stored<Tap>(Times(b1, x) - Times(a1, y) + Widen(delay[1]));
-    delay[1] = Stored<Tap>(Times(b2, x) - Times(a2, y));
+    const WideOf<Tap> section[5] = {Widen(taps[0]), Widen(taps[1]), Widen(taps[2]), Widen(taps[3]), Widen(taps[4])};
+    WideOf<Tap> d0 = Widen(delay[0]), d1 = Widen(delay[1]);
+    const WideOf<Tap> y = BiQuadSection(section, d0, d1, x);
+    delay[0] = Stored<Tap>(d0);
+    delay[1] = Stored<Tap>(d1);
     record(s, x, y);
     x = y;
   }

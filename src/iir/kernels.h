@@ -93,24 +93,18 @@ using StoreR2 = StoreScaled<AddHalfAndTruncate>;
 
 // Arbitrary order. Taps: b0..bN, then a1..aN. Delay: d0..d(N-1) and the spare element d(N), which is 0.
 
-/// One sample over taps b(0 .. N) and a(1 .. N) and the delay values delay(0 .. N), all as doubles: each new delay
-/// value goes to keep(k, value) once delay(k + 1) has been read. For N == 1 the spare element plays no part.
-template <class W, class B, class A, class Delay, class Keep>
-[[gnu::always_inline]] inline W ArbitraryStepOf(int order, W x, B b, A a, Delay delay, Keep keep) {
-  const W y = Times(b(0), x) + delay(0);
-  for (int k = 0; k < order - 1; ++k) keep(k, Times(b(k + 1), x) - Times(a(k + 1), y) + delay(k + 1));
-  W last = Times(b(order), x) - Times(a(order), y);
-  if (order > 1) last = last + delay(order);
-  keep(order - 1, last);
-  return y;
-}
-
-/// One sample on stored taps and delay values.
+/// One sample. For N == 1 the spare element plays no part.
 template <class Tap>
 [[gnu::always_inline]] inline WideOf<Tap> ArbitraryStep(const Tap* taps, Tap* delay, int order, WideOf<Tap> x) {
-  return ArbitraryStepOf(
-      order, x, [taps](int i) { return Widen(taps[i]); }, [taps, order](int i) { return Widen(taps[order + i]); },
-      [delay](int k) { return Widen(delay[k]); }, [delay](int k, WideOf<Tap> v) { delay[k] = Stored<Tap>(v); });
+  const Tap* a = taps + order;
+  const WideOf<Tap> y = Times(Widen(taps[0]), x) + Widen(delay[0]);
+  for (int k = 0; k < order - 1; ++k) {
+    delay[k] = Stored<Tap>(Times(Widen(taps[k + 1]), x) - Times(Widen(a[k + 1]), y) + Widen(delay[k + 1]));
+  }
+  WideOf<Tap> last = Times(Widen(taps[order]), x) - Times(Widen(a[order]), y);
+  if (order > 1) last = last + Widen(delay[order]);
+  delay[order - 1] = Stored<Tap>(last);
+  return y;
 }
 
 /// Two samples in the exact two-step form: the delay line is read and written once, for N >= 2.

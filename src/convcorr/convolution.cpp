@@ -50,12 +50,16 @@ StatusCode Conv16s(const Int16* src1, int len1, const Int16* src2, int len2, Int
   if (len1 < 1 || len2 < 1) return StatusBadLength;
   const Operands<Int16> in = Order(src1, len1, src2, len2);
   if (ConvBySizeFFT(in.L, in.S)) return ConvolveFFTAllocating16s(in.l, in.L, in.s, in.S, dst, scaleFactor);
-  // The sums in single precision, each product exact.
+  // The sums in single precision, each product exact. The temporary of a short convolution is on the stack; only a
+  // long one can fail to get its own.
   const Int64 dstLen = in.L + in.S - 1;
-  Owned<Float32> sums(dstLen);
+  constexpr Int64 StackSums = 150;
+  Float32 local[StackSums];
+  Owned<Float32> block(dstLen > StackSums ? dstLen : 0);
+  Float32* sums = dstLen > StackSums ? block.Get() : local;
   if (!sums) return StatusNoMemory;
-  DirectConvolution<true>(in.l, in.L, in.s, in.S, sums.Get());
-  ConvertNearest(sums.Get(), dst, size_t(dstLen), scaleFactor);
+  DirectConvolution<true>(in.l, in.L, in.s, in.S, sums);
+  ConvertNearest(sums, dst, size_t(dstLen), scaleFactor);
   return StatusOk;
 }
 

@@ -21,7 +21,7 @@ inline constexpr Int64 MaxExactTaps = 128;
 inline void AccumulateExact(const Int16* lb, Int64 count, const Int16* s, Int64 taps, Float32* out) {
   using V = simd::Doubles;
   constexpr Int64 W = Int64(simd::Lanes<Float64>), Registers = 8, Tile = Registers * W, Chunk = 256;
-  static_assert(Chunk % Tile == 0);
+  static_assert(Chunk % Tile == 0 && Int64(simd::Lanes<Int16>) == 4 * W);
   using Rounded = simd::Vector<Float32, size_t(W)>;
   Float64 tap[MaxExactTaps];
   for (Int64 m = 0; m < taps; ++m) tap[m] = s[m];
@@ -34,14 +34,28 @@ inline void AccumulateExact(const Int16* lb, Int64 count, const Int16* s, Int64 
     const Int64 j0 = first - (taps - 1);
     Int64 k = 0;
     for (; k < span && j0 + k < 0; ++k) samples[k] = 0;
-    for (; k < span && j0 + k < count; ++k) samples[k] = lb[j0 + k];
+    const Int64 inside = std::min(span, count - j0);
+    for (; k + Int64(simd::Lanes<Int16>) <= inside; k += Int64(simd::Lanes<Int16>)) {
+      const auto ints = simd::Widen(simd::Load(lb + j0 + k));
+      const auto low = simd::ToDoubles(ints.low), high = simd::ToDoubles(ints.high);
+      simd::Store(samples + k, low.low);
+      simd::Store(samples + k + W, low.high);
+      simd::Store(samples + k + 2 * W, high.low);
+      simd::Store(samples + k + 3 * W, high.high);
+    }
+    for (; k < inside; ++k) samples[k] = lb[j0 + k];
     for (; k < span; ++k) samples[k] = 0;
     for (Int64 t = first; t < end; t += Tile) {
       const Int64 valid = std::min(Tile, end - t);
-      Float64 sums[Tile] = {};
-      for (Int64 i = 0; i < valid; ++i) sums[i] = out[t + i];
+      // A last tile that is not full works on a copy of its outputs.
+      Float32 part[Tile];
+      Float32* sums = out + t;
+      if (valid < Tile) {
+        for (Int64 i = 0; i < Tile; ++i) part[i] = i < valid ? out[t + i] : 0.0f;
+        sums = part;
+      }
       V acc[Registers];
-      for (Int64 r = 0; r < Registers; ++r) acc[r] = simd::Load(sums + r * W);
+      for (Int64 r = 0; r < Registers; ++r) acc[r] = simd::LoadDoubles(sums + r * W);
       // Only the taps that meet a sample of the block in some lane.
       for (Int64 m = std::max<Int64>(0, t - count + 1), last = std::min(taps - 1, t + Tile - 1); m <= last; ++m) {
         const V factor = simd::Broadcast<V>(tap[m]);
@@ -51,8 +65,8 @@ inline void AccumulateExact(const Int16* lb, Int64 count, const Int16* s, Int64 
           acc[r] = __builtin_convertvector(__builtin_convertvector(sum, Rounded), V);
         }
       }
-      for (Int64 r = 0; r < Registers; ++r) simd::Store(sums + r * W, acc[r]);
-      for (Int64 i = 0; i < valid; ++i) out[t + i] = Float32(sums[i]);
+      for (Int64 r = 0; r < Registers; ++r) simd::StoreDoubles(sums + r * W, acc[r]);
+      if (valid < Tile) Copy(part, out + t, size_t(valid));
     }
   }
 }

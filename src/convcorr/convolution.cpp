@@ -45,22 +45,28 @@ StatusCode Conv(const T* src1, int len1, const T* src2, int len2, T* dst) {
   return ConvolveFFTAllocating(in.l, in.L, in.s, in.S, dst);
 }
 
+/// The direct sums in single precision, each product exact, in the temporary `sums`, then scaled into dst.
+StatusCode DirectConv16s(const Operands<Int16>& in, Int16* dst, int scaleFactor, Float32* sums) {
+  if (!sums) return StatusNoMemory;
+  DirectConvolution<true>(in.l, in.L, in.s, in.S, sums);
+  ConvertNearest(sums, dst, size_t(in.L + in.S - 1), scaleFactor);
+  return StatusOk;
+}
+
 StatusCode Conv16s(const Int16* src1, int len1, const Int16* src2, int len2, Int16* dst, int scaleFactor) {
   if (AnyNull(src1, src2, dst)) return StatusNullPointer;
   if (len1 < 1 || len2 < 1) return StatusBadLength;
   const Operands<Int16> in = Order(src1, len1, src2, len2);
   if (ConvBySizeFFT(in.L, in.S)) return ConvolveFFTAllocating16s(in.l, in.L, in.s, in.S, dst, scaleFactor);
-  // The sums in single precision, each product exact. The temporary of a short convolution is on the stack; only a
-  // long one can fail to get its own.
+  // The temporary of a short convolution is on the stack; only a long one can fail to get its own.
   const Int64 dstLen = in.L + in.S - 1;
   constexpr Int64 StackSums = 150;
-  Float32 local[StackSums];
-  Owned<Float32> block(dstLen > StackSums ? dstLen : 0);
-  Float32* sums = dstLen > StackSums ? block.Get() : local;
-  if (!sums) return StatusNoMemory;
-  DirectConvolution<true>(in.l, in.L, in.s, in.S, sums);
-  ConvertNearest(sums, dst, size_t(dstLen), scaleFactor);
-  return StatusOk;
+  if (dstLen <= StackSums) {
+    Float32 sums[StackSums];
+    return DirectConv16s(in, dst, scaleFactor, sums);
+  }
+  const Owned<Float32> sums(dstLen);
+  return DirectConv16s(in, dst, scaleFactor, sums.Get());
 }
 
 StatusCode ConvolveGetBufferSize(int len1, int len2, int dataType, int algType, int* size) {

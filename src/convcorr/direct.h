@@ -13,6 +13,9 @@ namespace vrks::convcorr {
 /// The most taps that the 16-bit direct sums take in registers; the direct path has at most 75.
 inline constexpr Int64 MaxExactTaps = 128;
 
+/// Below this many products the 16-bit direct sums are formed one output at a time.
+inline constexpr Int64 FewProducts = 16;
+
 /// The 16-bit form of AccumulateBlock for up to 128 taps: a tile of outputs in double lanes over all taps, each sum
 /// rounded to single precision after every product as the scalar loop does. The products are exact and so are the
 /// double sums of an integer-valued Float32 and one, so only the rounding to single precision acts. The samples of the
@@ -25,16 +28,17 @@ inline void AccumulateExact(const Int16* lb, Int64 count, const Int16* s, Int64 
   using Rounded = simd::Vector<Float32, size_t(W)>;
   Float64 tap[MaxExactTaps];
   for (Int64 m = 0; m < taps; ++m) tap[m] = s[m];
-  Float64 samples[Chunk + MaxExactTaps];
+  Float64 samples[Chunk + MaxExactTaps + W];
   const Int64 total = count + taps - 1;
   for (Int64 first = 0; first < total; first += Chunk) {
     const Int64 end = std::min(total, first + Chunk);
     // samples[k] is lb[first - (taps - 1) + k].
     const Int64 span = (end - first + Tile - 1) / Tile * Tile + taps - 1;
     const Int64 j0 = first - (taps - 1);
-    Int64 k = 0;
-    for (; k < span && j0 + k < 0; ++k) samples[k] = 0;
-    const Int64 inside = std::min(span, count - j0);
+    // Zeros before and after the block a register at a time, the samples eight or more at a time.
+    const Int64 lead = std::clamp<Int64>(-j0, 0, span), inside = std::clamp<Int64>(count - j0, lead, span);
+    for (Int64 z = 0; z < lead; z += W) simd::Store(samples + z, V{});
+    Int64 k = lead;
     for (; k + Int64(simd::Lanes<Int16>) <= inside; k += Int64(simd::Lanes<Int16>)) {
       const auto ints = simd::Widen(simd::Load(lb + j0 + k));
       const auto low = simd::ToDoubles(ints.low), high = simd::ToDoubles(ints.high);
@@ -44,7 +48,7 @@ inline void AccumulateExact(const Int16* lb, Int64 count, const Int16* s, Int64 
       simd::Store(samples + k + 3 * W, high.high);
     }
     for (; k < inside; ++k) samples[k] = lb[j0 + k];
-    for (; k < span; ++k) samples[k] = 0;
+    for (; k < span; k += W) simd::Store(samples + k, V{});
     for (Int64 t = first; t < end; t += Tile) {
       const Int64 valid = std::min(Tile, end - t);
       // A last tile that is not full works on a copy of its outputs.
@@ -91,7 +95,8 @@ void AccumulateBlock(const In* lb, Int64 count, const In* s, Int64 taps, T* out)
     out[n] = acc;
   };
   if constexpr (ExactProducts && std::same_as<In, Int16> && std::same_as<T, Float32>) {
-    if (taps <= MaxExactTaps) return AccumulateExact(lb, count, s, taps, out);
+    // A few products cost less one by one than the set-up of a tile.
+    if (taps <= MaxExactTaps && count * taps > FewProducts) return AccumulateExact(lb, count, s, taps, out);
   }
   Int64 n = 0;
   // Where every tap has a sample, a tile of outputs is held in registers over all taps.

@@ -37,7 +37,7 @@ inline void AccumulateExact(const Int16* lb, Int64 count, const Int16* s, Int64 
     const Int64 j0 = first - (taps - 1);
     // Zeros before and after the block a register at a time, the samples eight or more at a time.
     const Int64 lead = std::clamp<Int64>(-j0, 0, span), inside = std::clamp<Int64>(count - j0, lead, span);
-    for (Int64 z = 0; z < lead; z += W) simd::Store(samples + z, V{});
+    Zero(samples, size_t(lead));
     Int64 k = lead;
     for (; k + Int64(simd::Lanes<Int16>) <= inside; k += Int64(simd::Lanes<Int16>)) {
       const auto ints = simd::Widen(simd::Load(lb + j0 + k));
@@ -50,16 +50,19 @@ inline void AccumulateExact(const Int16* lb, Int64 count, const Int16* s, Int64 
     for (; k < inside; ++k) samples[k] = lb[j0 + k];
     for (; k < span; k += W) simd::Store(samples + k, V{});
     for (Int64 t = first; t < end; t += Tile) {
+      // The outputs of a last tile that is not full go in and out lane by lane past the last whole register.
       const Int64 valid = std::min(Tile, end - t);
-      // A last tile that is not full works on a copy of its outputs.
-      Float32 part[Tile];
-      Float32* sums = out + t;
-      if (valid < Tile) {
-        for (Int64 i = 0; i < Tile; ++i) part[i] = i < valid ? out[t + i] : 0.0f;
-        sums = part;
-      }
       V acc[Registers];
-      for (Int64 r = 0; r < Registers; ++r) acc[r] = simd::LoadDoubles(sums + r * W);
+      for (Int64 r = 0; r < Registers; ++r) {
+        if (r * W + W <= valid) {
+          acc[r] = simd::LoadDoubles(out + t + r * W);
+        } else {
+          acc[r] = V{};
+          for (Int64 j = 0; j < W; ++j) {
+            if (r * W + j < valid) acc[r][j] = out[t + r * W + j];
+          }
+        }
+      }
       // Only the taps that meet a sample of the block in some lane.
       for (Int64 m = std::max<Int64>(0, t - count + 1), last = std::min(taps - 1, t + Tile - 1); m <= last; ++m) {
         const V factor = simd::Broadcast<V>(tap[m]);
@@ -69,8 +72,15 @@ inline void AccumulateExact(const Int16* lb, Int64 count, const Int16* s, Int64 
           acc[r] = __builtin_convertvector(__builtin_convertvector(sum, Rounded), V);
         }
       }
-      for (Int64 r = 0; r < Registers; ++r) simd::StoreDoubles(sums + r * W, acc[r]);
-      if (valid < Tile) Copy(part, out + t, size_t(valid));
+      for (Int64 r = 0; r < Registers; ++r) {
+        if (r * W + W <= valid) {
+          simd::StoreDoubles(out + t + r * W, acc[r]);
+        } else {
+          for (Int64 j = 0; j < W; ++j) {
+            if (r * W + j < valid) out[t + r * W + j] = Float32(acc[r][j]);
+          }
+        }
+      }
     }
   }
 }

@@ -111,12 +111,32 @@ template <class V>
   }
 }
 
+/// The largest shift at which every scaled tap and word is a normal Float32 or zero.
+constexpr int NormalShift = 126;
+
+/// W taps or words from p as the block forms store them, value · 2^-sh rounded to Float32, widened to doubles. Up to
+/// NormalShift a scaled tap (15 bits) is exact in Float32, and a word may be rounded before it is scaled, which is
+/// cheaper and gives the same value.
+template <bool Normal, size_t W, class T>
+[[gnu::always_inline]] inline auto Down(const T* p, Shift shift) {
+  if constexpr (!Normal) {
+    return AsFloat32(Widened<W>(p) * shift.down);
+  } else if constexpr (sizeof(T) == 2) {
+    return Widened<W>(p) * shift.down;
+  } else if constexpr (W == 1) {
+    return Float64(Float32(*p)) * shift.down;
+  } else {
+    simd::Ints v{};
+    for (size_t i = 0; i < W; ++i) v[i] = p[i];
+    return simd::ToDoubles(simd::ToFloats(v)).low * shift.down;
+  }
+}
+
 /// Words k .. k + W - 1 of the next sample, from words k + 1 on.
-template <size_t W>
+template <bool Normal, size_t W>
 [[gnu::always_inline]] inline void NextWords(const Int16* b, const Int16* a, Int32* words, int k, Float64 x, Float64 y,
                                              Shift shift) {
   using V = decltype(Widened<W>(words));
-  const auto down = [shift](V v) { return AsFloat32(v * shift.down); };
   const auto spread = [](Float64 f) {
     if constexpr (W == 1) {
       return f;
@@ -124,21 +144,22 @@ template <size_t W>
       return simd::Broadcast<V>(f);
     }
   };
-  const V next = Times(down(Widened<W>(b + k + 1)), spread(x)) - Times(down(Widened<W>(a + k + 1)), spread(y)) +
-                 down(Widened<W>(words + k + 1));
+  const V next = Times(Down<Normal, W>(b + k + 1, shift), spread(x)) -
+                 Times(Down<Normal, W>(a + k + 1, shift), spread(y)) + Down<Normal, W>(words + k + 1, shift);
   StoreWords(words + k, next, shift);
 }
 
+template <bool Normal>
 Int16 DirectOneSample(Int16 src, const Int16* taps, int order, Int32* words, Shift shift) {
   constexpr size_t W = simd::Lanes<Float64>;
   const Int16* a = taps + order + 1;
-  const auto down = [shift](Int32 value) { return Float64(ScaledDown(value, shift)); };
+  const auto down = [shift](const auto* p) { return Down<Normal, 1>(p, shift); };
   const Float64 x = src;
-  const Float64 y = Times(down(taps[0]), x) + down(words[0]);
+  const Float64 y = Times(down(taps), x) + down(words);
   int k = 0;
-  for (; k + int(W) < order; k += int(W)) NextWords<W>(taps, a, words, k, x, y, shift);
-  for (; k < order - 1; ++k) NextWords<1>(taps, a, words, k, x, y, shift);
-  Float64 last = Times(down(taps[order]), x) - Times(down(a[order]), y);
+  for (; k + int(W) < order; k += int(W)) NextWords<Normal, W>(taps, a, words, k, x, y, shift);
+  for (; k < order - 1; ++k) NextWords<Normal, 1>(taps, a, words, k, x, y, shift);
+  Float64 last = Times(down(taps + order), x) - Times(down(a + order), y);
   if (order > 1) last = last + 0.0;  // the spare element
   StoreWords(words + order - 1, last, shift);
   Int16 out;
@@ -146,17 +167,25 @@ Int16 DirectOneSample(Int16 src, const Int16* taps, int order, Int32* words, Shi
   return out;
 }
 
+/// One section of a cascade on one sample, its two words moved on.
+template <bool Normal>
+Float64 BiQuadSectionOneSample(const Int16* taps, Int32* words, Float64 x, Shift shift) {
+  const auto down = [shift](const auto* p) { return Down<Normal, 1>(p, shift); };
+  const Float64 section[5] = {down(taps), down(taps + 1), down(taps + 2), down(taps + 4), down(taps + 5)};
+  Float64 d0 = down(words), d1 = down(words + 1);
+  const Float64 y = BiQuadSection(section, d0, d1, x);
+  words[0] = ToWord<HalfToEven>(Float32(d0), shift);
+  words[1] = ToWord<HalfToEven>(Float32(d1), shift);
+  return y;
+}
+
 /// The same for a cascade whose shifts have all been found valid.
 Int16 BiQuadOneSample(Int16 src, const Int16* taps, int numBq, Int32* words) {
   Float64 x = src;
   for (int s = 0; s < numBq; ++s, taps += 6, words += 2) {
     const Shift shift(taps[3]);
-    const auto down = [shift](Int32 value) { return Float64(ScaledDown(value, shift)); };
-    const Float64 section[5] = {down(taps[0]), down(taps[1]), down(taps[2]), down(taps[4]), down(taps[5])};
-    Float64 d0 = down(words[0]), d1 = down(words[1]);
-    x = BiQuadSection(section, d0, d1, x);
-    words[0] = ToWord<HalfToEven>(Float32(d0), shift);
-    words[1] = ToWord<HalfToEven>(Float32(d1), shift);
+    x = taps[3] <= NormalShift ? BiQuadSectionOneSample<true>(taps, words, x, shift)
+                               : BiQuadSectionOneSample<false>(taps, words, x, shift);
   }
   Int16 out;
   StoreR1(0)(&out, x);
@@ -212,7 +241,8 @@ StatusCode Direct(const Int16* src, Int16* dst, int len, const Int16* taps, int 
   if (sh < 0) return StatusNegativeTapsScale;
   if (len < 1) return StatusBadLength;
   if (len > 1) return DirectBlock(src, dst, len, taps, order, delayWords, Shift(sh));
-  *dst = DirectOneSample(*src, taps, order, delayWords, Shift(sh));
+  *dst = sh <= NormalShift ? DirectOneSample<true>(*src, taps, order, delayWords, Shift(sh))
+                           : DirectOneSample<false>(*src, taps, order, delayWords, Shift(sh));
   return StatusOk;
 }
 

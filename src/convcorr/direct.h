@@ -16,19 +16,20 @@ inline constexpr Int64 MaxExactTaps = 128;
 /// Below this many products the 16-bit direct sums are formed one output at a time.
 inline constexpr Int64 FewProducts = 16;
 
-/// The 16-bit form of AccumulateBlock for up to 128 taps: a tile of outputs in double lanes over all taps, each sum
+/// The 16-bit form of AccumulateBlock for up to 128 taps: tiles of outputs in double lanes over all taps, each sum
 /// rounded to single precision after every product as the scalar loop does. The products are exact and so are the
 /// double sums of an integer-valued Float32 and one, so only the rounding to single precision acts. The samples of the
 /// block are taken as doubles in chunks, with zeros outside the block: a zero product leaves a sum as it is, since a
-/// sum of integers that starts from +0 is never -0.
-inline void AccumulateExact(const Int16* lb, Int64 count, const Int16* s, Int64 taps, Float32* out) {
+/// sum of integers that starts from +0 is never -0. A tile holds Registers registers of outputs.
+template <Int64 Registers>
+void AccumulateExactTiles(const Int16* lb, Int64 count, const Int16* s, Int64 taps, Float32* out) {
   using V = simd::Doubles;
-  constexpr Int64 W = Int64(simd::Lanes<Float64>), Registers = 8, Tile = Registers * W, Chunk = 256;
+  constexpr Int64 W = Int64(simd::Lanes<Float64>), Tile = Registers * W, Chunk = 256 / Tile * Tile;
   static_assert(Chunk % Tile == 0 && Int64(simd::Lanes<Int16>) == 4 * W);
   using Rounded = simd::Vector<Float32, size_t(W)>;
   Float64 tap[MaxExactTaps];
   for (Int64 m = 0; m < taps; ++m) tap[m] = s[m];
-  Float64 samples[Chunk + MaxExactTaps + W];
+  Float64 samples[256 + MaxExactTaps + W];
   const Int64 total = count + taps - 1;
   for (Int64 first = 0; first < total; first += Chunk) {
     const Int64 end = std::min(total, first + Chunk);
@@ -83,6 +84,15 @@ inline void AccumulateExact(const Int16* lb, Int64 count, const Int16* s, Int64 
       }
     }
   }
+}
+
+/// Tiles of four, six or eight registers, the least that holds all outputs.
+inline void AccumulateExact(const Int16* lb, Int64 count, const Int16* s, Int64 taps, Float32* out) {
+  constexpr Int64 W = Int64(simd::Lanes<Float64>);
+  const Int64 registers = (count + taps - 1 + W - 1) / W;
+  if (registers <= 4) return AccumulateExactTiles<4>(lb, count, s, taps, out);
+  if (registers <= 6) return AccumulateExactTiles<6>(lb, count, s, taps, out);
+  AccumulateExactTiles<8>(lb, count, s, taps, out);
 }
 
 /// Outputs n of the product of a block lb (count values) with s (taps values) added into out[0 .. count+taps-2], each

@@ -131,8 +131,19 @@ std::vector<Int16> DirectConv16s(const std::vector<Int16>& x, const std::vector<
 
 // Full-range samples, whose sums pass 2^24 and so round after every product.
 TEST(Conv16s, DirectSumsRoundInSinglePrecisionAfterEveryProduct) {
-  for (auto [n1, n2] :
-       {std::pair{1, 1}, {8, 8}, {5, 31}, {20, 31}, {64, 64}, {75, 75}, {3, 200}, {4200, 20}, {9000, 31}}) {
+  for (auto [n1, n2] : {std::pair{1, 1},
+                        {4, 4},
+                        {5, 4},
+                        {6, 6},
+                        {7, 7},
+                        {8, 8},
+                        {5, 31},
+                        {20, 31},
+                        {64, 64},
+                        {75, 75},
+                        {3, 200},
+                        {4200, 20},
+                        {9000, 31}}) {
     const std::vector<Int16> a = Noise<Int16>(size_t(n1), 3), b = Noise<Int16>(size_t(n2), 4);
     for (int scaleFactor : {0, 16, 21}) {
       std::vector<Int16> y(size_t(n1 + n2 - 1));

@@ -36,7 +36,7 @@ void AccumulateExactTiles(const Int16* lb, Int64 count, const Int16* s, Int64 ta
     // samples[k] is lb[first - (taps - 1) + k].
     const Int64 span = (end - first + Tile - 1) / Tile * Tile + taps - 1;
     const Int64 j0 = first - (taps - 1);
-    // Zeros before and after the block a register at a time, the samples eight or more at a time.
+    // Zeros before the block, its samples a register of Int16 at a time, and zeros after it a register at a time.
     const Int64 lead = std::clamp<Int64>(-j0, 0, span), inside = std::clamp<Int64>(count - j0, lead, span);
     Zero(samples, size_t(lead));
     Int64 k = lead;

@@ -58,12 +58,20 @@ StatusCode Conv16s(const Int16* src1, int len1, const Int16* src2, int len2, Int
   if (len1 < 1 || len2 < 1) return StatusBadLength;
   const Operands<Int16> in = Order(src1, len1, src2, len2);
   if (ConvBySizeFFT(in.L, in.S)) return ConvolveFFTAllocating16s(in.l, in.L, in.s, in.S, dst, scaleFactor);
-  // The temporary of a short convolution is on the stack; only a long one can fail to get its own.
   const Int64 dstLen = in.L + in.S - 1;
-  constexpr Int64 StackSums = 150;
+  // The temporary of a short convolution is on the stack; only a long one can fail to get its own. The short one is
+  // converted in whole registers, with zeros past its end, which costs less than the conversion's own tail.
+  constexpr Int64 StackSums = 150, Step = 4 * Int64(simd::Lanes<Float32>);
   if (dstLen <= StackSums) {
-    Float32 sums[StackSums];
-    return DirectConv16s(in, dst, scaleFactor, sums);
+    constexpr Int64 Padded = AlignUp(StackSums, Step);
+    Float32 sums[Padded];
+    Int16 values[Padded];
+    const Int64 whole = AlignUp(dstLen, Step);
+    DirectConvolution<true>(in.l, in.L, in.s, in.S, sums);
+    Zero(sums + dstLen, size_t(whole - dstLen));
+    ConvertNearest(sums, values, size_t(whole), scaleFactor);
+    Copy(values, dst, size_t(dstLen));
+    return StatusOk;
   }
   const Owned<Float32> sums(dstLen);
   return DirectConv16s(in, dst, scaleFactor, sums.Get());

@@ -20,9 +20,10 @@ inline constexpr Int64 FewProducts = 16;
 /// rounded to single precision after every product as the scalar loop does. The products are exact and so are the
 /// double sums of an integer-valued Float32 and one, so only the rounding to single precision acts. The samples of the
 /// block are taken as doubles in chunks, with zeros outside the block: a zero product leaves a sum as it is, since a
-/// sum of integers that starts from +0 is never -0. A tile holds Registers registers of outputs.
+/// sum of integers that starts from +0 is never -0. A tile holds Registers registers of outputs. With `fresh` the sums
+/// start from +0 and out is only written.
 template <Int64 Registers>
-void AccumulateExactTiles(const Int16* lb, Int64 count, const Int16* s, Int64 taps, Float32* out) {
+void AccumulateExactTiles(const Int16* lb, Int64 count, const Int16* s, Int64 taps, Float32* out, bool fresh) {
   using V = simd::Doubles;
   constexpr Int64 W = Int64(simd::Lanes<Float64>), Tile = Registers * W, Chunk = 256 / Tile * Tile;
   static_assert(Chunk % Tile == 0 && Int64(simd::Lanes<Int16>) == 4 * W);
@@ -55,10 +56,11 @@ void AccumulateExactTiles(const Int16* lb, Int64 count, const Int16* s, Int64 ta
       const Int64 valid = std::min(Tile, end - t);
       V acc[Registers];
       for (Int64 r = 0; r < Registers; ++r) {
+        acc[r] = V{};
+        if (fresh) continue;
         if (r * W + W <= valid) {
           acc[r] = simd::LoadDoubles(out + t + r * W);
         } else {
-          acc[r] = V{};
           for (Int64 j = 0; j < W; ++j) {
             if (r * W + j < valid) acc[r][j] = out[t + r * W + j];
           }
@@ -87,19 +89,19 @@ void AccumulateExactTiles(const Int16* lb, Int64 count, const Int16* s, Int64 ta
 }
 
 /// Tiles of four, six or eight registers, the least that holds all outputs.
-inline void AccumulateExact(const Int16* lb, Int64 count, const Int16* s, Int64 taps, Float32* out) {
+inline void AccumulateExact(const Int16* lb, Int64 count, const Int16* s, Int64 taps, Float32* out, bool fresh) {
   constexpr Int64 W = Int64(simd::Lanes<Float64>);
   const Int64 registers = (count + taps - 1 + W - 1) / W;
-  if (registers <= 4) return AccumulateExactTiles<4>(lb, count, s, taps, out);
-  if (registers <= 6) return AccumulateExactTiles<6>(lb, count, s, taps, out);
-  AccumulateExactTiles<8>(lb, count, s, taps, out);
+  if (registers <= 4) return AccumulateExactTiles<4>(lb, count, s, taps, out, fresh);
+  if (registers <= 6) return AccumulateExactTiles<6>(lb, count, s, taps, out, fresh);
+  AccumulateExactTiles<8>(lb, count, s, taps, out, fresh);
 }
 
 /// Outputs n of the product of a block lb (count values) with s (taps values) added into out[0 .. count+taps-2], each
 /// output adding its products by increasing index of s in its own precision T (16-bit data: Float32 values summed as
-/// float(double(acc) + exact product)).
+/// float(double(acc) + exact product)). With `fresh` each output starts from +0 instead, and out is only written.
 template <bool ExactProducts, class In, class T>
-void AccumulateBlock(const In* lb, Int64 count, const In* s, Int64 taps, T* out) {
+void AccumulateBlock(const In* lb, Int64 count, const In* s, Int64 taps, T* out, bool fresh) {
   const auto term = [](T acc, In a, In b) {
     if constexpr (ExactProducts) {
       return T(Float64(acc) + Float64(a) * Float64(b));
@@ -108,7 +110,7 @@ void AccumulateBlock(const In* lb, Int64 count, const In* s, Int64 taps, T* out)
     }
   };
   const auto one = [&](Int64 n) {
-    T acc = out[n];
+    T acc = fresh ? T{} : out[n];
     for (Int64 m = std::max<Int64>(0, n - count + 1), end = std::min(taps - 1, n); m <= end; ++m) {
       acc = term(acc, s[m], lb[n - m]);
     }
@@ -116,7 +118,7 @@ void AccumulateBlock(const In* lb, Int64 count, const In* s, Int64 taps, T* out)
   };
   if constexpr (ExactProducts && std::same_as<In, Int16> && std::same_as<T, Float32>) {
     // A few products cost less one by one than the set-up of a tile.
-    if (taps <= MaxExactTaps && count * taps > FewProducts) return AccumulateExact(lb, count, s, taps, out);
+    if (taps <= MaxExactTaps && count * taps > FewProducts) return AccumulateExact(lb, count, s, taps, out, fresh);
   }
   Int64 n = 0;
   // Where every tap has a sample, a tile of outputs is held in registers over all taps.
@@ -126,7 +128,7 @@ void AccumulateBlock(const In* lb, Int64 count, const In* s, Int64 taps, T* out)
     for (; n < taps - 1; ++n) one(n);
     for (; n + Tile <= count; n += Tile) {
       V acc[4];
-      for (int k = 0; k < 4; ++k) acc[k] = simd::LoadAs<V>(out + n + k * W);
+      for (int k = 0; k < 4; ++k) acc[k] = fresh ? V{} : simd::LoadAs<V>(out + n + k * W);
       for (Int64 m = 0; m < taps; ++m) {
         const V tap = simd::Broadcast<V>(s[m]);
         for (int k = 0; k < 4; ++k) acc[k] += tap * simd::LoadAs<V>(lb + n + k * W - m);
@@ -143,15 +145,14 @@ template <bool ExactProducts, class In, class T>
 void DirectConvolution(const In* l, Int64 L, const In* s, Int64 S, T* dst) {
   constexpr Int64 Block = 4096;
   if (L < Block) {
-    Zero(dst, size_t(L + S - 1));
-    AccumulateBlock<ExactProducts>(l, L, s, S, dst);
+    AccumulateBlock<ExactProducts>(l, L, s, S, dst, true);
     return;
   }
   Zero(dst, size_t(S - 1));
   for (Int64 start = 0; start < L; start += Block) {
     const Int64 count = std::min(Block, L - start);
     Zero(dst + start + S - 1, size_t(count));
-    AccumulateBlock<ExactProducts>(l + start, count, s, S, dst + start);
+    AccumulateBlock<ExactProducts>(l + start, count, s, S, dst + start, false);
   }
 }
 

@@ -64,15 +64,17 @@ Int32 ToWord(Float32 value, Shift shift) {
 // find it stored, and each new delay value goes back to its word at once. The delay words of arbitrary order are
 // independent once the output is known, so they are formed in double lanes, each lane doing what the scalar step does.
 
-/// W values from p as doubles: a double for W = 1, else the lanes of a register.
-template <size_t W, class T>
-[[gnu::always_inline]] inline auto Widened(const T* p) {
-  if constexpr (W == 1) {
+/// N values from p as doubles: V is a double and N 1, or V the register and N values fill its first lanes, the others
+/// being 0.
+template <class V, size_t N, class T>
+[[gnu::always_inline]] inline V Widened(const T* p) {
+  if constexpr (std::floating_point<V>) {
+    static_assert(N == 1);
     return Float64(*p);
   } else {
-    static_assert(W == simd::Lanes<Float64>);
+    static_assert(std::same_as<V, simd::Doubles> && N <= simd::Lanes<Float64>);
     simd::Vector<T> v{};
-    for (size_t i = 0; i < W; ++i) v[i] = p[i];
+    for (size_t i = 0; i < N; ++i) v[i] = p[i];
     if constexpr (sizeof(T) == 2) {
       return simd::ToDoubles(simd::Widen(v).low).low;
     } else {
@@ -91,11 +93,12 @@ template <class V>
   }
 }
 
-/// The words of delay values held as Float32 (ToWord with ±0.5 and truncation, lane by lane), stored at dst.
-template <class V>
+/// The words of N delay values held as Float32 (ToWord, lane by lane), stored at dst: ±0.5 and truncation, or
+/// rounding half to even.
+template <class Rounding, size_t N, class V>
 [[gnu::always_inline]] inline void StoreWords(Int32* dst, V value, Shift shift) {
   if constexpr (std::floating_point<V>) {
-    *dst = ToWord<AddHalfAndTruncate>(Float32(value), shift);
+    *dst = ToWord<Rounding>(Float32(value), shift);
   } else {
     using Bits = simd::Vector<Int64>;
     const V v = AsFloat32(value) * shift.up;
@@ -104,78 +107,86 @@ template <class V>
         std::bit_cast<V>(std::bit_cast<Bits>(simd::Min(simd::Max(v, simd::Broadcast<V>(Float64(INT32_MIN))),
                                                        simd::Broadcast<V>(Float64(INT32_MAX)))) &
                          Bits(v == v));
-    const Bits sign = std::bit_cast<Bits>(clamped) & std::bit_cast<Int64>(-0.0);
-    const V half = std::bit_cast<V>(sign | std::bit_cast<Int64>(0.5));
-    const simd::Ints words = simd::TruncateToInts(clamped + half, clamped + half);
-    std::memcpy(dst, &words, simd::Lanes<Float64> * sizeof(Int32));
+    simd::Ints words;
+    if constexpr (std::same_as<Rounding, HalfToEven>) {
+      words = simd::RoundToInts(clamped, clamped);
+    } else {
+      static_assert(std::same_as<Rounding, AddHalfAndTruncate>);
+      const Bits sign = std::bit_cast<Bits>(clamped) & std::bit_cast<Int64>(-0.0);
+      const V half = std::bit_cast<V>(sign | std::bit_cast<Int64>(0.5));
+      words = simd::TruncateToInts(clamped + half, clamped + half);
+    }
+    std::memcpy(dst, &words, N * sizeof(Int32));
   }
 }
 
 /// The largest shift at which every scaled tap and word is a normal Float32 or zero.
 constexpr int NormalShift = 126;
 
-/// W taps or words from p as the block forms store them, value · 2^-sh rounded to Float32, widened to doubles. Up to
+/// N taps or words from p as the block forms store them, value · 2^-sh rounded to Float32, widened to doubles. Up to
 /// NormalShift a scaled tap (15 bits) is exact in Float32, and a word may be rounded before it is scaled, which is
 /// cheaper and gives the same value.
-template <bool Normal, size_t W, class T>
-[[gnu::always_inline]] inline auto Down(const T* p, Shift shift) {
+template <bool Normal, class V, size_t N, class T>
+[[gnu::always_inline]] inline V Down(const T* p, Shift shift) {
   if constexpr (!Normal) {
-    return AsFloat32(Widened<W>(p) * shift.down);
+    return AsFloat32(Widened<V, N>(p) * shift.down);
   } else if constexpr (sizeof(T) == 2) {
-    return Widened<W>(p) * shift.down;
-  } else if constexpr (W == 1) {
+    return Widened<V, N>(p) * shift.down;
+  } else if constexpr (std::floating_point<V>) {
     return Float64(Float32(*p)) * shift.down;
   } else {
     simd::Ints v{};
-    for (size_t i = 0; i < W; ++i) v[i] = p[i];
+    for (size_t i = 0; i < N; ++i) v[i] = p[i];
     return simd::ToDoubles(simd::ToFloats(v)).low * shift.down;
   }
 }
 
-/// Words k .. k + W - 1 of the next sample, from words k + 1 on.
-template <bool Normal, size_t W>
+/// A double in every lane of V, or as it is.
+template <class V>
+[[gnu::always_inline]] inline V Spread(Float64 f) {
+  if constexpr (std::floating_point<V>) {
+    return f;
+  } else {
+    return simd::Broadcast<V>(f);
+  }
+}
+
+/// Words k .. k + N - 1 of the next sample, from words k + 1 on.
+template <bool Normal, class V, size_t N>
 [[gnu::always_inline]] inline void NextWords(const Int16* b, const Int16* a, Int32* words, int k, Float64 x, Float64 y,
                                              Shift shift) {
-  using V = decltype(Widened<W>(words));
-  const auto spread = [](Float64 f) {
-    if constexpr (W == 1) {
-      return f;
-    } else {
-      return simd::Broadcast<V>(f);
-    }
-  };
-  const V next = Times(Down<Normal, W>(b + k + 1, shift), spread(x)) -
-                 Times(Down<Normal, W>(a + k + 1, shift), spread(y)) + Down<Normal, W>(words + k + 1, shift);
-  StoreWords(words + k, next, shift);
+  const V next = Times(Down<Normal, V, N>(b + k + 1, shift), Spread<V>(x)) -
+                 Times(Down<Normal, V, N>(a + k + 1, shift), Spread<V>(y)) + Down<Normal, V, N>(words + k + 1, shift);
+  StoreWords<AddHalfAndTruncate, N>(words + k, next, shift);
 }
 
 template <bool Normal>
 Int16 DirectOneSample(Int16 src, const Int16* taps, int order, Int32* words, Shift shift) {
   constexpr size_t W = simd::Lanes<Float64>;
   const Int16* a = taps + order + 1;
-  const auto down = [shift](const auto* p) { return Down<Normal, 1>(p, shift); };
+  const auto down = [shift](const auto* p) { return Down<Normal, Float64, 1>(p, shift); };
   const Float64 x = src;
   const Float64 y = Times(down(taps), x) + down(words);
   int k = 0;
-  for (; k + int(W) < order; k += int(W)) NextWords<Normal, W>(taps, a, words, k, x, y, shift);
-  for (; k < order - 1; ++k) NextWords<Normal, 1>(taps, a, words, k, x, y, shift);
+  for (; k + int(W) < order; k += int(W)) NextWords<Normal, simd::Doubles, W>(taps, a, words, k, x, y, shift);
+  for (; k < order - 1; ++k) NextWords<Normal, Float64, 1>(taps, a, words, k, x, y, shift);
   Float64 last = Times(down(taps + order), x) - Times(down(a + order), y);
   if (order > 1) last = last + 0.0;  // the spare element
-  StoreWords(words + order - 1, last, shift);
+  StoreWords<AddHalfAndTruncate, 1>(words + order - 1, last, shift);
   Int16 out;
   StoreR1(0)(&out, y);
   return out;
 }
 
-/// One section of a cascade on one sample, its two words moved on.
+/// One section of a cascade on one sample, its two words moved on together: lane 0 forms d0 = b1·x - a1·y + d1 and
+/// lane 1 d1 = b2·x - a2·y, plus a zero that changes no word.
 template <bool Normal>
 Float64 BiQuadSectionOneSample(const Int16* taps, Int32* words, Float64 x, Shift shift) {
-  const auto down = [shift](const auto* p) { return Down<Normal, 1>(p, shift); };
-  const Float64 section[5] = {down(taps), down(taps + 1), down(taps + 2), down(taps + 4), down(taps + 5)};
-  Float64 d0 = down(words), d1 = down(words + 1);
-  const Float64 y = BiQuadSection(section, d0, d1, x);
-  words[0] = ToWord<HalfToEven>(Float32(d0), shift);
-  words[1] = ToWord<HalfToEven>(Float32(d1), shift);
+  using V = simd::Doubles;
+  const Float64 y = Times(Down<Normal, Float64, 1>(taps, shift), x) + Down<Normal, Float64, 1>(words, shift);
+  const V next = Times(Down<Normal, V, 2>(taps + 1, shift), Spread<V>(x)) -
+                 Times(Down<Normal, V, 2>(taps + 4, shift), Spread<V>(y)) + Down<Normal, V, 1>(words + 1, shift);
+  StoreWords<HalfToEven, 2>(words, next, shift);
   return y;
 }
 

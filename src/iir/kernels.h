@@ -183,25 +183,16 @@ void ArbitraryOrder(const Tap* taps, Tap* delay, int order, const Src* src, Dst*
 
 // TDF-II biquad cascade. Taps: b0, b1, b2, a1, a2 per section. Delay: d0, d1 per section.
 
-/// One section with taps b0, b1, b2, a1, a2 on x: returns y = b0·x + d0 and moves d0 and d1 on, unrounded.
-template <class W>
-[[gnu::always_inline]] inline W BiQuadSection(const W (&taps)[5], W& d0, W& d1, W x) {
-  const W y = Times(taps[0], x) + d0;
-  d0 = Times(taps[1], x) - Times(taps[3], y) + d1;
-  d1 = Times(taps[2], x) - Times(taps[4], y);
-  return y;
-}
-
 /// One sample through all sections; `record(section, input, output)` sees each section's signal.
 template <class Tap, class Record>
 [[gnu::always_inline]] inline WideOf<Tap> BiQuadStep(const Tap* taps, Tap* delay, int numBq, WideOf<Tap> x,
                                                      Record record) {
   for (int s = 0; s < numBq; ++s, taps += 5, delay += 2) {
-    const WideOf<Tap> section[5] = {Widen(taps[0]), Widen(taps[1]), Widen(taps[2]), Widen(taps[3]), Widen(taps[4])};
-    WideOf<Tap> d0 = Widen(delay[0]), d1 = Widen(delay[1]);
-    const WideOf<Tap> y = BiQuadSection(section, d0, d1, x);
-    delay[0] = Stored<Tap>(d0);
-    delay[1] = Stored<Tap>(d1);
+    const WideOf<Tap> b0 = Widen(taps[0]), b1 = Widen(taps[1]), b2 = Widen(taps[2]);
+    const WideOf<Tap> a1 = Widen(taps[3]), a2 = Widen(taps[4]);
+    const WideOf<Tap> y = Times(b0, x) + Widen(delay[0]);
+    delay[0] = Stored<Tap>(Times(b1, x) - Times(a1, y) + Widen(delay[1]));
+    delay[1] = Stored<Tap>(Times(b2, x) - Times(a2, y));
     record(s, x, y);
     x = y;
   }

@@ -102,11 +102,9 @@ template <class Rounding, size_t N, class V>
   } else {
     using Bits = simd::Vector<Int64>;
     const V v = AsFloat32(value) * shift.up;
-    // Saturated, and a NaN as 0, as ToWord has it.
+    // Saturated, and a NaN as 0, as ToWord has it. Below the range the conversion gives INT32_MIN by itself.
     const V clamped =
-        std::bit_cast<V>(std::bit_cast<Bits>(simd::Min(simd::Max(v, simd::Broadcast<V>(Float64(INT32_MIN))),
-                                                       simd::Broadcast<V>(Float64(INT32_MAX)))) &
-                         Bits(v == v));
+        std::bit_cast<V>(std::bit_cast<Bits>(simd::Min(v, simd::Broadcast<V>(Float64(INT32_MAX)))) & Bits(v == v));
     simd::Ints words;
     if constexpr (std::same_as<Rounding, HalfToEven>) {
       words = simd::RoundToInts(clamped, clamped);

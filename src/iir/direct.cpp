@@ -93,12 +93,22 @@ template <class V>
   }
 }
 
+/// The largest shift at which every scaled tap and word is a normal Float32 or zero, and below which a value too
+/// small for a normal Float32 gives a word of 0 however it is rounded.
+constexpr int NormalShift = 124;
+
 /// The words of N delay values held as Float32 (ToWord, lane by lane), stored at dst: ±0.5 and truncation, or
-/// rounding half to even.
-template <class Rounding, size_t N, class V>
+/// rounding half to even. Up to NormalShift, rounding value · 2^sh to Float32 gives the same as rounding the value
+/// and scaling it, the one being normal where the other is, so that half to even can round the Float32 itself: the
+/// conversion gives INT32_MIN from 2^31 on, which the mask of those lanes turns into INT32_MAX.
+template <class Rounding, size_t N, class V, bool Normal = false>
 [[gnu::always_inline]] inline void StoreWords(Int32* dst, V value, Shift shift) {
   if constexpr (std::floating_point<V>) {
     *dst = ToWord<Rounding>(Float32(value), shift);
+  } else if constexpr (Normal && std::same_as<Rounding, HalfToEven>) {
+    const simd::Floats f = simd::ToFloats(value * shift.up, value * shift.up);
+    const simd::Ints words = (simd::RoundToInts(f) ^ simd::Ints(f >= 0x1p31f)) & simd::Ints(f == f);
+    std::memcpy(dst, &words, N * sizeof(Int32));
   } else {
     using Bits = simd::Vector<Int64>;
     const V v = AsFloat32(value) * shift.up;
@@ -117,9 +127,6 @@ template <class Rounding, size_t N, class V>
     std::memcpy(dst, &words, N * sizeof(Int32));
   }
 }
-
-/// The largest shift at which every scaled tap and word is a normal Float32 or zero.
-constexpr int NormalShift = 126;
 
 /// N taps or words from p as the block forms store them, value · 2^-sh rounded to Float32, widened to doubles. Up to
 /// NormalShift a scaled tap (15 bits) is exact in Float32, and a word may be rounded before it is scaled, which is
@@ -184,7 +191,7 @@ Float64 BiQuadSectionOneSample(const Int16* taps, Int32* words, Float64 x, Shift
   const Float64 y = Times(Down<Normal, Float64, 1>(taps, shift), x) + Down<Normal, Float64, 1>(words, shift);
   const V next = Times(Down<Normal, V, 2>(taps + 1, shift), Spread<V>(x)) -
                  Times(Down<Normal, V, 2>(taps + 4, shift), Spread<V>(y)) + Down<Normal, V, 1>(words + 1, shift);
-  StoreWords<HalfToEven, 2>(words, next, shift);
+  StoreWords<HalfToEven, 2, V, Normal>(words, next, shift);
   return y;
 }
 

@@ -123,7 +123,7 @@ struct BlockModel {
 TEST(IIRDirect, BlockFormsFollowTheirModel) {
   std::mt19937 random(5);
   const auto any = [&](int bits) { return Int32(random() % (2u << bits)) - (1 << bits); };
-  for (int sh : {0, 3, 14, 20, 60, 126, 127, 150, 1022, 1023, 1100, 32767}) {
+  for (int sh : {0, 3, 14, 20, 60, 124, 125, 127, 150, 1022, 1023, 1100, 32767}) {
     for (int order : {1, 2, 3, 5}) {
       {
         constexpr int len = 1;

@@ -112,7 +112,7 @@ void AddCases() {
   medians(Float64{}, "64f");
 
   // The 16-bit convolution sums in single precision with exact products, as the Float32 one does with rounded ones.
-  for (int n : {8, 16, 32, 64, 75, 76, 128, 1024}) {
+  for (int n : {1, 2, 4, 8, 16, 32, 64, 75, 76, 128, 1024}) {
     const Int16* a16 = Array<Int16>(size_t(n), 7);
     const Int16* b16 = Array<Int16>(size_t(n), 8);
     const Float32* a = Array<Float32>(size_t(n), 7);

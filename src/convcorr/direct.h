@@ -13,35 +13,59 @@ namespace vrks::convcorr {
 /// The most taps that the 16-bit direct sums take in registers; the direct path has at most 75.
 inline constexpr Int64 MaxExactTaps = 128;
 
-/// The 16-bit form of AccumulateBlock for up to 128 taps: a tile of outputs in double lanes over all taps, each sum
+/// Below this many products the 16-bit direct sums are formed one output at a time.
+inline constexpr Int64 FewProducts = 16;
+
+/// The 16-bit form of AccumulateBlock for up to 128 taps: tiles of outputs in double lanes over all taps, each sum
 /// rounded to single precision after every product as the scalar loop does. The products are exact and so are the
 /// double sums of an integer-valued Float32 and one, so only the rounding to single precision acts. The samples of the
 /// block are taken as doubles in chunks, with zeros outside the block: a zero product leaves a sum as it is, since a
-/// sum of integers that starts from +0 is never -0.
-inline void AccumulateExact(const Int16* lb, Int64 count, const Int16* s, Int64 taps, Float32* out) {
+/// sum of integers that starts from +0 is never -0. A tile holds Registers registers of outputs. With `fresh` the sums
+/// start from +0 and out is only written.
+template <Int64 Registers>
+void AccumulateExactTiles(const Int16* lb, Int64 count, const Int16* s, Int64 taps, Float32* out, bool fresh) {
   using V = simd::Doubles;
-  constexpr Int64 W = Int64(simd::Lanes<Float64>), Registers = 8, Tile = Registers * W, Chunk = 256;
-  static_assert(Chunk % Tile == 0);
+  constexpr Int64 W = Int64(simd::Lanes<Float64>), Tile = Registers * W, Chunk = 256 / Tile * Tile;
+  static_assert(Chunk % Tile == 0 && Int64(simd::Lanes<Int16>) == 4 * W);
   using Rounded = simd::Vector<Float32, size_t(W)>;
   Float64 tap[MaxExactTaps];
   for (Int64 m = 0; m < taps; ++m) tap[m] = s[m];
-  Float64 samples[Chunk + MaxExactTaps];
+  Float64 samples[256 + MaxExactTaps + W];
   const Int64 total = count + taps - 1;
   for (Int64 first = 0; first < total; first += Chunk) {
     const Int64 end = std::min(total, first + Chunk);
     // samples[k] is lb[first - (taps - 1) + k].
     const Int64 span = (end - first + Tile - 1) / Tile * Tile + taps - 1;
     const Int64 j0 = first - (taps - 1);
-    Int64 k = 0;
-    for (; k < span && j0 + k < 0; ++k) samples[k] = 0;
-    for (; k < span && j0 + k < count; ++k) samples[k] = lb[j0 + k];
-    for (; k < span; ++k) samples[k] = 0;
+    // Zeros before the block, its samples a register of Int16 at a time, and zeros after it a register at a time.
+    const Int64 lead = std::clamp<Int64>(-j0, 0, span), inside = std::clamp<Int64>(count - j0, lead, span);
+    Zero(samples, size_t(lead));
+    Int64 k = lead;
+    for (; k + Int64(simd::Lanes<Int16>) <= inside; k += Int64(simd::Lanes<Int16>)) {
+      const auto ints = simd::Widen(simd::Load(lb + j0 + k));
+      const auto low = simd::ToDoubles(ints.low), high = simd::ToDoubles(ints.high);
+      simd::Store(samples + k, low.low);
+      simd::Store(samples + k + W, low.high);
+      simd::Store(samples + k + 2 * W, high.low);
+      simd::Store(samples + k + 3 * W, high.high);
+    }
+    for (; k < inside; ++k) samples[k] = lb[j0 + k];
+    for (; k < span; k += W) simd::Store(samples + k, V{});
     for (Int64 t = first; t < end; t += Tile) {
+      // The outputs of a last tile that is not full go in and out lane by lane past the last whole register.
       const Int64 valid = std::min(Tile, end - t);
-      Float64 sums[Tile] = {};
-      for (Int64 i = 0; i < valid; ++i) sums[i] = out[t + i];
       V acc[Registers];
-      for (Int64 r = 0; r < Registers; ++r) acc[r] = simd::Load(sums + r * W);
+      for (Int64 r = 0; r < Registers; ++r) {
+        acc[r] = V{};
+        if (fresh) continue;
+        if (r * W + W <= valid) {
+          acc[r] = simd::LoadDoubles(out + t + r * W);
+        } else {
+          for (Int64 j = 0; j < W; ++j) {
+            if (r * W + j < valid) acc[r][j] = out[t + r * W + j];
+          }
+        }
+      }
       // Only the taps that meet a sample of the block in some lane.
       for (Int64 m = std::max<Int64>(0, t - count + 1), last = std::min(taps - 1, t + Tile - 1); m <= last; ++m) {
         const V factor = simd::Broadcast<V>(tap[m]);
@@ -51,17 +75,33 @@ inline void AccumulateExact(const Int16* lb, Int64 count, const Int16* s, Int64 
           acc[r] = __builtin_convertvector(__builtin_convertvector(sum, Rounded), V);
         }
       }
-      for (Int64 r = 0; r < Registers; ++r) simd::Store(sums + r * W, acc[r]);
-      for (Int64 i = 0; i < valid; ++i) out[t + i] = Float32(sums[i]);
+      for (Int64 r = 0; r < Registers; ++r) {
+        if (r * W + W <= valid) {
+          simd::StoreDoubles(out + t + r * W, acc[r]);
+        } else {
+          for (Int64 j = 0; j < W; ++j) {
+            if (r * W + j < valid) out[t + r * W + j] = Float32(acc[r][j]);
+          }
+        }
+      }
     }
   }
 }
 
+/// Tiles of four, six or eight registers, the least that holds all outputs.
+inline void AccumulateExact(const Int16* lb, Int64 count, const Int16* s, Int64 taps, Float32* out, bool fresh) {
+  constexpr Int64 W = Int64(simd::Lanes<Float64>);
+  const Int64 registers = (count + taps - 1 + W - 1) / W;
+  if (registers <= 4) return AccumulateExactTiles<4>(lb, count, s, taps, out, fresh);
+  if (registers <= 6) return AccumulateExactTiles<6>(lb, count, s, taps, out, fresh);
+  AccumulateExactTiles<8>(lb, count, s, taps, out, fresh);
+}
+
 /// Outputs n of the product of a block lb (count values) with s (taps values) added into out[0 .. count+taps-2], each
 /// output adding its products by increasing index of s in its own precision T (16-bit data: Float32 values summed as
-/// float(double(acc) + exact product)).
+/// float(double(acc) + exact product)). With `fresh` each output starts from +0 instead, and out is only written.
 template <bool ExactProducts, class In, class T>
-void AccumulateBlock(const In* lb, Int64 count, const In* s, Int64 taps, T* out) {
+void AccumulateBlock(const In* lb, Int64 count, const In* s, Int64 taps, T* out, bool fresh) {
   const auto term = [](T acc, In a, In b) {
     if constexpr (ExactProducts) {
       return T(Float64(acc) + Float64(a) * Float64(b));
@@ -70,14 +110,15 @@ void AccumulateBlock(const In* lb, Int64 count, const In* s, Int64 taps, T* out)
     }
   };
   const auto one = [&](Int64 n) {
-    T acc = out[n];
+    T acc = fresh ? T{} : out[n];
     for (Int64 m = std::max<Int64>(0, n - count + 1), end = std::min(taps - 1, n); m <= end; ++m) {
       acc = term(acc, s[m], lb[n - m]);
     }
     out[n] = acc;
   };
   if constexpr (ExactProducts && std::same_as<In, Int16> && std::same_as<T, Float32>) {
-    if (taps <= MaxExactTaps) return AccumulateExact(lb, count, s, taps, out);
+    // A few products cost less one by one than the set-up of a tile.
+    if (taps <= MaxExactTaps && count * taps > FewProducts) return AccumulateExact(lb, count, s, taps, out, fresh);
   }
   Int64 n = 0;
   // Where every tap has a sample, a tile of outputs is held in registers over all taps.
@@ -87,7 +128,7 @@ void AccumulateBlock(const In* lb, Int64 count, const In* s, Int64 taps, T* out)
     for (; n < taps - 1; ++n) one(n);
     for (; n + Tile <= count; n += Tile) {
       V acc[4];
-      for (int k = 0; k < 4; ++k) acc[k] = simd::LoadAs<V>(out + n + k * W);
+      for (int k = 0; k < 4; ++k) acc[k] = fresh ? V{} : simd::LoadAs<V>(out + n + k * W);
       for (Int64 m = 0; m < taps; ++m) {
         const V tap = simd::Broadcast<V>(s[m]);
         for (int k = 0; k < 4; ++k) acc[k] += tap * simd::LoadAs<V>(lb + n + k * W - m);
@@ -104,15 +145,14 @@ template <bool ExactProducts, class In, class T>
 void DirectConvolution(const In* l, Int64 L, const In* s, Int64 S, T* dst) {
   constexpr Int64 Block = 4096;
   if (L < Block) {
-    Zero(dst, size_t(L + S - 1));
-    AccumulateBlock<ExactProducts>(l, L, s, S, dst);
+    AccumulateBlock<ExactProducts>(l, L, s, S, dst, true);
     return;
   }
   Zero(dst, size_t(S - 1));
   for (Int64 start = 0; start < L; start += Block) {
     const Int64 count = std::min(Block, L - start);
     Zero(dst + start + S - 1, size_t(count));
-    AccumulateBlock<ExactProducts>(l + start, count, s, S, dst + start);
+    AccumulateBlock<ExactProducts>(l + start, count, s, S, dst + start, false);
   }
 }
 

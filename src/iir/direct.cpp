@@ -2,11 +2,15 @@
 // units of 2^-sh. The block forms run the Float32-taps kernels on a temporary copy; the single-sample forms stay in
 // 32-bit integers, which wrap.
 #include <algorithm>
+#include <bit>
+#include <concepts>
+#include <cstring>
 
 #include "common/checks.h"
 #include "common/entry.h"
 #include "common/memory.h"
 #include "common/scaling.h"
+#include "common/simd.h"
 #include "iir/kernels.h"
 #include "vrks/iir.h"
 
@@ -56,38 +60,174 @@ Int32 ToWord(Float32 value, Shift shift) {
   return RoundSaturate<Int32, Rounding>(v);
 }
 
-StatusCode Direct(const Int16* src, Int16* dst, int len, const Int16* taps, int order, Int32* delayWords) {
-  if (order < 1) return StatusIIROrderBelowOne;
-  if (AnyNull(src, taps, delayWords, dst)) return StatusNullPointer;
-  if (ArbitraryBytes(order) > MaxBytes) return StatusNoMemory;
-  const int sh = taps[order + 1];
-  if (sh < 0) return StatusNegativeTapsScale;
-  if (len < 1) return StatusBadLength;
+// One sample with no temporary: each tap and delay word is scaled where the step meets it, as the block loops would
+// find it stored, and each new delay value goes back to its word at once. The delay words of arbitrary order are
+// independent once the output is known, so they are formed in double lanes, each lane doing what the scalar step does.
+
+/// N values from p as doubles: V is a double and N 1, or V the register and N values fill its first lanes, the others
+/// being 0.
+template <class V, size_t N, class T>
+[[gnu::always_inline]] inline V Widened(const T* p) {
+  if constexpr (std::floating_point<V>) {
+    static_assert(N == 1);
+    return Float64(*p);
+  } else {
+    static_assert(std::same_as<V, simd::Doubles> && N <= simd::Lanes<Float64>);
+    simd::Vector<T> v{};
+    for (size_t i = 0; i < N; ++i) v[i] = p[i];
+    if constexpr (sizeof(T) == 2) {
+      return simd::ToDoubles(simd::Widen(v).low).low;
+    } else {
+      return simd::ToDoubles(v).low;
+    }
+  }
+}
+
+/// Each lane rounded to Float32 and widened again.
+template <class V>
+[[gnu::always_inline]] inline V AsFloat32(V v) {
+  if constexpr (std::floating_point<V>) {
+    return Float64(Float32(v));
+  } else {
+    return simd::ToDoubles(simd::ToFloats(v, v)).low;
+  }
+}
+
+/// The largest shift at which every scaled tap and word is a normal Float32 or zero, and below which a value too
+/// small for a normal Float32 gives a word of 0 however it is rounded.
+constexpr int NormalShift = 124;
+
+/// The words of N delay values held as Float32 (ToWord, lane by lane), stored at dst: ±0.5 and truncation, or
+/// rounding half to even. Up to NormalShift, rounding value · 2^sh to Float32 gives the same as rounding the value
+/// and scaling it, the one being normal where the other is, so that half to even can round the Float32 itself: the
+/// conversion gives INT32_MIN from 2^31 on, which the mask of those lanes turns into INT32_MAX.
+template <class Rounding, size_t N, class V, bool Normal = false>
+[[gnu::always_inline]] inline void StoreWords(Int32* dst, V value, Shift shift) {
+  if constexpr (std::floating_point<V>) {
+    *dst = ToWord<Rounding>(Float32(value), shift);
+  } else if constexpr (Normal && std::same_as<Rounding, HalfToEven>) {
+    const simd::Floats f = simd::ToFloats(value * shift.up, value * shift.up);
+    const simd::Ints words = (simd::RoundToInts(f) ^ simd::Ints(f >= 0x1p31f)) & simd::Ints(f == f);
+    std::memcpy(dst, &words, N * sizeof(Int32));
+  } else {
+    using Bits = simd::Vector<Int64>;
+    const V v = AsFloat32(value) * shift.up;
+    // Saturated, and a NaN as 0, as ToWord has it. Below the range the conversion gives INT32_MIN by itself.
+    const V clamped =
+        std::bit_cast<V>(std::bit_cast<Bits>(simd::Min(v, simd::Broadcast<V>(Float64(INT32_MAX)))) & Bits(v == v));
+    simd::Ints words;
+    if constexpr (std::same_as<Rounding, HalfToEven>) {
+      words = simd::RoundToInts(clamped, clamped);
+    } else {
+      static_assert(std::same_as<Rounding, AddHalfAndTruncate>);
+      const Bits sign = std::bit_cast<Bits>(clamped) & std::bit_cast<Int64>(-0.0);
+      const V half = std::bit_cast<V>(sign | std::bit_cast<Int64>(0.5));
+      words = simd::TruncateToInts(clamped + half, clamped + half);
+    }
+    std::memcpy(dst, &words, N * sizeof(Int32));
+  }
+}
+
+/// N taps or words from p as the block forms store them, value · 2^-sh rounded to Float32, widened to doubles. Up to
+/// NormalShift a scaled tap (15 bits) is exact in Float32, and a word may be rounded before it is scaled, which is
+/// cheaper and gives the same value.
+template <bool Normal, class V, size_t N, class T>
+[[gnu::always_inline]] inline V Down(const T* p, Shift shift) {
+  if constexpr (!Normal) {
+    return AsFloat32(Widened<V, N>(p) * shift.down);
+  } else if constexpr (sizeof(T) == 2) {
+    return Widened<V, N>(p) * shift.down;
+  } else if constexpr (std::floating_point<V>) {
+    return Float64(Float32(*p)) * shift.down;
+  } else {
+    simd::Ints v{};
+    for (size_t i = 0; i < N; ++i) v[i] = p[i];
+    return simd::ToDoubles(simd::ToFloats(v)).low * shift.down;
+  }
+}
+
+/// A double in every lane of V, or as it is.
+template <class V>
+[[gnu::always_inline]] inline V Spread(Float64 f) {
+  if constexpr (std::floating_point<V>) {
+    return f;
+  } else {
+    return simd::Broadcast<V>(f);
+  }
+}
+
+/// Words k .. k + N - 1 of the next sample, from words k + 1 on.
+template <bool Normal, class V, size_t N>
+[[gnu::always_inline]] inline void NextWords(const Int16* b, const Int16* a, Int32* words, int k, Float64 x, Float64 y,
+                                             Shift shift) {
+  const V next = Times(Down<Normal, V, N>(b + k + 1, shift), Spread<V>(x)) -
+                 Times(Down<Normal, V, N>(a + k + 1, shift), Spread<V>(y)) + Down<Normal, V, N>(words + k + 1, shift);
+  StoreWords<AddHalfAndTruncate, N>(words + k, next, shift);
+}
+
+template <bool Normal>
+Int16 DirectOneSample(Int16 src, const Int16* taps, int order, Int32* words, Shift shift) {
+  constexpr size_t W = simd::Lanes<Float64>;
+  const Int16* a = taps + order + 1;
+  const auto down = [shift](const auto* p) { return Down<Normal, Float64, 1>(p, shift); };
+  const Float64 x = src;
+  const Float64 y = Times(down(taps), x) + down(words);
+  int k = 0;
+  for (; k + int(W) < order; k += int(W)) NextWords<Normal, simd::Doubles, W>(taps, a, words, k, x, y, shift);
+  for (; k < order - 1; ++k) NextWords<Normal, Float64, 1>(taps, a, words, k, x, y, shift);
+  Float64 last = Times(down(taps + order), x) - Times(down(a + order), y);
+  if (order > 1) last = last + 0.0;  // the spare element
+  StoreWords<AddHalfAndTruncate, 1>(words + order - 1, last, shift);
+  Int16 out;
+  StoreR1(0)(&out, y);
+  return out;
+}
+
+/// One section of a cascade on one sample, its two words moved on together: lane 0 forms d0 = b1·x - a1·y + d1 and
+/// lane 1 d1 = b2·x - a2·y, plus a zero that changes no word.
+template <bool Normal>
+Float64 BiQuadSectionOneSample(const Int16* taps, Int32* words, Float64 x, Shift shift) {
+  using V = simd::Doubles;
+  const Float64 y = Times(Down<Normal, Float64, 1>(taps, shift), x) + Down<Normal, Float64, 1>(words, shift);
+  const V next = Times(Down<Normal, V, 2>(taps + 1, shift), Spread<V>(x)) -
+                 Times(Down<Normal, V, 2>(taps + 4, shift), Spread<V>(y)) + Down<Normal, V, 1>(words + 1, shift);
+  StoreWords<HalfToEven, 2, V, Normal>(words, next, shift);
+  return y;
+}
+
+/// The same for a cascade whose shifts have all been found valid.
+Int16 BiQuadOneSample(Int16 src, const Int16* taps, int numBq, Int32* words) {
+  Float64 x = src;
+  for (int s = 0; s < numBq; ++s, taps += 6, words += 2) {
+    const Shift shift(taps[3]);
+    x = taps[3] <= NormalShift ? BiQuadSectionOneSample<true>(taps, words, x, shift)
+                               : BiQuadSectionOneSample<false>(taps, words, x, shift);
+  }
+  Int16 out;
+  StoreR1(0)(&out, x);
+  return out;
+}
+
+/// The block forms past their checks: on the stored taps and delay values. Apart from the calls of one sample, so
+/// that those do not pay for the block loops' frame.
+[[gnu::noinline]] StatusCode DirectBlock(const Int16* src, Int16* dst, int len, const Int16* taps, int order,
+                                         Int32* delayWords, Shift shift) {
   const Int64 tapCount = 2 * Int64{order} + 1;
   Scratch scratch(tapCount + order + 1);
   if (!scratch) return StatusNoMemory;
   Float32* stored = scratch.Get();
   Float32* delay = stored + tapCount;
-  const Shift shift(sh);
   for (int i = 0; i <= order; ++i) stored[i] = ScaledDown(taps[i], shift);
   for (int i = 1; i <= order; ++i) stored[order + i] = ScaledDown(taps[order + 1 + i], shift);
   for (int i = 0; i < order; ++i) delay[i] = ScaledDown(delayWords[i], shift);
   delay[order] = 0;
-  if (len == 1) {
-    // One sample by the step that the block loops take for their last one.
-    StoreR1(0)(dst, ArbitraryStep(stored, delay, order, Float64(*src)));
-  } else {
-    ArbitraryOrder(stored, delay, order, src, dst, len, LoadWide{}, StoreR1(0));
-  }
+  ArbitraryOrder(stored, delay, order, src, dst, len, LoadWide{}, StoreR1(0));
   for (int i = 0; i < order; ++i) delayWords[i] = ToWord<AddHalfAndTruncate>(delay[i], shift);
   return StatusOk;
 }
 
-StatusCode BiQuadDirect(const Int16* src, Int16* dst, int len, const Int16* taps, int numBq, Int32* delayWords) {
-  if (numBq < 1) return StatusIIROrderBelowOne;
-  if (AnyNull(src, taps, delayWords, dst)) return StatusNullPointer;
-  if (BiQuadBytes(numBq) > MaxBytes) return StatusNoMemory;
-  if (len < 1) return StatusBadLength;
+[[gnu::noinline]] StatusCode BiQuadBlock(const Int16* src, Int16* dst, int len, const Int16* taps, int numBq,
+                                         Int32* delayWords) {
   const Int64 tapCount = 5 * Int64{numBq};
   Scratch scratch(tapCount + 2 * Int64{numBq});
   if (!scratch) return StatusNoMemory;
@@ -102,14 +242,36 @@ StatusCode BiQuadDirect(const Int16* src, Int16* dst, int len, const Int16* taps
     for (int i = 0; i < 2; ++i) stored[5 * s + 3 + i] = ScaledDown(t[4 + i], shift);
     for (int i = 0; i < 2; ++i) delay[2 * s + i] = ScaledDown(delayWords[2 * s + i], shift);
   }
-  if (len == 1) {
-    StoreR1(0)(dst, BiQuadStep(stored, delay, numBq, Float64(*src), RecordNothing));
-  } else {
-    BiQuadCascade(stored, delay, numBq, src, dst, len, LoadWide{}, StoreR1(0));
-  }
+  BiQuadCascade(stored, delay, numBq, src, dst, len, LoadWide{}, StoreR1(0));
   for (int s = 0; s < numBq; ++s) {
     for (int i = 0; i < 2; ++i) delayWords[2 * s + i] = ToWord<HalfToEven>(delay[2 * s + i], Shift(taps[6 * s + 3]));
   }
+  return StatusOk;
+}
+
+StatusCode Direct(const Int16* src, Int16* dst, int len, const Int16* taps, int order, Int32* delayWords) {
+  if (order < 1) return StatusIIROrderBelowOne;
+  if (AnyNull(src, taps, delayWords, dst)) return StatusNullPointer;
+  if (ArbitraryBytes(order) > MaxBytes) return StatusNoMemory;
+  const int sh = taps[order + 1];
+  if (sh < 0) return StatusNegativeTapsScale;
+  if (len < 1) return StatusBadLength;
+  if (len > 1) return DirectBlock(src, dst, len, taps, order, delayWords, Shift(sh));
+  *dst = sh <= NormalShift ? DirectOneSample<true>(*src, taps, order, delayWords, Shift(sh))
+                           : DirectOneSample<false>(*src, taps, order, delayWords, Shift(sh));
+  return StatusOk;
+}
+
+StatusCode BiQuadDirect(const Int16* src, Int16* dst, int len, const Int16* taps, int numBq, Int32* delayWords) {
+  if (numBq < 1) return StatusIIROrderBelowOne;
+  if (AnyNull(src, taps, delayWords, dst)) return StatusNullPointer;
+  if (BiQuadBytes(numBq) > MaxBytes) return StatusNoMemory;
+  if (len < 1) return StatusBadLength;
+  if (len > 1) return BiQuadBlock(src, dst, len, taps, numBq, delayWords);
+  for (int s = 0; s < numBq; ++s) {
+    if (taps[6 * s + 3] < 0) return StatusNegativeTapsScale;
+  }
+  *dst = BiQuadOneSample(*src, taps, numBq, delayWords);
   return StatusOk;
 }
 

@@ -95,6 +95,19 @@ TEST(Conv16s, RoundsHalfToEvenAndSaturates) {
   for (size_t i = 0; i < z.size(); ++i) EXPECT_EQ(z[i], Int16(exact[i].real())) << i;
 }
 
+TEST(Conv16s, OnlyLongDirectSumsAllocateTheirTemporary) {
+  const std::vector<Int16> a = Noise<Int16>(4200, 5), b = Noise<Int16>(75, 6);
+  std::vector<Int16> y(4219);
+  EXPECT_EQ(
+      ExpectSurvivesFailedAllocations([&] { return vrksConv_16s_Sfs(a.data(), 4200, b.data(), 20, y.data(), 3); }), 1);
+  // Up to 150 sums, as 75 by 75 has, nothing is allocated.
+  for (const int n : {1, 5, 75}) {
+    const int requests = core.requests;
+    ASSERT_EQ(vrksConv_16s_Sfs(a.data(), n, b.data(), n, y.data(), 0), StatusOk);
+    EXPECT_EQ(core.requests, requests) << n;
+  }
+}
+
 /// The direct 16-bit path as written out: blocks of 4,096 samples of the longer input, and in each block every product
 /// exact, added to its output in single precision by increasing index of the shorter input; then the scale factor,
 /// rounded half to even and saturated.
@@ -118,8 +131,19 @@ std::vector<Int16> DirectConv16s(const std::vector<Int16>& x, const std::vector<
 
 // Full-range samples, whose sums pass 2^24 and so round after every product.
 TEST(Conv16s, DirectSumsRoundInSinglePrecisionAfterEveryProduct) {
-  for (auto [n1, n2] :
-       {std::pair{1, 1}, {8, 8}, {5, 31}, {20, 31}, {64, 64}, {75, 75}, {3, 200}, {4200, 20}, {9000, 31}}) {
+  for (auto [n1, n2] : {std::pair{1, 1},
+                        {4, 4},
+                        {5, 4},
+                        {6, 6},
+                        {7, 7},
+                        {8, 8},
+                        {5, 31},
+                        {20, 31},
+                        {64, 64},
+                        {75, 75},
+                        {3, 200},
+                        {4200, 20},
+                        {9000, 31}}) {
     const std::vector<Int16> a = Noise<Int16>(size_t(n1), 3), b = Noise<Int16>(size_t(n2), 4);
     for (int scaleFactor : {0, 16, 21}) {
       std::vector<Int16> y(size_t(n1 + n2 - 1));

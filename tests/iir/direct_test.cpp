@@ -1,6 +1,7 @@
 // The stateless 16-bit forms.
 #include <cmath>
 #include <random>
+#include <tuple>
 
 #include "common/scaling.h"
 #include "support/support.h"
@@ -122,7 +123,7 @@ struct BlockModel {
 TEST(IIRDirect, BlockFormsFollowTheirModel) {
   std::mt19937 random(5);
   const auto any = [&](int bits) { return Int32(random() % (2u << bits)) - (1 << bits); };
-  for (int sh : {0, 3, 14, 20, 60, 1022, 1023, 1100, 32767}) {
+  for (int sh : {0, 3, 14, 20, 60, 124, 125, 127, 150, 1022, 1023, 1100, 32767}) {
     for (int order : {1, 2, 3, 5}) {
       {
         constexpr int len = 1;
@@ -204,6 +205,16 @@ TEST(IIRDirect, BlockFormsRoundTheWordsBack) {
   ASSERT_EQ(vrksIIR_Direct_16s(&x, &y, 1, zero, 2, words), StatusOk);
   EXPECT_EQ(words[0], INT32_MAX);  // Float32(2^31 - 1) is 2^31
   EXPECT_EQ(y, 0);
+  // Words beyond the range at either end saturate in both block forms: d0 = b1·x + d1 with y = 0.
+  const Int16 wide[] = {0, -32768, 0, 0, 0, 0};
+  for (const auto& [input, d1, word] :
+       {std::tuple{Int16(32767), INT32_MIN, INT32_MIN}, std::tuple{Int16(-32768), INT32_MAX, INT32_MAX}}) {
+    Int32 arbitrary[2] = {0, d1}, biquad[2] = {0, d1};
+    ASSERT_EQ(vrksIIR_Direct_16s(&input, &y, 1, wide, 2, arbitrary), StatusOk);
+    ASSERT_EQ(vrksIIR_BiQuadDirect_16s(&input, &y, 1, wide, 1, biquad), StatusOk);
+    EXPECT_EQ(arbitrary[0], word);
+    EXPECT_EQ(biquad[0], word);
+  }
   for (const Int16 sh : {Int16(40), Int16(200), Int16(32767)}) {
     const Int16 shifted[] = {32767, 32767, sh, 32767};
     Int32 d[1] = {123456};

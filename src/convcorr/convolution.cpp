@@ -45,36 +45,28 @@ StatusCode Conv(const T* src1, int len1, const T* src2, int len2, T* dst) {
   return ConvolveFFTAllocating(in.l, in.L, in.s, in.S, dst);
 }
 
-/// The direct sums in single precision, each product exact, in the temporary `sums`, then scaled into dst.
-StatusCode DirectConv16s(const Operands<Int16>& in, Int16* dst, int scaleFactor, Float32* sums) {
-  if (!sums) return StatusNoMemory;
-  DirectConvolution<true>(in.l, in.L, in.s, in.S, sums);
-  ConvertNearest(sums, dst, size_t(in.L + in.S - 1), scaleFactor);
-  return StatusOk;
-}
-
 StatusCode Conv16s(const Int16* src1, int len1, const Int16* src2, int len2, Int16* dst, int scaleFactor) {
   if (AnyNull(src1, src2, dst)) return StatusNullPointer;
   if (len1 < 1 || len2 < 1) return StatusBadLength;
   const Operands<Int16> in = Order(src1, len1, src2, len2);
   if (ConvBySizeFFT(in.L, in.S)) return ConvolveFFTAllocating16s(in.l, in.L, in.s, in.S, dst, scaleFactor);
+  // The direct sums in single precision, each product exact, in a temporary of the call, then scaled into dst. A
+  // short one is converted in whole registers, with zeros past its end, which costs less than the conversion's tail.
   const Int64 dstLen = in.L + in.S - 1;
-  // The temporary of a short convolution is on the stack; only a long one can fail to get its own. The short one is
-  // converted in whole registers, with zeros past its end, which costs less than the conversion's own tail.
-  constexpr Int64 StackSums = 150, Step = 4 * Int64(simd::Lanes<Float32>);
-  if (dstLen <= StackSums) {
-    constexpr Int64 Padded = AlignUp(StackSums, Step);
-    Float32 sums[Padded];
-    Int16 values[Padded];
-    const Int64 whole = AlignUp(dstLen, Step);
-    DirectConvolution<true>(in.l, in.L, in.s, in.S, sums);
-    Zero(sums + dstLen, size_t(whole - dstLen));
-    ConvertNearest(sums, values, size_t(whole), scaleFactor);
+  constexpr Int64 Short = 150, Step = 4 * Int64(simd::Lanes<Float32>);
+  const Int64 whole = AlignUp(dstLen, Step);
+  const Owned<Float32> sums(dstLen <= Short ? whole : dstLen);
+  if (!sums) return StatusNoMemory;
+  DirectConvolution<true>(in.l, in.L, in.s, in.S, sums.Get());
+  if (dstLen <= Short) {
+    Int16 values[AlignUp(Short, Step)];
+    Zero(sums.Get() + dstLen, size_t(whole - dstLen));
+    ConvertNearest(sums.Get(), values, size_t(whole), scaleFactor);
     Copy(values, dst, size_t(dstLen));
-    return StatusOk;
+  } else {
+    ConvertNearest(sums.Get(), dst, size_t(dstLen), scaleFactor);
   }
-  const Owned<Float32> sums(dstLen);
-  return DirectConv16s(in, dst, scaleFactor, sums.Get());
+  return StatusOk;
 }
 
 StatusCode ConvolveGetBufferSize(int len1, int len2, int dataType, int algType, int* size) {

@@ -95,16 +95,14 @@ TEST(Conv16s, RoundsHalfToEvenAndSaturates) {
   for (size_t i = 0; i < z.size(); ++i) EXPECT_EQ(z[i], Int16(exact[i].real())) << i;
 }
 
-TEST(Conv16s, OnlyLongDirectSumsAllocateTheirTemporary) {
+TEST(Conv16s, DirectSumsFailCleanlyWithoutTheirTemporary) {
   const std::vector<Int16> a = Noise<Int16>(4200, 5), b = Noise<Int16>(75, 6);
   std::vector<Int16> y(4219);
-  EXPECT_EQ(
-      ExpectSurvivesFailedAllocations([&] { return vrksConv_16s_Sfs(a.data(), 4200, b.data(), 20, y.data(), 3); }), 1);
-  // Up to 150 sums, as 75 by 75 has, nothing is allocated.
-  for (const int n : {1, 5, 75}) {
-    const int requests = core.requests;
-    ASSERT_EQ(vrksConv_16s_Sfs(a.data(), n, b.data(), n, y.data(), 0), StatusOk);
-    EXPECT_EQ(core.requests, requests) << n;
+  // Short sums, converted in whole registers, and long ones.
+  for (auto [n1, n2] : {std::pair{1, 1}, {5, 5}, {75, 75}, {4200, 20}}) {
+    EXPECT_EQ(
+        ExpectSurvivesFailedAllocations([&] { return vrksConv_16s_Sfs(a.data(), n1, b.data(), n2, y.data(), 3); }), 1)
+        << n1 << " by " << n2;
   }
 }
 

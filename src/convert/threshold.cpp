@@ -39,6 +39,10 @@ struct Measured {
           (SquareIsNormal(larger, [&] { return re * re + im * im; }) &&
            (level == 0 || SquareIsNormal(std::fabs(level), [&] { return level * level; })))) {
         squares();
+        // The squares compare as in an unbounded exponent range where the level's leaves that of a double: a zero
+        // element lies below any level but 0, an infinite one above any finite level.
+        if (larger == 0 && l2 == 0 && level != 0) l2 = DBL_MIN;
+        if (std::isinf(larger) && std::isfinite(level)) l2 = std::min(l2, DBL_MAX);
         return;
       }
       shift = ExponentOf(larger);
@@ -128,6 +132,8 @@ struct MeasuredLanes {
     // The level's test is the same in every lane: a mask of all lanes or none.
     const auto levelNormal = V{} < V{} + (level == 0 || Measured::Normal(level * level) ? 1 : -1);
     const auto finite = Both(mre <= largest, mim <= largest);
+    // As Measured has it, an infinite element lies above the level, whose square is then held at the largest double.
+    l2 = Select(larger > largest, Smaller(l2, largest), l2);
     // A square whose larger root is below 2^-512 or above 2^512 is not normal, and is formed only beside one that
     // may be: a subnormal result costs some processors a microcode assist.
     const auto outside = Both(finite, Either(larger<V{} + 0x1p-512, larger> V{} + 0x1p512));
@@ -139,7 +145,7 @@ struct MeasuredLanes {
     every = !simd::Any(~unscaled);
     if (every) return;
     const auto subnormal = larger < smallest;
-    shift = Select(subnormal, BinadeOf(Select(subnormal, larger, V{}) * 0x1p52) - 52, BinadeOf(larger));
+    shift = Select(subnormal, BinadeOf(Integral(Select(subnormal, larger, V{}))) - 1074, BinadeOf(larger));
     down = Factors(V{} - shift);
     const V sre = down.Times(re), sim = down.Times(im);
     const auto tiny = Either(V{} + level == V{}, V{} + Float64(Measured::ExponentOf(level)) - shift < V{} - 600);
@@ -188,16 +194,35 @@ struct MeasuredLanes {
         });
   }
 
+  /// |x| · 2^1074 for a subnormal or zero x, an integer below 2^52, from its bits: 2^52 plus it, less 2^52.
+  [[gnu::always_inline]] static V Integral(V x) {
+    return std::bit_cast<V>(std::bit_cast<Words<V>>(Magnitude(x)) | std::bit_cast<UInt64>(0x1p52)) - 0x1p52;
+  }
+
   /// x · 2^k for an integer k in [-1023, 1074], rounded once, as Scaled rounds it: where 2^k is not a normal double,
   /// a first factor of 2^-1 or 2^52 is exact for every x whose result is not 0. A result under 2^-1079 is the zero
-  /// of x's sign at once, as TimesTwoTo gives it: even an underflow to 0 costs some processors a microcode assist.
+  /// of x's sign at once, as TimesTwoTo gives it: even an underflow to 0 costs some processors a microcode assist,
+  /// and so does a product of a subnormal x, which is therefore taken as ±Integral(x) · 2^-200 · 2^(k-874), the first
+  /// product exact.
   struct Factors {
     Factors() = default;
     [[gnu::always_inline]] explicit Factors(V power) : k(power) {
       first = Select(k > V{} + 1022, V{} + 0x1p52, Select(k < V{} - 1022, V{} + 0.5, V{} + 1));
       second = TwoTo(k - Select(k > V{} + 1022, V{} + 52, Select(k < V{} - 1022, V{} - 1, V{})));
     }
-    [[gnu::always_inline]] V Times(V x) const { return x * Select(BinadeOf(x) + k < V{} - 1080, V{}, first) * second; }
+    [[gnu::always_inline]] V Times(V x) const {
+      const auto subnormal = Both(Magnitude(x) < V{} + DBL_MIN, x != V{});
+      if (!simd::Any(subnormal)) [[likely]]
+        return x * Select(BinadeOf(x) + k < V{} - 1080, V{}, first) * second;
+      const V sign = std::bit_cast<V>(std::bit_cast<Words<V>>(x) & 0x8000'0000'0000'0000);
+      const V integral = Integral(Select(subnormal, x, V{}));
+      const V binade = Select(subnormal, BinadeOf(integral) - 1074, BinadeOf(x));
+      const auto gone = binade + k < V{} - 1080;
+      const V y =
+          Select(subnormal, std::bit_cast<V>(std::bit_cast<Words<V>>(integral) | std::bit_cast<Words<V>>(sign)), x);
+      const V f1 = Select(subnormal, V{} + 0x1p-200, first), f2 = Select(subnormal, TwoTo(k - 874), second);
+      return Select(gone, sign, y * f1 * f2);
+    }
     V k{}, first{}, second{};
   };
 
@@ -289,12 +314,13 @@ void ClampLanes(const ComplexFloat64* src, ComplexFloat64* dst, size_t len, Floa
   size_t i = 0;
   for (; i + L <= len; i += L) {
     const Parts<V> z = LoadSplit(src + i);
-    const MeasuredLanes m(z, level);
-    const auto replace = InPlace ? (Less ? m.m2 < m.l2 : m.m2 > m.l2) : ~(Less ? m.m2 >= m.l2 : m.m2 <= m.l2);
+    // The decision as the replacing forms take it, which costs less than the measure of the clamped elements.
+    const auto replace = ReplacedLanes<Less, InPlace>::Of(z, level);
     if (!simd::Any(replace)) {
       StoreSplit(dst + i, z);
       continue;
     }
+    const MeasuredLanes m(z, level);
     Parts<V> t = m.ToLevel(level);
     if constexpr (Less) {
       const auto zero = Both(z.re == V{}, z.im == V{});

@@ -311,11 +311,13 @@ TEST(Threshold, ComplexDoublesCompareAtEveryScale) {
     for (const auto& [withDst, inPlace, less] : valForms) {
       const auto [out, outInPlace] = BothForms(withDst, inPlace, elements, level, value);
       for (size_t i = 0; i < elements.size(); ++i) {
+        const auto [one, oneInPlace] = BothForms(withDst, inPlace, {elements[i]}, level, value);
         for (const bool place : {false, true}) {
           const D expected = relation(elements[i], level, less, place) ? value : elements[i];
-          const D got = place ? outInPlace[i] : out[i];
-          EXPECT_EQ(Bits(got), Bits(expected))
-              << "element " << i << " level " << level << (less ? " LT" : " GT") << (place ? " in place" : "");
+          for (const D got : {place ? outInPlace[i] : out[i], place ? oneInPlace[0] : one[0]}) {
+            EXPECT_EQ(Bits(got), Bits(expected))
+                << "element " << i << " level " << level << (less ? " LT" : " GT") << (place ? " in place" : "");
+          }
         }
       }
     }

@@ -99,7 +99,7 @@ TEST(Conv16s, DirectSumsFailCleanlyWithoutTheirTemporary) {
   const std::vector<Int16> a = Noise<Int16>(4200, 5), b = Noise<Int16>(75, 6);
   std::vector<Int16> y(4219);
   // Short sums, converted in whole registers, and long ones.
-  for (const std::pair<int, int> sizes : {std::pair{1, 1}, {5, 5}, {75, 75}, {4200, 20}}) {
+  for (const std::pair<int, int>& sizes : {std::pair{1, 1}, {5, 5}, {75, 75}, {4200, 20}}) {
     EXPECT_EQ(ExpectSurvivesFailedAllocations(
                   [&] { return vrksConv_16s_Sfs(a.data(), sizes.first, b.data(), sizes.second, y.data(), 3); }),
               1)

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 
 #include "common/checks.h"
 #include "common/memory.h"
@@ -112,8 +113,8 @@ template <size_t N, class T, class Kernel, class... Sources>
     if (rest == 0) return;
     T last[N];
     kernel(last, blocks.Padded(whole, rest).data()...);
-    for (size_t i = 0; i < N; ++i)
-      if (i < rest) dst[whole + i] = last[i];
+    // One copy of the bytes: stores of single elements from the block would each wait for the kernel's stores.
+    std::memcpy(static_cast<void*>(dst + whole), last, rest * sizeof(T));
   }(detail::BlockSource<N, Sources>(sources)...);
 }
 

@@ -61,7 +61,15 @@ template <class T, class W, class Rounding = HalfToEven, class Body>
 void WithScaling(Int64 scaleFactor, Body body) {
   if (scaleFactor == 0) {
     body([](W exact) { return Saturate<T>(exact); });
-  } else if (scaleFactor > 0 && scaleFactor <= BitWidth<W>) {
+  } else if (scaleFactor < 0 && -scaleFactor < std::numeric_limits<T>::digits) {
+    // ShiftLeftSaturated with its limits set once, which leaves selections that vectorise.
+    const int bits = int(-scaleFactor);
+    body([bits, high = W(Highest<T> >> bits), low = W(Lowest<T> >> bits)](W exact) {
+      return exact > high ? Highest<T> : exact < low ? Lowest<T> : T(exact << bits);
+    });
+  } else if (scaleFactor < 0) {
+    body([](W exact) { return exact > 0 ? Highest<T> : exact < 0 ? Lowest<T> : T{0}; });
+  } else if (scaleFactor <= BitWidth<W>) {
     body([bits = int(scaleFactor)](W exact) { return Saturate<T>(ShiftRightRounded<Rounding>(exact, bits)); });
   } else {
     body([scaleFactor](W exact) { return Scale<T, Rounding>(exact, scaleFactor); });

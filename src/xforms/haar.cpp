@@ -20,7 +20,7 @@ Int64 Limited(int scaleFactor) { return std::clamp(scaleFactor, -70, 70); }
 /// low = (x0 + x1)·2^-(s+1), high = (x1 - x0)·2^-(s+1), an odd last sample times 2^-s: exact, rounded half to even and
 /// saturated.
 template <std::integral T>
-StatusCode HaarFwd(const T* src, int len, T* low, T* high, int scaleFactor) {
+[[gnu::flatten]] StatusCode HaarFwd(const T* src, int len, T* low, T* high, int scaleFactor) {
   if (AnyNull(src, low, high)) return StatusNullPointer;
   if (len < 1) return StatusBadLength;
   using W = Exact<T>;
@@ -38,7 +38,7 @@ StatusCode HaarFwd(const T* src, int len, T* low, T* high, int scaleFactor) {
 }
 
 template <std::integral T>
-StatusCode HaarInv(const T* low, const T* high, T* dst, int len, int scaleFactor) {
+[[gnu::flatten]] StatusCode HaarInv(const T* low, const T* high, T* dst, int len, int scaleFactor) {
   if (AnyNull(low, high, dst)) return StatusNullPointer;
   if (len < 1) return StatusBadLength;
   using W = Exact<T>;

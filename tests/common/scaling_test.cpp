@@ -48,6 +48,11 @@ void ExpectScalesLike(long double (*round)(long double)) {
       const T expected = T(std::clamp<long double>(exact, Lowest<T>, Highest<T>));
       ASSERT_EQ((Scale<T, Rounding>(W(value), scaleFactor)), expected) << value << " at " << scaleFactor;
     }
+    // The loops' form of the rule, with its limits set once per call, gives the same.
+    WithScaling<T, W, Rounding>(scaleFactor, [&](auto scale) {
+      for (const Exact value : values)
+        ASSERT_EQ(scale(W(value)), (Scale<T, Rounding>(W(value), scaleFactor))) << value << " at " << scaleFactor;
+    });
   }
 }
 
@@ -62,6 +67,7 @@ void ExpectEveryRule() {
 
 TEST(Scale, IsExactForEveryRuleAndWidth) {
   ExpectEveryRule<UInt8, Int32>();
+  ExpectEveryRule<Int8, Int32>();
   ExpectEveryRule<Int16, Int32>();
   ExpectEveryRule<UInt32, Int64>();
   ExpectEveryRule<Int64, Int64>();

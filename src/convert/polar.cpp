@@ -1,5 +1,6 @@
 // Magnitudes, power spectra, phases and the polar form of complex data, from interleaved or split parts.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "common/checks.h"
@@ -99,33 +100,36 @@ StatusCode Magnitude32Scaled(const ComplexInt32* src, Int32* dst, int len, int s
   });
 }
 
-/// The exact sum shifted right, dropping the bits shifted out, or left, and saturated to T.
-template <class T>
-struct TruncatedSquares {
-  template <class P>
-  T operator()(P re, P im) const {
-    const UInt64 s = SumOfSquares(re, im);
-    constexpr UInt64 High = Highest<T>;
-    if (scaleFactor >= 64) return 0;
-    if (scaleFactor >= 0) return T(std::min(s >> scaleFactor, High));
-    const int n = -std::max(scaleFactor, -62);
-    if (s == 0) return 0;
-    return s > (High >> n) ? T(High) : T(s << n);
+/// The exact sum shifted right, dropping the bits shifted out, or left, and saturated to T, through `over`: the
+/// region of the scale factor is chosen once, and the sum stays in its own width, so that the loop vectorises.
+template <class T, class P, class Over>
+StatusCode TruncatedSquares(int scaleFactor, Over over) {
+  using S = decltype(SumOfSquares(P{}, P{}));
+  static constexpr S High = Highest<T>;
+  if (scaleFactor >= int(8 * sizeof(S))) return over([](P, P) { return T{0}; });
+  if (scaleFactor >= 0) {
+    return over([n = scaleFactor](P re, P im) { return T(std::min(S(SumOfSquares(re, im) >> n), High)); });
   }
-  int scaleFactor;
-};
+  const int n = -std::max(scaleFactor, -62);
+  // Where no shifted sum but 0 stays below the limit.
+  if (n >= int(std::bit_width(High)))
+    return over([](P re, P im) { return SumOfSquares(re, im) == 0 ? T{0} : T(High); });
+  return over([n](P re, P im) {
+    const S sum = SumOfSquares(re, im);
+    return sum > (High >> n) ? T(High) : T(sum << n);
+  });
+}
 
 StatusCode MagSquared32Scaled(const ComplexInt32* src, Int32* dst, int len, int scaleFactor) {
-  // Beyond 63 the whole destination is cleared.
-  return OverInterleaved(src, dst, len, TruncatedSquares<Int32>{std::min(scaleFactor, 64)});
+  return TruncatedSquares<Int32, Int32>(scaleFactor, [&](auto rule) { return OverInterleaved(src, dst, len, rule); });
 }
 
 StatusCode PowerSpectrum16Scaled(const ComplexInt16* src, Int16* dst, int len, int scaleFactor) {
-  return OverInterleaved(src, dst, len, TruncatedSquares<Int16>{scaleFactor});
+  return TruncatedSquares<Int16, Int16>(scaleFactor, [&](auto rule) { return OverInterleaved(src, dst, len, rule); });
 }
 
 StatusCode PowerSpectrum16ScaledSplit(const Int16* re, const Int16* im, Int16* dst, int len, int scaleFactor) {
-  return OverSplit(re, im, dst, len, TruncatedSquares<Int16>{scaleFactor});
+  return TruncatedSquares<Int16, Int16>(scaleFactor, [&](auto rule) { return OverSplit(re, im, dst, len, rule); });
 }
 
 // Phases.

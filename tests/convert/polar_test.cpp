@@ -43,6 +43,33 @@ TEST(Magnitude, RoundsOnceFromDouble) {
   EXPECT_EQ(OfInterleaved(vrksPowerSpectr_16sc32f, {{32767, 1}}), std::vector<Float32>{Float32(32767 * 32767 + 1)});
 }
 
+// The sum of squares times 2^-scaleFactor, the bits below the unit dropped and the result saturated, at every scale
+// factor: each region of the rule, and the shifts up to which a sum still fits below the limit.
+TEST(PowerSpectrum, TruncatedSquaresAtEveryScaleFactor) {
+  std::vector<ComplexInt16> z = {{0, 0}, {1, 0}, {0, -1}, {1, 1}, {3, 4}, {-32768, -32768}, {181, 181}, {-128, 127}};
+  const std::vector<ComplexInt16> noise = Noise<ComplexInt16>(40, 9);
+  z.insert(z.end(), noise.begin(), noise.end());
+  std::vector<Int16> re, im;
+  for (const ComplexInt16 c : z) re.push_back(c.re), im.push_back(c.im);
+  std::vector<ComplexInt32> wide;
+  for (const ComplexInt16 c : z) wide.push_back({Int32{c.re} * 65536 + 7, Int32{c.im} * 65536});
+  const auto rule = [](UInt64 sum, int scaleFactor, long double high) {
+    return Int64(std::min(std::floor(std::ldexp(static_cast<long double>(sum), -scaleFactor)), high));
+  };
+  for (int scaleFactor = -70; scaleFactor <= 70; ++scaleFactor) {
+    const std::vector<Int16> split = OfSplit(vrksPowerSpectr_16s_Sfs, re, im, scaleFactor);
+    const std::vector<Int16> interleaved = OfInterleaved(vrksPowerSpectr_16sc_Sfs, z, scaleFactor);
+    const std::vector<Int32> squared = OfInterleaved(vrksMagSquared_32sc32s_Sfs, wide, scaleFactor);
+    for (size_t i = 0; i < z.size(); ++i) {
+      const UInt64 sum = UInt64(Int64{z[i].re} * z[i].re + Int64{z[i].im} * z[i].im);
+      const UInt64 wideSum = UInt64(Int64{wide[i].re} * wide[i].re) + UInt64(Int64{wide[i].im} * wide[i].im);
+      ASSERT_EQ(split[i], rule(sum, scaleFactor, 32767)) << i << " at " << scaleFactor;
+      ASSERT_EQ(interleaved[i], rule(sum, scaleFactor, 32767)) << i << " at " << scaleFactor;
+      ASSERT_EQ(squared[i], rule(wideSum, scaleFactor, INT32_MAX)) << i << " at " << scaleFactor;
+    }
+  }
+}
+
 TEST(Magnitude, IntegerFormsRoundOrTruncateAsStated) {
   using C32 = ComplexInt32;
   EXPECT_EQ(OfInterleaved(vrksMagnitude_32sc_Sfs, {{3, 0}, {5, 0}, {7, 0}}, 1), (std::vector<Int32>{2, 2, 4}));

@@ -1,5 +1,7 @@
 // Square roots: of floats, correctly rounded, and of integers, the nearest integer to the scaled root.
 #include <algorithm>
+#include <bit>
+#include <cfloat>
 #include <cmath>
 
 #include "common/complex.h"
@@ -60,12 +62,40 @@ C PrincipalRoot(C z) {
   return {P(root.re), P(root.im)};
 }
 
-/// Double precision keeps every intermediate normal for parts that are 0 or within 2^±500; other elements are taken
-/// in the extended range.
+/// Double precision keeps every intermediate normal for parts that are 0 or within 2^±500. Other finite elements are
+/// first scaled by an even power of two, 4^-k, that brings the larger part to [1, 4): each step of the formula then
+/// rounds as in the extended range, and the root is the scaled one times 2^k, exactly, wherever the smaller part
+/// stays at least 2^-510 (so that its square is normal) and no part of the root falls below 2^-1022. The others are
+/// taken in the extended range.
 ComplexFloat64 PrincipalRootExtended(ComplexFloat64 z) {
   const auto ordinary = [](Float64 x) { return x == 0 || (std::fabs(x) >= 0x1p-500 && std::fabs(x) <= 0x1p500); };
   if (ordinary(z.re) && ordinary(z.im)) [[likely]]
     return PrincipalRoot(z);
+  const Float64 larger = std::max(std::fabs(z.re), std::fabs(z.im)),
+                smaller = std::min(std::fabs(z.re), std::fabs(z.im));
+  if (std::isfinite(larger)) {
+    // Where the larger part is subnormal, both parts are read from their bits as integers times 2^-1074: a product
+    // of a subnormal number costs some processors a microcode assist. The product with 4^-k is exact where normal.
+    const bool lifted = larger < DBL_MIN;
+    const auto lift = [lifted](Float64 x) {
+      if (!lifted) return x;
+      const UInt64 bits = std::bit_cast<UInt64>(x);
+      const Float64 integral =
+          std::bit_cast<Float64>((bits & ~(UInt64{1} << 63)) | std::bit_cast<UInt64>(0x1p52)) - 0x1p52;
+      return std::copysign(integral, x);
+    };
+    const int k = lifted ? (int(std::bit_cast<UInt64>(lift(larger)) >> 52) - 1023 - 1074) >> 1
+                         : (int(std::bit_cast<UInt64>(larger) >> 52) - 1023) >> 1;
+    const Float64 down = PowerOfTwo(-2 * k - (lifted ? 1074 : 0));
+    const ComplexFloat64 scaled = {lift(z.re) * down, lift(z.im) * down};
+    if (smaller == 0 || lift(smaller) * down >= 0x1p-510) {
+      const Float64 up = PowerOfTwo(k);
+      const ComplexFloat64 root = PrincipalRoot(scaled);
+      const ComplexFloat64 r = {root.re * up, root.im * up};
+      const auto normal = [](Float64 x) { return x == 0 || std::fabs(x) >= DBL_MIN; };
+      if (normal(r.re) && normal(r.im)) return r;
+    }
+  }
   const Parts<ExtendedFloat> root =
       RootOfHalves<ExtendedFloat>(ExtendedFloat(z.re) * 0.5, ExtendedFloat(z.im) * 0.5, z.im < 0);
   return {Float64(root.re), Float64(root.im)};

@@ -31,10 +31,16 @@ const std::vector<ComplexFloat64> Rare = {
     {-Inf, 2},
     {0, 0x1.8p-1073},
     {-0x1p-1060, 0},
+    // Scaled by 4^-350, the smaller part just above and just below 2^-510; subnormal parts with either sign.
+    {0x1.8p700, -0x1.1p190},
+    {-0x1.8p700, 0x1.fp188},
+    {-0x1p-1030, 0x1.3p-1050},
+    {-1e-320, -0.0},
+    {3e-320, -5e-321},
 };
 
 std::vector<ComplexFloat64> Mixed() {
-  std::vector<ComplexFloat64> z = Noise<ComplexFloat64>(150, 7);
+  std::vector<ComplexFloat64> z = Noise<ComplexFloat64>(9 * Rare.size() + 6, 7);
   for (size_t k = 0; k < Rare.size(); ++k) z[9 * k] = Rare[k];
   return z;
 }

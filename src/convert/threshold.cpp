@@ -259,8 +259,11 @@ struct ReplacedLanes {
 
   [[gnu::always_inline]] static auto Of(Parts<V> z, Float64 level) {
     const ScaledOperand<V> x(z);
-    const V scaled = level * ReciprocalPower(x.power);
-    const V m2 = x.parts.re * x.parts.re + x.parts.im * x.parts.im, l2 = scaled * scaled;
+    // A scaled level under 2^-511 is squared as 0, which compares with the element's square as its own square does:
+    // it is that far below an element that is not 0, and a zero element scales the level up. A square that
+    // underflows costs some processors a microcode assist.
+    const V scaled = level * ReciprocalPower(x.power), kept = Select(scaled < V{} + 0x1p-511, V{}, scaled);
+    const V m2 = x.parts.re * x.parts.re + x.parts.im * x.parts.im, l2 = kept * kept;
     // As Replaced and Clamped state them, so that a NaN element is replaced where they replace it.
     if constexpr (InPlace) {
       return Less ? m2 < l2 : m2 > l2;

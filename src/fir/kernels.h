@@ -14,9 +14,10 @@
 namespace vrks::fir {
 
 /// Outputs i .. i + Count·lanes − 1 of SlideReal, in Count registers of doubles; their samples are widened to
-/// double once per tile of taps.
-template <size_t Count, class R, class X, class Store>
-[[gnu::always_inline]] inline void SlideRealBlock(R r, const X* x, size_t i, size_t n, Store store) {
+/// double once per tile of taps. Padded, the block is the last one, of which only the outputs below m are stored,
+/// and the samples past the m + n − 1 of x are taken as zeros: the lanes that they reach are not stored.
+template <size_t Count, bool Padded = false, class R, class X, class Store>
+[[gnu::always_inline]] inline void SlideRealBlock(R r, const X* x, size_t i, size_t n, Store store, size_t m = 0) {
   using V = simd::Doubles;
   constexpr size_t L = simd::Lanes<Float64>, Tile = 256;
   V a[Count] = {};
@@ -24,10 +25,13 @@ template <size_t Count, class R, class X, class Store>
     const size_t len = std::min(Tile, n - j0);
     Float64 wide[Tile + Count * L];
     const Float64* w;
-    if constexpr (std::is_same_v<X, Float64>) {
-      w = x + i + j0;
+    // The samples that this tile reads, and those of them that x holds.
+    const size_t reads = len + Count * L - 1, held = Padded ? std::min(reads, m + n - 1 - (i + j0)) : reads;
+    if (std::is_same_v<X, Float64> && held == reads) {
+      w = reinterpret_cast<const Float64*>(x + i + j0);
     } else {
-      for (size_t k = 0; k < len + Count * L - 1; ++k) wide[k] = Float64(x[i + j0 + k]);
+      for (size_t k = 0; k < held; ++k) wide[k] = Float64(x[i + j0 + k]);
+      for (size_t k = held; k < reads; ++k) wide[k] = 0;
       w = wide;
     }
     for (size_t j = 0; j < len; ++j) {
@@ -36,22 +40,31 @@ template <size_t Count, class R, class X, class Store>
     }
   }
   for (size_t c = 0; c < Count; ++c)
-    for (size_t k = 0; k < L; ++k) store(i + c * L + k, a[c][k]);
+    for (size_t k = 0; k < L; ++k)
+      if (!Padded || i + c * L + k < m) store(i + c * L + k, a[c][k]);
 }
 
 /// Real taps on real samples: products and running sums in double precision. Calls store(i, sum) for i = 0 .. m-1;
-/// x holds m + n - 1 samples. Four registers of outputs at a time, then one, then one output at a time. r is an array
-/// of the reversed taps or a view of them.
+/// x holds m + n - 1 samples. Four registers of outputs at a time, the last few as one block of up to four registers
+/// padded with zeros, whose independent sums cost no more than one output's chain of additions; a single last output
+/// alone. r is an array of the reversed taps or a view of them.
 template <class R, class X, class Store>
 void SlideReal(R r, const X* x, size_t m, size_t n, Store store) {
   constexpr size_t L = simd::Lanes<Float64>;
   size_t i = 0;
   for (; i + 4 * L <= m; i += 4 * L) SlideRealBlock<4>(r, x, i, n, store);
-  for (; i + L <= m; i += L) SlideRealBlock<1>(r, x, i, n, store);
-  for (; i < m; ++i) {
-    Float64 sum = 0;
-    for (size_t j = 0; j < n; ++j) sum += Float64(r[j]) * Float64(x[i + j]);
-    store(i, sum);
+  switch ((m - i + L - 1) / L) {
+    case 0: return;
+    case 1:
+      if (m - i == 1) {
+        Float64 sum = 0;
+        for (size_t j = 0; j < n; ++j) sum += Float64(r[j]) * Float64(x[i + j]);
+        return store(i, sum);
+      }
+      return SlideRealBlock<1, true>(r, x, i, n, store, m);
+    case 2: return SlideRealBlock<2, true>(r, x, i, n, store, m);
+    case 3: return SlideRealBlock<3, true>(r, x, i, n, store, m);
+    default: return SlideRealBlock<4, true>(r, x, i, n, store, m);
   }
 }
 

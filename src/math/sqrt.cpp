@@ -22,8 +22,10 @@ StatusCode RealRoot(const T* src, T* dst, int len) {
   if (StatusCode status = CheckVectors(len, src, dst)) return status;
   using V = simd::Vector<T>;
   decltype(V{} < V{}) invalid{};
+  // Whole registers, then the last few elements one at a time, which costs less than a padded register.
+  const size_t whole = size_t(len) - size_t(len) % simd::LaneCount<V>;
   TransformBlocks<simd::LaneCount<V>>(
-      dst, len,
+      dst, whole,
       [&invalid](T* out, const T* in) {
         const V x = simd::Load(in);
         const auto good = x >= V{};  // false for a NaN
@@ -31,7 +33,13 @@ StatusCode RealRoot(const T* src, T* dst, int len) {
         simd::Store(out, good ? simd::Sqrt(x) : simd::Broadcast<V>(DefaultNaN<T>));
       },
       src);
-  return simd::Any(invalid) ? StatusWarnSqrtNegative : StatusOk;
+  bool negative = simd::Any(invalid);
+  for (size_t i = whole; i < size_t(len); ++i) {
+    const bool good = src[i] >= 0;
+    negative |= !good;
+    dst[i] = good ? std::sqrt(src[i]) : DefaultNaN<T>;
+  }
+  return negative ? StatusWarnSqrtNegative : StatusOk;
 }
 
 // The operations of the root on doubles; ExtendedFloat has its own.

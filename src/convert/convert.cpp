@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "common/checks.h"
 #include "common/elementwise.h"
@@ -49,26 +50,38 @@ void ScaleAndRoundAnyFactor(const S* src, T* dst, size_t count, Float64 factor) 
 // single. The processor's conversions round to nearest even and give INT32_MIN out of range and for a NaN.
 
 /// Float32 to an 8- or 16-bit type: NaNs cleared, the top limited, then converted and packed with saturation, which
-/// also takes care of the bottom (the conversion gives INT32_MIN below -2^31).
-template <class T>
+/// also takes care of the bottom (the conversion gives INT32_MIN below -2^31). Four registers a step, or one, whose
+/// results are packed with copies of themselves and the first of them stored.
+template <class T, size_t Registers = 4>
 struct NearestNarrow {
-  static constexpr size_t Registers = 4;
+  static_assert(Registers == 4 || Registers == 1);
   static constexpr size_t Count = simd::Lanes<Float32> * Registers;
 
   void operator()(T* dst, const Float32* src) const {
     using simd::Floats, simd::Ints;
     const Floats high = simd::Broadcast<Floats>(Float32(Highest<T>));
-    Ints ints[Registers];
+    Ints ints[4];
     for (size_t r = 0; r < Registers; ++r) {
       const Floats y = simd::Load(src + r * simd::Lanes<Float32>) * factor;
       ints[r] = simd::RoundToInts(simd::Min(Floats(Ints(y) & Ints(y == y)), high));
     }
+    for (size_t r = Registers; r < 4; ++r) ints[r] = ints[0];
     if constexpr (sizeof(T) == 2) {
-      simd::Store(dst, simd::PackSaturated<T>(ints[0], ints[1]));
+      const auto low = simd::PackSaturated<T>(ints[0], ints[1]);
+      if constexpr (Registers == 1) {
+        std::memcpy(dst, &low, Count * sizeof(T));
+        return;
+      }
+      simd::Store(dst, low);
       simd::Store(dst + Count / 2, simd::PackSaturated<T>(ints[2], ints[3]));
     } else {
-      simd::Store(dst, simd::PackSaturated<T>(simd::PackSaturated<Int16>(ints[0], ints[1]),
-                                              simd::PackSaturated<Int16>(ints[2], ints[3])));
+      const auto all = simd::PackSaturated<T>(simd::PackSaturated<Int16>(ints[0], ints[1]),
+                                              simd::PackSaturated<Int16>(ints[2], ints[3]));
+      if constexpr (Registers == 1) {
+        std::memcpy(dst, &all, Count * sizeof(T));
+      } else {
+        simd::Store(dst, all);
+      }
     }
   }
 
@@ -245,7 +258,10 @@ StatusCode ConvertScaledChecked(const S* src, T* dst, int len, int scaleFactor) 
 
 template <class T>
 void ConvertNearestNarrow(const Float32* src, T* dst, size_t count, int scaleFactor) {
-  RunKernel(NearestNarrow<T>{Factor<Float32>(scaleFactor)}, src, dst, count);
+  const Float32 factor = Factor<Float32>(scaleFactor);
+  using Kernel = NearestNarrow<T>;
+  using Small = NearestNarrow<T, 1>;
+  TransformBlocks<Kernel::Count, Small::Count>(dst, count, Kernel{factor}, Small{factor}, src);
 }
 
 }  // namespace

@@ -135,12 +135,13 @@ struct Float64Accumulation {
     [[gnu::always_inline]] void operator()(T* dst, const T* a, const T* b, const T* sum) const {
       if constexpr (IsComplex<T>) {
         const Parts<V> p = LoadSplit(a), q = LoadSplit(b), z = LoadSplit(sum);
-        const Parts<V> u = {p.re * xFactor, p.im * xFactor}, v = {q.re * yFactor, q.im * yFactor};
+        const Parts<V> u = {x.Of(p.re, xFactor), x.Of(p.im, xFactor)}, v = {y.Of(q.re, yFactor), y.Of(q.im, yFactor)};
         const Parts<V> w = {z.re * accFirst * accSecond, z.im * accFirst * accSecond};
         const Parts<V> r = {(u.re * v.re - u.im * v.im) + w.re, (u.re * v.im + u.im * v.re) + w.im};
         StoreSplit(dst, {scale.Times(r.re), scale.Times(r.im)});
       } else {
-        const V r = (simd::Load(a) * xFactor) * (simd::Load(b) * yFactor) + simd::Load(sum) * accFirst * accSecond;
+        const V r =
+            x.Of(simd::Load(a), xFactor) * y.Of(simd::Load(b), yFactor) + simd::Load(sum) * accFirst * accSecond;
         simd::Store(dst, scale.Times(r));
       }
     }

@@ -169,7 +169,8 @@ struct ComplexFloat64Product {
     [[gnu::always_inline]] void operator()(ComplexFloat64* dst, const ComplexFloat64* a,
                                            const ComplexFloat64* b) const {
       const Parts<V> p = LoadSplit(a), q = Second(b);
-      const Parts<V> product = Of({p.re * xFactor, p.im * xFactor}, {q.re * yFactor, q.im * yFactor});
+      const Parts<V> product =
+          Of({x.Of(p.re, xFactor), x.Of(p.im, xFactor)}, {y.Of(q.re, yFactor), y.Of(q.im, yFactor)});
       StoreSplit(dst, {scale.Times(product.re), scale.Times(product.im)});
     }
 

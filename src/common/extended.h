@@ -204,15 +204,18 @@ template <class V>
   return std::bit_cast<V>(0x7FE0'0000'0000'0000 - std::bit_cast<Words<V>>(power));
 }
 
-/// x · down, or where `tiny` marks an element whose parts are all subnormal or 0, x · 2^1022 (which down then is).
-/// A product with a subnormal factor costs some processors a microcode assist, so such a part becomes 2^-1022 + |x|
-/// by its bits, whose product with 2^1022 less 1 is |x| · 2^1022 exactly.
+/// x · 2^1022 for x subnormal, 0 or not finite. A product with a subnormal factor costs some processors a microcode
+/// assist, so such a part becomes 2^-1022 + |x| by its bits, whose product with 2^1022 less 1 is |x| · 2^1022 exactly.
+/// ScaledPart: x · down, or where `tiny` marks an element whose parts are all subnormal or 0, x · 2^1022 (which down
+/// then is).
+template <class V>
+[[gnu::always_inline]] inline V Lifted(V x) {
+  const V lifted = std::bit_cast<V>(std::bit_cast<Words<V>>(Magnitude(x)) | 0x0010'0000'0000'0000) * 0x1p1022 - 1;
+  return std::bit_cast<V>(std::bit_cast<Words<V>>(lifted) | (std::bit_cast<Words<V>>(x) & 0x8000'0000'0000'0000));
+}
 template <class V, class M>
 [[gnu::always_inline]] inline V ScaledPart(V x, V down, M tiny) {
-  const V lifted = std::bit_cast<V>(std::bit_cast<Words<V>>(Magnitude(x)) | 0x0010'0000'0000'0000) * 0x1p1022 - 1;
-  const V withSign =
-      std::bit_cast<V>(std::bit_cast<Words<V>>(lifted) | (std::bit_cast<Words<V>>(x) & 0x8000'0000'0000'0000));
-  return Select(tiny, withSign, Select(tiny, V{} + 1, x) * down);
+  return Select(tiny, Lifted(x), Select(tiny, V{} + 1, x) * down);
 }
 
 /// A complex operand brought to the binade of 1 by the power of two of its larger part. It is doubtful where its
@@ -338,13 +341,24 @@ struct SpanScaling {
     if (empty) return;
     low = std::ilogb(span.least), high = std::ilogb(span.most);
     k = std::clamp((low + high + 1) / 2, -1022, 1022);
+    subnormal = high < -1022;
   }
 
   /// Whether every scaled part is normal, 0 or not finite, and below 2^1023.
   bool Normal() const { return empty || (low - k >= -1022 && high - k <= 1021); }
   Float64 Factor() const { return std::ldexp(1.0, -k); }
 
+  /// x · 2^-k. Where every part is subnormal or 0, k is -1022, and with Lift the parts are scaled by their bits
+  /// (Lifted) rather than by a product with a subnormal factor. Which is faster depends on the loop around it: on the
+  /// processor measured, the quotients' with Lift, the products' and sums' without.
+  template <bool Lift = false, class V>
+  [[gnu::always_inline]] V Of(V x, Float64 factor) const {
+    if (Lift && subnormal) return Lifted(x);
+    return x * factor;
+  }
+
   bool empty;  // no part is finite and not 0
+  bool subnormal = false;
   int low = 0, high = 0, k = 0;
 };
 

@@ -458,8 +458,14 @@ void TransformInRange(T* dst, size_t count, Float64 low, Float64 high, Ordinary 
   const auto within = [&]<size_t... I>(size_t first, size_t n, std::index_sequence<I...>) {
     return (... && PartsWithin<(I < Bounded)>(detail::From(sources, first), n, low, high));
   };
+  // The least parts of the sources from the Bounded-th on are found only for a block that Scaled is asked about.
   const auto spans = [&]<size_t... I>(size_t first, size_t n, std::index_sequence<I...>) {
-    return std::array<Span, sizeof...(Sources)>{SpanOf(detail::From(sources, first), n)...};
+    return std::array<Span, sizeof...(Sources)>{SpanOf<(I < Bounded)>(detail::From(sources, first), n)...};
+  };
+  const auto fullSpans = [&]<size_t... I>(std::array<Span, sizeof...(Sources)> s, size_t first, size_t n,
+                                          std::index_sequence<I...>) {
+    ((I >= Bounded ? void(s[I] = SpanOf(detail::From(sources, first), n)) : void()), ...);
+    return s;
   };
   for (size_t first = 0; first < count; first += Block) {
     const size_t n = std::min(Block, count - first);
@@ -476,7 +482,7 @@ void TransformInRange(T* dst, size_t count, Float64 low, Float64 high, Ordinary 
         inRange = inRange && s[i].most <= high && (i >= Bounded || s[i].least >= low);
       if (inRange) {
         TransformBlocks<Step>(dst + first, n, ordinary, detail::From(sources, first)...);
-      } else if (const Scaled scaled(s); scaled.valid) {
+      } else if (const Scaled scaled(fullSpans(s, first, n, std::index_sequence_for<Sources...>{})); scaled.valid) {
         TransformBlocks<Step>(dst + first, n, scaled, detail::From(sources, first)...);
       } else {
         TransformBlocks<Step>(dst + first, n, wide, detail::From(sources, first)...);

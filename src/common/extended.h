@@ -458,14 +458,27 @@ void TransformInRange(T* dst, size_t count, Float64 low, Float64 high, Ordinary 
   const auto within = [&]<size_t... I>(size_t first, size_t n, std::index_sequence<I...>) {
     return (... && PartsWithin<(I < Bounded)>(detail::From(sources, first), n, low, high));
   };
-  // The least parts of the sources from the Bounded-th on are found only for a block that Scaled is asked about.
-  const auto spans = [&]<size_t... I>(size_t first, size_t n, std::index_sequence<I...>) {
-    return std::array<Span, sizeof...(Sources)>{SpanOf<(I < Bounded)>(detail::From(sources, first), n)...};
+  // The spans in order, and whether the block is in range so far. The least parts of the sources from the Bounded-th
+  // on are found only where an earlier source is out of range (Scaled will be asked), or again where they themselves
+  // are.
+  struct Screened {
+    std::array<Span, sizeof...(Sources)> spans;
+    bool inRange = true, partial = false;  // partial: some span was found without its least part
   };
-  const auto fullSpans = [&]<size_t... I>(std::array<Span, sizeof...(Sources)> s, size_t first, size_t n,
-                                          std::index_sequence<I...>) {
-    ((I >= Bounded ? void(s[I] = SpanOf(detail::From(sources, first), n)) : void()), ...);
-    return s;
+  const auto screen = [&]<size_t... I>(size_t first, size_t n, std::index_sequence<I...>) {
+    Screened r;
+    const auto take = [&](auto source, size_t i) {
+      const bool least = i < Bounded || !r.inRange;
+      r.spans[i] = least ? SpanOf(source, n) : SpanOf<false>(source, n);
+      r.inRange = r.inRange && r.spans[i].most <= high && (i >= Bounded || r.spans[i].least >= low);
+      r.partial = r.partial || !least;
+    };
+    (take(detail::From(sources, first), I), ...);
+    return r;
+  };
+  const auto completed = [&]<size_t... I>(Screened r, size_t first, size_t n, std::index_sequence<I...>) {
+    if (r.partial) ((I >= Bounded ? void(r.spans[I] = SpanOf(detail::From(sources, first), n)) : void()), ...);
+    return r.spans;
   };
   for (size_t first = 0; first < count; first += Block) {
     const size_t n = std::min(Block, count - first);
@@ -476,13 +489,10 @@ void TransformInRange(T* dst, size_t count, Float64 low, Float64 high, Ordinary 
         TransformBlocks<Step>(dst + first, n, wide, detail::From(sources, first)...);
       }
     } else {
-      const std::array<Span, sizeof...(Sources)> s = spans(first, n, std::index_sequence_for<Sources...>{});
-      bool inRange = true;
-      for (size_t i = 0; i < s.size(); ++i)
-        inRange = inRange && s[i].most <= high && (i >= Bounded || s[i].least >= low);
-      if (inRange) {
+      const Screened r = screen(first, n, std::index_sequence_for<Sources...>{});
+      if (r.inRange) {
         TransformBlocks<Step>(dst + first, n, ordinary, detail::From(sources, first)...);
-      } else if (const Scaled scaled(fullSpans(s, first, n, std::index_sequence_for<Sources...>{})); scaled.valid) {
+      } else if (const Scaled scaled(completed(r, first, n, std::index_sequence_for<Sources...>{})); scaled.valid) {
         TransformBlocks<Step>(dst + first, n, scaled, detail::From(sources, first)...);
       } else {
         TransformBlocks<Step>(dst + first, n, wide, detail::From(sources, first)...);

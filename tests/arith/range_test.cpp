@@ -235,19 +235,24 @@ std::vector<ComplexFloat64> AtEnds(Window window, unsigned seed, size_t count = 
 // Whole blocks of operands from windows of binades on both sides of the bounds within which a block runs on parts
 // scaled by one power of two for each operand: half-widths of 509 (the widest for both factors of a product), 510
 // and 511 (where sums of products of the largest parts would overflow), a subnormal factor beside one 970 binades
-// wide (whose smallest products are normal) and 971, products about the smallest subnormal number, and blocks whose
-// products are all far below it. Each element must round as the extended format does, whatever loop served it.
+// wide (whose smallest products are normal) and 971, products about the smallest subnormal number, blocks whose
+// products are all far below it, and factors in the ordinary range (for the sums, beside accumulators out of it). Each
+// element must round as the extended format does, whatever loop served it.
 TEST(ExtendedRange, BlocksAtTheBoundsOfACommonScaling) {
   const std::pair<Window, Window> products[] = {
       {{-9, 1009}, {-9, 1009}},      {{-10, 1010}, {-10, 1010}},    {{-11, 1011}, {-11, 1011}},
       {{-1009, 9}, {-1009, 9}},      {{-1011, 11}, {-1011, 11}},    {{-9, 1009}, {-1009, 9}},
       {{-1074, -1023}, {-970, 970}}, {{-1074, -1023}, {-971, 971}}, {{-1074, -1023}, {-1074, -1023}},
       {{-600, -598}, {-476, -474}},  {{-540, -520}, {-560, -530}},  {{-1074, -1023}, {-50, -30}},
-      {{1000, 1023}, {1000, 1023}},  {{-1074, 1023}, {0, 0}},
+      {{1000, 1023}, {1000, 1023}},  {{-1074, 1023}, {0, 0}},       {{0, 0}, {0, 0}},
+      {{-508, 510}, {-508, 510}},
   };
   for (size_t c = 0; c < std::size(products); ++c) {
     const auto [xw, yw] = products[c];
-    const std::vector<ComplexFloat64> a = AtEnds(xw, unsigned(2 * c + 1)), b = AtEnds(yw, unsigned(2 * c + 2));
+    std::vector<ComplexFloat64> a = AtEnds(xw, unsigned(2 * c + 1));
+    const std::vector<ComplexFloat64> b = AtEnds(yw, unsigned(2 * c + 2));
+    // Some zero factors, whose sums are the accumulators as the scaling leaves them.
+    for (size_t i = 5; i < a.size(); i += 16) a[i] = {0, 0};
     std::vector<ComplexFloat64> out(a.size());
     ASSERT_EQ(vrksMul_64fc(a.data(), b.data(), out.data(), int(a.size())), StatusOk);
     EXPECT_TRUE(SameBits(out, Each(a, b, [](auto x, auto y) { return WideProduct(x, y); }))) << "products " << c;

@@ -206,13 +206,12 @@ template <class V>
 
 /// x · 2^1022 for x subnormal, 0 or not finite. A product with a subnormal factor costs some processors a microcode
 /// assist, so such a part becomes 2^-1022 + |x| by its bits, whose product with 2^1022 less 1 is |x| · 2^1022 exactly.
-/// ScaledPart: x · down, or where `tiny` marks an element whose parts are all subnormal or 0, x · 2^1022 (which down
-/// then is).
 template <class V>
 [[gnu::always_inline]] inline V Lifted(V x) {
   const V lifted = std::bit_cast<V>(std::bit_cast<Words<V>>(Magnitude(x)) | 0x0010'0000'0000'0000) * 0x1p1022 - 1;
   return std::bit_cast<V>(std::bit_cast<Words<V>>(lifted) | (std::bit_cast<Words<V>>(x) & 0x8000'0000'0000'0000));
 }
+/// x · down, or where `tiny` marks an element whose parts are all subnormal or 0, x · 2^1022 (which down then is).
 template <class V, class M>
 [[gnu::always_inline]] inline V ScaledPart(V x, V down, M tiny) {
   return Select(tiny, Lifted(x), Select(tiny, V{} + 1, x) * down);
@@ -274,13 +273,13 @@ struct Rescaling {
 };
 
 /// The least magnitude above 0 and the largest finite magnitude among some parts: infinity and 0 where there is none.
-/// Without Least, only the largest is found.
 struct Span {
   Float64 least = std::numeric_limits<Float64>::infinity(), most = 0;
 };
 
-/// The span of the parts of count elements. The smallest magnitude is found among the bits less one, which turns a
-/// zero into a NaN that the minimum passes over; the largest among the finite magnitudes.
+/// The span of the parts of count elements; without Least, only its largest magnitude. The smallest magnitude is found
+/// among the bits less one, which turns a zero into a NaN that the minimum passes over; the largest among the finite
+/// magnitudes.
 template <bool Least = true, class T>
 Span SpanOf(const T* elements, size_t count) {
   using simd::Doubles;
@@ -344,7 +343,7 @@ struct SpanScaling {
     subnormal = high < -1022;
   }
 
-  /// Whether every scaled part is normal, 0 or not finite, and below 2^1023.
+  /// Whether every scaled part is normal, 0 or not finite, and below 2^1022.
   bool Normal() const { return empty || (low - k >= -1022 && high - k <= 1021); }
   Float64 Factor() const { return std::ldexp(1.0, -k); }
 

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <limits>
 
 #include "arith/arith.h"
@@ -112,6 +115,44 @@ struct Float64Accumulation {
     }
   };
 
+  /// A block whose factors each take one scaling (SpanScaling) and whose accumulators, divided by both, are normal or
+  /// 0 and below 2^1022: the sums of the scaled values, rounded once into the range of a double.
+  struct Scaled {
+    explicit Scaled(const std::array<Span, 3>& spans)
+        : x(spans[0]),
+          y(spans[1]),
+          acc(spans[2]),
+          e(x.k + y.k),
+          valid(x.Normal() && y.Normal() && ProductsNormal(x, y) &&
+                (acc.empty || (acc.low - e >= -1022 && acc.high - e <= 1021))),
+          xFactor(x.Factor()),
+          yFactor(y.Factor()),
+          // 2^-e in two factors of one sign: the first product lies between the accumulator and its scaled value.
+          accFirst(std::ldexp(1.0, -(e / 2))),
+          accSecond(std::ldexp(1.0, e / 2 - e)),
+          scale(e, std::max((x.high - x.k + 1) + (y.high - y.k + 1) + 1, acc.high - e + 1) + 1) {}
+
+    [[gnu::always_inline]] void operator()(T* dst, const T* a, const T* b, const T* sum) const {
+      if constexpr (IsComplex<T>) {
+        const Parts<V> p = LoadSplit(a), q = LoadSplit(b), z = LoadSplit(sum);
+        const Parts<V> u = {x.Of(p.re, xFactor), x.Of(p.im, xFactor)}, v = {y.Of(q.re, yFactor), y.Of(q.im, yFactor)};
+        const Parts<V> w = {z.re * accFirst * accSecond, z.im * accFirst * accSecond};
+        const Parts<V> r = {(u.re * v.re - u.im * v.im) + w.re, (u.re * v.im + u.im * v.re) + w.im};
+        StoreSplit(dst, {scale.Times(r.re), scale.Times(r.im)});
+      } else {
+        const V r =
+            x.Of(simd::Load(a), xFactor) * y.Of(simd::Load(b), yFactor) + simd::Load(sum) * accFirst * accSecond;
+        simd::Store(dst, scale.Times(r));
+      }
+    }
+
+    SpanScaling x, y, acc;
+    int e;
+    bool valid;
+    Float64 xFactor, yFactor, accFirst, accSecond;
+    CommonRescaling scale;
+  };
+
   /// Real elements in double precision where it gives what the extended range gives, and through Wide elsewhere. It
   /// does where the product is normal; where a factor is 0, infinite or a NaN; where the product overflows by more
   /// than twice (the binades of its factors add up to 1025 or more) and the accumulator is finite, which it then
@@ -178,11 +219,11 @@ void AddProductUnchecked(const A* a, const A* b, D* srcDst, size_t count, Scalin
     using Kernel = Float64Accumulation<D>;
     // The accumulator need only be at most 2^511: sums with any smaller one are exact where subnormal.
     if constexpr (IsComplex<D>) {
-      TransformInRange<Kernel::Count, 2>(srcDst, count, 0x1p-511, 0x1p511, Kernel::Ordinary, Kernel::Wide, a, b,
-                                         srcDst);
+      TransformInRange<Kernel::Count, 2, typename Kernel::Scaled>(srcDst, count, 0x1p-511, 0x1p511, Kernel::Ordinary,
+                                                                  Kernel::Wide, a, b, srcDst);
     } else {
-      TransformInRange<Kernel::Count, 2>(srcDst, count, 0x1p-511, 0x1p511, Kernel::Ordinary, Kernel::Checked, a, b,
-                                         srcDst);
+      TransformInRange<Kernel::Count, 2, typename Kernel::Scaled>(srcDst, count, 0x1p-511, 0x1p511, Kernel::Ordinary,
+                                                                  Kernel::Checked, a, b, srcDst);
     }
   } else if constexpr (std::same_as<A, Int16> && std::same_as<D, Int32>) {
     TransformScaled<D>(srcDst, count, Int64{scaleFactor...}, WideningAccumulatedLanes{}, a, b, srcDst);

@@ -24,8 +24,8 @@ StatusCode DivideEach(SD divisors, SA dividends, D* dst, size_t count, Quotient 
   bool zero = false;
   for (size_t i = 0; i < count; ++i) zero |= IsZeroDivisor(divisors[i]);
   if constexpr (requires { Quotient::Wide; }) {
-    TransformInRange<simd::Lanes<Float64>>(dst, count, Quotient::Low, Quotient::High, Quotient::Ordinary,
-                                           Quotient::Wide, divisors, dividends);
+    TransformInRange<simd::Lanes<Float64>, size_t(-1), typename Quotient::Scaled>(
+        dst, count, Quotient::Low, Quotient::High, Quotient::Ordinary, Quotient::Wide, divisors, dividends);
   } else {
     Transform(dst, count, quotient, divisors, dividends);
   }
@@ -127,6 +127,41 @@ struct ComplexFloat64Quotient {
     const V r = 1.0 / (p.re * p.re + p.im * p.im);
     const Rescaling<V> scale(dividend.exponent - divisor.exponent);
     StoreSplit(dst, ZeroDivisorsNaN(x, {scale.Times(numerator.re * r), scale.Times(numerator.im * r)}));
+  };
+
+  /// A block whose divisors and dividends each take one scaling (SpanScaling) under which the squares and products of
+  /// parts are normal: the quotient of the scaled parts, rounded once into the range of a double. By Cauchy-Schwarz
+  /// each part of the quotient is at most |a| / |d| but for rounding, which bounds it; a register in which one is
+  /// subnormal, and so rounded to fewer bits, goes through Wide.
+  struct Scaled {
+    explicit Scaled(const std::array<Span, 2>& spans)
+        : d(spans[0]),
+          a(spans[1]),
+          bound(a.high - a.k - (d.low - d.k) + 2),
+          valid(d.Normal() && a.Normal() && ProductsNormal(d, a) && bound <= 1023 &&
+                (d.empty || (2 * (d.low - d.k) >= -1022 && 2 * (d.high - d.k + 1) + 1 <= 1022))),
+          dFactor(d.Factor()),
+          aFactor(a.Factor()),
+          scale(a.k - d.k, bound) {}
+
+    [[gnu::always_inline]] void operator()(ComplexFloat64* dst, const ComplexFloat64* divisors,
+                                           const ComplexFloat64* dividends) const {
+      const Parts<V> x = LoadSplit(divisors), y = LoadSplit(dividends);
+      const Parts<V> u = {d.Of<true>(x.re, dFactor), d.Of<true>(x.im, dFactor)};
+      const Parts<V> q = ComplexQuotient<V>(u, {a.Of<true>(y.re, aFactor), a.Of<true>(y.im, aFactor)});
+      const auto subnormal = [](V n) { return Both(Magnitude(n) < V{} + 0x1p-1022, n != V{}); };
+      if (simd::Any(Either(subnormal(q.re), subnormal(q.im)))) [[unlikely]] {
+        Wide(dst, divisors, dividends);
+        return;
+      }
+      StoreSplit(dst, ZeroDivisorsNaN(u, {scale.Times(q.re), scale.Times(q.im)}));
+    }
+
+    SpanScaling d, a;
+    int bound;
+    bool valid;
+    Float64 dFactor, aFactor;
+    CommonRescaling scale;
   };
 
   ComplexFloat64 operator()(ComplexFloat64 d, ComplexFloat64 a) const { return ComplexFloatQuotient(d, a); }

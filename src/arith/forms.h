@@ -154,6 +154,31 @@ struct ComplexFloat64Product {
     const Rescaling<V> scale(x.exponent + y.exponent);
     StoreSplit(dst, {scale.Times(product.re), scale.Times(product.im)});
   };
+
+  /// A block whose operands each take one scaling (SpanScaling): the product of the scaled parts, rounded once into
+  /// the range of a double by the power of two that the scalings divided out.
+  struct Scaled {
+    explicit Scaled(const std::array<Span, 2>& spans)
+        : x(spans[0]),
+          y(spans[1]),
+          valid(x.Normal() && y.Normal() && ProductsNormal(x, y)),
+          xFactor(x.Factor()),
+          yFactor(y.Factor()),
+          scale(x.k + y.k, (x.high - x.k + 1) + (y.high - y.k + 1) + 1) {}
+
+    [[gnu::always_inline]] void operator()(ComplexFloat64* dst, const ComplexFloat64* a,
+                                           const ComplexFloat64* b) const {
+      const Parts<V> p = LoadSplit(a), q = Second(b);
+      const Parts<V> product =
+          Of({x.Of(p.re, xFactor), x.Of(p.im, xFactor)}, {y.Of(q.re, yFactor), y.Of(q.im, yFactor)});
+      StoreSplit(dst, {scale.Times(product.re), scale.Times(product.im)});
+    }
+
+    SpanScaling x, y;
+    bool valid;
+    Float64 xFactor, yFactor;
+    CommonRescaling scale;
+  };
 };
 
 /// The Float64 complex products, in the extended range.
@@ -163,7 +188,8 @@ requires(std::same_as<D, ComplexFloat64> &&
          IsComplex<ElementOf<SB>> &&
          sizeof...(Scaling) == 0) void CombineUnchecked(SA a, SB b, D* dst, size_t count, Scaling... /*scaleFactor*/) {
   using Kernel = ComplexFloat64Product<std::same_as<Op, ConjugateProduct>>;
-  TransformInRange<simd::Lanes<Float64>>(dst, count, 0x1p-511, 0x1p511, Kernel::Ordinary, Kernel::Wide, a, b);
+  TransformInRange<simd::Lanes<Float64>, size_t(-1), typename Kernel::Scaled>(dst, count, 0x1p-511, 0x1p511,
+                                                                              Kernel::Ordinary, Kernel::Wide, a, b);
 }
 
 /// The stored form of an exact value: saturated if D is an integer type, else rounded to D.

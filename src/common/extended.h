@@ -3,9 +3,11 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 #include <utility>
 
 #include "common/complex.h"
@@ -180,6 +182,16 @@ template <class M>
   }
 }
 
+/// Whether any lane of a mask is set.
+template <class M>
+[[gnu::always_inline]] inline bool AnyOf(M mask) {
+  if constexpr (simd::IsVector<M>) {
+    return simd::Any(mask);
+  } else {
+    return mask;
+  }
+}
+
 /// The power of two of x's binade, limited to [2^-1022, 2^1022] (so the lower bound for zeros and subnormal numbers,
 /// the upper one for infinities and NaNs), and its reciprocal, both exact.
 template <class V>
@@ -192,15 +204,17 @@ template <class V>
   return std::bit_cast<V>(0x7FE0'0000'0000'0000 - std::bit_cast<Words<V>>(power));
 }
 
+/// x · 2^1022 for x subnormal, 0 or not finite. A product with a subnormal factor costs some processors a microcode
+/// assist, so such a part becomes 2^-1022 + |x| by its bits, whose product with 2^1022 less 1 is |x| · 2^1022 exactly.
+template <class V>
+[[gnu::always_inline]] inline V Lifted(V x) {
+  const V lifted = std::bit_cast<V>(std::bit_cast<Words<V>>(Magnitude(x)) | 0x0010'0000'0000'0000) * 0x1p1022 - 1;
+  return std::bit_cast<V>(std::bit_cast<Words<V>>(lifted) | (std::bit_cast<Words<V>>(x) & 0x8000'0000'0000'0000));
+}
 /// x · down, or where `tiny` marks an element whose parts are all subnormal or 0, x · 2^1022 (which down then is).
-/// A product with a subnormal factor costs some processors a microcode assist, so such a part becomes 2^-1022 + |x|
-/// by its bits, whose product with 2^1022 less 1 is |x| · 2^1022 exactly.
 template <class V, class M>
 [[gnu::always_inline]] inline V ScaledPart(V x, V down, M tiny) {
-  const V lifted = std::bit_cast<V>(std::bit_cast<Words<V>>(Magnitude(x)) | 0x0010'0000'0000'0000) * 0x1p1022 - 1;
-  const V withSign =
-      std::bit_cast<V>(std::bit_cast<Words<V>>(lifted) | (std::bit_cast<Words<V>>(x) & 0x8000'0000'0000'0000));
-  return Select(tiny, withSign, Select(tiny, V{} + 1, x) * down);
+  return Select(tiny, Lifted(x), Select(tiny, V{} + 1, x) * down);
 }
 
 /// A complex operand brought to the binade of 1 by the power of two of its larger part. It is doubtful where its
@@ -258,13 +272,16 @@ struct Rescaling {
   V first, second;
 };
 
-/// Whether every part of count elements is 0 or has a magnitude in [low, high] (at most high, without Lower), or is not
-/// finite. Where every finite part is in range, no finite intermediate of these formulas leaves the range of a double,
-/// and an infinity or a NaN goes through double precision as through the extended range: what it meets is the same.
-/// The smallest magnitude is found among the bits less one, which turns a zero into a NaN that the minimum passes over;
-/// the largest among the finite magnitudes.
-template <bool Lower = true, class T>
-bool PartsWithin(const T* elements, size_t count, Float64 low, Float64 high) {
+/// The least magnitude above 0 and the largest finite magnitude among some parts: infinity and 0 where there is none.
+struct Span {
+  Float64 least = std::numeric_limits<Float64>::infinity(), most = 0;
+};
+
+/// The span of the parts of count elements; without Least, only its largest magnitude. The smallest magnitude is found
+/// among the bits less one, which turns a zero into a NaN that the minimum passes over; the largest among the finite
+/// magnitudes.
+template <bool Least = true, class T>
+Span SpanOf(const T* elements, size_t count) {
   using simd::Doubles;
   constexpr size_t L = simd::Lanes<Float64>, Unrolled = 4 * L;
   const Float64* parts = AsParts(elements);
@@ -272,13 +289,13 @@ bool PartsWithin(const T* elements, size_t count, Float64 low, Float64 high) {
   const auto lessOne = [](auto m) { return std::bit_cast<decltype(m)>(std::bit_cast<Words<decltype(m)>>(m) - 1); };
   const Doubles infinity = simd::Broadcast<Doubles>(std::numeric_limits<Float64>::infinity());
   Doubles largest[4] = {}, smallest[4];
-  for (Doubles& v : smallest) v = simd::Broadcast<Doubles>(high);
+  for (Doubles& v : smallest) v = lessOne(infinity);
   const auto take = [&](const Float64* from) {
     for (size_t k = 0; k < 4; ++k) {
       const Doubles m = Magnitude(simd::Load(from + k * L));
       // A NaN m leaves the accumulators as they are, and an infinity counts as 0.
       largest[k] = simd::Max(Select(m != infinity, m, Doubles{}), largest[k]);
-      if (Lower) smallest[k] = simd::Min(lessOne(m), smallest[k]);
+      if (Least) smallest[k] = simd::Min(lessOne(m), smallest[k]);
     }
   };
   size_t i = 0;
@@ -291,16 +308,92 @@ bool PartsWithin(const T* elements, size_t count, Float64 low, Float64 high) {
   }
   const Doubles most = simd::Max(simd::Max(largest[0], largest[1]), simd::Max(largest[2], largest[3]));
   const Doubles least = simd::Min(simd::Min(smallest[0], smallest[1]), simd::Min(smallest[2], smallest[3]));
-  bool within = true;
-  for (size_t lane = 0; lane < L; ++lane)
-    within = within && Float64(most[lane]) <= high && (!Lower || Float64(least[lane]) >= lessOne(low));
-  return within;
+  Span span;
+  for (size_t lane = 0; lane < L; ++lane) {
+    span.most = std::max(span.most, Float64(most[lane]));
+    if (Least)
+      span.least = std::min(span.least, std::bit_cast<Float64>(std::bit_cast<UInt64>(Float64(least[lane])) + 1));
+  }
+  return span;
 }
 
-template <bool Lower = true, class T>
-bool PartsWithin(Constant<T> source, size_t /*count*/, Float64 low, Float64 high) {
-  return PartsWithin<Lower>(&source.value, 1, low, high);
+template <bool Least = true, class T>
+Span SpanOf(Constant<T> source, size_t /*count*/) {
+  return SpanOf<Least>(&source.value, 1);
 }
+
+/// Whether every part of count elements is 0 or has a magnitude in [low, high] (at most high, without Lower), or is not
+/// finite. Where every finite part is in range, no finite intermediate of these formulas leaves the range of a double,
+/// and an infinity or a NaN goes through double precision as through the extended range: what it meets is the same.
+template <bool Lower = true, class S>
+bool PartsWithin(S elements, size_t count, Float64 low, Float64 high) {
+  const Span span = SpanOf<Lower>(elements, count);
+  return span.most <= high && (!Lower || span.least >= low);
+}
+
+/// The binades of a span's parts, low to high, and the exponent k of a common scaling by 2^-k that brings them about 1,
+/// limited to [-1022, 1022] so that 2^-k is a double. Scaling by a power of two is exact wherever it gives a normal
+/// number (or 0), so a formula on the scaled parts of a block rounds every step as the extended range would, as long
+/// as each of its intermediates is normal, 0, or an exact sum.
+struct SpanScaling {
+  explicit SpanScaling(Span span) : empty(span.most == 0) {
+    if (empty) return;
+    low = std::ilogb(span.least), high = std::ilogb(span.most);
+    k = std::clamp((low + high + 1) / 2, -1022, 1022);
+    subnormal = high < -1022;
+  }
+
+  /// Whether every scaled part is normal, 0 or not finite, and below 2^1022.
+  bool Normal() const { return empty || (low - k >= -1022 && high - k <= 1021); }
+  Float64 Factor() const { return std::ldexp(1.0, -k); }
+
+  /// x · 2^-k. Where every part is subnormal or 0, k is -1022, and with Lift the parts are scaled by their bits
+  /// (Lifted) rather than by a product with a subnormal factor. Which is faster depends on the loop around it: on the
+  /// processor measured, the quotients' with Lift, the products' and sums' without.
+  template <bool Lift = false, class V>
+  [[gnu::always_inline]] V Of(V x, Float64 factor) const {
+    if (Lift && subnormal) return Lifted(x);
+    return x * factor;
+  }
+
+  bool empty;  // no part is finite and not 0
+  bool subnormal = false;
+  int low = 0, high = 0, k = 0;
+};
+
+/// Whether every product of a part of x and one of y, scaled, is normal or 0 and below 2^1021, so that sums of two
+/// and an addend below 2^1022 stay finite. A part under 2^(h+1) for its binade h bounds the products.
+inline bool ProductsNormal(const SpanScaling& x, const SpanScaling& y) {
+  return x.empty || y.empty || (x.low - x.k + y.low - y.k >= -1022 && (x.high - x.k + 1) + (y.high - y.k + 1) <= 1021);
+}
+
+/// r · 2^e rounded once, for an integer e in [-2044, 2044] that a block's elements share and |r| < 2^bound. Where
+/// 2^e is a double, one product rounds. Above, r · 2^1023 is exact or overflows as r · 2^e does, and the second
+/// factor rounds. Below, r · 2^max(e+64, -1022) is exact unless r · 2^e is under 2^-1086, where both roundings give
+/// the zero of r's sign. Where every r · 2^e is under 2^-1078, each finite r gives that zero at once, a product with
+/// 0: even an underflow to 0 costs some processors a microcode assist.
+struct CommonRescaling {
+  CommonRescaling(int e, int bound) : zero(e + bound <= -1078) {
+    const int k = e >= -1022 ? std::min(e, 1023) : std::max(e + 64, -1022);
+    first = std::ldexp(1.0, k), second = std::ldexp(1.0, e - k);
+  }
+
+  template <class V>
+  [[gnu::always_inline]] V Times(V r) const {
+    if (zero) {
+      // r · 0 is a NaN for an infinite r, which stays as it is.
+      const V z = r * 0;
+      const auto notFinite = z != z;
+      if (AnyOf(notFinite)) [[unlikely]]
+        return Select(notFinite, r, z);
+      return z;
+    }
+    return r * first * second;
+  }
+
+  bool zero;
+  Float64 first, second;
+};
 
 /// PartsWithin for the Step elements at `elements`, a whole number of registers, without a loop or a reduction.
 template <bool Lower, size_t Step, class T>
@@ -336,8 +429,11 @@ Constant<T> From(Constant<T> source, size_t /*first*/) {
 /// dst = op(sources...) a block of 256 elements at a time, through kernels of TransformBlocks that take Step elements:
 /// ordinary(dst, sources...) where every part of the block's sources is 0 or has a magnitude in [low, high] (the
 /// sources from the Bounded-th on need only be at most high), so that double precision rounds as the extended range
-/// would, and wide(dst, sources...) elsewhere. Sources are pointers or Constants; dst may be one of them.
-template <size_t Step, size_t Bounded = size_t(-1), class T, class Ordinary, class Wide, class... Sources>
+/// would, and wide(dst, sources...) elsewhere. Where a Scaled type is given, Scaled(spans), from the Span of each
+/// source in the block, comes before wide: its `valid` says whether it gives the extended range's results for every
+/// element within those spans, and it is then the kernel. Sources are pointers or Constants; dst may be one of them.
+template <size_t Step, size_t Bounded = size_t(-1), class Scaled = void, class T, class Ordinary, class Wide,
+          class... Sources>
 void TransformInRange(T* dst, size_t count, Float64 low, Float64 high, Ordinary ordinary, Wide wide,
                       Sources... sources) {
   constexpr size_t Block = 256, Few = 32;
@@ -361,12 +457,45 @@ void TransformInRange(T* dst, size_t count, Float64 low, Float64 high, Ordinary 
   const auto within = [&]<size_t... I>(size_t first, size_t n, std::index_sequence<I...>) {
     return (... && PartsWithin<(I < Bounded)>(detail::From(sources, first), n, low, high));
   };
+  // The spans in order, and whether the block is in range so far. The least parts of the sources from the Bounded-th
+  // on are found only where an earlier source is out of range (Scaled will be asked), or again where they themselves
+  // are.
+  struct Screened {
+    std::array<Span, sizeof...(Sources)> spans;
+    bool inRange = true, partial = false;  // partial: some span was found without its least part
+  };
+  const auto screen = [&]<size_t... I>(size_t first, size_t n, std::index_sequence<I...>) {
+    Screened r;
+    const auto take = [&](auto source, size_t i) {
+      const bool least = i < Bounded || !r.inRange;
+      r.spans[i] = least ? SpanOf(source, n) : SpanOf<false>(source, n);
+      r.inRange = r.inRange && r.spans[i].most <= high && (i >= Bounded || r.spans[i].least >= low);
+      r.partial = r.partial || !least;
+    };
+    (take(detail::From(sources, first), I), ...);
+    return r;
+  };
+  const auto completed = [&]<size_t... I>(Screened r, size_t first, size_t n, std::index_sequence<I...>) {
+    if (r.partial) ((I >= Bounded ? void(r.spans[I] = SpanOf(detail::From(sources, first), n)) : void()), ...);
+    return r.spans;
+  };
   for (size_t first = 0; first < count; first += Block) {
     const size_t n = std::min(Block, count - first);
-    if (within(first, n, std::index_sequence_for<Sources...>{})) {
-      TransformBlocks<Step>(dst + first, n, ordinary, detail::From(sources, first)...);
+    if constexpr (std::is_void_v<Scaled>) {
+      if (within(first, n, std::index_sequence_for<Sources...>{})) {
+        TransformBlocks<Step>(dst + first, n, ordinary, detail::From(sources, first)...);
+      } else {
+        TransformBlocks<Step>(dst + first, n, wide, detail::From(sources, first)...);
+      }
     } else {
-      TransformBlocks<Step>(dst + first, n, wide, detail::From(sources, first)...);
+      const Screened r = screen(first, n, std::index_sequence_for<Sources...>{});
+      if (r.inRange) {
+        TransformBlocks<Step>(dst + first, n, ordinary, detail::From(sources, first)...);
+      } else if (const Scaled scaled(completed(r, first, n, std::index_sequence_for<Sources...>{})); scaled.valid) {
+        TransformBlocks<Step>(dst + first, n, scaled, detail::From(sources, first)...);
+      } else {
+        TransformBlocks<Step>(dst + first, n, wide, detail::From(sources, first)...);
+      }
     }
   }
 }

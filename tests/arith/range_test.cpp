@@ -1,8 +1,11 @@
 // Float64 products, sums of products and quotients whose intermediates leave the range of a double, held against the
 // extended format's arithmetic (support/wide.h): a table of rare operands, each also among ordinary ones on both sides
 // of the blocks in which the library decides between its ordinary and its scaled loop.
+#include <algorithm>
 #include <bit>
 #include <cmath>
+#include <random>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -209,6 +212,94 @@ TEST(ExtendedRange, ComplexQuotientsRoundAsTheExtendedFormat) {
     const ComplexFloat64 factor = {(Wide(val.re) * r).Stored(), (-(Wide(val.im) * r)).Stored()};
     ASSERT_EQ(vrksDivC_64fc(a.data(), val, out.data(), int(MixedLength)), StatusOk);
     EXPECT_TRUE(SameBits(out, Each(a, a, [&](auto x, auto) { return WideProduct(factor, x); })));
+  }
+}
+
+/// Binades [low, high] for the parts of one operand of a block.
+struct Window {
+  int low, high;
+};
+
+/// Parts at the two ends of a window, half at each, with random significands and signs: a block then holds the
+/// extremes that decide whether one scaling by a power of two may serve all its elements.
+std::vector<ComplexFloat64> AtEnds(Window window, unsigned seed, size_t count = 512) {
+  std::vector<ComplexFloat64> z = Noise<ComplexFloat64>(count, seed);
+  std::mt19937 ends(seed + 50);
+  for (Float64& part : std::span(AsParts(z.data()), 2 * count)) {
+    const int binade = (ends() & 1) != 0 ? window.high : window.low;
+    part = std::ldexp(std::copysign(1 + std::fabs(part), part), binade);  // rounded where subnormal
+  }
+  return z;
+}
+
+// Whole blocks of operands from windows of binades on both sides of the bounds within which a block runs on parts
+// scaled by one power of two for each operand: half-widths of 509 (the widest for both factors of a product), 510
+// and 511 (where sums of products of the largest parts would overflow), a subnormal factor beside one 970 binades
+// wide (whose smallest products are normal) and 971, products about the smallest subnormal number, blocks whose
+// products are all far below it, and factors in the ordinary range (for the sums, beside accumulators out of it). Each
+// element must round as the extended format does, whatever loop served it.
+TEST(ExtendedRange, BlocksAtTheBoundsOfACommonScaling) {
+  const std::pair<Window, Window> products[] = {
+      {{-9, 1009}, {-9, 1009}},      {{-10, 1010}, {-10, 1010}},    {{-11, 1011}, {-11, 1011}},
+      {{-1009, 9}, {-1009, 9}},      {{-1011, 11}, {-1011, 11}},    {{-9, 1009}, {-1009, 9}},
+      {{-1074, -1023}, {-970, 970}}, {{-1074, -1023}, {-971, 971}}, {{-1074, -1023}, {-1074, -1023}},
+      {{-600, -598}, {-476, -474}},  {{-540, -520}, {-560, -530}},  {{-1074, -1023}, {-50, -30}},
+      {{1000, 1023}, {1000, 1023}},  {{-1074, 1023}, {0, 0}},       {{0, 0}, {0, 0}},
+      {{-508, 510}, {-508, 510}},
+  };
+  for (size_t c = 0; c < std::size(products); ++c) {
+    const auto [xw, yw] = products[c];
+    std::vector<ComplexFloat64> a = AtEnds(xw, unsigned(2 * c + 1));
+    const std::vector<ComplexFloat64> b = AtEnds(yw, unsigned(2 * c + 2));
+    // Some zero factors, whose sums are the accumulators as the scaling leaves them.
+    for (size_t i = 5; i < a.size(); i += 16) a[i] = {0, 0};
+    std::vector<ComplexFloat64> out(a.size());
+    ASSERT_EQ(vrksMul_64fc(a.data(), b.data(), out.data(), int(a.size())), StatusOk);
+    EXPECT_TRUE(SameBits(out, Each(a, b, [](auto x, auto y) { return WideProduct(x, y); }))) << "products " << c;
+
+    // Accumulators at the bounds of the block's scaling too: the products' factors in the windows above scale by
+    // 2^-e, e the sum of their centres, and accumulators from 2^(e-1022) up then stay normal; 2^(e-1023) does not.
+    const int e = (xw.low + xw.high + 1) / 2 + (yw.low + yw.high + 1) / 2;
+    for (const Window accw : {Window{e - 1022, e + 1021}, Window{e - 1023, e + 1022}, Window{e - 10, e + 10}}) {
+      const Window clipped = {std::clamp(accw.low, -1074, 1023), std::clamp(accw.high, -1074, 1023)};
+      std::vector<ComplexFloat64> sum = AtEnds(clipped, unsigned(100 + c));
+      std::vector<ComplexFloat64> expected(a.size());
+      for (size_t i = 0; i < a.size(); ++i) expected[i] = WideProduct(a[i], b[i], sum[i], true);
+      ASSERT_EQ(vrksAddProduct_64fc(a.data(), b.data(), sum.data(), int(a.size())), StatusOk);
+      EXPECT_TRUE(SameBits(sum, expected)) << "sums of products " << c << " from " << clipped.low;
+
+      std::vector<Float64> x(AsParts(a.data()), AsParts(a.data()) + 2 * a.size()),
+          y(AsParts(b.data()), AsParts(b.data()) + 2 * b.size()), z = x;
+      const std::vector<ComplexFloat64> zs = AtEnds(clipped, unsigned(200 + c));
+      z.assign(AsParts(zs.data()), AsParts(zs.data()) + 2 * zs.size());
+      std::vector<Float64> expectedReal(z.size());
+      for (size_t i = 0; i < z.size(); ++i) expectedReal[i] = (Wide(x[i]) * y[i] + z[i]).Stored();
+      ASSERT_EQ(vrksAddProduct_64f(x.data(), y.data(), z.data(), int(z.size())), StatusOk);
+      EXPECT_TRUE(SameBits(z, expectedReal)) << "real sums of products " << c << " from " << clipped.low;
+    }
+  }
+
+  // Quotients: divisors up to a half-width of 509, whose squares stay normal, 510, and 511 beside a narrow dividend
+  // (where the sum of squares would overflow); a narrow divisor beside
+  // dividends 1019 binades each side (the widest), and 1020; subnormal divisors and dividends.
+  const std::pair<Window, Window> quotients[] = {
+      {{-9, 1009}, {-9, 1009}},    {{-10, 1010}, {-10, 1010}},    {{-1009, 9}, {-1009, 9}},
+      {{0, 0}, {-1019, 1019}},     {{0, 0}, {-1020, 1020}},       {{-1074, -1023}, {-1074, -1023}},
+      {{-10, -10}, {-1019, 1019}}, {{-1074, -1023}, {500, 1000}}, {{500, 1000}, {-1074, -1023}},
+      {{-11, 1011}, {0, 0}},
+  };
+  for (size_t c = 0; c < std::size(quotients); ++c) {
+    const auto [dw, aw] = quotients[c];
+    std::vector<ComplexFloat64> d = AtEnds(dw, unsigned(300 + c)), a = AtEnds(aw, unsigned(400 + c));
+    if (c == 6) {
+      // A real part that cancels to 2^-1071 among scaled parts, which as a scaled quotient would be subnormal and
+      // rounded to fewer bits than the result 2^9 above it has.
+      d[7] = {0x1p-10, 0x1.0000000000001p-10};
+      a[7] = {-0x1.0000000000002p-1019, 0x1p-1019};
+    }
+    std::vector<ComplexFloat64> out(d.size());
+    ASSERT_EQ(vrksDiv_64fc(d.data(), a.data(), out.data(), int(d.size())), StatusOk);
+    EXPECT_TRUE(SameBits(out, Each(d, a, WideQuotient))) << "quotients " << c;
   }
 }
 

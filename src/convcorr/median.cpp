@@ -118,9 +118,9 @@ struct NetworkStep {
 };
 
 struct Network {
-  NetworkStep steps[200] = {};
+  NetworkStep steps[256] = {};
   int count = 0, registers = 0;
-  int outputs[8] = {};  ///< the registers of the outputs, in order
+  int outputs[16] = {};  ///< the registers of the outputs, in order
 };
 
 /// Comparisons of values, each value written once. Low and High stand for values known to lie below and above all
@@ -163,8 +163,8 @@ class NetworkBuilder {
   /// The steps that lead to `outputs`, with registers: an input takes a register at its first use, any other value
   /// when it is made, and each gives it back after its last use.
   constexpr Network Finish(const int* outputs, int n) const {
-    bool needed[512] = {}, kept[256] = {};
-    int lastUse[512] = {}, reg[512] = {};
+    bool needed[1024] = {}, kept[512] = {};
+    int lastUse[1024] = {}, reg[1024] = {};
     for (int i = 0; i < n; ++i) needed[outputs[i]] = true;
     for (int c = count_ - 1; c >= 0; --c) {
       const Compare& s = compares_[c];
@@ -231,23 +231,25 @@ class NetworkBuilder {
     }
   }
 
-  Compare compares_[256] = {};
+  Compare compares_[512] = {};
   int count_ = 0, values_ = 0;
 };
 
-/// The shape of a quad's network: input j < Positions is the value at position j of the quad's windows (output t
-/// takes positions t ... t + 2·Half), and then come the Kept · 4 values of the sorted blocks kept from the quads
-/// before.
+/// The shape of a group's network: Quads neighbouring quads of outputs, which share the blocks that all of them
+/// take. Input j < Positions is the value at position j of the group's windows (output t takes positions t ... t +
+/// 2·Half), and then come the Kept · 4 values of the sorted blocks kept from the groups before, which start at
+/// positions 3, 7, ...
 template <int Half>
 struct QuadShape {
-  static constexpr int Positions = 2 * Half + 4;
-  static constexpr int Blocks = (2 * Half - 2) / 4;  ///< whole blocks of four in the shared values
+  static constexpr int Blocks = (2 * Half - 2) / 4;  ///< whole blocks of four in the values that a quad shares
   static constexpr bool Pair = (2 * Half - 2) % 4 != 0;
-  static constexpr int Kept = Blocks - 1;  ///< blocks that the next quad takes over
+  static constexpr int Quads = Blocks >= 3 ? 2 : 1;  ///< two where they have two blocks in common
+  static constexpr int Outputs = 4 * Quads;
+  static constexpr int Positions = 2 * Half + Outputs;
+  static constexpr int Kept = Blocks - 1;  ///< blocks that the next group takes over
 };
 
-/// The medians of the four outputs, then the block that comes in, sorted (outputs 4 ... 7), which the quads after
-/// keep.
+/// The medians of the group's outputs, then the Quads blocks that come in, sorted, which the groups after keep.
 template <int Half>
 constexpr Network QuadNetwork() {
   using Shape = QuadShape<Half>;
@@ -255,47 +257,64 @@ constexpr Network QuadNetwork() {
   const auto positions = [](int from, int n, int* out) {
     for (int i = 0; i < n; ++i) out[i] = from + i;
   };
-  int raw[4] = {}, block[4] = {}, shared[12] = {}, merged[12] = {}, n = 0;
-  // The new block takes positions 4·Blocks - 1 ... 4·Blocks + 2; the kept ones lie before it.
-  positions(4 * Shape::Blocks - 1, 4, raw);
-  builder.Sort(raw, 4, block);
-  for (int m = 0; m < Shape::Blocks; ++m) {
-    int kept[4] = {};
-    if (m < Shape::Kept) positions(Shape::Positions + 4 * m, 4, kept);
-    const int* next = m < Shape::Kept ? kept : block;
+  const auto mergeInto = [&](int* list, int& n, const int* next, int nNext) {
     if (n == 0) {
-      for (int i = 0; i < 4; ++i) merged[i] = next[i];
+      for (int i = 0; i < nNext; ++i) list[i] = next[i];
     } else {
-      builder.Merge(shared, n, next, 4, merged);
+      int merged[12] = {};
+      builder.Merge(list, n, next, nNext, merged);
+      for (int i = 0; i < n + nNext; ++i) list[i] = merged[i];
     }
-    n += 4;
-    for (int i = 0; i < n; ++i) shared[i] = merged[i];
-  }
-  if (Shape::Pair) {
-    int pair[2] = {};
-    positions(4 * Shape::Blocks + 3, 2, raw);
-    builder.Sort(raw, 2, pair);
-    builder.Merge(shared, n, pair, 2, merged);
-    n += 2;
-    for (int i = 0; i < n; ++i) shared[i] = merged[i];
-  }
-  // Each pair of outputs: the middle four with its two shared values give its middle two; each output: those with its
-  // own value give its median.
-  int outputs[8] = {};
-  for (int side = 0; side < 2; ++side) {
-    int two[2] = {}, sortedTwo[2] = {}, six[6] = {};
-    positions(side == 0 ? 1 : 2 * Half + 1, 2, two);
-    builder.Sort(two, 2, sortedTwo);
-    builder.Merge(shared + (n - 4) / 2, 4, sortedTwo, 2, six);
-    for (int t = 0; t < 2; ++t) {
-      const int own = side == 0 ? (t == 0 ? 0 : 2 * Half + 1) : (t == 0 ? 2 : 2 * Half + 3);
-      int three[3] = {};
-      builder.Merge(six + 2, 2, &own, 1, three);
-      outputs[2 * side + t] = three[1];
+    n += nNext;
+  };
+  // Quad q takes blocks q ... q + Blocks - 1; the first Kept come sorted, the others are sorted here.
+  constexpr int AllBlocks = Shape::Blocks + Shape::Quads - 1;
+  int blocks[4][4] = {};
+  for (int b = 0; b < AllBlocks; ++b) {
+    if (b < Shape::Kept) {
+      positions(Shape::Positions + 4 * b, 4, blocks[b]);
+    } else {
+      int raw[4] = {};
+      positions(3 + 4 * b, 4, raw);
+      builder.Sort(raw, 4, blocks[b]);
     }
   }
-  for (int i = 0; i < 4; ++i) outputs[4 + i] = block[i];
-  return builder.Finish(outputs, Shape::Kept > 0 ? 8 : 4);
+  // The blocks that every quad takes, merged once.
+  int common[12] = {}, nCommon = 0;
+  for (int b = Shape::Quads - 1; b < Shape::Blocks; ++b) mergeInto(common, nCommon, blocks[b], 4);
+  int outputs[16] = {};
+  for (int q = 0; q < Shape::Quads; ++q) {
+    const int base = 4 * q;
+    int shared[12] = {}, n = 0;
+    mergeInto(shared, n, common, nCommon);
+    for (int b = q; b < q + Shape::Blocks; ++b) {
+      if (b < Shape::Quads - 1 || b >= Shape::Blocks) mergeInto(shared, n, blocks[b], 4);
+    }
+    if (Shape::Pair) {
+      int raw[2] = {}, pair[2] = {};
+      positions(base + 4 * Shape::Blocks + 3, 2, raw);
+      builder.Sort(raw, 2, pair);
+      mergeInto(shared, n, pair, 2);
+    }
+    // Each pair of outputs: the middle four with its two shared values give its middle two; each output: those with
+    // its own value give its median.
+    for (int side = 0; side < 2; ++side) {
+      int two[2] = {}, sortedTwo[2] = {}, six[6] = {};
+      positions(base + (side == 0 ? 1 : 2 * Half + 1), 2, two);
+      builder.Sort(two, 2, sortedTwo);
+      builder.Merge(shared + (n - 4) / 2, 4, sortedTwo, 2, six);
+      for (int t = 0; t < 2; ++t) {
+        const int own = base + (side == 0 ? (t == 0 ? 0 : 2 * Half + 1) : (t == 0 ? 2 : 2 * Half + 3));
+        int three[3] = {};
+        builder.Merge(six + 2, 2, &own, 1, three);
+        outputs[base + 2 * side + t] = three[1];
+      }
+    }
+  }
+  for (int b = Shape::Kept; b < AllBlocks; ++b) {
+    for (int i = 0; i < 4; ++i) outputs[Shape::Outputs + 4 * (b - Shape::Kept) + i] = blocks[b][i];
+  }
+  return builder.Finish(outputs, Shape::Kept > 0 ? 2 * Shape::Outputs : Shape::Outputs);
 }
 
 template <int Half>
@@ -364,7 +383,7 @@ template <class V>
 template <class T>
 struct LaneRuns {
   static constexpr int W = int(simd::Lanes<T>);
-  static constexpr int Step = std::max(4, W);  ///< runs are whole quads and whole squares
+  static constexpr int Step = std::max(8, W);  ///< runs are whole groups and whole squares
   static constexpr int Run = std::max(64, W);
   static constexpr int Chunk = W * Run;
   /// Beyond the windows of the chunk, what the transposition reads of the last run.
@@ -388,22 +407,25 @@ void MedianLanes(const T* window, int count, T* out) {
     TransposeSquare(v);
     for (int t = 0; t < W; ++t) simd::Store(columns + (c + t) * W, v[t]);
   }
-  // The quads of each lane in turn, with the sorted blocks that the next quad shares.
+  // The groups of each lane in turn. A block of four values is sorted once, when it comes in, into `blocks` at the
+  // columns it came from, where the groups after take it from.
   using Shape = QuadShape<Half>;
-  constexpr int Kept = 4 * Shape::Kept, Outputs = Kept > 0 ? 8 : 4;
-  V kept[std::max(Kept, 1)];
-  for (int m = 0; m < Shape::Kept; ++m) {
+  constexpr int Outputs = Shape::Kept > 0 ? 2 * Shape::Outputs : Shape::Outputs;
+  alignas(64) T blocks[Columns * W];
+  for (int b = 0; b < Shape::Kept; ++b) {
     const auto block =
-        RunNetwork<SortedBlockNetwork, 4>([&](int j) { return simd::Load(columns + (3 + 4 * m + j) * W); });
-    for (int i = 0; i < 4; ++i) kept[4 * m + i] = block[size_t(i)];
+        RunNetwork<SortedBlockNetwork, 4>([&](int j) { return simd::Load(columns + (3 + 4 * b + j) * W); });
+    for (int i = 0; i < 4; ++i) simd::Store(blocks + (3 + 4 * b + i) * W, block[size_t(i)]);
   }
-  for (int k = 0; k < run; k += 4) {
-    const auto m = RunNetwork<MedianQuadNetwork<Half>, Outputs>(
-        [&](int j) { return j < Shape::Positions ? simd::Load(columns + (k + j) * W) : kept[j - Shape::Positions]; });
-    for (int t = 0; t < 4; ++t) simd::Store(columns + (k + t) * W, m[size_t(t)]);
-    if constexpr (Kept > 0) {
-      for (int i = 0; i + 4 < Kept; ++i) kept[i] = kept[i + 4];
-      for (int i = 0; i < 4; ++i) kept[Kept - 4 + i] = m[size_t(4 + i)];
+  for (int k = 0; k < run; k += Shape::Outputs) {
+    const auto m = RunNetwork<MedianQuadNetwork<Half>, Outputs>([&](int j) {
+      return simd::Load(j < Shape::Positions ? columns + (k + j) * W : blocks + (k + 3 + j - Shape::Positions) * W);
+    });
+    for (int t = 0; t < Shape::Outputs; ++t) simd::Store(columns + (k + t) * W, m[size_t(t)]);
+    if constexpr (Shape::Kept > 0) {
+      for (int i = 0; i < Shape::Outputs; ++i) {
+        simd::Store(blocks + (k + 4 * Shape::Kept + 3 + i) * W, m[size_t(Shape::Outputs + i)]);
+      }
     }
   }
   // Straight to the destination where the runs fill it.

@@ -390,10 +390,17 @@ struct LaneRuns {
   static constexpr int Extra = W + 4;
 };
 
+/// A comparison's mask as plain bytes. GCC 12 takes a mask of 64-bit lanes apart where it is combined in its own type.
+template <class Mask>
+[[gnu::always_inline]] inline simd::Vector<UInt8> Plain(Mask mask) {
+  return std::bit_cast<simd::Vector<UInt8>>(mask);
+}
+
 /// out[k] = the median of window[k] ... window[k + 2·Half] for k < count <= LaneRuns<T>::Chunk; reads up to
-/// window[LaneRuns<T>::Chunk + 2·Half + LaneRuns<T>::Extra - 1].
+/// window[LaneRuns<T>::Chunk + 2·Half + LaneRuns<T>::Extra - 1]. Gives whether what it read held a NaN or a zero,
+/// where the medians of floating-point data may need the sorted window.
 template <int Half, class T>
-void MedianLanes(const T* window, int count, T* out) {
+bool MedianLanes(const T* window, int count, T* out) {
   using V = simd::Vector<T>;
   using Runs = LaneRuns<T>;
   constexpr int W = Runs::W;
@@ -401,9 +408,14 @@ void MedianLanes(const T* window, int count, T* out) {
   const int run = ((count + W - 1) / W + Runs::Step - 1) / Runs::Step * Runs::Step;
   constexpr int Columns = (Runs::Run + 2 * Half + 4 + W - 1) / W * W;
   alignas(64) T columns[Columns * W], medians[Runs::Chunk];
+  // A NaN or a zero in any value read, which the transposition that follows looks for on the way.
+  simd::Vector<UInt8> doubtful{};
   for (int c = 0; c < run + 2 * Half + 4; c += W) {
     V v[W];
-    for (int i = 0; i < W; ++i) v[i] = simd::Load(window + i * run + c);
+    for (int i = 0; i < W; ++i) {
+      v[i] = simd::Load(window + i * run + c);
+      if constexpr (std::floating_point<T>) doubtful |= Plain(v[i] != v[i]) | Plain(v[i] == V{});
+    }
     TransposeSquare(v);
     for (int t = 0; t < W; ++t) simd::Store(columns + (c + t) * W, v[t]);
   }
@@ -437,6 +449,7 @@ void MedianLanes(const T* window, int count, T* out) {
     for (int i = 0; i < W; ++i) simd::Store(to + i * run + c, v[i]);
   }
   if (to != out) Copy(medians, out, size_t(count));
+  return simd::Any(doubtful);
 }
 
 /// Bit equality, which tells a stored NaN or zero from the others.
@@ -517,12 +530,6 @@ template <class T, class F>
   }
 }
 
-/// A comparison's mask as plain bytes. GCC 12 takes a mask of 64-bit lanes apart where it is combined in its own type.
-template <class Mask>
-[[gnu::always_inline]] inline simd::Vector<UInt8> Plain(Mask mask) {
-  return std::bit_cast<simd::Vector<UInt8>>(mask);
-}
-
 /// Whether comparisons could tell these values from the sorted window's: a NaN, or zeros of both signs, which compare
 /// equal but differ in their bits.
 template <class T>
@@ -538,27 +545,18 @@ bool NeedsSortedWindow(const T* v, int n) {
   return simd::Any(nan) || (simd::Any(negativeZero) && simd::Any(positiveZero));
 }
 
-/// Whether there is a NaN or a zero at all: the quicker test that comes first.
-template <class T>
-bool MayNeedSortedWindow(const T* v, int n) {
-  using V = simd::Vector<T>;
-  simd::Vector<UInt8> doubtful{};
-  ForRegisters(v, n, [&](V x) { doubtful |= Plain(x != x) | Plain(x == V{}); });
-  return simd::Any(doubtful);
-}
-
 /// Windows of 7 to 15 by comparison networks; a chunk whose window holds a NaN, or zeros of both signs, by the sorted
 /// window in `sorted`.
 template <int Half, class T>
 void MedianNetwork(T* x, int len, HeldAs<T>* sorted) {
   using Runs = LaneRuns<T>;
   MedianChunks<Half, Runs::Chunk, Runs::Extra>(x, len, [&](const T* window, int count, T* out) {
-    MedianLanes<Half>(window, count, out);
+    const bool doubtful = MedianLanes<Half>(window, count, out);
     if constexpr (std::floating_point<T>) {
       // Parts of 64 outputs whose windows the networks may get wrong are done again, so that a NaN slows only the
       // part it is in.
       constexpr int Part = 64;
-      if (!MayNeedSortedWindow(window, count + 2 * Half)) return;
+      if (!doubtful) return;
       for (int k = 0; k < count; k += Part) {
         const int n = std::min(Part, count - k);
         if (NeedsSortedWindow(window + k, n + 2 * Half)) SortedRun<Half>(window + k, n, sorted, out + k);

@@ -384,7 +384,7 @@ template <class T>
 struct LaneRuns {
   static constexpr int W = int(simd::Lanes<T>);
   static constexpr int Step = std::max(8, W);  ///< runs are whole groups and whole squares
-  static constexpr int Run = std::max(64, W);
+  static constexpr int Run = std::max(128, W);
   static constexpr int Chunk = W * Run;
   /// Beyond the windows of the chunk, what the transposition reads of the last run.
   static constexpr int Extra = W + 4;

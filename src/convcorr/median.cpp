@@ -235,74 +235,80 @@ class NetworkBuilder {
   int count_ = 0, values_ = 0;
 };
 
-/// The shape of a group's network: Quads neighbouring quads of outputs, which share the blocks that all of them
-/// take. Input j < Positions is the value at position j of the group's windows (output t takes positions t ... t +
-/// 2·Half), and then come the Kept · 4 values of the sorted blocks kept from the groups before, which start at
-/// positions 3, 7, ...
+/// The shape of a group's network: Quads neighbouring quads of outputs, which share what all of them take. Input j <
+/// Positions is the value at position j of the group's windows (output t takes positions t ... t + 2·Half), and then
+/// come the Kept · 4 values of the sorted blocks at positions 3, 7, ... that the groups before have sorted.
 template <int Half>
 struct QuadShape {
-  static constexpr int Blocks = (2 * Half - 2) / 4;  ///< whole blocks of four in the values that a quad shares
-  static constexpr bool Pair = (2 * Half - 2) % 4 != 0;
-  static constexpr int Quads = Blocks >= 3 ? 2 : 1;  ///< two where they have two blocks in common
+  static constexpr int Quads = Half >= 6 ? 2 : 1;  ///< two where the values they share are more than a block
   static constexpr int Outputs = 4 * Quads;
   static constexpr int Positions = 2 * Half + Outputs;
-  static constexpr int Kept = Blocks - 1;  ///< blocks that the next group takes over
+  /// Then come the Quads blocks that the group sorts for the groups after.
+  static constexpr int Kept = Quads == 2 ? 2 : (2 * Half - 2) / 4 - 1;
 };
 
-/// The medians of the group's outputs, then the Quads blocks that come in, sorted, which the groups after keep.
+/// The medians of the group's outputs, then the new blocks, sorted, where the groups after keep any. Values are sorted
+/// in pairs at odd positions, each pair once; blocks of four are merged from two pairs once, where the group keeps
+/// them or takes them in.
 template <int Half>
 constexpr Network QuadNetwork() {
   using Shape = QuadShape<Half>;
+  constexpr int Blocks = Shape::Kept + Shape::Quads;
   NetworkBuilder builder(Shape::Positions + 4 * Shape::Kept);
-  const auto positions = [](int from, int n, int* out) {
-    for (int i = 0; i < n; ++i) out[i] = from + i;
+  int pairs[Shape::Positions][2] = {};
+  bool sorted[Shape::Positions] = {};
+  const auto pair = [&](int p) -> const int* {
+    if (!sorted[p]) {
+      const int raw[2] = {p, p + 1};
+      builder.Sort(raw, 2, pairs[p]);
+      sorted[p] = true;
+    }
+    return pairs[p];
   };
   const auto mergeInto = [&](int* list, int& n, const int* next, int nNext) {
     if (n == 0) {
       for (int i = 0; i < nNext; ++i) list[i] = next[i];
     } else {
-      int merged[12] = {};
+      int merged[16] = {};
       builder.Merge(list, n, next, nNext, merged);
       for (int i = 0; i < n + nNext; ++i) list[i] = merged[i];
     }
     n += nNext;
   };
-  // Quad q takes blocks q ... q + Blocks - 1; the first Kept come sorted, the others are sorted here.
-  constexpr int AllBlocks = Shape::Blocks + Shape::Quads - 1;
-  int blocks[4][4] = {};
-  for (int b = 0; b < AllBlocks; ++b) {
-    if (b < Shape::Kept) {
-      positions(Shape::Positions + 4 * b, 4, blocks[b]);
-    } else {
-      int raw[4] = {};
-      positions(3 + 4 * b, 4, raw);
-      builder.Sort(raw, 4, blocks[b]);
-    }
+  int blocks[Blocks][4] = {};
+  for (int b = 0; b < Blocks; ++b) {
+    for (int i = 0; i < 4; ++i) blocks[b][i] = Shape::Positions + 4 * b + i;
+    if (b >= Shape::Kept) builder.Merge(pair(3 + 4 * b), 2, pair(5 + 4 * b), 2, blocks[b]);
   }
-  // The blocks that every quad takes, merged once.
-  int common[12] = {}, nCommon = 0;
-  for (int b = Shape::Quads - 1; b < Shape::Blocks; ++b) mergeInto(common, nCommon, blocks[b], 4);
+  // The values at positions from ... to (an odd one, and an even count of them), sorted, from blocks where they lie
+  // whole and from pairs elsewhere.
+  const auto range = [&](int from, int to, int* list, int& n) {
+    for (int p = from; p <= to;) {
+      if ((p - 3) % 4 == 0 && p + 3 <= to && (p - 3) / 4 < Blocks) {
+        mergeInto(list, n, blocks[(p - 3) / 4], 4);
+        p += 4;
+      } else {
+        mergeInto(list, n, pair(p), 2);
+        p += 2;
+      }
+    }
+  };
+  // What all outputs of the group share, then what each quad shares beyond it.
+  int common[16] = {}, nCommon = 0;
+  range(Shape::Outputs - 1, 2 * Half, common, nCommon);
   int outputs[16] = {};
   for (int q = 0; q < Shape::Quads; ++q) {
     const int base = 4 * q;
-    int shared[12] = {}, n = 0;
+    int shared[16] = {}, n = 0, extra[4] = {}, nExtra = 0;
     mergeInto(shared, n, common, nCommon);
-    for (int b = q; b < q + Shape::Blocks; ++b) {
-      if (b < Shape::Quads - 1 || b >= Shape::Blocks) mergeInto(shared, n, blocks[b], 4);
-    }
-    if (Shape::Pair) {
-      int raw[2] = {}, pair[2] = {};
-      positions(base + 4 * Shape::Blocks + 3, 2, raw);
-      builder.Sort(raw, 2, pair);
-      mergeInto(shared, n, pair, 2);
-    }
+    range(base + 3, Shape::Outputs - 2, extra, nExtra);
+    range(2 * Half + 1, base + 2 * Half, extra, nExtra);
+    if (nExtra > 0) mergeInto(shared, n, extra, nExtra);
     // Each pair of outputs: the middle four with its two shared values give its middle two; each output: those with
     // its own value give its median.
     for (int side = 0; side < 2; ++side) {
-      int two[2] = {}, sortedTwo[2] = {}, six[6] = {};
-      positions(base + (side == 0 ? 1 : 2 * Half + 1), 2, two);
-      builder.Sort(two, 2, sortedTwo);
-      builder.Merge(shared + (n - 4) / 2, 4, sortedTwo, 2, six);
+      int six[6] = {};
+      builder.Merge(shared + (n - 4) / 2, 4, pair(base + (side == 0 ? 1 : 2 * Half + 1)), 2, six);
       for (int t = 0; t < 2; ++t) {
         const int own = base + (side == 0 ? (t == 0 ? 0 : 2 * Half + 1) : (t == 0 ? 2 : 2 * Half + 3));
         int three[3] = {};
@@ -311,7 +317,7 @@ constexpr Network QuadNetwork() {
       }
     }
   }
-  for (int b = Shape::Kept; b < AllBlocks; ++b) {
+  for (int b = Shape::Kept; b < Blocks; ++b) {
     for (int i = 0; i < 4; ++i) outputs[Shape::Outputs + 4 * (b - Shape::Kept) + i] = blocks[b][i];
   }
   return builder.Finish(outputs, Shape::Kept > 0 ? 2 * Shape::Outputs : Shape::Outputs);

@@ -235,12 +235,18 @@ class NetworkBuilder {
   int count_ = 0, values_ = 0;
 };
 
+/// How many neighbouring quads of outputs a group takes: two where the values that they share are more than a block.
+/// At a window of 13 that takes more registers than it saves comparisons on lanes of 8 and 16 bits (measured), which
+/// keep one.
+template <int Half, class T>
+inline constexpr int GroupQuads = Half == 7 || (Half == 6 && sizeof(T) >= 4) ? 2 : 1;
+
 /// The shape of a group's network: Quads neighbouring quads of outputs, which share what all of them take. Input j <
 /// Positions is the value at position j of the group's windows (output t takes positions t ... t + 2·Half), and then
 /// come the Kept · 4 values of the sorted blocks at positions 3, 7, ... that the groups before have sorted.
-template <int Half>
+template <int Half, int Q>
 struct QuadShape {
-  static constexpr int Quads = Half >= 6 ? 2 : 1;  ///< two where the values they share are more than a block
+  static constexpr int Quads = Q;
   static constexpr int Outputs = 4 * Quads;
   static constexpr int Positions = 2 * Half + Outputs;
   /// Then come the Quads blocks that the group sorts for the groups after.
@@ -250,9 +256,9 @@ struct QuadShape {
 /// The medians of the group's outputs, then the new blocks, sorted, where the groups after keep any. Values are sorted
 /// in pairs at odd positions, each pair once; blocks of four are merged from two pairs once, where the group keeps
 /// them or takes them in.
-template <int Half>
+template <int Half, int Q>
 constexpr Network QuadNetwork() {
-  using Shape = QuadShape<Half>;
+  using Shape = QuadShape<Half, Q>;
   constexpr int Blocks = Shape::Kept + Shape::Quads;
   NetworkBuilder builder(Shape::Positions + 4 * Shape::Kept);
   int pairs[Shape::Positions][2] = {};
@@ -323,8 +329,8 @@ constexpr Network QuadNetwork() {
   return builder.Finish(outputs, Shape::Kept > 0 ? 2 * Shape::Outputs : Shape::Outputs);
 }
 
-template <int Half>
-inline constexpr Network MedianQuadNetwork = QuadNetwork<Half>();
+template <int Half, int Q>
+inline constexpr Network MedianQuadNetwork = QuadNetwork<Half, Q>();
 
 /// A block of four, sorted: outputs 0 ... 3 of inputs 0 ... 3.
 constexpr Network BlockNetwork() {
@@ -427,7 +433,7 @@ bool MedianLanes(const T* window, int count, T* out) {
   }
   // The groups of each lane in turn. A block of four values is sorted once, when it comes in, into `blocks` at the
   // columns it came from, where the groups after take it from.
-  using Shape = QuadShape<Half>;
+  using Shape = QuadShape<Half, GroupQuads<Half, T>>;
   constexpr int Outputs = Shape::Kept > 0 ? 2 * Shape::Outputs : Shape::Outputs;
   alignas(64) T blocks[Columns * W];
   for (int b = 0; b < Shape::Kept; ++b) {
@@ -436,7 +442,7 @@ bool MedianLanes(const T* window, int count, T* out) {
     for (int i = 0; i < 4; ++i) simd::Store(blocks + (3 + 4 * b + i) * W, block[size_t(i)]);
   }
   for (int k = 0; k < run; k += Shape::Outputs) {
-    const auto m = RunNetwork<MedianQuadNetwork<Half>, Outputs>([&](int j) {
+    const auto m = RunNetwork<MedianQuadNetwork<Half, Shape::Quads>, Outputs>([&](int j) {
       return simd::Load(j < Shape::Positions ? columns + (k + j) * W : blocks + (k + 3 + j - Shape::Positions) * W);
     });
     for (int t = 0; t < Shape::Outputs; ++t) simd::Store(columns + (k + t) * W, m[size_t(t)]);

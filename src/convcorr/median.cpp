@@ -107,8 +107,9 @@ void MedianSmall(T* x, int len) {
 // k + 3 on, of which only the four middle ones can become one of their medians. Those values are blocks of four and
 // at most one pair; each block is sorted once, when it first comes in, and kept for the quads that follow. The middle
 // four of the merged blocks, with the two values that each pair of outputs shares beyond them and the one value that
-// each output has alone, give the medians. The network is built at compile time, pruned to the comparisons that reach
-// what is needed, and given registers as a compiler would.
+// each output has alone, give the medians. At a window of 15, and of 13 on lanes of 32 bits or more, two neighbouring
+// quads form a group, which merges the values that both share once. The network is built at compile time, pruned to
+// the comparisons that reach what is needed, and given registers as a compiler would.
 
 /// One step of a network: register `low` takes input `input`, or registers `low` and `high` take the smaller and the
 /// larger of registers a and b (either may be -1: not needed).

@@ -442,20 +442,31 @@ bool MedianLanes(const T* window, int count, T* out) {
         RunNetwork<SortedBlockNetwork, 4>([&](int j) { return simd::Load(columns + (3 + 4 * b + j) * W); });
     for (int i = 0; i < 4; ++i) simd::Store(blocks + (3 + 4 * b + i) * W, block[size_t(i)]);
   }
+  // Straight to the destination where the runs fill it. Where a group's outputs are whole squares, they are
+  // transposed from registers.
+  T* to = count == W * run ? out : medians;
+  constexpr bool Squares = Shape::Outputs % W == 0;
   for (int k = 0; k < run; k += Shape::Outputs) {
     const auto m = RunNetwork<MedianQuadNetwork<Half, Shape::Quads>, Outputs>([&](int j) {
       return simd::Load(j < Shape::Positions ? columns + (k + j) * W : blocks + (k + 3 + j - Shape::Positions) * W);
     });
-    for (int t = 0; t < Shape::Outputs; ++t) simd::Store(columns + (k + t) * W, m[size_t(t)]);
+    if constexpr (Squares) {
+      for (int c = 0; c < Shape::Outputs; c += W) {
+        V v[W];
+        for (int t = 0; t < W; ++t) v[t] = m[size_t(c + t)];
+        TransposeSquare(v);
+        for (int i = 0; i < W; ++i) simd::Store(to + i * run + k + c, v[i]);
+      }
+    } else {
+      for (int t = 0; t < Shape::Outputs; ++t) simd::Store(columns + (k + t) * W, m[size_t(t)]);
+    }
     if constexpr (Shape::Kept > 0) {
       for (int i = 0; i < Shape::Outputs; ++i) {
         simd::Store(blocks + (k + 4 * Shape::Kept + 3 + i) * W, m[size_t(Shape::Outputs + i)]);
       }
     }
   }
-  // Straight to the destination where the runs fill it.
-  T* to = count == W * run ? out : medians;
-  for (int c = 0; c < run; c += W) {
+  for (int c = 0; !Squares && c < run; c += W) {
     V v[W];
     for (int t = 0; t < W; ++t) v[t] = simd::Load(columns + (c + t) * W);
     TransposeSquare(v);

@@ -107,9 +107,9 @@ void MedianSmall(T* x, int len) {
 // k + 3 on, of which only the four middle ones can become one of their medians. Those values are blocks of four and
 // at most one pair; each block is sorted once, when it first comes in, and kept for the quads that follow. The middle
 // four of the merged blocks, with the two values that each pair of outputs shares beyond them and the one value that
-// each output has alone, give the medians. At windows of 13 and 15 two neighbouring quads form a group, which merges
-// the values that both share once. The network is built at compile time, pruned to the comparisons that reach what
-// is needed, and given registers as a compiler would.
+// each output has alone, give the medians. At a window of 15, and of 13 where a register holds at most 8 lanes, two
+// neighbouring quads form a group, which merges the values that both share once. The network is built at compile
+// time, pruned to the comparisons that reach what is needed, and given registers as a compiler would.
 
 /// One step of a network: register `low` takes input `input`, or registers `low` and `high` take the smaller and the
 /// larger of registers a and b (either may be -1: not needed).
@@ -237,8 +237,9 @@ class NetworkBuilder {
 };
 
 /// How many neighbouring quads of outputs a group takes: two where the values that they share are more than a block.
-template <int Half>
-inline constexpr int GroupQuads = Half >= 6 ? 2 : 1;
+/// At a window of 13 that pays only where its eight outputs are whole squares of lanes, which leave from registers.
+template <int Half, class T>
+inline constexpr int GroupQuads = Half == 7 || (Half == 6 && 8 % simd::Lanes<T> == 0) ? 2 : 1;
 
 /// The shape of a group's network: Quads neighbouring quads of outputs, which share what all of them take. Input j <
 /// Positions is the value at position j of the group's windows (output t takes positions t ... t + 2·Half), and then
@@ -432,7 +433,7 @@ bool MedianLanes(const T* window, int count, T* out) {
   }
   // The groups of each lane in turn. A block of four values is sorted once, when it comes in, into `blocks` at the
   // columns it came from, where the groups after take it from.
-  using Shape = QuadShape<Half, GroupQuads<Half>>;
+  using Shape = QuadShape<Half, GroupQuads<Half, T>>;
   constexpr int Outputs = Shape::Kept > 0 ? 2 * Shape::Outputs : Shape::Outputs;
   alignas(64) T blocks[Columns * W];
   for (int b = 0; b < Shape::Kept; ++b) {

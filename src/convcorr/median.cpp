@@ -107,8 +107,9 @@ void MedianSmall(T* x, int len) {
 // k + 3 on, of which only the four middle ones can become one of their medians. Those values are blocks of four and
 // at most one pair; each block is sorted once, when it first comes in, and kept for the quads that follow. The middle
 // four of the merged blocks, with the two values that each pair of outputs shares beyond them and the one value that
-// each output has alone, give the medians. The network is built at compile time, pruned to the comparisons that reach
-// what is needed, and given registers as a compiler would.
+// each output has alone, give the medians. At a window of 15, and of 13 where a register holds at most 8 lanes, two
+// neighbouring quads form a group, which merges the values that both share once. The network is built at compile
+// time, pruned to the comparisons that reach what is needed, and given registers as a compiler would.
 
 /// One step of a network: register `low` takes input `input`, or registers `low` and `high` take the smaller and the
 /// larger of registers a and b (either may be -1: not needed).
@@ -118,9 +119,9 @@ struct NetworkStep {
 };
 
 struct Network {
-  NetworkStep steps[200] = {};
+  NetworkStep steps[256] = {};
   int count = 0, registers = 0;
-  int outputs[8] = {};  ///< the registers of the outputs, in order
+  int outputs[16] = {};  ///< the registers of the outputs, in order
 };
 
 /// Comparisons of values, each value written once. Low and High stand for values known to lie below and above all
@@ -163,8 +164,8 @@ class NetworkBuilder {
   /// The steps that lead to `outputs`, with registers: an input takes a register at its first use, any other value
   /// when it is made, and each gives it back after its last use.
   constexpr Network Finish(const int* outputs, int n) const {
-    bool needed[512] = {}, kept[256] = {};
-    int lastUse[512] = {}, reg[512] = {};
+    bool needed[1024] = {}, kept[512] = {};
+    int lastUse[1024] = {}, reg[1024] = {};
     for (int i = 0; i < n; ++i) needed[outputs[i]] = true;
     for (int c = count_ - 1; c >= 0; --c) {
       const Compare& s = compares_[c];
@@ -231,75 +232,105 @@ class NetworkBuilder {
     }
   }
 
-  Compare compares_[256] = {};
+  Compare compares_[512] = {};
   int count_ = 0, values_ = 0;
 };
 
-/// The shape of a quad's network: input j < Positions is the value at position j of the quad's windows (output t
-/// takes positions t ... t + 2·Half), and then come the Kept · 4 values of the sorted blocks kept from the quads
-/// before.
-template <int Half>
+/// How many neighbouring quads of outputs a group takes: two where the values that they share are more than a block.
+/// At a window of 13 that pays only where its eight outputs are whole squares of lanes, which leave from registers.
+template <int Half, class T>
+inline constexpr int GroupQuads = Half == 7 || (Half == 6 && 8 % simd::Lanes<T> == 0) ? 2 : 1;
+
+/// The shape of a group's network: Quads neighbouring quads of outputs, which share what all of them take. Input j <
+/// Positions is the value at position j of the group's windows (output t takes positions t ... t + 2·Half), and then
+/// come the Kept · 4 values of the sorted blocks at positions 3, 7, ... that the groups before have sorted.
+template <int Half, int Q>
 struct QuadShape {
-  static constexpr int Positions = 2 * Half + 4;
-  static constexpr int Blocks = (2 * Half - 2) / 4;  ///< whole blocks of four in the shared values
-  static constexpr bool Pair = (2 * Half - 2) % 4 != 0;
-  static constexpr int Kept = Blocks - 1;  ///< blocks that the next quad takes over
+  static constexpr int Quads = Q;
+  static constexpr int Outputs = 4 * Quads;
+  static constexpr int Positions = 2 * Half + Outputs;
+  /// Then come the Quads blocks that the group sorts for the groups after.
+  static constexpr int Kept = Quads == 2 ? 2 : (2 * Half - 2) / 4 - 1;
 };
 
-/// The medians of the four outputs, then the block that comes in, sorted (outputs 4 ... 7), which the quads after
-/// keep.
-template <int Half>
+/// The medians of the group's outputs, then the new blocks, sorted, where the groups after keep any. Values are sorted
+/// in pairs at odd positions, each pair once; blocks of four are merged from two pairs once, where the group keeps
+/// them or takes them in.
+template <int Half, int Q>
 constexpr Network QuadNetwork() {
-  using Shape = QuadShape<Half>;
+  using Shape = QuadShape<Half, Q>;
+  constexpr int Blocks = Shape::Kept + Shape::Quads;
   NetworkBuilder builder(Shape::Positions + 4 * Shape::Kept);
-  const auto positions = [](int from, int n, int* out) {
-    for (int i = 0; i < n; ++i) out[i] = from + i;
+  int pairs[Shape::Positions][2] = {};
+  bool sorted[Shape::Positions] = {};
+  const auto pair = [&](int p) -> const int* {
+    if (!sorted[p]) {
+      const int raw[2] = {p, p + 1};
+      builder.Sort(raw, 2, pairs[p]);
+      sorted[p] = true;
+    }
+    return pairs[p];
   };
-  int raw[4] = {}, block[4] = {}, shared[12] = {}, merged[12] = {}, n = 0;
-  // The new block takes positions 4·Blocks - 1 ... 4·Blocks + 2; the kept ones lie before it.
-  positions(4 * Shape::Blocks - 1, 4, raw);
-  builder.Sort(raw, 4, block);
-  for (int m = 0; m < Shape::Blocks; ++m) {
-    int kept[4] = {};
-    if (m < Shape::Kept) positions(Shape::Positions + 4 * m, 4, kept);
-    const int* next = m < Shape::Kept ? kept : block;
+  const auto mergeInto = [&](int* list, int& n, const int* next, int nNext) {
     if (n == 0) {
-      for (int i = 0; i < 4; ++i) merged[i] = next[i];
+      for (int i = 0; i < nNext; ++i) list[i] = next[i];
     } else {
-      builder.Merge(shared, n, next, 4, merged);
+      int merged[16] = {};
+      builder.Merge(list, n, next, nNext, merged);
+      for (int i = 0; i < n + nNext; ++i) list[i] = merged[i];
     }
-    n += 4;
-    for (int i = 0; i < n; ++i) shared[i] = merged[i];
+    n += nNext;
+  };
+  int blocks[Blocks][4] = {};
+  for (int b = 0; b < Blocks; ++b) {
+    for (int i = 0; i < 4; ++i) blocks[b][i] = Shape::Positions + 4 * b + i;
+    if (b >= Shape::Kept) builder.Merge(pair(3 + 4 * b), 2, pair(5 + 4 * b), 2, blocks[b]);
   }
-  if (Shape::Pair) {
-    int pair[2] = {};
-    positions(4 * Shape::Blocks + 3, 2, raw);
-    builder.Sort(raw, 2, pair);
-    builder.Merge(shared, n, pair, 2, merged);
-    n += 2;
-    for (int i = 0; i < n; ++i) shared[i] = merged[i];
-  }
-  // Each pair of outputs: the middle four with its two shared values give its middle two; each output: those with its
-  // own value give its median.
-  int outputs[8] = {};
-  for (int side = 0; side < 2; ++side) {
-    int two[2] = {}, sortedTwo[2] = {}, six[6] = {};
-    positions(side == 0 ? 1 : 2 * Half + 1, 2, two);
-    builder.Sort(two, 2, sortedTwo);
-    builder.Merge(shared + (n - 4) / 2, 4, sortedTwo, 2, six);
-    for (int t = 0; t < 2; ++t) {
-      const int own = side == 0 ? (t == 0 ? 0 : 2 * Half + 1) : (t == 0 ? 2 : 2 * Half + 3);
-      int three[3] = {};
-      builder.Merge(six + 2, 2, &own, 1, three);
-      outputs[2 * side + t] = three[1];
+  // The values at positions from ... to (an odd one, and an even count of them), sorted, from blocks where they lie
+  // whole and from pairs elsewhere.
+  const auto range = [&](int from, int to, int* list, int& n) {
+    for (int p = from; p <= to;) {
+      if ((p - 3) % 4 == 0 && p + 3 <= to && (p - 3) / 4 < Blocks) {
+        mergeInto(list, n, blocks[(p - 3) / 4], 4);
+        p += 4;
+      } else {
+        mergeInto(list, n, pair(p), 2);
+        p += 2;
+      }
+    }
+  };
+  // What all outputs of the group share, then what each quad shares beyond it.
+  int common[16] = {}, nCommon = 0;
+  range(Shape::Outputs - 1, 2 * Half, common, nCommon);
+  int outputs[16] = {};
+  for (int q = 0; q < Shape::Quads; ++q) {
+    const int base = 4 * q;
+    int shared[16] = {}, n = 0, extra[4] = {}, nExtra = 0;
+    mergeInto(shared, n, common, nCommon);
+    range(base + 3, Shape::Outputs - 2, extra, nExtra);
+    range(2 * Half + 1, base + 2 * Half, extra, nExtra);
+    if (nExtra > 0) mergeInto(shared, n, extra, nExtra);
+    // Each pair of outputs: the middle four with its two shared values give its middle two; each output: those with
+    // its own value give its median.
+    for (int side = 0; side < 2; ++side) {
+      int six[6] = {};
+      builder.Merge(shared + (n - 4) / 2, 4, pair(base + (side == 0 ? 1 : 2 * Half + 1)), 2, six);
+      for (int t = 0; t < 2; ++t) {
+        const int own = base + (side == 0 ? (t == 0 ? 0 : 2 * Half + 1) : (t == 0 ? 2 : 2 * Half + 3));
+        int three[3] = {};
+        builder.Merge(six + 2, 2, &own, 1, three);
+        outputs[base + 2 * side + t] = three[1];
+      }
     }
   }
-  for (int i = 0; i < 4; ++i) outputs[4 + i] = block[i];
-  return builder.Finish(outputs, Shape::Kept > 0 ? 8 : 4);
+  for (int b = Shape::Kept; b < Blocks; ++b) {
+    for (int i = 0; i < 4; ++i) outputs[Shape::Outputs + 4 * (b - Shape::Kept) + i] = blocks[b][i];
+  }
+  return builder.Finish(outputs, Shape::Kept > 0 ? 2 * Shape::Outputs : Shape::Outputs);
 }
 
-template <int Half>
-inline constexpr Network MedianQuadNetwork = QuadNetwork<Half>();
+template <int Half, int Q>
+inline constexpr Network MedianQuadNetwork = QuadNetwork<Half, Q>();
 
 /// A block of four, sorted: outputs 0 ... 3 of inputs 0 ... 3.
 constexpr Network BlockNetwork() {
@@ -364,17 +395,24 @@ template <class V>
 template <class T>
 struct LaneRuns {
   static constexpr int W = int(simd::Lanes<T>);
-  static constexpr int Step = std::max(4, W);  ///< runs are whole quads and whole squares
-  static constexpr int Run = std::max(64, W);
+  static constexpr int Step = std::max(8, W);  ///< runs are whole groups and whole squares
+  static constexpr int Run = std::max(128, W);
   static constexpr int Chunk = W * Run;
   /// Beyond the windows of the chunk, what the transposition reads of the last run.
   static constexpr int Extra = W + 4;
 };
 
+/// A comparison's mask as plain bytes. GCC 12 takes a mask of 64-bit lanes apart where it is combined in its own type.
+template <class Mask>
+[[gnu::always_inline]] inline simd::Vector<UInt8> Plain(Mask mask) {
+  return std::bit_cast<simd::Vector<UInt8>>(mask);
+}
+
 /// out[k] = the median of window[k] ... window[k + 2·Half] for k < count <= LaneRuns<T>::Chunk; reads up to
-/// window[LaneRuns<T>::Chunk + 2·Half + LaneRuns<T>::Extra - 1].
+/// window[LaneRuns<T>::Chunk + 2·Half + LaneRuns<T>::Extra - 1]. Gives whether what it read held a NaN or a zero,
+/// where the medians of floating-point data may need the sorted window.
 template <int Half, class T>
-void MedianLanes(const T* window, int count, T* out) {
+bool MedianLanes(const T* window, int count, T* out) {
   using V = simd::Vector<T>;
   using Runs = LaneRuns<T>;
   constexpr int W = Runs::W;
@@ -382,39 +420,59 @@ void MedianLanes(const T* window, int count, T* out) {
   const int run = ((count + W - 1) / W + Runs::Step - 1) / Runs::Step * Runs::Step;
   constexpr int Columns = (Runs::Run + 2 * Half + 4 + W - 1) / W * W;
   alignas(64) T columns[Columns * W], medians[Runs::Chunk];
+  // A NaN or a zero in any value read, which the transposition that follows looks for on the way.
+  simd::Vector<UInt8> doubtful{};
   for (int c = 0; c < run + 2 * Half + 4; c += W) {
     V v[W];
-    for (int i = 0; i < W; ++i) v[i] = simd::Load(window + i * run + c);
+    for (int i = 0; i < W; ++i) {
+      v[i] = simd::Load(window + i * run + c);
+      if constexpr (std::floating_point<T>) doubtful |= Plain(v[i] != v[i]) | Plain(v[i] == V{});
+    }
     TransposeSquare(v);
     for (int t = 0; t < W; ++t) simd::Store(columns + (c + t) * W, v[t]);
   }
-  // The quads of each lane in turn, with the sorted blocks that the next quad shares.
-  using Shape = QuadShape<Half>;
-  constexpr int Kept = 4 * Shape::Kept, Outputs = Kept > 0 ? 8 : 4;
-  V kept[std::max(Kept, 1)];
-  for (int m = 0; m < Shape::Kept; ++m) {
+  // The groups of each lane in turn. A block of four values is sorted once, when it comes in, into `blocks` at the
+  // columns it came from, where the groups after take it from.
+  using Shape = QuadShape<Half, GroupQuads<Half, T>>;
+  constexpr int Outputs = Shape::Kept > 0 ? 2 * Shape::Outputs : Shape::Outputs;
+  alignas(64) T blocks[Columns * W];
+  for (int b = 0; b < Shape::Kept; ++b) {
     const auto block =
-        RunNetwork<SortedBlockNetwork, 4>([&](int j) { return simd::Load(columns + (3 + 4 * m + j) * W); });
-    for (int i = 0; i < 4; ++i) kept[4 * m + i] = block[size_t(i)];
+        RunNetwork<SortedBlockNetwork, 4>([&](int j) { return simd::Load(columns + (3 + 4 * b + j) * W); });
+    for (int i = 0; i < 4; ++i) simd::Store(blocks + (3 + 4 * b + i) * W, block[size_t(i)]);
   }
-  for (int k = 0; k < run; k += 4) {
-    const auto m = RunNetwork<MedianQuadNetwork<Half>, Outputs>(
-        [&](int j) { return j < Shape::Positions ? simd::Load(columns + (k + j) * W) : kept[j - Shape::Positions]; });
-    for (int t = 0; t < 4; ++t) simd::Store(columns + (k + t) * W, m[size_t(t)]);
-    if constexpr (Kept > 0) {
-      for (int i = 0; i + 4 < Kept; ++i) kept[i] = kept[i + 4];
-      for (int i = 0; i < 4; ++i) kept[Kept - 4 + i] = m[size_t(4 + i)];
+  // Straight to the destination where the runs fill it. Where a group's outputs are whole squares, they are
+  // transposed from registers.
+  T* to = count == W * run ? out : medians;
+  constexpr bool Squares = Shape::Outputs % W == 0;
+  for (int k = 0; k < run; k += Shape::Outputs) {
+    const auto m = RunNetwork<MedianQuadNetwork<Half, Shape::Quads>, Outputs>([&](int j) {
+      return simd::Load(j < Shape::Positions ? columns + (k + j) * W : blocks + (k + 3 + j - Shape::Positions) * W);
+    });
+    if constexpr (Squares) {
+      for (int c = 0; c < Shape::Outputs; c += W) {
+        V v[W];
+        for (int t = 0; t < W; ++t) v[t] = m[size_t(c + t)];
+        TransposeSquare(v);
+        for (int i = 0; i < W; ++i) simd::Store(to + i * run + k + c, v[i]);
+      }
+    } else {
+      for (int t = 0; t < Shape::Outputs; ++t) simd::Store(columns + (k + t) * W, m[size_t(t)]);
+    }
+    if constexpr (Shape::Kept > 0) {
+      for (int i = 0; i < Shape::Outputs; ++i) {
+        simd::Store(blocks + (k + 4 * Shape::Kept + 3 + i) * W, m[size_t(Shape::Outputs + i)]);
+      }
     }
   }
-  // Straight to the destination where the runs fill it.
-  T* to = count == W * run ? out : medians;
-  for (int c = 0; c < run; c += W) {
+  for (int c = 0; !Squares && c < run; c += W) {
     V v[W];
     for (int t = 0; t < W; ++t) v[t] = simd::Load(columns + (c + t) * W);
     TransposeSquare(v);
     for (int i = 0; i < W; ++i) simd::Store(to + i * run + c, v[i]);
   }
   if (to != out) Copy(medians, out, size_t(count));
+  return simd::Any(doubtful);
 }
 
 /// Bit equality, which tells a stored NaN or zero from the others.
@@ -495,12 +553,6 @@ template <class T, class F>
   }
 }
 
-/// A comparison's mask as plain bytes. GCC 12 takes a mask of 64-bit lanes apart where it is combined in its own type.
-template <class Mask>
-[[gnu::always_inline]] inline simd::Vector<UInt8> Plain(Mask mask) {
-  return std::bit_cast<simd::Vector<UInt8>>(mask);
-}
-
 /// Whether comparisons could tell these values from the sorted window's: a NaN, or zeros of both signs, which compare
 /// equal but differ in their bits.
 template <class T>
@@ -516,27 +568,18 @@ bool NeedsSortedWindow(const T* v, int n) {
   return simd::Any(nan) || (simd::Any(negativeZero) && simd::Any(positiveZero));
 }
 
-/// Whether there is a NaN or a zero at all: the quicker test that comes first.
-template <class T>
-bool MayNeedSortedWindow(const T* v, int n) {
-  using V = simd::Vector<T>;
-  simd::Vector<UInt8> doubtful{};
-  ForRegisters(v, n, [&](V x) { doubtful |= Plain(x != x) | Plain(x == V{}); });
-  return simd::Any(doubtful);
-}
-
 /// Windows of 7 to 15 by comparison networks; a chunk whose window holds a NaN, or zeros of both signs, by the sorted
 /// window in `sorted`.
 template <int Half, class T>
 void MedianNetwork(T* x, int len, HeldAs<T>* sorted) {
   using Runs = LaneRuns<T>;
   MedianChunks<Half, Runs::Chunk, Runs::Extra>(x, len, [&](const T* window, int count, T* out) {
-    MedianLanes<Half>(window, count, out);
+    const bool doubtful = MedianLanes<Half>(window, count, out);
     if constexpr (std::floating_point<T>) {
       // Parts of 64 outputs whose windows the networks may get wrong are done again, so that a NaN slows only the
       // part it is in.
       constexpr int Part = 64;
-      if (!MayNeedSortedWindow(window, count + 2 * Half)) return;
+      if (!doubtful) return;
       for (int k = 0; k < count; k += Part) {
         const int n = std::min(Part, count - k);
         if (NeedsSortedWindow(window + k, n + 2 * Half)) SortedRun<Half>(window + k, n, sorted, out + k);

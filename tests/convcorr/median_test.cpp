@@ -66,6 +66,22 @@ TYPED_TEST(Median, MatchesTheDefinitionForEveryMask) {
   }
 }
 
+// The networks deal a chunk's outputs to the lanes in runs of whole groups of up to eight outputs: every count of
+// outputs left over in a run, in the first chunk and after a whole one.
+TYPED_TEST(Median, EveryLengthAroundTheGroupsOfOutputs) {
+  using T = TypeParam;
+  std::mt19937 random(11);
+  for (int len = 1; len < 300; ++len) {
+    std::vector<T> x(static_cast<size_t>(len));
+    for (T& v : x) v = T(int(random() % 41u));
+    for (int mask : {7, 9, 11, 13, 15}) {
+      std::vector<T> y(static_cast<size_t>(len));
+      ASSERT_EQ(Filter(x.data(), y.data(), len, mask), StatusOk);
+      EXPECT_EQ(y, Medians(x, mask)) << "len " << len << " mask " << mask;
+    }
+  }
+}
+
 TYPED_TEST(Median, RefusesBadArgumentsAndFailsCleanly) {
   using T = TypeParam;
   std::vector<T> x = {9, 1, 8, 2, 7, 7, 3, 4}, y(8);

@@ -234,8 +234,8 @@ VRKS_API StatusCode VRKS_CALL vrksSwapBytes_64u_I(UInt64* pSrcDst, int len);
  *
  *  64fc: where a square would leave the range of a double, the element and the level are first scaled by a power of
  *  two, so that the squares compare as in an unbounded exponent range, wherever the element stands in the vector: a
- *  zero element lies below any level above 0, and an infinite one above any finite level (GT makes it (NaN, 0) at
- *  every finite level). The Val and Inv forms compare in the same way.
+ *  zero element lies below any level above 0, and an infinite one above any finite level (GT turns its infinite parts
+ *  into NaNs and its finite part into a zero of that part's sign). The Val and Inv forms compare in the same way.
  *
  *  Float NaNs and signed zeros: the forms with a destination write the level for a NaN (or a complex element with a NaN
  *  part becomes NaN) and write the level for an element equal to it; the _I forms leave both unchanged.

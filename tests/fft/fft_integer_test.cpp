@@ -421,6 +421,15 @@ TEST(IntegerFFT, FixedPointGivesTheBitsOfTheFormulas) {
           ASSERT_EQ(vrksFFTInv_PermToR_16s_Sfs(AsParts(x.data()), AsParts(signal.data()), r.context, sf, nullptr),
                     StatusOk);
           ASSERT_EQ(signal, reference.RealInverse(half));
+          // In place, where the lanes read the source before they write the destination and the 64-bit loop can
+          // still start from it.
+          const Int16* parts = AsParts(x.data());
+          std::vector<Int16> inPlace(parts, parts + n);
+          ASSERT_EQ(vrksFFTFwd_RToPerm_16s_ISfs(inPlace.data(), r.context, sf, nullptr), StatusOk);
+          ASSERT_TRUE(std::equal(inPlace.begin(), inPlace.end(), AsParts(perm.data())));
+          inPlace.assign(parts, parts + n);
+          ASSERT_EQ(vrksFFTInv_PermToR_16s_ISfs(inPlace.data(), r.context, sf, nullptr), StatusOk);
+          ASSERT_TRUE(std::equal(inPlace.begin(), inPlace.end(), AsParts(signal.data())));
         }
       }
     }

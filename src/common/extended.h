@@ -211,6 +211,13 @@ template <class V>
   const V lifted = std::bit_cast<V>(std::bit_cast<Words<V>>(Magnitude(x)) | 0x0010'0000'0000'0000) * 0x1p1022 - 1;
   return std::bit_cast<V>(std::bit_cast<Words<V>>(lifted) | (std::bit_cast<Words<V>>(x) & 0x8000'0000'0000'0000));
 }
+/// |x| · 2^1074 for a subnormal or zero x, an integer below 2^52, from its bits: 2^52 plus it, less 2^52. Like
+/// Lifted, it scales such a part without a product of a subnormal number.
+template <class V>
+[[gnu::always_inline]] inline V Integral(V x) {
+  return std::bit_cast<V>(std::bit_cast<Words<V>>(Magnitude(x)) | std::bit_cast<UInt64>(0x1p52)) - 0x1p52;
+}
+
 /// x · down, or where `tiny` marks an element whose parts are all subnormal or 0, x · 2^1022 (which down then is).
 template <class V, class M>
 [[gnu::always_inline]] inline V ScaledPart(V x, V down, M tiny) {

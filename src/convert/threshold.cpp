@@ -194,11 +194,6 @@ struct MeasuredLanes {
         });
   }
 
-  /// |x| · 2^1074 for a subnormal or zero x, an integer below 2^52, from its bits: 2^52 plus it, less 2^52.
-  [[gnu::always_inline]] static V Integral(V x) {
-    return std::bit_cast<V>(std::bit_cast<Words<V>>(Magnitude(x)) | std::bit_cast<UInt64>(0x1p52)) - 0x1p52;
-  }
-
   /// x · 2^k for an integer k in [-1023, 1074], rounded once, as Scaled rounds it: where 2^k is not a normal double,
   /// a first factor of 2^-1 or 2^52 is exact for every x whose result is not 0. A result under 2^-1079 is the zero
   /// of x's sign at once, as TimesTwoTo gives it: even an underflow to 0 costs some processors a microcode assist,

@@ -85,13 +85,7 @@ ComplexFloat64 PrincipalRootExtended(ComplexFloat64 z) {
     // Where the larger part is subnormal, both parts are read from their bits as integers times 2^-1074: a product
     // of a subnormal number costs some processors a microcode assist. The product with 4^-k is exact where normal.
     const bool lifted = larger < DBL_MIN;
-    const auto lift = [lifted](Float64 x) {
-      if (!lifted) return x;
-      const UInt64 bits = std::bit_cast<UInt64>(x);
-      const Float64 integral =
-          std::bit_cast<Float64>((bits & ~(UInt64{1} << 63)) | std::bit_cast<UInt64>(0x1p52)) - 0x1p52;
-      return std::copysign(integral, x);
-    };
+    const auto lift = [lifted](Float64 x) { return lifted ? std::copysign(Integral(x), x) : x; };
     const int k = lifted ? (int(std::bit_cast<UInt64>(lift(larger)) >> 52) - 1023 - 1074) >> 1
                          : (int(std::bit_cast<UInt64>(larger) >> 52) - 1023) >> 1;
     const Float64 down = PowerOfTwo(-2 * k - (lifted ? 1074 : 0));

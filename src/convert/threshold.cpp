@@ -18,11 +18,12 @@ namespace vrks {
 namespace {
 
 /// A complex element and a level in double, with their squares. Where a square of ComplexFloat64 parts or level would
-/// leave the normal range, all three are first scaled by 2^-shift, shift being the exponent of the larger part. The
-/// squares of Float32 parts never leave it (nor do their sums, but for zero), so those skip the test, and their loops
-/// vectorise. For doubles the magnitudes settle the test wherever they can, and the scaling takes no library call,
-/// so that no square or scaled value is formed subnormal unless the result needs it: a subnormal result costs some
-/// processors a microcode assist.
+/// leave the normal range, all three are first scaled by 2^-shift, shift being the exponent of the larger part, and
+/// the formulas that follow are those of scaled values, even where shift is 0 (a level far from an element in [1, 2)).
+/// The squares of Float32 parts never leave it (nor do their sums, but for zero), so those skip the test, and their
+/// loops vectorise. For doubles the magnitudes settle the test wherever they can, and the scaling takes no library
+/// call, so that no square or scaled value is formed subnormal unless the result needs it: a subnormal result costs
+/// some processors a microcode assist.
 struct Measured {
   template <std::floating_point P>
   Measured(P real, P imag, P level) : re(real), im(imag) {
@@ -45,6 +46,7 @@ struct Measured {
         if (std::isinf(larger) && std::isfinite(level)) l2 = std::min(l2, DBL_MAX);
         return;
       }
+      scaled = true;
       shift = ExponentOf(larger);
       re = Scaled(re, -shift);
       im = Scaled(im, -shift);
@@ -89,7 +91,7 @@ struct Measured {
 
   /// The element brought to magnitude `level` with its phase kept.
   Parts<Float64> ToLevel(Float64 level) const {
-    if (shift == 0) {
+    if (!scaled) {
       const Float64 s = std::sqrt(l2 / m2);
       return {re * s, im * s};
     }
@@ -100,13 +102,13 @@ struct Measured {
   /// 1/z.
   Parts<Float64> Inverse() const {
     const Float64 inverse = 1 / m2;
-    if (shift == 0) return {re * inverse, -(im * inverse)};
+    if (!scaled) return {re * inverse, -(im * inverse)};
     return {Scaled(re * inverse, -shift), -Scaled(im * inverse, -shift)};
   }
 
   /// conj(z)/(|z|·level): the inverse with its magnitude brought to 1/level.
   Parts<Float64> ClampedInverse(Float64 level) const {
-    if (shift == 0) {
+    if (!scaled) {
       const Float64 d = std::sqrt(m2) * level;
       return {re / d, -im / d};
     }
@@ -116,6 +118,7 @@ struct Measured {
 
   Float64 re, im, m2, l2;
   int shift = 0;
+  bool scaled = false;
 };
 
 /// Measured for Lanes<Float64> ComplexFloat64 elements and a finite level, on registers: the same choice between

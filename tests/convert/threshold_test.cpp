@@ -339,5 +339,17 @@ TEST(Threshold, ComplexDoublesCompareAtEveryScale) {
   }
 }
 
+/// An element in [1, 2) clamped to a level whose square leaves the range is brought to the level, not to infinity.
+TEST(Threshold, ComplexDoubleInUnitBinadeReachesAFarLevel) {
+  using D = ComplexFloat64;
+  for (const size_t n : {size_t{1}, size_t{4}}) {
+    const std::vector<D> src(n, D{1.5, 0});
+    ExpectBoth(BothForms(vrksThreshold_LT_64fc, vrksThreshold_LT_64fc_I, src, 0x1p749),
+               std::vector<D>(n, {0x1p749, 0}));
+    ExpectBoth(BothForms(vrksThreshold_GT_64fc, vrksThreshold_GT_64fc_I, src, 0x1p-749),
+               std::vector<D>(n, {0x1p-749, 0}));
+  }
+}
+
 }  // namespace
 }  // namespace vrks::test

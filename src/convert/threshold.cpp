@@ -255,20 +255,150 @@ template <bool Less, bool InPlace>
 struct ReplacedLanes {
   using V = simd::Doubles;
 
-  [[gnu::always_inline]] static auto Of(Parts<V> z, Float64 level) {
-    const ScaledOperand<V> x(z);
+  [[gnu::always_inline]] static auto Of(Parts<V> z, Float64 level) { return Of(ScaledOperand<V>(z), level); }
+
+  [[gnu::always_inline]] static auto Of(const ScaledOperand<V>& x, Float64 level) {
     // A scaled level under 2^-511 is squared as 0, which compares with the element's square as its own square does:
     // it is that far below an element that is not 0, and a zero element scales the level up. A square that
     // underflows costs some processors a microcode assist.
     const V scaled = level * ReciprocalPower(x.power), kept = Select(scaled < V{} + 0x1p-511, V{}, scaled);
-    const V m2 = x.parts.re * x.parts.re + x.parts.im * x.parts.im, l2 = kept * kept;
-    // As Replaced and Clamped state them, so that a NaN element is replaced where they replace it.
+    return Decided(x.parts.re * x.parts.re + x.parts.im * x.parts.im, kept * kept);
+  }
+
+  /// As Replaced and Clamped state it, so that a NaN element is replaced where they replace it.
+  [[gnu::always_inline]] static auto Decided(V m2, V l2) {
     if constexpr (InPlace) {
       return Less ? m2 < l2 : m2 > l2;
     } else {
       return ~(Less ? m2 >= l2 : m2 <= l2);
     }
   }
+};
+
+/// A finite level, its square, and whether Measured squares it as it is. A level under 2^-900 is also held raised by
+/// 2^200, so that a product or quotient with it is formed from normal factors and rounded once: a subnormal factor
+/// costs some processors a microcode assist.
+struct LevelSquare {
+  explicit LevelSquare(Float64 l) : level(l), square(l * l), normal(l == 0 || Measured::Normal(l * l)) {
+    if (l < 0x1p-900) raised = l * 0x1p200, raising = 0x1p200, lowering = 0x1p-200;
+  }
+  Float64 level, square;
+  bool normal;
+  Float64 raised = level, raising = 1, lowering = 1;  // level · raising, raising, 1/raising
+};
+
+/// Measured on Lanes<Float64> ComplexFloat64 elements where the magnitudes alone tell how it takes each of them, with
+/// no square formed to decide. It squares the parts and the level as they are (`plain`) where the level's square is
+/// normal or the level 0, and the larger part is 0, not finite, or in [2^-511, 2^511]. It scales them where the
+/// element is finite and not 0, and its larger part lies outside [2^-512, 2^512] or the level's square is not normal;
+/// where the smaller part is also 0 or within 2^500 of the larger, ScaledOperand's parts are Measured's scaled ones
+/// times a power of two, with every square, sum, root and quotient of the formulas normal, so that each step rounds
+/// as Measured's own and the results have its bits. A register that holds such elements only, and zeros (which every
+/// form gives a result of its own), is `covered`; the others are left to MeasuredLanes.
+struct ScreenedLanes {
+  using V = simd::Doubles;
+
+  [[gnu::always_inline]] ScreenedLanes(Parts<V> element, const LevelSquare& level)
+      : z(element), l(level), l2(V{} + level.square) {
+    const V mre = Magnitude(z.re), mim = Magnitude(z.im), larger = Larger(mre, mim);
+    // The level's test is the same in every lane: a mask of all lanes or none.
+    const auto levelNormal = V{} < V{} + (level.normal ? 1 : -1);
+    plain = Both(levelNormal, ~Either(Both(larger < V{} + 0x1p-511, larger != V{}),
+                                      Both(larger > V{} + 0x1p511, larger <= V{} + DBL_MAX)));
+    everyPlain = !simd::Any(~plain);
+    if (everyPlain) {
+      m2 = z.re * z.re + z.im * z.im;
+      return;
+    }
+    somePlain = simd::Any(plain);
+    const ScaledOperand<V> x(z);
+    scaled = x.parts;
+    power = x.power;
+    m2 = scaled.re * scaled.re + scaled.im * scaled.im;
+    // As ReplacedLanes scales the level. Where the level is raised, the scaled level is exact unless it is below
+    // 2^-511, and the square of any such is taken as 0.
+    const V s = level.raised * ReciprocalPower(x.power) * level.lowering, kept = Select(s < V{} + 0x1p-511, V{}, s);
+    deciding = kept * kept;
+    const auto finite = Both(mre <= V{} + DBL_MAX, mim <= V{} + DBL_MAX);
+    const auto outside = Either(~levelNormal, Either(larger<V{} + 0x1p-512, larger> V{} + 0x1p512));
+    const auto apart = Both(Both(finite, ~x.doubtful), outside);
+    const auto zero = Both(z.re == V{}, z.im == V{});
+    covered = !simd::Any(~Either(Either(plain, zero), apart));
+  }
+
+  /// Which elements a threshold replaces.
+  template <bool Less, bool InPlace>
+  [[gnu::always_inline]] auto Replaces() const {
+    // The scaled squares decide as Measured for every element; GCC 12 fails to compile a choice between the two
+    // squares of the level before the comparison.
+    if (everyPlain) return ReplacedLanes<Less, InPlace>::Decided(m2, l2);
+    return ReplacedLanes<Less, InPlace>::Decided(m2, deciding);
+  }
+
+  /// Measured::ToLevel. A scaled part over the magnitude is at least 2^-501, so that it is exact lowered by the
+  /// factor by which the level is raised, and the product with the raised level rounds once.
+  [[gnu::always_inline]] Parts<V> ToLevel() const {
+    return Formula(
+        [&](V m2plain) {
+          const V s = simd::Sqrt(l2 / m2plain);
+          return Parts<V>{z.re * s, z.im * s};
+        },
+        [&] {
+          const V magnitude = simd::Sqrt(m2);
+          return Parts<V>{scaled.re / magnitude * l.lowering * l.raised, scaled.im / magnitude * l.lowering * l.raised};
+        });
+  }
+
+  /// Measured::Inverse: on scaled parts, 1/z divided by the power of two that scaled them, a product rounded once. A
+  /// product under 2^-1080 is the zero of its sign at once, a product with 0: even an underflow to 0 costs some
+  /// processors a microcode assist.
+  [[gnu::always_inline]] Parts<V> Inverse() const {
+    return Formula(
+        [&](V m2plain) {
+          const V inverse = 1 / m2plain;
+          return Parts<V>{z.re * inverse, -(z.im * inverse)};
+        },
+        [&] {
+          const V inverse = 1 / m2, down = ReciprocalPower(power), binade = BinadeOf(down);
+          const auto times = [&](V x) { return x * Select(BinadeOf(x) + binade < V{} - 1080, V{}, down); };
+          return Parts<V>{times(scaled.re * inverse), -times(scaled.im * inverse)};
+        });
+  }
+
+  /// Measured::ClampedInverse. A scaled part over the magnitude is at most 1, so that it is exact raised by the
+  /// factor by which the level is raised, and the quotient by the raised level rounds once.
+  [[gnu::always_inline]] Parts<V> ClampedInverse() const {
+    return Formula(
+        [&](V m2plain) {
+          const V d = simd::Sqrt(m2plain) * l.level;
+          return Parts<V>{z.re / d, -z.im / d};
+        },
+        [&] {
+          const V magnitude = simd::Sqrt(m2);
+          return Parts<V>{scaled.re / magnitude * l.raising / l.raised,
+                          -(scaled.im / magnitude * l.raising) / l.raised};
+        });
+  }
+
+  Parts<V> z;
+  const LevelSquare& l;
+  bool everyPlain = false, somePlain = false, covered = true;
+
+ private:
+  /// The plain formula where every element is plain; the scaled one where none is; else each where it holds. The
+  /// plain squares are formed only for a register with a plain element.
+  template <class Plain, class Scaled>
+  [[gnu::always_inline]] Parts<V> Formula(Plain asIs, Scaled scaledFormula) const {
+    if (everyPlain) return asIs(m2);
+    if (!somePlain) return scaledFormula();
+    const Parts<V> a = asIs(z.re * z.re + z.im * z.im), b = scaledFormula();
+    return {Select(plain, a.re, b.re), Select(plain, a.im, b.im)};
+  }
+
+  // The plain squares of the element and level where every element is plain, else the scaled ones.
+  V l2, m2{}, deciding{}, power{};
+  Parts<V> scaled{};
+  MaskOf<V> plain{};
 };
 
 // Clamping to the level.
@@ -312,17 +442,17 @@ template <bool Less, bool InPlace>
 void ClampLanes(const ComplexFloat64* src, ComplexFloat64* dst, size_t len, Float64 level) {
   using V = simd::Doubles;
   constexpr size_t L = simd::Lanes<Float64>;
+  const LevelSquare square(level);
   size_t i = 0;
   for (; i + L <= len; i += L) {
-    const Parts<V> z = LoadSplit(src + i);
-    // The decision as the replacing forms take it, which costs less than the measure of the clamped elements.
-    const auto replace = ReplacedLanes<Less, InPlace>::Of(z, level);
+    const ScreenedLanes s(LoadSplit(src + i), square);
+    const Parts<V> z = s.z;
+    const auto replace = s.Replaces<Less, InPlace>();
     if (!simd::Any(replace)) {
       StoreSplit(dst + i, z);
       continue;
     }
-    const MeasuredLanes m(z, level);
-    Parts<V> t = m.ToLevel(level);
+    Parts<V> t = s.covered ? s.ToLevel() : MeasuredLanes(z, level).ToLevel(level);
     if constexpr (Less) {
       const auto zero = Both(z.re == V{}, z.im == V{});
       t = {Select(zero, V{} + level, t.re), Select(zero, InPlace ? z.im : V{}, t.im)};
@@ -396,10 +526,12 @@ void ReplaceLanes(const ComplexFloat64* src, ComplexFloat64* dst, size_t len, Fl
   using V = simd::Doubles;
   constexpr size_t L = simd::Lanes<Float64>;
   const Parts<V> v = {V{} + value.re, V{} + value.im};
+  const LevelSquare square(level);
   size_t i = 0;
   for (; i + L <= len; i += L) {
-    const Parts<V> z = LoadSplit(src + i);
-    const auto replace = ReplacedLanes<Less, InPlace>::Of(z, level);
+    const ScreenedLanes s(LoadSplit(src + i), square);
+    const Parts<V> z = s.z;
+    const auto replace = s.Replaces<Less, InPlace>();
     StoreSplit(dst + i, {Select(replace, v.re, z.re), Select(replace, v.im, z.im)});
   }
   for (; i < len; ++i) dst[i] = Replaced<Less, InPlace>(src[i], level, value);
@@ -502,25 +634,39 @@ T Inverted(FirstWarning& warning, T x, Part<T> level) {
   }
 }
 
+/// The clamped inverse where `clamp` is set, the inverse elsewhere, each formed only if needed.
+template <class Clamped, class Inverse>
+[[gnu::always_inline]] inline Parts<simd::Doubles> InvertedLanes(MaskOf<simd::Doubles> clamp, Clamped clampedInverse,
+                                                                 Inverse inverse) {
+  if (!simd::Any(clamp)) return inverse();
+  if (!simd::Any(~clamp)) return clampedInverse();
+  const Parts<simd::Doubles> c = clampedInverse(), i = inverse();
+  return {Select(clamp, c.re, i.re), Select(clamp, c.im, i.im)};
+}
+
+/// InvertedLanes of MeasuredLanes, out of line: GCC 12 fails to compile it inlined beside that of ScreenedLanes.
+[[gnu::noinline]] Parts<simd::Doubles> MeasuredInverse(Parts<simd::Doubles> z, MaskOf<simd::Doubles> clamp,
+                                                       Float64 level) {
+  const MeasuredLanes m(z, level);
+  return InvertedLanes(
+      clamp, [&] { return m.ClampedInverse(level); }, [&] { return m.Inverse(); });
+}
+
 /// Inverted for ComplexFloat64 with a finite level other than 0, which notes nothing, on registers; the last few
 /// elements as Inverted takes them.
 void InvertLanes(const ComplexFloat64* src, ComplexFloat64* dst, size_t len, Float64 level) {
   using V = simd::Doubles;
   constexpr size_t L = simd::Lanes<Float64>;
+  const LevelSquare square(level);
   size_t i = 0;
   for (; i + L <= len; i += L) {
-    const Parts<V> z = LoadSplit(src + i);
-    const MeasuredLanes m(z, level);
-    const auto clamp = m.m2 < m.l2, zero = Both(z.re == V{}, z.im == V{});
-    Parts<V> r;
-    if (!simd::Any(clamp)) {
-      r = m.Inverse();
-    } else if (!simd::Any(~clamp)) {
-      r = m.ClampedInverse(level);
-    } else {
-      const Parts<V> clamped = m.ClampedInverse(level), inverse = m.Inverse();
-      r = {Select(clamp, clamped.re, inverse.re), Select(clamp, clamped.im, inverse.im)};
-    }
+    const ScreenedLanes s(LoadSplit(src + i), square);
+    const Parts<V> z = s.z;
+    const auto clamp = s.Replaces<true, true>();
+    const Parts<V> r = s.covered ? InvertedLanes(
+                                       clamp, [&] { return s.ClampedInverse(); }, [&] { return s.Inverse(); })
+                                 : MeasuredInverse(z, clamp, level);
+    const auto zero = Both(z.re == V{}, z.im == V{});
     StoreSplit(dst + i, {Select(zero, V{} + 1 / level, r.re), Select(zero, V{}, r.im)});
   }
   FirstWarning unused;

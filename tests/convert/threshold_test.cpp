@@ -339,6 +339,99 @@ TEST(Threshold, ComplexDoublesCompareAtEveryScale) {
   }
 }
 
+/// Complex Float64 elements about each bound at which whole registers change how they measure an element, in every
+/// pairing within a register, as one element at a time measures them: larger parts just inside and outside 2^-512,
+/// 2^-511, 2^511 and 2^512, smaller parts about 2^500 below the larger, zeros, infinities, NaNs, subnormal parts, and
+/// levels whose squares just are or are not normal, or under 2^-900.
+TEST(Threshold, ComplexDoubleRegistersAsSingleElements) {
+  using D = ComplexFloat64;
+  constexpr Float64 Max = std::numeric_limits<Float64>::max(), Min = std::numeric_limits<Float64>::min();
+  constexpr Float64 Tiny = std::numeric_limits<Float64>::denorm_min(), Inf = Infinity<Float64>;
+  const auto below = [](Float64 x) { return std::nextafter(x, 0.0); };
+  const auto above = [](Float64 x) { return std::nextafter(x, Inf); };
+  const std::vector<D> elements = {{3, -4},
+                                   {0.3, 0.1},
+                                   {1.5, 0.5},
+                                   {0x1p-511, -0x1.3p-512},
+                                   {below(0x1p-511), 0x1p-520},
+                                   {0x1p-512, 0x1p-513},
+                                   {-below(0x1p-512), 0x1p-600},
+                                   {0x1p511, 0x1.8p510},
+                                   {above(0x1p511), -1},
+                                   {0x1p512, 0x1p400},
+                                   {above(0x1p512), 0x1p100},
+                                   {0x1.3p900, -0x1.7p650},
+                                   {0x1.3p-900, 0x1.1p-700},
+                                   {0x1p700, 0x1p200},
+                                   {-0x1p700, below(0x1p200)},
+                                   {0x1.8p700, 0x1p199},
+                                   {0x1p-300, -0x1p-801},
+                                   {0x1p575, -0x1.8p75},
+                                   {0x1.8p1023, 0x1.5555555555555p-40},
+                                   {0, 0},
+                                   {-0.0, 0},
+                                   {Inf, 1},
+                                   {1, -Inf},
+                                   {0x1p600, Inf},
+                                   {NaN<Float64>, 1},
+                                   {0x1p600, NaN<Float64>},
+                                   {5 * Tiny, -12 * Tiny},
+                                   {Tiny, 0},
+                                   {0x1p-1000, 3 * Tiny},
+                                   {Min, below(Min)},
+                                   {Max, Max},
+                                   {-Max, 1}};
+  const Float64 levels[] = {0,       0.5,     1.25,     0x1p-511, below(0x1p-511), 0x1p-512,  0x1.fffffffffffffp511,
+                            0x1p512, 0x1p749, 0x1p-750, 0x1p-900, below(0x1p-900), 0x1p-1048, Tiny,
+                            Max};
+  const D value = {7, -7};
+  const auto Bits = [](D z) { return std::make_pair(std::bit_cast<UInt64>(z.re), std::bit_cast<UInt64>(z.im)); };
+  using ClampForm = StatusCode (*)(const D*, D*, int, Float64);
+  using ClampInPlace = StatusCode (*)(D*, int, Float64);
+  using ValForm = StatusCode (*)(const D*, D*, int, Float64, D);
+  using ValInPlace = StatusCode (*)(D*, int, Float64, D);
+  const std::pair<ClampForm, ClampInPlace> clampForms[] = {{vrksThreshold_LT_64fc, vrksThreshold_LT_64fc_I},
+                                                           {vrksThreshold_GT_64fc, vrksThreshold_GT_64fc_I},
+                                                           {vrksThreshold_LTInv_64fc, vrksThreshold_LTInv_64fc_I}};
+  const std::pair<ValForm, ValInPlace> valForms[] = {{vrksThreshold_LTVal_64fc, vrksThreshold_LTVal_64fc_I},
+                                                     {vrksThreshold_GTVal_64fc, vrksThreshold_GTVal_64fc_I}};
+  for (const Float64 level : levels) {
+    // Each element alone, which is measured one at a time.
+    std::vector<std::vector<std::pair<std::vector<D>, std::vector<D>>>> single(elements.size());
+    for (size_t k = 0; k < elements.size(); ++k) {
+      for (const auto& [withDst, inPlace] : clampForms) {
+        if (level == 0 && withDst == vrksThreshold_LTInv_64fc) continue;
+        single[k].push_back(BothForms(withDst, inPlace, {elements[k]}, level));
+      }
+      for (const auto& [withDst, inPlace] : valForms)
+        single[k].push_back(BothForms(withDst, inPlace, {elements[k]}, level, value));
+    }
+    for (size_t a = 0; a < elements.size(); ++a) {
+      for (size_t b = 0; b < elements.size(); ++b) {
+        // Runs and alternations of the two, so that registers of 2, 4 or 8 lanes hold each mixture.
+        const size_t pattern[] = {a, b, b, a, a, a, b, b, a, a, a, a, b, b, b, b};
+        std::vector<D> src;
+        for (const size_t k : pattern) src.push_back(elements[k]);
+        std::vector<std::pair<std::vector<D>, std::vector<D>>> whole;
+        for (const auto& [withDst, inPlace] : clampForms) {
+          if (level == 0 && withDst == vrksThreshold_LTInv_64fc) continue;
+          whole.push_back(BothForms(withDst, inPlace, src, level));
+        }
+        for (const auto& [withDst, inPlace] : valForms) whole.push_back(BothForms(withDst, inPlace, src, level, value));
+        for (size_t f = 0; f < whole.size(); ++f) {
+          for (size_t i = 0; i < src.size(); ++i) {
+            const auto& one = single[pattern[i]][f];
+            ASSERT_EQ(Bits(whole[f].first[i]), Bits(one.first[0]))
+                << "form " << f << " level " << level << " elements " << a << ", " << b << " at " << i;
+            ASSERT_EQ(Bits(whole[f].second[i]), Bits(one.second[0]))
+                << "form " << f << " level " << level << " elements " << a << ", " << b << " at " << i << " in place";
+          }
+        }
+      }
+    }
+  }
+}
+
 /// An element in [1, 2) clamped to a level whose square leaves the range is brought to the level, not to infinity.
 TEST(Threshold, ComplexDoubleInUnitBinadeReachesAFarLevel) {
   using D = ComplexFloat64;

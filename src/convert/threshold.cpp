@@ -437,27 +437,70 @@ T Clamped(T x, Part<T> level) {
   }
 }
 
-/// Clamp for ComplexFloat64 with a finite level, on registers; the last few elements as Clamped takes them.
+/// MeasuredLanes::ToLevel, out of line: GCC 12 fails to compile it inlined beside that of ScreenedLanes.
+[[gnu::noinline]] Parts<simd::Doubles> MeasuredToLevel(Parts<simd::Doubles> z, Float64 level) {
+  return MeasuredLanes(z, level).ToLevel(level);
+}
+
+/// The elements of a block that a costly formula is needed for, gathered with their positions, so that the formula
+/// is formed for whole registers of them: in place, a register forms it for every lane where one lane needs it.
+struct Gathered {
+  using V = simd::Doubles;
+  static constexpr size_t L = simd::Lanes<Float64>, Block = 256;
+
+  /// The lanes of `mask` among the elements at src + i.
+  [[gnu::always_inline]] void Take(const ComplexFloat64* src, size_t i, MaskOf<V> mask) {
+    for (size_t k = 0; k < L; ++k) {
+      elements[count] = src[i + k];
+      at[count] = UInt32(i + k);
+      count += mask[k] != 0;
+    }
+  }
+
+  /// formula(z) for each register of the gathered elements, stored at their positions in dst; then none is held.
+  template <class Formula>
+  [[gnu::always_inline]] void Put(ComplexFloat64* dst, Formula formula) {
+    if (count == 0) return;
+    // The last register is filled with copies of the last element, which are formed and not stored.
+    for (size_t k = count; k % L != 0; ++k) elements[k] = elements[count - 1];
+    for (size_t j = 0; j < count; j += L) {
+      const Parts<V> t = formula(LoadSplit(elements + j));
+      for (size_t k = 0; k < L && j + k < count; ++k) dst[at[j + k]] = {t.re[k], t.im[k]};
+    }
+    count = 0;
+  }
+
+  ComplexFloat64 elements[Block + L];
+  UInt32 at[Block + L];
+  size_t count = 0;
+};
+
+/// Clamp for ComplexFloat64 with a finite level, on registers: the elements kept a register at a time, those
+/// replaced gathered a block at a time; the last few elements as Clamped takes them.
 template <bool Less, bool InPlace>
 void ClampLanes(const ComplexFloat64* src, ComplexFloat64* dst, size_t len, Float64 level) {
   using V = simd::Doubles;
   constexpr size_t L = simd::Lanes<Float64>;
   const LevelSquare square(level);
-  size_t i = 0;
-  for (; i + L <= len; i += L) {
-    const ScreenedLanes s(LoadSplit(src + i), square);
-    const Parts<V> z = s.z;
-    const auto replace = s.Replaces<Less, InPlace>();
-    if (!simd::Any(replace)) {
-      StoreSplit(dst + i, z);
-      continue;
-    }
-    Parts<V> t = s.covered ? s.ToLevel() : MeasuredLanes(z, level).ToLevel(level);
+  const auto toLevel = [&](Parts<V> z) {
+    const ScreenedLanes s(z, square);
+    Parts<V> t = s.covered ? s.ToLevel() : MeasuredToLevel(z, level);
     if constexpr (Less) {
       const auto zero = Both(z.re == V{}, z.im == V{});
       t = {Select(zero, V{} + level, t.re), Select(zero, InPlace ? z.im : V{}, t.im)};
     }
-    StoreSplit(dst + i, {Select(replace, t.re, z.re), Select(replace, t.im, z.im)});
+    return t;
+  };
+  Gathered replaced;
+  size_t i = 0;
+  for (size_t end = len / L * L; i < end;) {
+    for (const size_t stop = std::min(end, i + Gathered::Block); i < stop; i += L) {
+      const ScreenedLanes s(LoadSplit(src + i), square);
+      const auto replace = s.Replaces<Less, InPlace>();
+      replaced.Take(src, i, replace);
+      StoreSplit(dst + i, s.z);
+    }
+    replaced.Put(dst, toLevel);
   }
   for (; i < len; ++i) dst[i] = Clamped<Less, InPlace>(src[i], level);
 }

@@ -406,26 +406,32 @@ TEST(Threshold, ComplexDoubleRegistersAsSingleElements) {
       for (const auto& [withDst, inPlace] : valForms)
         single[k].push_back(BothForms(withDst, inPlace, {elements[k]}, level, value));
     }
+    // A vector longer than the blocks in which replaced elements are gathered, of an odd length.
+    std::vector<size_t> cycle;
+    for (size_t i = 0; i < 601; ++i) cycle.push_back(i * 7 % elements.size());
+    std::vector<std::vector<size_t>> patterns = {cycle};
     for (size_t a = 0; a < elements.size(); ++a) {
       for (size_t b = 0; b < elements.size(); ++b) {
         // Runs and alternations of the two, so that registers of 2, 4 or 8 lanes hold each mixture.
-        const size_t pattern[] = {a, b, b, a, a, a, b, b, a, a, a, a, b, b, b, b};
-        std::vector<D> src;
-        for (const size_t k : pattern) src.push_back(elements[k]);
-        std::vector<std::pair<std::vector<D>, std::vector<D>>> whole;
-        for (const auto& [withDst, inPlace] : clampForms) {
-          if (level == 0 && withDst == vrksThreshold_LTInv_64fc) continue;
-          whole.push_back(BothForms(withDst, inPlace, src, level));
-        }
-        for (const auto& [withDst, inPlace] : valForms) whole.push_back(BothForms(withDst, inPlace, src, level, value));
-        for (size_t f = 0; f < whole.size(); ++f) {
-          for (size_t i = 0; i < src.size(); ++i) {
-            const auto& one = single[pattern[i]][f];
-            ASSERT_EQ(Bits(whole[f].first[i]), Bits(one.first[0]))
-                << "form " << f << " level " << level << " elements " << a << ", " << b << " at " << i;
-            ASSERT_EQ(Bits(whole[f].second[i]), Bits(one.second[0]))
-                << "form " << f << " level " << level << " elements " << a << ", " << b << " at " << i << " in place";
-          }
+        patterns.push_back({a, b, b, a, a, a, b, b, a, a, a, a, b, b, b, b});
+      }
+    }
+    for (const std::vector<size_t>& pattern : patterns) {
+      std::vector<D> src;
+      for (const size_t k : pattern) src.push_back(elements[k]);
+      std::vector<std::pair<std::vector<D>, std::vector<D>>> whole;
+      for (const auto& [withDst, inPlace] : clampForms) {
+        if (level == 0 && withDst == vrksThreshold_LTInv_64fc) continue;
+        whole.push_back(BothForms(withDst, inPlace, src, level));
+      }
+      for (const auto& [withDst, inPlace] : valForms) whole.push_back(BothForms(withDst, inPlace, src, level, value));
+      for (size_t f = 0; f < whole.size(); ++f) {
+        for (size_t i = 0; i < src.size(); ++i) {
+          const auto& one = single[pattern[i]][f];
+          ASSERT_EQ(Bits(whole[f].first[i]), Bits(one.first[0]))
+              << "form " << f << " level " << level << " element " << pattern[i] << " at " << i;
+          ASSERT_EQ(Bits(whole[f].second[i]), Bits(one.second[0]))
+              << "form " << f << " level " << level << " element " << pattern[i] << " at " << i << " in place";
         }
       }
     }

@@ -245,36 +245,6 @@ C Rounded(Parts<Float64> z) {
   return {Part<C>(z.re), Part<C>(z.im)};
 }
 
-/// Which of Lanes<Float64> ComplexFloat64 elements a threshold replaces, decided from registers without leaving
-/// the range of a double: each element and the level scaled by the power of two of the element's larger part, as
-/// Measured scales them, so that the squares compare as in an unbounded exponent range. A scaled level whose square
-/// overflows outweighs any finite element (an infinite one is scaled down by 2^1022 with the level); one too small to
-/// square normally is far below the element's square, which is at least 1 unless the element is 0, where the level
-/// is scaled up by 2^1022. The level is finite.
-template <bool Less, bool InPlace>
-struct ReplacedLanes {
-  using V = simd::Doubles;
-
-  [[gnu::always_inline]] static auto Of(Parts<V> z, Float64 level) { return Of(ScaledOperand<V>(z), level); }
-
-  [[gnu::always_inline]] static auto Of(const ScaledOperand<V>& x, Float64 level) {
-    // A scaled level under 2^-511 is squared as 0, which compares with the element's square as its own square does:
-    // it is that far below an element that is not 0, and a zero element scales the level up. A square that
-    // underflows costs some processors a microcode assist.
-    const V scaled = level * ReciprocalPower(x.power), kept = Select(scaled < V{} + 0x1p-511, V{}, scaled);
-    return Decided(x.parts.re * x.parts.re + x.parts.im * x.parts.im, kept * kept);
-  }
-
-  /// As Replaced and Clamped state it, so that a NaN element is replaced where they replace it.
-  [[gnu::always_inline]] static auto Decided(V m2, V l2) {
-    if constexpr (InPlace) {
-      return Less ? m2 < l2 : m2 > l2;
-    } else {
-      return ~(Less ? m2 >= l2 : m2 <= l2);
-    }
-  }
-};
-
 /// A finite level, its square, and whether Measured squares it as it is. A level under 2^-900 is also held raised by
 /// 2^200, so that a product or quotient with it is formed from normal factors and rounded once: a subnormal factor
 /// costs some processors a microcode assist.
@@ -285,6 +255,41 @@ struct LevelSquare {
   Float64 level, square;
   bool normal;
   Float64 raised = level, raising = 1, lowering = 1;  // level · raising, raising, 1/raising
+};
+
+/// Which of Lanes<Float64> ComplexFloat64 elements a threshold replaces, decided from registers without leaving
+/// the range of a double: each element and the level scaled by the power of two of the element's larger part, as
+/// Measured scales them, so that the squares compare as in an unbounded exponent range. A scaled level whose square
+/// overflows outweighs any finite element (an infinite one is scaled down by 2^1022 with the level); one too small to
+/// square normally is far below the element's square, which is at least 1 unless the element is 0, where the level
+/// is scaled up by 2^1022. The level is finite.
+template <bool Less, bool InPlace>
+struct ReplacedLanes {
+  using V = simd::Doubles;
+
+  [[gnu::always_inline]] static auto Of(Parts<V> z, const LevelSquare& level) {
+    const ScaledOperand<V> x(z);
+    return Decided(x.parts.re * x.parts.re + x.parts.im * x.parts.im, ScaledSquare(x, level));
+  }
+
+  /// The square of the level scaled as the element. A scaled level under 2^-511 is squared as 0, which compares with
+  /// the element's square as its own square does: it is that far below an element that is not 0, and a zero element
+  /// scales the level up. A square that underflows costs some processors a microcode assist. Where the level is
+  /// raised, the scaled level is exact unless it is below 2^-511.
+  [[gnu::always_inline]] static V ScaledSquare(const ScaledOperand<V>& x, const LevelSquare& level) {
+    const V scaled = level.raised * ReciprocalPower(x.power) * level.lowering;
+    const V kept = Select(scaled < V{} + 0x1p-511, V{}, scaled);
+    return kept * kept;
+  }
+
+  /// As Replaced and Clamped state it, so that a NaN element is replaced where they replace it.
+  [[gnu::always_inline]] static auto Decided(V m2, V l2) {
+    if constexpr (InPlace) {
+      return Less ? m2 < l2 : m2 > l2;
+    } else {
+      return ~(Less ? m2 >= l2 : m2 <= l2);
+    }
+  }
 };
 
 /// Measured on Lanes<Float64> ComplexFloat64 elements where the magnitudes alone tell how it takes each of them, with
@@ -302,7 +307,7 @@ struct ScreenedLanes {
       : z(element), l(level), l2(V{} + level.square) {
     const V mre = Magnitude(z.re), mim = Magnitude(z.im), larger = Larger(mre, mim);
     // The level's test is the same in every lane: a mask of all lanes or none.
-    const auto levelNormal = V{} < V{} + (level.normal ? 1 : -1);
+    levelNormal = V{} < V{} + (level.normal ? 1 : -1);
     plain = Both(levelNormal, ~Either(Both(larger < V{} + 0x1p-511, larger != V{}),
                                       Both(larger > V{} + 0x1p511, larger <= V{} + DBL_MAX)));
     everyPlain = !simd::Any(~plain);
@@ -315,15 +320,19 @@ struct ScreenedLanes {
     scaled = x.parts;
     power = x.power;
     m2 = scaled.re * scaled.re + scaled.im * scaled.im;
-    // As ReplacedLanes scales the level. Where the level is raised, the scaled level is exact unless it is below
-    // 2^-511, and the square of any such is taken as 0.
-    const V s = level.raised * ReciprocalPower(x.power) * level.lowering, kept = Select(s < V{} + 0x1p-511, V{}, s);
-    deciding = kept * kept;
+    deciding = ReplacedLanes<false, false>::ScaledSquare(x, level);
+    doubtful = x.doubtful;
+  }
+
+  /// Whether every element is plain, 0, or scaled far from the bands with its parts within 2^500 of each other.
+  [[gnu::always_inline]] bool Covered() const {
+    if (everyPlain) return true;
+    const V mre = Magnitude(z.re), mim = Magnitude(z.im), larger = Larger(mre, mim);
     const auto finite = Both(mre <= V{} + DBL_MAX, mim <= V{} + DBL_MAX);
     const auto outside = Either(~levelNormal, Either(larger<V{} + 0x1p-512, larger> V{} + 0x1p512));
-    const auto apart = Both(Both(finite, ~x.doubtful), outside);
+    const auto apart = Both(Both(finite, ~doubtful), outside);
     const auto zero = Both(z.re == V{}, z.im == V{});
-    covered = !simd::Any(~Either(Either(plain, zero), apart));
+    return !simd::Any(~Either(Either(plain, zero), apart));
   }
 
   /// Which elements a threshold replaces.
@@ -382,7 +391,7 @@ struct ScreenedLanes {
 
   Parts<V> z;
   const LevelSquare& l;
-  bool everyPlain = false, somePlain = false, covered = true;
+  bool everyPlain = false, somePlain = false;
 
  private:
   /// The plain formula where every element is plain; the scaled one where none is; else each where it holds. The
@@ -398,7 +407,7 @@ struct ScreenedLanes {
   // The plain squares of the element and level where every element is plain, else the scaled ones.
   V l2, m2{}, deciding{}, power{};
   Parts<V> scaled{};
-  MaskOf<V> plain{};
+  MaskOf<V> plain{}, levelNormal{}, doubtful{};
 };
 
 // Clamping to the level.
@@ -484,7 +493,7 @@ void ClampLanes(const ComplexFloat64* src, ComplexFloat64* dst, size_t len, Floa
   const LevelSquare square(level);
   const auto toLevel = [&](Parts<V> z) {
     const ScreenedLanes s(z, square);
-    Parts<V> t = s.covered ? s.ToLevel() : MeasuredToLevel(z, level);
+    Parts<V> t = s.Covered() ? s.ToLevel() : MeasuredToLevel(z, level);
     if constexpr (Less) {
       const auto zero = Both(z.re == V{}, z.im == V{});
       t = {Select(zero, V{} + level, t.re), Select(zero, InPlace ? z.im : V{}, t.im)};
@@ -571,11 +580,18 @@ void ReplaceLanes(const ComplexFloat64* src, ComplexFloat64* dst, size_t len, Fl
   const Parts<V> v = {V{} + value.re, V{} + value.im};
   const LevelSquare square(level);
   size_t i = 0;
-  for (; i + L <= len; i += L) {
-    const ScreenedLanes s(LoadSplit(src + i), square);
-    const Parts<V> z = s.z;
-    const auto replace = s.Replaces<Less, InPlace>();
-    StoreSplit(dst + i, {Select(replace, v.re, z.re), Select(replace, v.im, z.im)});
+  const auto replace = [&](auto replaces) {
+    for (; i + L <= len; i += L) {
+      const Parts<V> z = LoadSplit(src + i);
+      const auto r = replaces(z);
+      StoreSplit(dst + i, {Select(r, v.re, z.re), Select(r, v.im, z.im)});
+    }
+  };
+  // Where the level's square is not normal, no element is plain.
+  if (square.normal) {
+    replace([&](Parts<V> z) { return ScreenedLanes(z, square).Replaces<Less, InPlace>(); });
+  } else {
+    replace([&](Parts<V> z) { return ReplacedLanes<Less, InPlace>::Of(z, square); });
   }
   for (; i < len; ++i) dst[i] = Replaced<Less, InPlace>(src[i], level, value);
 }
@@ -706,9 +722,9 @@ void InvertLanes(const ComplexFloat64* src, ComplexFloat64* dst, size_t len, Flo
     const ScreenedLanes s(LoadSplit(src + i), square);
     const Parts<V> z = s.z;
     const auto clamp = s.Replaces<true, true>();
-    const Parts<V> r = s.covered ? InvertedLanes(
-                                       clamp, [&] { return s.ClampedInverse(); }, [&] { return s.Inverse(); })
-                                 : MeasuredInverse(z, clamp, level);
+    const Parts<V> r = s.Covered() ? InvertedLanes(
+                                         clamp, [&] { return s.ClampedInverse(); }, [&] { return s.Inverse(); })
+                                   : MeasuredInverse(z, clamp, level);
     const auto zero = Both(z.re == V{}, z.im == V{});
     StoreSplit(dst + i, {Select(zero, V{} + 1 / level, r.re), Select(zero, V{}, r.im)});
   }

@@ -327,12 +327,11 @@ struct ScreenedLanes {
   /// Whether every element is plain, 0, or scaled far from the bands with its parts within 2^500 of each other.
   [[gnu::always_inline]] bool Covered() const {
     if (everyPlain) return true;
+    // A zero element is plain where the level's square is normal, and apart where it is not.
     const V mre = Magnitude(z.re), mim = Magnitude(z.im), larger = Larger(mre, mim);
     const auto finite = Both(mre <= V{} + DBL_MAX, mim <= V{} + DBL_MAX);
     const auto outside = Either(~levelNormal, Either(larger<V{} + 0x1p-512, larger> V{} + 0x1p512));
-    const auto apart = Both(Both(finite, ~doubtful), outside);
-    const auto zero = Both(z.re == V{}, z.im == V{});
-    return !simd::Any(~Either(Either(plain, zero), apart));
+    return !simd::Any(~Either(plain, Both(Both(finite, ~doubtful), outside)));
   }
 
   /// Which elements a threshold replaces.

@@ -84,15 +84,15 @@ struct HalfAwayScaled {
   }
 
   /// The rule on a register of parts, with the same bits: NaNs go to 0 first, the clamp and the bias of HalfAway
-  /// follow, and the truncation of in-range values is the same in a vector.
+  /// follow, and the truncation of in-range values is the same in a vector. With no NaN left, the clamp is a maximum
+  /// and a minimum, which give the bound itself where a value equals it.
   [[gnu::always_inline]] simd::Doubles Scaled(simd::Doubles v) const {
     using V = simd::Doubles;
     using Bits = simd::Vector<UInt64>;
     const V low = simd::Broadcast<V>(Float64(Lowest<T>)), high = simd::Broadcast<V>(Float64(Highest<T>));
     v *= Float64(factor);
-    v = v == v ? v : V{};
-    v = v < low ? low : v;
-    v = high < v ? high : v;
+    v = std::bit_cast<V>(std::bit_cast<Bits>(v) & Bits(v == v));
+    v = simd::Min(simd::Max(v, low), high);
     const Bits sign = std::bit_cast<Bits>(v) & std::bit_cast<Bits>(simd::Broadcast<V>(-0.0));
     return v + std::bit_cast<V>(sign | std::bit_cast<Bits>(simd::Broadcast<V>(0.49999999999999994)));
   }

@@ -84,15 +84,17 @@ struct HalfAwayScaled {
   }
 
   /// The rule on a register of parts, with the same bits: NaNs go to 0 first, the clamp and the bias of HalfAway
-  /// follow, and the truncation of in-range values is the same in a vector.
+  /// follow, and the truncation of in-range values is the same in a vector. With no NaN left, the clamp at the top is
+  /// a minimum, which gives the bound itself where a value equals it. The bottom needs none: below the Int32 range the
+  /// truncation gives INT32_MIN, the lowest Int32, and StoreRounded's saturating pack takes any Int32 below the range
+  /// of Int16 to its lowest value.
   [[gnu::always_inline]] simd::Doubles Scaled(simd::Doubles v) const {
+    static_assert(std::is_same_v<T, Int16> || std::is_same_v<T, Int32>);
     using V = simd::Doubles;
     using Bits = simd::Vector<UInt64>;
-    const V low = simd::Broadcast<V>(Float64(Lowest<T>)), high = simd::Broadcast<V>(Float64(Highest<T>));
     v *= Float64(factor);
-    v = v == v ? v : V{};
-    v = v < low ? low : v;
-    v = high < v ? high : v;
+    v = std::bit_cast<V>(std::bit_cast<Bits>(v) & Bits(v == v));
+    v = simd::Min(v, simd::Broadcast<V>(Float64(Highest<T>)));
     const Bits sign = std::bit_cast<Bits>(v) & std::bit_cast<Bits>(simd::Broadcast<V>(-0.0));
     return v + std::bit_cast<V>(sign | std::bit_cast<Bits>(simd::Broadcast<V>(0.49999999999999994)));
   }

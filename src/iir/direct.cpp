@@ -98,17 +98,11 @@ template <class V>
 constexpr int NormalShift = 124;
 
 /// The words of N delay values held as Float32 (ToWord, lane by lane), stored at dst: ±0.5 and truncation, or
-/// rounding half to even. Up to NormalShift, rounding value · 2^sh to Float32 gives the same as rounding the value
-/// and scaling it, the one being normal where the other is, so that half to even can round the Float32 itself: the
-/// conversion gives INT32_MIN from 2^31 on, which the mask of those lanes turns into INT32_MAX.
-template <class Rounding, size_t N, class V, bool Normal = false>
+/// rounding half to even.
+template <class Rounding, size_t N, class V>
 [[gnu::always_inline]] inline void StoreWords(Int32* dst, V value, Shift shift) {
   if constexpr (std::floating_point<V>) {
     *dst = ToWord<Rounding>(Float32(value), shift);
-  } else if constexpr (Normal && std::same_as<Rounding, HalfToEven>) {
-    const simd::Floats f = simd::ToFloats(value * shift.up, value * shift.up);
-    const simd::Ints words = (simd::RoundToInts(f) ^ simd::Ints(f >= 0x1p31f)) & simd::Ints(f == f);
-    std::memcpy(dst, &words, N * sizeof(Int32));
   } else {
     using Bits = simd::Vector<Int64>;
     const V v = AsFloat32(value) * shift.up;
@@ -185,13 +179,38 @@ Int16 DirectOneSample(Int16 src, const Int16* taps, int order, Int32* words, Shi
 
 /// One section of a cascade on one sample, its two words moved on together: lane 0 forms d0 = b1·x - a1·y + d1 and
 /// lane 1 d1 = b2·x - a2·y, plus a zero that changes no word.
-template <bool Normal>
 Float64 BiQuadSectionOneSample(const Int16* taps, Int32* words, Float64 x, Shift shift) {
   using V = simd::Doubles;
-  const Float64 y = Times(Down<Normal, Float64, 1>(taps, shift), x) + Down<Normal, Float64, 1>(words, shift);
-  const V next = Times(Down<Normal, V, 2>(taps + 1, shift), Spread<V>(x)) -
-                 Times(Down<Normal, V, 2>(taps + 4, shift), Spread<V>(y)) + Down<Normal, V, 1>(words + 1, shift);
-  StoreWords<HalfToEven, 2, V, Normal>(words, next, shift);
+  const Float64 y = Times(Down<false, Float64, 1>(taps, shift), x) + Down<false, Float64, 1>(words, shift);
+  const V next = Times(Down<false, V, 2>(taps + 1, shift), Spread<V>(x)) -
+                 Times(Down<false, V, 2>(taps + 4, shift), Spread<V>(y)) + Down<false, V, 1>(words + 1, shift);
+  StoreWords<HalfToEven, 2, V>(words, next, shift);
+  return y;
+}
+
+/// The same up to NormalShift, with the new words summed in units of 2^-sh, the scaling that takes them back to
+/// words: y = b0·x + d0 is also found as Y = (b0·x)·2^sh + d0, whose products with the a taps scaled are those of y
+/// with the taps unscaled, so that the words' chain from one sample to the next holds no scaling. Each step is that
+/// of the section above scaled by a power of two, which changes no rounding while every value is normal or exact.
+/// Where a product leaves the range (a cascade shrinking its signal by up to 2^-124 a section), the terms so small
+/// are below half a unit of any other, and below 2^-149 when alone, so that the words are the same again. Rounding
+/// to Float32 in these units gives what rounding the value and scaling it gives, the one being normal where the
+/// other is, so that half to even can round the Float32 itself.
+Float64 BiQuadSectionInWords(const Int16* taps, Int32* words, Float64 x, Shift shift) {
+  using V = simd::Doubles;
+  const Float64 d0 = Float32(words[0]), d1 = Float32(words[1]);
+  const Float64 product = Times(Down<true, Float64, 1>(taps, shift), x);
+  const Float64 y = product + d0 * shift.down;
+  const Float64 inWords = product * shift.up + d0;
+  V carried{};
+  carried[0] = d1;
+  const V next = Times(Down<true, V, 2>(taps + 1, shift), Spread<V>(x)) * Spread<V>(shift.up) -
+                 Times(Down<true, V, 2>(taps + 4, shift), Spread<V>(inWords)) + carried;
+  const simd::Floats f = simd::ToFloats(next, next);
+  // Every value is finite; from 2^31 on the conversion gives INT32_MIN, which the mask turns into INT32_MAX.
+  const simd::Ints rounded = simd::RoundToInts(f) ^ simd::Ints(f >= 0x1p31f);
+  words[0] = rounded[0];
+  words[1] = rounded[1];
   return y;
 }
 
@@ -200,8 +219,8 @@ Int16 BiQuadOneSample(Int16 src, const Int16* taps, int numBq, Int32* words) {
   Float64 x = src;
   for (int s = 0; s < numBq; ++s, taps += 6, words += 2) {
     const Shift shift(taps[3]);
-    x = taps[3] <= NormalShift ? BiQuadSectionOneSample<true>(taps, words, x, shift)
-                               : BiQuadSectionOneSample<false>(taps, words, x, shift);
+    x = taps[3] <= NormalShift ? BiQuadSectionInWords(taps, words, x, shift)
+                               : BiQuadSectionOneSample(taps, words, x, shift);
   }
   Int16 out;
   StoreR1(0)(&out, x);

@@ -110,6 +110,8 @@ TEST(FirDirect, BlockRoundingOfFloatTapsOnIntegerData) {
       {NaN<Float64>, 3, 0, 0, 0},
       {4, 1 << 30, 0, 32767, INT32_MAX},
       {4, -(1 << 30), 0, -32768, INT32_MIN},
+      {131072, 32767, 0, 32767, INT32_MAX},  // beyond the Int32 range for the 16-bit forms too
+      {131072, -32768, 0, -32768, INT32_MIN},
   };
   constexpr int Count = 9;
   for (const Row& row : rows) {

@@ -180,6 +180,71 @@ TEST(IIRDirect, BlockFormsFollowTheirModel) {
   }
 }
 
+/// A cascade on one sample by the model, section by section: the output, and the words it leaves.
+Int16 ModelCascade(Int16 x, const std::vector<Int16>& taps, std::vector<Int32>& words) {
+  Float64 signal = x;
+  for (size_t s = 0; s < words.size() / 2; ++s) {
+    const Int16* t = taps.data() + 6 * s;
+    const int sh = t[3];
+    const Float32 b[3] = {BlockModel::Down(t[0], sh), BlockModel::Down(t[1], sh), BlockModel::Down(t[2], sh)};
+    const Float32 a[3] = {0, BlockModel::Down(t[4], sh), BlockModel::Down(t[5], sh)};
+    Float32 d[2] = {BlockModel::Down(words[2 * s], sh), BlockModel::Down(words[2 * s + 1], sh)};
+    signal = BlockModel::Step(b, a, d, 2, signal);
+    for (size_t i = 0; i < 2; ++i) words[2 * s + i] = BlockModel::Word<true>(d[i], sh);
+  }
+  return BlockModel::Out(signal);
+}
+
+// Cascades on one sample at the edges of the words' range and of the shifts, where the one-sample form sums the new
+// words in units of the shift: words that saturate at both ends or round from Float32 at 2^31, shifts on either side
+// of 124, and long cascades whose signal shrinks by up to 2^-124 a section until its products leave the range.
+TEST(IIRDirect, CascadesOnOneSampleFollowTheModelAtTheirEdges) {
+  std::mt19937 random(11);
+  const Int16 tapValues[] = {0, 1, -1, 2, 255, -256, 16384, -16385, 32767, -32768};
+  const Int32 wordValues[] = {0, 1, -1, 3, 1 << 24, (1 << 24) + 1, INT32_MAX - 64, INT32_MAX, INT32_MIN, INT32_MIN + 1};
+  const int shifts[] = {0, 1, 15, 31, 60, 123, 124, 125, 126, 300, 1100};
+  const auto pick = [&](const auto& values) { return values[random() % std::size(values)]; };
+  for (int numBq : {1, 2, 5, 12}) {
+    for (int trial = 0; trial < 400; ++trial) {
+      std::vector<Int16> taps(size_t(6 * numBq));
+      std::vector<Int32> words(size_t(2 * numBq));
+      // A third of the trials use one shift throughout with b0 = ±1 and zero words, which shrinks the signal.
+      const bool shrinking = trial % 3 == 0;
+      const int common = pick(shifts);
+      for (int s = 0; s < numBq; ++s) {
+        Int16* t = taps.data() + 6 * s;
+        for (int i = 0; i < 6; ++i) t[i] = random() % 4 ? pick(tapValues) : Int16(random());
+        t[3] = Int16(shrinking ? common : pick(shifts));
+        if (shrinking) t[0] = random() % 2 ? 1 : -1;
+      }
+      for (Int32& w : words) w = shrinking && random() % 4 ? 0 : random() % 4 ? pick(wordValues) : Int32(random());
+      const Int16 x = random() % 2 ? pick(tapValues) : Int16(random());
+      std::vector<Int32> expectedWords = words;
+      const Int16 expected = ModelCascade(x, taps, expectedWords);
+      Int16 y = 0;
+      ASSERT_EQ(vrksIIR_BiQuadDirect_16s(&x, &y, 1, taps.data(), numBq, words.data()), StatusOk);
+      ASSERT_EQ(y, expected) << numBq << " " << trial;
+      ASSERT_EQ(words, expectedWords) << numBq << " " << trial;
+    }
+  }
+  // Twelve sections of shift 124 and b0 = 1 from a sample of 1: the signal is 2^-1488 at the end. Feedback and
+  // forward taps leave words where a section's word was not zero.
+  std::vector<Int16> taps;
+  for (int s = 0; s < 12; ++s) taps.insert(taps.end(), {1, -32768, 32767, 124, 32767, -32768});
+  for (const Int32 word : {0, 1, -1, INT32_MAX, INT32_MIN}) {
+    std::vector<Int32> words(24, 0);
+    words[22] = word;
+    words[5] = -word;
+    std::vector<Int32> expectedWords = words;
+    const Int16 x = 1;
+    const Int16 expected = ModelCascade(x, taps, expectedWords);
+    Int16 y = 5;
+    ASSERT_EQ(vrksIIR_BiQuadDirect_16s(&x, &y, 1, taps.data(), 12, words.data()), StatusOk);
+    EXPECT_EQ(y, expected);
+    EXPECT_EQ(words, expectedWords) << word;
+  }
+}
+
 TEST(IIRDirect, BlockFormsRoundTheWordsBack) {
   // sh = 1: y = 0.5, then d1 = b2·x - a2·y is ±0.25 + b2/2, which is a half in units of 2^-1.
   struct Case {

@@ -367,11 +367,7 @@ struct BlockSource<N, EachTwice<T>> {
   explicit BlockSource(EachTwice<T> source) : elements(source.elements) {}
   const T* Whole(size_t first) const { return elements + first / 2; }
   std::array<T, N / 2> Padded(size_t first, size_t count) const {
-    std::array<T, N / 2> block;
-    block.fill(elements[first / 2]);
-    for (size_t i = 1; i < N / 2; ++i)
-      if (2 * i < count) block[i] = elements[first / 2 + i];
-    return block;
+    return PaddedBlock<N / 2>(elements + first / 2, (count + 1) / 2);
   }
   const T* elements;
 };

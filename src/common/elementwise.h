@@ -4,9 +4,12 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <type_traits>
+#include <utility>
 
 #include "common/checks.h"
 #include "common/memory.h"
+#include "common/simd.h"
 
 namespace vrks {
 
@@ -59,19 +62,102 @@ namespace detail {
 template <size_t N, class Source>
 struct BlockSource;
 
+/// The 8 bytes at p as a word, in memory order.
+template <size_t Bytes = 8>
+[[gnu::always_inline]] inline UInt64 WordAt(const unsigned char* p) {
+  std::conditional_t<Bytes == 8, UInt64,
+                     std::conditional_t<Bytes == 4, UInt32, std::conditional_t<Bytes == 2, UInt16, UInt8>>>
+      w;
+  std::memcpy(&w, p, Bytes);
+  return w;
+}
+
+/// The `count` (1 to N) elements at `elements`, then copies of the first of them: the last few elements of a loop,
+/// padded with nothing irregular. The block is written a register at a time, each composed of 64-bit words read
+/// from the elements, so that the kernel's loads take their bytes from one store each: loads of a block built by
+/// stores of single elements would wait for all of those to reach the cache, longer than the kernel takes.
+template <size_t N, class T>
+[[gnu::always_inline]] inline std::array<T, N> PaddedBlock(const T* elements, size_t count) {
+  constexpr size_t S = sizeof(T), Bytes = N * S, Words = Bytes / 8;
+  constexpr size_t Chunk = Bytes % simd::RegisterBytes == 0 ? simd::RegisterBytes : 16;
+  std::array<T, N> block;
+  if constexpr ((8 % S != 0 && S != 16) || Bytes % Chunk != 0) {
+    block.fill(elements[0]);
+    for (size_t i = 1; i < N; ++i)
+      if (i < count) block[i] = elements[i];
+  } else {
+    const auto* src = reinterpret_cast<const unsigned char*>(elements);
+    const size_t valid = count * S;
+    // The padding word at an even and at an odd word: the first element repeated.
+    UInt64 pattern[2];
+    if constexpr (S == 16) {
+      pattern[0] = WordAt(src), pattern[1] = WordAt(src + 8);
+    } else {
+      constexpr UInt64 repeat = S == 8   ? 1
+                                : S == 4 ? 0x0000'0001'0000'0001
+                                : S == 2 ? 0x0001'0001'0001'0001
+                                         : 0x0101'0101'0101'0101;
+      pattern[0] = pattern[1] = WordAt<S>(src) * repeat;
+    }
+    using Register = typename simd::VectorOf<UInt64, Chunk / 8>::Type;
+    [&]<size_t... C>(std::index_sequence<C...>) {
+      const auto word = [&](size_t w) -> UInt64 {
+        const size_t at = 8 * w;
+        if (at + 8 <= valid) return WordAt(src + at);
+        const UInt64 pad = pattern[w % 2];
+        if (at >= valid) return pad;
+        // The word holds the last r elements' bytes, then padding: valid is a whole number of elements.
+        const size_t r = valid - at;
+        UInt64 low;
+        if (valid >= 8) {
+          low = WordAt(src + valid - 8) >> (8 * (8 - r));
+        } else {
+          size_t k = 0;
+          low = 0;
+          if (r & 4) low = WordAt<4>(src), k = 4;
+          if (r & 2) low |= WordAt<2>(src + k) << (8 * k), k += 2;
+          if (r & 1) low |= WordAt<1>(src + k) << (8 * k);
+        }
+        const UInt64 mask = (UInt64{1} << (8 * r)) - 1;
+        return low | (pad & ~mask);
+      };
+      (
+          [&] {
+            Register chunk{};
+            for (size_t j = 0; j < Chunk / 8; ++j) chunk[j] = word(C * (Chunk / 8) + j);
+            std::memcpy(reinterpret_cast<unsigned char*>(block.data()) + C * Chunk, &chunk, Chunk);
+          }(),
+          ...);
+    }
+    (std::make_index_sequence<Words / (Chunk / 8)>{});
+  }
+  return block;
+}
+
+/// memcpy for fewer bytes than a block, in words where it can: loads of a block's bytes no wider than the kernel's
+/// stores take them from those stores, where loads of single elements would each wait for them, and a call to copy
+/// memory costs a short vector more than the words.
+inline void CopyShort(void* dst, const void* src, size_t bytes) {
+  auto* to = static_cast<unsigned char*>(dst);
+  const auto* from = static_cast<const unsigned char*>(src);
+  if (bytes >= 8) {
+    // Whole words, the last of them ending with the bytes.
+    for (size_t at = 0; at + 8 < bytes; at += 8) std::memcpy(to + at, from + at, 8);
+    std::memcpy(to + bytes - 8, from + bytes - 8, 8);
+    return;
+  }
+  size_t at = 0;
+  if (bytes & 4) std::memcpy(to, from, 4), at = 4;
+  if (bytes & 2) std::memcpy(to + at, from + at, 2), at += 2;
+  if (bytes & 1) to[at] = from[at];
+}
+
 template <size_t N, class T>
 struct BlockSource<N, T*> {
   explicit BlockSource(const T* source) : elements(source) {}
   const T* Whole(size_t first) const { return elements + first; }
-
-  /// The last few elements, padded with the first of them so that the padding is nothing irregular. A loop of fixed
-  /// length, which the compiler unrolls, costs a short vector less than a call to copy memory.
   std::array<std::remove_const_t<T>, N> Padded(size_t first, size_t count) const {
-    std::array<std::remove_const_t<T>, N> block;
-    block.fill(elements[first]);
-    for (size_t i = 1; i < N; ++i)
-      if (i < count) block[i] = elements[first + i];
-    return block;
+    return PaddedBlock<N, std::remove_const_t<T>>(elements + first, count);
   }
 
   const T* elements;
@@ -113,8 +199,7 @@ template <size_t N, class T, class Kernel, class... Sources>
     if (rest == 0) return;
     T last[N];
     kernel(last, blocks.Padded(whole, rest).data()...);
-    // One copy of the bytes: stores of single elements from the block would each wait for the kernel's stores.
-    std::memcpy(static_cast<void*>(dst + whole), last, rest * sizeof(T));
+    detail::CopyShort(dst + whole, last, rest * sizeof(T));
   }(detail::BlockSource<N, Sources>(sources)...);
 }
 

@@ -1,5 +1,8 @@
 #include "common/simd.h"
 
+#include <array>
+#include <cstring>
+
 #include "common/elementwise.h"
 #include "common/scaling.h"
 #include "support/support.h"
@@ -82,6 +85,45 @@ TEST(TransformBlocks, ServesEveryLengthWithASmallerKernelForTheRest) {
                                   add(std::integral_constant<size_t, Small>{}), values.data(), other.data());
     ASSERT_EQ(values, expected) << count;
   }
+}
+
+/// The last elements of a loop padded to a block: the elements, then the first of them, read from no byte beyond
+/// them (the sources are exactly as long, which the sanitizer build checks), for every width of element and count.
+template <class T, size_t N>
+void ExpectPaddedBlocks() {
+  for (size_t count = 1; count < N; ++count) {
+    const std::vector<T> values = Noise<T>(count);
+    const std::array<T, N> block = detail::PaddedBlock<N>(values.data(), count);
+    for (size_t i = 0; i < N; ++i)
+      ASSERT_EQ(std::memcmp(&block[i], &values[i < count ? i : 0], sizeof(T)), 0)
+          << sizeof(T) << " " << count << " " << i;
+    // And the copy of a block's first bytes back.
+    for (size_t bytes = 0; bytes < N * sizeof(T); ++bytes) {
+      std::vector<unsigned char> copied(bytes + 1, 0xA5);
+      detail::CopyShort(copied.data(), block.data(), bytes);
+      ASSERT_EQ(std::memcmp(copied.data(), block.data(), bytes), 0) << bytes;
+      ASSERT_EQ(copied[bytes], 0xA5) << bytes;
+    }
+  }
+}
+
+TEST(TransformBlocks, PadsTheLastElementsOfEveryWidth) {
+  ExpectPaddedBlocks<UInt8, 2 * simd::Lanes<UInt8>>();
+  ExpectPaddedBlocks<Int16, simd::Lanes<Int16>>();
+  ExpectPaddedBlocks<Int16, 2 * simd::Lanes<Int16>>();
+  ExpectPaddedBlocks<Float32, 4 * simd::Lanes<Float32>>();
+  ExpectPaddedBlocks<Float64, 2 * simd::Lanes<Float64>>();
+  ExpectPaddedBlocks<ComplexFloat64, 4>();
+  // Three bytes an element: built element by element.
+  struct Three {
+    UInt8 bytes[3];
+  };
+  static_assert(sizeof(Three) == 3);
+  std::vector<Three> three(2);
+  three[0] = {{1, 2, 3}}, three[1] = {{4, 5, 6}};
+  const auto block = detail::PaddedBlock<5>(three.data(), 2);
+  EXPECT_EQ(block[1].bytes[2], 6);
+  EXPECT_EQ(block[4].bytes[0], 1);
 }
 
 }  // namespace

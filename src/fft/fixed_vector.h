@@ -145,12 +145,17 @@ inline const Int16* FactorsOf(size_t l) {
   return {mask ? from.re : to.re, mask ? from.im : to.im};
 }
 
+/// Which lanes of four butterflies take no factor (j = 0) or the products of an eighth of a turn (j = L/8).
+enum class Special { None, First, Eighth, Both };
+
 /// Four butterflies of a radix-4 stage, at p, p + q, p + 2q and p + 3q, t their factors. Each output is stored as
-/// soon as it is known, so that few values are held at a time. Where `special`, the lanes of `first` take no factor
-/// (j = 0) and those of `eighth` the products of an eighth of a turn (j = L/8).
-template <bool special>
+/// soon as it is known, so that few values are held at a time. The lanes of `first` take no factor and those of
+/// `eighth` the products of an eighth of a turn, where `special` says that there are such lanes.
+template <Special special>
 [[gnu::always_inline]] inline void WideButterflies(Int32* re, Int32* im, size_t p, size_t q, const Int16* t, Quad first,
                                                    Quad eighth) {
+  constexpr bool hasFirst = special == Special::First || special == Special::Both;
+  constexpr bool hasEighth = special == Special::Eighth || special == Special::Both;
   const Points a0 = LoadPoints(re, im, p), a2 = LoadPoints(re, im, p + 2 * q);
   const Points u0 = a0 + a2, u1 = a0 - a2;
   const Points a1 = LoadPoints(re, im, p + q), a3 = LoadPoints(re, im, p + 3 * q);
@@ -158,21 +163,20 @@ template <bool special>
   StorePoints(re, im, p, u0 + w0);
   const Points y2 = u0 - w0;
   Points o = Rotate(y2, simd::LoadAs<Pairs>(t + 16), simd::LoadAs<Pairs>(t + 24));
-  if constexpr (special) o = Select(eighth, {y2.im, -y2.re}, Select(first, y2, o));
+  if constexpr (hasFirst) o = Select(first, y2, o);
+  if constexpr (hasEighth) o = Select(eighth, {y2.im, -y2.re}, o);
   StorePoints(re, im, p + q, o);
+  Outputs e{};
+  if constexpr (hasEighth) e = EighthTurn(Butterfly{{}, {}, {}, {}, u1, w1});
   const Points y1{u1.re + w1.im, u1.im - w1.re};
   o = Rotate(y1, simd::LoadAs<Pairs>(t), simd::LoadAs<Pairs>(t + 8));
-  if constexpr (special) {
-    const Butterfly f{{}, {}, {}, {}, u1, w1};
-    o = Select(eighth, EighthTurn(f).p2, Select(first, y1, o));
-  }
+  if constexpr (hasFirst) o = Select(first, y1, o);
+  if constexpr (hasEighth) o = Select(eighth, e.p2, o);
   StorePoints(re, im, p + 2 * q, o);
   const Points y3{u1.re - w1.im, u1.im + w1.re};
   o = Rotate(y3, simd::LoadAs<Pairs>(t + 32), simd::LoadAs<Pairs>(t + 40));
-  if constexpr (special) {
-    const Butterfly f{{}, {}, {}, {}, u1, w1};
-    o = Select(eighth, EighthTurn(f).p3, Select(first, y3, o));
-  }
+  if constexpr (hasFirst) o = Select(first, y3, o);
+  if constexpr (hasEighth) o = Select(eighth, e.p3, o);
   StorePoints(re, im, p + 3 * q, o);
 }
 
@@ -182,12 +186,17 @@ inline void WideStage(Int32* re, Int32* im, size_t n, size_t l) {
   const Int16* factors = FactorsOf(l);
   const Quad lane{0, 1, 2, 3}, none{}, first = lane == 0, eighthInGroup = lane == Int32(eighth % 4);
   for (size_t b = 0; b < n; b += l) {
-    for (size_t j = 0; j < q; j += 4) {
+    if (eighthGroup == 0) {
+      WideButterflies<Special::Both>(re, im, b, q, factors, first, eighthInGroup);
+      continue;
+    }
+    WideButterflies<Special::First>(re, im, b, q, factors, first, none);
+    for (size_t j = 4; j < q; j += 4) {
       const Int16* t = factors + 12 * j;
-      if (j == 0 || j == eighthGroup) {
-        WideButterflies<true>(re, im, b + j, q, t, j == 0 ? first : none, j == eighthGroup ? eighthInGroup : none);
+      if (j == eighthGroup) {
+        WideButterflies<Special::Eighth>(re, im, b + j, q, t, none, eighthInGroup);
       } else {
-        WideButterflies<false>(re, im, b + j, q, t, none, none);
+        WideButterflies<Special::None>(re, im, b + j, q, t, none, none);
       }
     }
   }

@@ -180,8 +180,9 @@ template <Special special>
   StorePoints(re, im, p + 3 * q, o);
 }
 
-/// One radix-4 stage of blocks of l >= 16 points, four values of j at a time.
-inline void WideStage(Int32* re, Int32* im, size_t n, size_t l) {
+/// One radix-4 stage of blocks of l >= 16 points, four values of j at a time. The stage loops start on a cache line,
+/// so that their speed does not follow the size of the code before them.
+[[gnu::aligned(64)]] inline void WideStage(Int32* re, Int32* im, size_t n, size_t l) {
   const size_t q = l / 4, eighth = q / 2, eighthGroup = eighth / 4 * 4;
   const Int16* factors = FactorsOf(l);
   const Quad lane{0, 1, 2, 3}, none{}, first = lane == 0, eighthInGroup = lane == Int32(eighth % 4);
@@ -348,7 +349,8 @@ inline Int64 LargestPart(const Points* c, size_t count) {
 /// goes to rev(i)·n/B + rev(b), so the blocks taken together are those whose reversed numbers follow each other.
 /// With `measure`, the values between two stages bound the second; false where a value could leave 32 bits.
 template <size_t B>
-bool LastStages(const Int32* re, const Int32* im, Int32* outRe, Int32* outIm, size_t n, int p, bool measure) {
+[[gnu::aligned(64)]] bool LastStages(const Int32* re, const Int32* im, Int32* outRe, Int32* outIm, size_t n, int p,
+                                     bool measure) {
   constexpr int PointBits = B == 16 ? 4 : B == 8 ? 3 : 2;
   const size_t blocks = n / B;
   for (size_t r = 0; r < blocks; r += 4) {

@@ -145,12 +145,17 @@ inline const Int16* FactorsOf(size_t l) {
   return {mask ? from.re : to.re, mask ? from.im : to.im};
 }
 
+/// Which lanes of four butterflies take no factor (j = 0) or the products of an eighth of a turn (j = L/8).
+enum class Special { None, First, Eighth, Both };
+
 /// Four butterflies of a radix-4 stage, at p, p + q, p + 2q and p + 3q, t their factors. Each output is stored as
-/// soon as it is known, so that few values are held at a time. Where `special`, the lanes of `first` take no factor
-/// (j = 0) and those of `eighth` the products of an eighth of a turn (j = L/8).
-template <bool special>
+/// soon as it is known, so that few values are held at a time. The lanes of `first` take no factor and those of
+/// `eighth` the products of an eighth of a turn, where `special` says that there are such lanes.
+template <Special special>
 [[gnu::always_inline]] inline void WideButterflies(Int32* re, Int32* im, size_t p, size_t q, const Int16* t, Quad first,
                                                    Quad eighth) {
+  constexpr bool hasFirst = special == Special::First || special == Special::Both;
+  constexpr bool hasEighth = special == Special::Eighth || special == Special::Both;
   const Points a0 = LoadPoints(re, im, p), a2 = LoadPoints(re, im, p + 2 * q);
   const Points u0 = a0 + a2, u1 = a0 - a2;
   const Points a1 = LoadPoints(re, im, p + q), a3 = LoadPoints(re, im, p + 3 * q);
@@ -158,36 +163,41 @@ template <bool special>
   StorePoints(re, im, p, u0 + w0);
   const Points y2 = u0 - w0;
   Points o = Rotate(y2, simd::LoadAs<Pairs>(t + 16), simd::LoadAs<Pairs>(t + 24));
-  if constexpr (special) o = Select(eighth, {y2.im, -y2.re}, Select(first, y2, o));
+  if constexpr (hasFirst) o = Select(first, y2, o);
+  if constexpr (hasEighth) o = Select(eighth, {y2.im, -y2.re}, o);
   StorePoints(re, im, p + q, o);
+  Outputs e{};
+  if constexpr (hasEighth) e = EighthTurn(Butterfly{{}, {}, {}, {}, u1, w1});
   const Points y1{u1.re + w1.im, u1.im - w1.re};
   o = Rotate(y1, simd::LoadAs<Pairs>(t), simd::LoadAs<Pairs>(t + 8));
-  if constexpr (special) {
-    const Butterfly f{{}, {}, {}, {}, u1, w1};
-    o = Select(eighth, EighthTurn(f).p2, Select(first, y1, o));
-  }
+  if constexpr (hasFirst) o = Select(first, y1, o);
+  if constexpr (hasEighth) o = Select(eighth, e.p2, o);
   StorePoints(re, im, p + 2 * q, o);
   const Points y3{u1.re - w1.im, u1.im + w1.re};
   o = Rotate(y3, simd::LoadAs<Pairs>(t + 32), simd::LoadAs<Pairs>(t + 40));
-  if constexpr (special) {
-    const Butterfly f{{}, {}, {}, {}, u1, w1};
-    o = Select(eighth, EighthTurn(f).p3, Select(first, y3, o));
-  }
+  if constexpr (hasFirst) o = Select(first, y3, o);
+  if constexpr (hasEighth) o = Select(eighth, e.p3, o);
   StorePoints(re, im, p + 3 * q, o);
 }
 
-/// One radix-4 stage of blocks of l >= 16 points, four values of j at a time.
-inline void WideStage(Int32* re, Int32* im, size_t n, size_t l) {
+/// One radix-4 stage of blocks of l >= 16 points, four values of j at a time. The stage loops start on a cache line,
+/// so that their speed does not follow the size of the code before them.
+[[gnu::aligned(64)]] inline void WideStage(Int32* re, Int32* im, size_t n, size_t l) {
   const size_t q = l / 4, eighth = q / 2, eighthGroup = eighth / 4 * 4;
   const Int16* factors = FactorsOf(l);
   const Quad lane{0, 1, 2, 3}, none{}, first = lane == 0, eighthInGroup = lane == Int32(eighth % 4);
   for (size_t b = 0; b < n; b += l) {
-    for (size_t j = 0; j < q; j += 4) {
+    if (eighthGroup == 0) {
+      WideButterflies<Special::Both>(re, im, b, q, factors, first, eighthInGroup);
+      continue;
+    }
+    WideButterflies<Special::First>(re, im, b, q, factors, first, none);
+    for (size_t j = 4; j < q; j += 4) {
       const Int16* t = factors + 12 * j;
-      if (j == 0 || j == eighthGroup) {
-        WideButterflies<true>(re, im, b + j, q, t, j == 0 ? first : none, j == eighthGroup ? eighthInGroup : none);
+      if (j == eighthGroup) {
+        WideButterflies<Special::Eighth>(re, im, b + j, q, t, none, eighthInGroup);
       } else {
-        WideButterflies<false>(re, im, b + j, q, t, none, none);
+        WideButterflies<Special::None>(re, im, b + j, q, t, none, none);
       }
     }
   }
@@ -339,7 +349,8 @@ inline Int64 LargestPart(const Points* c, size_t count) {
 /// goes to rev(i)·n/B + rev(b), so the blocks taken together are those whose reversed numbers follow each other.
 /// With `measure`, the values between two stages bound the second; false where a value could leave 32 bits.
 template <size_t B>
-bool LastStages(const Int32* re, const Int32* im, Int32* outRe, Int32* outIm, size_t n, int p, bool measure) {
+[[gnu::aligned(64)]] bool LastStages(const Int32* re, const Int32* im, Int32* outRe, Int32* outIm, size_t n, int p,
+                                     bool measure) {
   constexpr int PointBits = B == 16 ? 4 : B == 8 ? 3 : 2;
   const size_t blocks = n / B;
   for (size_t r = 0; r < blocks; r += 4) {
@@ -427,9 +438,10 @@ bool EightPoints(const Int32* re, const Int32* im, bool measure, const Out& out)
 }
 
 /// FixedRadix4 forward and the bit-reversal permutation on n = 2^p points, 8 <= n <= 256, whose magnitudes are
-/// within `magnitude`: from re and im, which it spoils, into out in natural order. False where a value could leave
-/// 32 bits.
-inline bool Transform(Int32* re, Int32* im, Int32* outRe, Int32* outIm, size_t n, int p, Int64 magnitude) {
+/// within `magnitude` and, where `largest` is not 0, whose parts are within it: from re and im, which it spoils, into
+/// out in natural order. False where a value could leave 32 bits.
+[[gnu::always_inline]] inline bool Transform(Int32* re, Int32* im, Int32* outRe, Int32* outIm, size_t n, int p,
+                                             Int64 magnitude, Int64 largest = 0) {
   Bounds bounds{magnitude, magnitude};
   // Blocks of 16 in lanes where there are four or more; a single one turns in place first, and its four blocks of
   // 4 go to the lanes.
@@ -437,7 +449,7 @@ inline bool Transform(Int32* re, Int32* im, Int32* outRe, Int32* outIm, size_t n
   for (size_t l = n; l >= 2; l /= 4) {
     if (!bounds.Keep(l)) {
       // Bounds from the values themselves are tighter than those carried through the stages; 27146/65536 > √2 - 1.
-      const Int64 part = LargestPart(re, im, n);
+      const Int64 part = l == n && largest > 0 ? largest : LargestPart(re, im, n);
       bounds = {std::min(bounds.magnitude, part + ((part * 27146) >> 16) + 1), std::min(bounds.part, part)};
       if (!bounds.Keep(l)) return false;
     }
@@ -561,6 +573,32 @@ struct Mirrored {
   StorePoints(re, im, m - from - 3, {simd::Reverse(b.re), simd::Reverse(b.im)});
 }
 
+/// The points 1 to m - 1 of a real spectrum as Int16 pairs: point k at values + first + 2(k - 1), where `first` is 2
+/// for Perm and CCS and 1 for Pack.
+struct SpectrumPoints {
+  Int16* values;
+  size_t first;
+
+  [[gnu::always_inline]] Int16* At(size_t k) const { return values + first + 2 * (k - 1); }
+
+  /// Points from to from + 3, rounded.
+  [[gnu::always_inline]] void Store(size_t from, Points p, const Rounding& round) const {
+    const Pairs v = round(p.re, p.im);
+    const Pairs imaginary = simd::Shuffle(v, v, [](size_t k, size_t) { return (k + 4) % 8; });
+    simd::Store(At(from), simd::InterleaveLow(v, imaginary));
+  }
+};
+
+/// The same, read: points from to from + 3 times 2^shift.
+struct SourcePoints {
+  const Int16* values;
+  size_t first;
+
+  [[gnu::always_inline]] Points Load(size_t from, int shift) const {
+    return Widened(simd::LoadAs<Quad>(values + first + 2 * (from - 1)), shift);
+  }
+};
+
 /// The (C, S) and (-S, C) pairs of factors k to k + 3 of a FillTwiddleQ14 table.
 [[gnu::always_inline]] inline void LoadFactors(const Int16* table, size_t k, Pairs& cs, Pairs& ns) {
   const Quad a = simd::LoadAs<Quad>(table + 4 * k), b = simd::LoadAs<Quad>(table + 4 * k + 8);
@@ -571,13 +609,21 @@ struct Mirrored {
 [[gnu::always_inline]] inline Quad HalfSum(Quad a, Quad b) { return (a >> 1) + (b >> 1) + (a & b & 1); }
 [[gnu::always_inline]] inline Quad HalfDifference(Quad a, Quad b) { return (a >> 1) - (b >> 1) - (~a & b & 1); }
 
-/// FixedRealPostForward of m >= 8 points from x into y, tw the factors of 2m points. The points are the transform of
-/// a real signal of 2m values within 2^31/2m, taken as m complex ones, so that nothing here leaves 32 bits: the sums
-/// and halved differences are parts of the transforms of the even and the odd values, and the results parts of the
-/// signal's own, and for no k but 0 and m can the parts of a transform of n real values within v exceed
-/// n·v·max|cos| averaged over the points, which is n·v/√2; the roundings on the way add far less than the rest.
-inline void RealPostForward(const Int32* xr, const Int32* xi, Int32* yr, Int32* yi, size_t m, const Int16* tw) {
-  // The lane of k = m/2, the last one of the last quad, is not part of the pass: its point is set afterwards.
+/// Lane 3 of both parts of p replaced by (re, im).
+[[gnu::always_inline]] inline Points WithLastLane(Points p, Int32 re, Int32 im) {
+  const Quad last = Quad{0, 1, 2, 3} == 3;
+  return Select(last, {simd::Broadcast<Quad>(re), simd::Broadcast<Quad>(im)}, p);
+}
+
+/// FixedRealPostForward of m >= 8 points from x, rounded into points 1 to m - 1 of the spectrum, tw the factors of 2m
+/// points. The points are the transform of a real signal of 2m values within 2^31/2m, taken as m complex ones, so
+/// that nothing here leaves 32 bits: the sums and halved differences are parts of the transforms of the even and the
+/// odd values, and the results parts of the signal's own, and for no k but 0 and m can the parts of a transform of n
+/// real values within v exceed n·v·max|cos| averaged over the points, which is n·v/√2; the roundings on the way add
+/// far less than the rest.
+inline void RealPostForward(const Int32* xr, const Int32* xi, size_t m, const Int16* tw, const Rounding& round,
+                            const SpectrumPoints& out) {
+  // The lane of k = m/2, the last one of the last quad, takes the point as it is, conjugated.
   for (size_t k = 1; k < m / 2; k += 4) {
     const Mirrored x = LoadMirrored(xr, xi, m, k);
     const Quad er = HalfSum(x.a.re, x.b.re), ei = HalfDifference(x.a.im, x.b.im), d = HalfDifference(x.a.re, x.b.re);
@@ -586,27 +632,52 @@ inline void RealPostForward(const Int32* xr, const Int32* xi, Int32* yr, Int32* 
     LoadFactors(tw, k, cs, ns);
     const Halved h = Halve(e, d);
     const Quad p = Q14(cs, h), q = Q14(ns, h);
-    StoreMirrored(yr, yi, m, k, {er - p, ei - q}, {er + p, -(ei + q)});
+    Points a{er - p, ei - q}, b{er + p, -(ei + q)};
+    if (k + 3 == m / 2) a = WithLastLane(a, xr[m / 2], -xi[m / 2]), b = WithLastLane(b, xr[m / 2], -xi[m / 2]);
+    out.Store(k, a, round);
+    out.Store(m - k - 3, {simd::Reverse(b.re), simd::Reverse(b.im)}, round);
   }
-  yr[0] = xr[0], yi[0] = xi[0];
-  yr[m / 2] = xr[m / 2], yi[m / 2] = -xi[m / 2];
 }
 
-/// FixedRealPreInverse of m >= 8 points from x into y. The values come from 16-bit ones shifted by 16 - log2(2m),
-/// so that nothing here leaves 32 bits.
-inline void RealPreInverse(const Int32* xr, const Int32* xi, Int32* yr, Int32* yi, size_t m, const Int16* tw) {
+/// The largest magnitude of the parts of two quads of points and of `largest`.
+[[gnu::always_inline]] inline Quad Largest(Quad largest, Points a, Points b) {
+  for (const Quad v : {a.re, a.im, b.re, b.im}) {
+    const Quad magnitude = v ^ (v >> 31);
+    largest = magnitude > largest ? magnitude : largest;
+  }
+  return largest;
+}
+
+/// FixedRealPreInverse of m >= 8 points, from the spectrum's points 1 to m - 1 times 2^shift and point 0 given in
+/// lane 3 of `zero` as (R0 + R(N/2), R0 - R(N/2)), the other lanes 0, into y. The values come from 16-bit ones shifted
+/// by 16 - log2(2m), so that nothing here leaves 32 bits. With `measure`, gives the largest magnitude of the parts it
+/// writes, and otherwise 0.
+inline Int64 RealPreInverse(const SourcePoints& in, int shift, Points zero, Int32* yr, Int32* yi, size_t m,
+                            const Int16* tw, bool measure) {
+  const Points half = in.Load(m / 2 - 3, shift);
+  const Int32 halfRe = 2 * half.re[3], halfIm = -2 * half.im[3];
+  Quad largest = Largest(Quad{}, zero, zero);
+  // The point before the next four, in lane 3; the last one, m/2, is written with the points after it.
+  Points before = zero;
   for (size_t k = 1; k < m / 2; k += 4) {
-    const Mirrored x = LoadMirrored(xr, xi, m, k);
+    const Points b = in.Load(m - k - 3, shift);
+    const Mirrored x{in.Load(k, shift), {simd::Reverse(b.re), simd::Reverse(b.im)}};
     const Quad d = x.a.re - x.b.re, e = x.a.im + x.b.im;
     Pairs cs, ns;
     LoadFactors(tw, k, cs, ns);
     // g = Q14(S, -d, C, -e) and h = Q14(C, d, -S, e).
     const Quad g = Q14(simd::SwapPairs(cs), Halve(-d, -e)), h = Q14(simd::SwapPairs(ns), Halve(d, e));
     const Quad sr = x.a.re + x.b.re, di = x.a.im - x.b.im;
-    StoreMirrored(yr, yi, m, k, {sr - g, h - di}, {sr + g, di + h});
+    Points ya{sr - g, h - di}, yb{sr + g, di + h};
+    if (k + 3 == m / 2) ya = WithLastLane(ya, halfRe, halfIm), yb = WithLastLane(yb, halfRe, halfIm);
+    // Points k - 1 to k + 2, so that every store is of four whole points that a later load takes as they are.
+    constexpr auto After = [](size_t i, size_t n) { return i == 0 ? 3 : n + i - 1; };
+    StorePoints(yr, yi, k - 1, {simd::Shuffle(before.re, ya.re, After), simd::Shuffle(before.im, ya.im, After)});
+    before = ya;
+    StorePoints(yr, yi, m - k - 3, {simd::Reverse(yb.re), simd::Reverse(yb.im)});
+    if (measure) largest = Largest(largest, ya, yb);
   }
-  yr[0] = xr[0], yi[0] = xi[0];
-  yr[m / 2] = 2 * xr[m / 2], yi[m / 2] = -2 * xi[m / 2];
+  return measure ? std::max({largest[0], largest[1], largest[2], largest[3]}) + Int64{1} : 0;
 }
 
 }  // namespace vrks::fft::quad

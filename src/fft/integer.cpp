@@ -92,35 +92,49 @@ bool QuadComplex(const Spec16& spec, const Data& data, int sf) {
   return true;
 }
 
-inline bool QuadRealForward(const Spec16& spec, const Int16* src, Int16* dst, int sf) {
+/// Into points 1 to m - 1 of the spectrum, R0 and R(N/2) given back.
+inline bool QuadRealForward(const Spec16& spec, const Int16* src, const quad::SpectrumPoints& out, int sf, Int16& r0,
+                            Int16& nyquist) {
   const size_t m = size_t{1} << (spec.order - 1);
   if (m < 8) return false;
   const int s = int(Headroom(spec.order)) + 1;
   QuadWork w;
   quad::LoadInterleaved(src, m, s, false, w.re, w.im);
   if (!quad::Transform(w.re, w.im, w.re2, w.im2, m, spec.order - 1, quad::InputBound(s))) return false;
-  quad::RealPostForward(w.re2, w.im2, w.re, w.im, m, spec.realTwiddlesQ14.Get());
-  const Int64 sum = Int64{w.re[0]} + w.im[0], difference = Int64{w.re[0]} - w.im[0];
+  const Int64 sum = Int64{w.re2[0]} + w.im2[0], difference = Int64{w.re2[0]} - w.im2[0];
   if (Int32(sum) != sum || Int32(difference) != difference) return false;
-  w.re[0] = Int32(sum), w.im[0] = Int32(difference);
-  const Int64 shift = Int64(spec.shiftForward) + sf + s;
-  quad::StoreInterleaved(w.re, w.im, m, quad::Rounding(shift, spec.mulInvSqrt2 == 1), dst);
+  const quad::Rounding round(Int64(spec.shiftForward) + sf + s, spec.mulInvSqrt2 == 1);
+  quad::RealPostForward(w.re2, w.im2, m, spec.realTwiddlesQ14.Get(), round, out);
+  const quad::Pairs ends = round(quad::Quad{Int32(sum)}, quad::Quad{Int32(difference)});
+  r0 = ends[0], nyquist = ends[4];
   return true;
 }
 
-inline bool QuadRealInverse(const Spec16& spec, const Int16* src, Int16 nyquist, Int16* dst, int sf) {
+/// From points 1 to m - 1 of the spectrum, R0 and R(N/2) given.
+inline bool QuadRealInverse(const Spec16& spec, const quad::SourcePoints& in, Int16 r0, Int16 nyquist, Int16* dst,
+                            int sf) {
   const size_t m = size_t{1} << (spec.order - 1);
   if (m < 8) return false;
   const int s = int(Headroom(spec.order)) + 1;
   QuadWork w;
-  quad::LoadInterleaved(src, m, s, false, w.re, w.im);
-  const Int32 y0 = Int32(src[0]) * (1 << s), yp = Int32(nyquist) * (1 << s);
-  w.re[0] = y0 + yp, w.im[0] = y0 - yp;
-  quad::RealPreInverse(w.re, w.im, w.re2, w.im2, m, spec.realTwiddlesQ14.Get());
-  if (!quad::Transform(w.re2, w.im2, w.re, w.im, m, spec.order - 1, quad::PreInverseBound(s))) return false;
+  const Int32 y0 = Int32(r0) * (1 << s), yp = Int32(nyquist) * (1 << s);
+  const quad::Points zero{quad::Quad{0, 0, 0, y0 + yp}, quad::Quad{0, 0, 0, y0 - yp}};
+  // Where the bound of the results is too loose for the first stage, their largest part is taken on the way.
+  const Int64 bound = quad::PreInverseBound(s);
+  const bool measure = !quad::Bounds{bound, bound}.Keep(m);
+  const Int64 largest = quad::RealPreInverse(in, s, zero, w.re2, w.im2, m, spec.realTwiddlesQ14.Get(), measure);
+  if (!quad::Transform(w.re2, w.im2, w.re, w.im, m, spec.order - 1, bound, largest)) return false;
   const Int64 shift = Int64(spec.shiftInverse) + sf + s;
   quad::StoreInterleaved(w.re, w.im, m, quad::Rounding(shift, spec.mulInvSqrt2 == 1), dst);
   return true;
+}
+
+/// Where points 1 to m - 1 of a real spectrum begin: Pack holds R0 alone before them.
+constexpr size_t FirstPoint(Layout layout) { return layout == Layout::Pack ? 1 : 2; }
+
+/// Where R(N/2) lies in a real spectrum of n values.
+constexpr size_t NyquistAt(Layout layout, size_t n) {
+  return layout == Layout::Perm ? 1 : layout == Layout::Pack ? n - 1 : n;
 }
 
 // The transforms. Each checks the context before the data, limits the scale factor and takes its work buffer.
@@ -256,7 +270,13 @@ StatusCode IntRealFwd(const S* src, D* dst, const Context* context, int sf, UInt
   if (!work) return StatusNoMemory;
   if constexpr (K::sixteen) {
     if (header.floatPath == 0) {
-      if (!QuadRealForward(header, src, dst, sf)) FixedRealForward(header, src, dst, sf);
+      Int16 r0, nyquist;
+      if (QuadRealForward(header, src, {dst, FirstPoint(layout)}, sf, r0, nyquist)) {
+        dst[0] = r0, dst[NyquistAt(layout, n)] = nyquist;
+        if constexpr (layout == Layout::CCS) dst[1] = dst[n + 1] = 0;
+        return StatusOk;
+      }
+      FixedRealForward(header, src, dst, sf);
       finish();
       return StatusOk;
     }
@@ -286,13 +306,16 @@ StatusCode IntRealInv(const S* src, D* dst, const Context* context, int sf, UInt
   if (!work) return StatusNoMemory;
   if constexpr (K::sixteen) {
     if (header.floatPath == 0) {
+      if (QuadRealInverse(header, {src, FirstPoint(layout)}, src[0], src[NyquistAt(layout, n)], dst, sf)) {
+        return StatusOk;
+      }
       const Int16* perm = src;
       if constexpr (layout == Layout::Pack) {
         PackToPerm(src, dst, n);
         perm = dst;
       }
       const Int16 nyquist = layout == Layout::CCS ? perm[n] : perm[1];
-      if (!QuadRealInverse(header, perm, nyquist, dst, sf)) FixedRealInverse(header, perm, nyquist, dst, sf);
+      FixedRealInverse(header, perm, nyquist, dst, sf);
       return StatusOk;
     }
   }

@@ -430,6 +430,31 @@ TEST(IntegerFFT, FixedPointGivesTheBitsOfTheFormulas) {
           inPlace.assign(parts, parts + n);
           ASSERT_EQ(vrksFFTInv_PermToR_16s_ISfs(inPlace.data(), r.context, sf, nullptr), StatusOk);
           ASSERT_TRUE(std::equal(inPlace.begin(), inPlace.end(), AsParts(signal.data())));
+          // Pack and CCS: the values of Perm with R(N/2) moved, both ways, in place too.
+          const auto layouts = [n](const Int16* values) {
+            std::vector<Int16> pack{values[0]}, ccs{values[0], 0};
+            pack.insert(pack.end(), values + 2, values + n), ccs.insert(ccs.end(), values + 2, values + n);
+            pack.push_back(values[1]), ccs.push_back(values[1]), ccs.push_back(0);
+            return std::pair{pack, ccs};
+          };
+          const auto [pack, ccs] = layouts(AsParts(perm.data()));
+          std::vector<Int16> out(n + 2);
+          ASSERT_EQ(vrksFFTFwd_RToPack_16s_Sfs(parts, out.data(), r.context, sf, nullptr), StatusOk);
+          ASSERT_TRUE(std::equal(pack.begin(), pack.end(), out.begin()));
+          ASSERT_EQ(vrksFFTFwd_RToCCS_16s_Sfs(parts, out.data(), r.context, sf, nullptr), StatusOk);
+          ASSERT_EQ(out, ccs);
+          out.assign(parts, parts + n), out.resize(n + 2);
+          ASSERT_EQ(vrksFFTFwd_RToCCS_16s_ISfs(out.data(), r.context, sf, nullptr), StatusOk);
+          ASSERT_EQ(out, ccs);
+          const auto [packIn, ccsIn] = layouts(parts);
+          const Int16* expected = AsParts(signal.data());
+          ASSERT_EQ(vrksFFTInv_PackToR_16s_Sfs(packIn.data(), out.data(), r.context, sf, nullptr), StatusOk);
+          ASSERT_TRUE(std::equal(expected, expected + n, out.begin()));
+          ASSERT_EQ(vrksFFTInv_CCSToR_16s_Sfs(ccsIn.data(), out.data(), r.context, sf, nullptr), StatusOk);
+          ASSERT_TRUE(std::equal(expected, expected + n, out.begin()));
+          out = packIn;
+          ASSERT_EQ(vrksFFTInv_PackToR_16s_ISfs(out.data(), r.context, sf, nullptr), StatusOk);
+          ASSERT_TRUE(std::equal(expected, expected + n, out.begin()));
         }
       }
     }

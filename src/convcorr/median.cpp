@@ -161,6 +161,20 @@ class NetworkBuilder {
     for (int i = 0; i < na + nb; ++i) out[i] = wires[i];
   }
 
+  /// The same by a bitonic merge, a followed by b reversed: more comparisons for a whole merge than Batcher's, but
+  /// fewer where only the middle of it is needed.
+  constexpr void MergeBitonic(const int* a, int na, const int* b, int nb, int* out) {
+    int wires[32] = {};
+    const int P = PowerOfTwo(na + nb);
+    for (int i = 0; i < P; ++i) wires[i] = i < na ? a[i] : i >= P - nb ? b[P - 1 - i] : High;
+    for (int k = P / 2; k >= 1; k /= 2) {
+      for (int i = 0; i < P; ++i) {
+        if ((i & k) == 0) Exchange(wires, i, i + k);
+      }
+    }
+    for (int i = 0; i < na + nb; ++i) out[i] = wires[i];
+  }
+
   /// The steps that lead to `outputs`, with registers: an input takes a register at its first use, any other value
   /// when it is made, and each gives it back after its last use.
   constexpr Network Finish(const int* outputs, int n) const {
@@ -257,7 +271,7 @@ struct QuadShape {
 /// in pairs at odd positions, each pair once; blocks of four are merged from two pairs once, where the group keeps
 /// them or takes them in.
 template <int Half, int Q>
-constexpr Network QuadNetwork() {
+constexpr Network QuadNetwork(int bitonicMerges) {
   using Shape = QuadShape<Half, Q>;
   constexpr int Blocks = Shape::Kept + Shape::Quads;
   NetworkBuilder builder(Shape::Positions + 4 * Shape::Kept);
@@ -271,12 +285,16 @@ constexpr Network QuadNetwork() {
     }
     return pairs[p];
   };
-  const auto mergeInto = [&](int* list, int& n, const int* next, int nNext) {
+  const auto mergeInto = [&](int* list, int& n, const int* next, int nNext, bool bitonic = false) {
     if (n == 0) {
       for (int i = 0; i < nNext; ++i) list[i] = next[i];
     } else {
       int merged[16] = {};
-      builder.Merge(list, n, next, nNext, merged);
+      if (bitonic) {
+        builder.MergeBitonic(list, n, next, nNext, merged);
+      } else {
+        builder.Merge(list, n, next, nNext, merged);
+      }
       for (int i = 0; i < n + nNext; ++i) list[i] = merged[i];
     }
     n += nNext;
@@ -288,20 +306,20 @@ constexpr Network QuadNetwork() {
   }
   // The values at positions from ... to (an odd one, and an even count of them), sorted, from blocks where they lie
   // whole and from pairs elsewhere.
-  const auto range = [&](int from, int to, int* list, int& n) {
+  const auto range = [&](int from, int to, int* list, int& n, bool lastBitonic = false) {
     for (int p = from; p <= to;) {
       if ((p - 3) % 4 == 0 && p + 3 <= to && (p - 3) / 4 < Blocks) {
-        mergeInto(list, n, blocks[(p - 3) / 4], 4);
+        mergeInto(list, n, blocks[(p - 3) / 4], 4, lastBitonic && p + 4 > to);
         p += 4;
       } else {
-        mergeInto(list, n, pair(p), 2);
+        mergeInto(list, n, pair(p), 2, lastBitonic && p + 2 > to);
         p += 2;
       }
     }
   };
   // What all outputs of the group share, then what each quad shares beyond it.
   int common[16] = {}, nCommon = 0;
-  range(Shape::Outputs - 1, 2 * Half, common, nCommon);
+  range(Shape::Outputs - 1, 2 * Half, common, nCommon, (bitonicMerges & 4) != 0);
   int outputs[16] = {};
   for (int q = 0; q < Shape::Quads; ++q) {
     const int base = 4 * q;
@@ -309,12 +327,16 @@ constexpr Network QuadNetwork() {
     mergeInto(shared, n, common, nCommon);
     range(base + 3, Shape::Outputs - 2, extra, nExtra);
     range(2 * Half + 1, base + 2 * Half, extra, nExtra);
-    if (nExtra > 0) mergeInto(shared, n, extra, nExtra);
+    if (nExtra > 0) mergeInto(shared, n, extra, nExtra, (bitonicMerges & 1) != 0);
     // Each pair of outputs: the middle four with its two shared values give its middle two; each output: those with
     // its own value give its median.
     for (int side = 0; side < 2; ++side) {
       int six[6] = {};
-      builder.Merge(shared + (n - 4) / 2, 4, pair(base + (side == 0 ? 1 : 2 * Half + 1)), 2, six);
+      if (bitonicMerges & 2) {
+        builder.MergeBitonic(shared + (n - 4) / 2, 4, pair(base + (side == 0 ? 1 : 2 * Half + 1)), 2, six);
+      } else {
+        builder.Merge(shared + (n - 4) / 2, 4, pair(base + (side == 0 ? 1 : 2 * Half + 1)), 2, six);
+      }
       for (int t = 0; t < 2; ++t) {
         const int own = base + (side == 0 ? (t == 0 ? 0 : 2 * Half + 1) : (t == 0 ? 2 : 2 * Half + 3));
         int three[3] = {};
@@ -329,8 +351,25 @@ constexpr Network QuadNetwork() {
   return builder.Finish(outputs, Shape::Kept > 0 ? 2 * Shape::Outputs : Shape::Outputs);
 }
 
+/// The network with the fewest comparisons of those that take a bitonic merge or Batcher's at each of the three merges
+/// that keep only some of their values: the last of what the group shares, what a quad shares, and each pair's.
 template <int Half, int Q>
-inline constexpr Network MedianQuadNetwork = QuadNetwork<Half, Q>();
+constexpr Network CheapestQuadNetwork() {
+  const auto cost = [](const Network& network) {
+    int count = 0;
+    for (const NetworkStep& s : network.steps) count += s.input < 0 ? (s.low >= 0) + (s.high >= 0) : 0;
+    return count;
+  };
+  Network best = QuadNetwork<Half, Q>(0);
+  for (int bitonicMerges = 1; bitonicMerges < 8; ++bitonicMerges) {
+    const Network network = QuadNetwork<Half, Q>(bitonicMerges);
+    if (cost(network) < cost(best)) best = network;
+  }
+  return best;
+}
+
+template <int Half, int Q>
+inline constexpr Network MedianQuadNetwork = CheapestQuadNetwork<Half, Q>();
 
 /// A block of four, sorted: outputs 0 ... 3 of inputs 0 ... 3.
 constexpr Network BlockNetwork() {
@@ -408,6 +447,16 @@ template <class Mask>
   return std::bit_cast<simd::Vector<UInt8>>(mask);
 }
 
+/// The product of v[i]·∞ for i < N, as a tree.
+template <int N, class V>
+[[gnu::always_inline]] inline V ProductTimesInfinity(const V* v) {
+  if constexpr (N == 1) {
+    return v[0] * std::numeric_limits<simd::Lane<V>>::infinity();
+  } else {
+    return ProductTimesInfinity<N / 2>(v) * ProductTimesInfinity<N - N / 2>(v + N / 2);
+  }
+}
+
 /// out[k] = the median of window[k] ... window[k + 2·Half] for k < count <= LaneRuns<T>::Chunk; reads up to
 /// window[LaneRuns<T>::Chunk + 2·Half + LaneRuns<T>::Extra - 1]. Gives whether what it read held a NaN or a zero,
 /// where the medians of floating-point data may need the sorted window.
@@ -420,13 +469,14 @@ bool MedianLanes(const T* window, int count, T* out) {
   const int run = ((count + W - 1) / W + Runs::Step - 1) / Runs::Step * Runs::Step;
   constexpr int Columns = (Runs::Run + 2 * Half + 4 + W - 1) / W * W;
   alignas(64) T columns[Columns * W], medians[Runs::Chunk];
-  // A NaN or a zero in any value read, which the transposition that follows looks for on the way.
-  simd::Vector<UInt8> doubtful{};
+  // A NaN or a zero in any value read, which the transposition that follows looks for on the way: v·∞ is a NaN
+  // exactly where v is a NaN or a zero, and ±∞ elsewhere, so the product of such registers is a NaN where any is.
+  V screen = simd::Broadcast<V>(1);
   for (int c = 0; c < run + 2 * Half + 4; c += W) {
     V v[W];
-    for (int i = 0; i < W; ++i) {
-      v[i] = simd::Load(window + i * run + c);
-      if constexpr (std::floating_point<T>) doubtful |= Plain(v[i] != v[i]) | Plain(v[i] == V{});
+    for (int i = 0; i < W; ++i) v[i] = simd::Load(window + i * run + c);
+    if constexpr (std::floating_point<T>) {
+      screen *= ProductTimesInfinity<W>(v);
     }
     TransposeSquare(v);
     for (int t = 0; t < W; ++t) simd::Store(columns + (c + t) * W, v[t]);
@@ -472,7 +522,7 @@ bool MedianLanes(const T* window, int count, T* out) {
     for (int i = 0; i < W; ++i) simd::Store(to + i * run + c, v[i]);
   }
   if (to != out) Copy(medians, out, size_t(count));
-  return simd::Any(doubtful);
+  return simd::Any(Plain(screen != screen));
 }
 
 /// Bit equality, which tells a stored NaN or zero from the others.

@@ -368,8 +368,11 @@ constexpr Network CheapestQuadNetwork() {
   return best;
 }
 
+/// A window of 13 in single quads (bytes, whose registers hold 16 lanes) keeps Batcher's merges: the bitonic pair
+/// merges, four comparisons fewer, run slower there.
 template <int Half, int Q>
-inline constexpr Network MedianQuadNetwork = CheapestQuadNetwork<Half, Q>();
+inline constexpr Network MedianQuadNetwork = Half == 6 && Q == 1 ? QuadNetwork<Half, Q>(0)
+                                                                 : CheapestQuadNetwork<Half, Q>();
 
 /// A block of four, sorted: outputs 0 ... 3 of inputs 0 ... 3.
 constexpr Network BlockNetwork() {

@@ -122,6 +122,7 @@ struct Network {
   NetworkStep steps[256] = {};
   int count = 0, registers = 0;
   int outputs[16] = {};  ///< the registers of the outputs, in order
+  int madeAt[16] = {};   ///< the step that makes each output
 };
 
 /// Comparisons of values, each value written once. Low and High stand for values known to lie below and above all
@@ -179,7 +180,7 @@ class NetworkBuilder {
   /// when it is made, and each gives it back after its last use.
   constexpr Network Finish(const int* outputs, int n) const {
     bool needed[1024] = {}, kept[512] = {};
-    int lastUse[1024] = {}, reg[1024] = {};
+    int lastUse[1024] = {}, reg[1024] = {}, madeAt[1024] = {};
     for (int i = 0; i < n; ++i) needed[outputs[i]] = true;
     for (int c = count_ - 1; c >= 0; --c) {
       const Compare& s = compares_[c];
@@ -199,6 +200,7 @@ class NetworkBuilder {
       for (const int v : {s.a, s.b}) {
         if (reg[v] >= 0) continue;
         reg[v] = take();
+        madeAt[v] = network.count;
         network.steps[network.count++] = {v, 0, 0, reg[v], -1};
       }
       NetworkStep step{-1, reg[s.a], reg[s.b], -1, -1};
@@ -206,9 +208,13 @@ class NetworkBuilder {
       if (lastUse[s.b] == c) free[freeCount++] = reg[s.b];
       if (needed[s.low]) step.low = reg[s.low] = take();
       if (needed[s.high]) step.high = reg[s.high] = take();
+      madeAt[s.low] = madeAt[s.high] = network.count;
       network.steps[network.count++] = step;
     }
-    for (int i = 0; i < n; ++i) network.outputs[i] = reg[outputs[i]];
+    for (int i = 0; i < n; ++i) {
+      network.outputs[i] = reg[outputs[i]];
+      network.madeAt[i] = madeAt[outputs[i]];
+    }
     return network;
   }
 
@@ -391,9 +397,11 @@ template <bool Larger, class U>
   return Larger ? simd::Max(a, b) : simd::Min(a, b);  // equal integer lanes have equal bits
 }
 
-/// Runs the network with input j from in(j); gives its outputs. Exact wherever equal values have equal bits.
-template <const Network& N, int Outputs, class In, size_t... I>
-[[gnu::always_inline]] inline auto RunNetwork(In in, std::index_sequence<I...>) {
+/// Runs the network with input j from in(j); gives its first Outputs outputs, and hands each of the Later ones after
+/// them to later(i, value) as soon as it is made, which frees its register. Exact wherever equal values have equal
+/// bits.
+template <const Network& N, int Outputs, int Later, class In, class Out, size_t... I>
+[[gnu::always_inline]] inline auto RunNetwork(In in, Out later, std::index_sequence<I...>) {
   using U = decltype(in(0));
   U r[N.registers];
   const auto step = [&]<size_t S>(std::integral_constant<size_t, S>) {
@@ -405,6 +413,9 @@ template <const Network& N, int Outputs, class In, size_t... I>
       if constexpr (s.low >= 0) r[s.low] = Extreme<false>(a, b);
       if constexpr (s.high >= 0) r[s.high] = Extreme<true>(a, b);
     }
+    [&]<size_t... L>(std::index_sequence<L...>) {
+      ((N.madeAt[Outputs + L] == int(S) ? later(Outputs + int(L), r[N.outputs[Outputs + L]]) : void()), ...);
+    }(std::make_index_sequence<size_t(Later)>{});
   };
   (step(std::integral_constant<size_t, I>{}), ...);
   std::array<U, Outputs> outputs;
@@ -412,9 +423,14 @@ template <const Network& N, int Outputs, class In, size_t... I>
   return outputs;
 }
 
+template <const Network& N, int Outputs, int Later = 0, class In, class Out>
+[[gnu::always_inline]] inline auto RunNetwork(In in, Out later) {
+  return RunNetwork<N, Outputs, Later>(in, later, std::make_index_sequence<size_t(N.count)>{});
+}
+
 template <const Network& N, int Outputs, class In>
 [[gnu::always_inline]] inline auto RunNetwork(In in) {
-  return RunNetwork<N, Outputs>(in, std::make_index_sequence<size_t(N.count)>{});
+  return RunNetwork<N, Outputs>(in, [](int, auto) {});
 }
 
 /// W registers of W lanes as the rows of a square, which become its columns: afterwards register c holds lane c of
@@ -487,7 +503,7 @@ bool MedianLanes(const T* window, int count, T* out) {
   // The groups of each lane in turn. A block of four values is sorted once, when it comes in, into `blocks` at the
   // columns it came from, where the groups after take it from.
   using Shape = QuadShape<Half, GroupQuads<Half, T>>;
-  constexpr int Outputs = Shape::Kept > 0 ? 2 * Shape::Outputs : Shape::Outputs;
+  constexpr int NewBlocks = Shape::Kept > 0 ? Shape::Quads : 0;
   alignas(64) T blocks[Columns * W];
   for (int b = 0; b < Shape::Kept; ++b) {
     const auto block =
@@ -499,9 +515,12 @@ bool MedianLanes(const T* window, int count, T* out) {
   T* to = count == W * run ? out : medians;
   constexpr bool Squares = Shape::Outputs % W == 0;
   for (int k = 0; k < run; k += Shape::Outputs) {
-    const auto m = RunNetwork<MedianQuadNetwork<Half, Shape::Quads>, Outputs>([&](int j) {
-      return simd::Load(j < Shape::Positions ? columns + (k + j) * W : blocks + (k + 3 + j - Shape::Positions) * W);
-    });
+    const auto m = RunNetwork<MedianQuadNetwork<Half, Shape::Quads>, Shape::Outputs, 4 * NewBlocks>(
+        [&](int j) {
+          return simd::Load(j < Shape::Positions ? columns + (k + j) * W
+                                                 : blocks + (k + 3 + j - Shape::Positions) * W);
+        },
+        [&](int i, V value) { simd::Store(blocks + (k + 4 * Shape::Kept + 3 + i - Shape::Outputs) * W, value); });
     if constexpr (Squares) {
       for (int c = 0; c < Shape::Outputs; c += W) {
         V v[W];
@@ -511,11 +530,6 @@ bool MedianLanes(const T* window, int count, T* out) {
       }
     } else {
       for (int t = 0; t < Shape::Outputs; ++t) simd::Store(columns + (k + t) * W, m[size_t(t)]);
-    }
-    if constexpr (Shape::Kept > 0) {
-      for (int i = 0; i < Shape::Outputs; ++i) {
-        simd::Store(blocks + (k + 4 * Shape::Kept + 3 + i) * W, m[size_t(Shape::Outputs + i)]);
-      }
     }
   }
   for (int c = 0; !Squares && c < run; c += W) {

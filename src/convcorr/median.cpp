@@ -397,11 +397,10 @@ template <bool Larger, class U>
   return Larger ? simd::Max(a, b) : simd::Min(a, b);  // equal integer lanes have equal bits
 }
 
-/// Runs the network with input j from in(j); gives its first Outputs outputs, and hands each of the Later ones after
-/// them to later(i, value) as soon as it is made, which frees its register. Exact wherever equal values have equal
-/// bits.
-template <const Network& N, int Outputs, int Later, class In, class Out, size_t... I>
-[[gnu::always_inline]] inline auto RunNetwork(In in, Out later, std::index_sequence<I...>) {
+/// Runs the network with input j from in(j), and hands each of its Outputs outputs to out(i, value) as soon as it is
+/// made, with i as an integral constant, which frees its register. Exact wherever equal values have equal bits.
+template <const Network& N, int Outputs, class In, class Out, size_t... I>
+[[gnu::always_inline]] inline void RunNetwork(In in, Out out, std::index_sequence<I...>) {
   using U = decltype(in(0));
   U r[N.registers];
   const auto step = [&]<size_t S>(std::integral_constant<size_t, S>) {
@@ -413,24 +412,27 @@ template <const Network& N, int Outputs, int Later, class In, class Out, size_t.
       if constexpr (s.low >= 0) r[s.low] = Extreme<false>(a, b);
       if constexpr (s.high >= 0) r[s.high] = Extreme<true>(a, b);
     }
-    [&]<size_t... L>(std::index_sequence<L...>) {
-      ((N.madeAt[Outputs + L] == int(S) ? later(Outputs + int(L), r[N.outputs[Outputs + L]]) : void()), ...);
-    }(std::make_index_sequence<size_t(Later)>{});
+    const auto hand = [&]<size_t O>(std::integral_constant<size_t, O>) {
+      if constexpr (N.madeAt[O] == int(S)) out(std::integral_constant<int, int(O)>{}, r[N.outputs[O]]);
+    };
+    [&]<size_t... O>(std::index_sequence<O...>) { (hand(std::integral_constant<size_t, O>{}), ...); }
+    (std::make_index_sequence<size_t(Outputs)>{});
   };
   (step(std::integral_constant<size_t, I>{}), ...);
-  std::array<U, Outputs> outputs;
-  for (int i = 0; i < Outputs; ++i) outputs[size_t(i)] = r[N.outputs[i]];
-  return outputs;
 }
 
-template <const Network& N, int Outputs, int Later = 0, class In, class Out>
-[[gnu::always_inline]] inline auto RunNetwork(In in, Out later) {
-  return RunNetwork<N, Outputs, Later>(in, later, std::make_index_sequence<size_t(N.count)>{});
+template <const Network& N, int Outputs, class In, class Out>
+[[gnu::always_inline]] inline void RunNetwork(In in, Out out) {
+  RunNetwork<N, Outputs>(in, out, std::make_index_sequence<size_t(N.count)>{});
 }
 
-template <const Network& N, int Outputs, class In>
-[[gnu::always_inline]] inline auto RunNetwork(In in) {
-  return RunNetwork<N, Outputs>(in, [](int, auto) {});
+/// Whether output I of the network is the last made of the W from I / W · W on.
+template <const Network& N, int W, int I>
+constexpr bool LastOfItsSquare() {
+  for (int i = I / W * W; i < I / W * W + W; ++i) {
+    if (N.madeAt[i] > N.madeAt[I] || (N.madeAt[i] == N.madeAt[I] && i > I)) return false;
+  }
+  return true;
 }
 
 /// W registers of W lanes as the rows of a square, which become its columns: afterwards register c holds lane c of
@@ -506,31 +508,36 @@ bool MedianLanes(const T* window, int count, T* out) {
   constexpr int NewBlocks = Shape::Kept > 0 ? Shape::Quads : 0;
   alignas(64) T blocks[Columns * W];
   for (int b = 0; b < Shape::Kept; ++b) {
-    const auto block =
-        RunNetwork<SortedBlockNetwork, 4>([&](int j) { return simd::Load(columns + (3 + 4 * b + j) * W); });
-    for (int i = 0; i < 4; ++i) simd::Store(blocks + (3 + 4 * b + i) * W, block[size_t(i)]);
+    RunNetwork<SortedBlockNetwork, 4>(
+        [&](int j) { return simd::Load(columns + (3 + 4 * b + j) * W); },
+        [&]<int I>(std::integral_constant<int, I>, V value) { simd::Store(blocks + (3 + 4 * b + I) * W, value); });
   }
   // Straight to the destination where the runs fill it. Where a group's outputs are whole squares, they are
   // transposed from registers.
   T* to = count == W * run ? out : medians;
   constexpr bool Squares = Shape::Outputs % W == 0;
   for (int k = 0; k < run; k += Shape::Outputs) {
-    const auto m = RunNetwork<MedianQuadNetwork<Half, Shape::Quads>, Shape::Outputs, 4 * NewBlocks>(
+    constexpr const Network& N = MedianQuadNetwork<Half, Shape::Quads>;
+    V square[Shape::Outputs];
+    RunNetwork<N, Shape::Outputs + 4 * NewBlocks>(
         [&](int j) {
-          return simd::Load(j < Shape::Positions ? columns + (k + j) * W
-                                                 : blocks + (k + 3 + j - Shape::Positions) * W);
+          return simd::Load(j < Shape::Positions ? columns + (k + j) * W : blocks + (k + 3 + j - Shape::Positions) * W);
         },
-        [&](int i, V value) { simd::Store(blocks + (k + 4 * Shape::Kept + 3 + i - Shape::Outputs) * W, value); });
-    if constexpr (Squares) {
-      for (int c = 0; c < Shape::Outputs; c += W) {
-        V v[W];
-        for (int t = 0; t < W; ++t) v[t] = m[size_t(c + t)];
-        TransposeSquare(v);
-        for (int i = 0; i < W; ++i) simd::Store(to + i * run + k + c, v[i]);
-      }
-    } else {
-      for (int t = 0; t < Shape::Outputs; ++t) simd::Store(columns + (k + t) * W, m[size_t(t)]);
-    }
+        [&]<int I>(std::integral_constant<int, I>, V value) {
+          if constexpr (I >= Shape::Outputs) {
+            simd::Store(blocks + (k + 4 * Shape::Kept + 3 + I - Shape::Outputs) * W, value);
+          } else {
+            square[I] = value;
+            // A square of medians leaves as soon as its last is made.
+            if constexpr (Squares && LastOfItsSquare<N, W, I>()) {
+              constexpr int C = I / W * W;
+              TransposeSquare(square + C);
+              for (int i = 0; i < W; ++i) simd::Store(to + i * run + k + C, square[C + i]);
+            }
+          }
+        });
+    // Other medians wait in columns that the network has read.
+    for (int t = 0; !Squares && t < Shape::Outputs; ++t) simd::Store(columns + (k + t) * W, square[t]);
   }
   for (int c = 0; !Squares && c < run; c += W) {
     V v[W];

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <concepts>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -63,21 +64,28 @@ void FillWindow(T* w, const T* x, Int64 from, Int64 to, Int64 len) {
   for (; i < to; ++i) *w++ = x[len - 1];
 }
 
-/// Runs `kernel(window, count, out)` over chunks of up to Chunk outputs, where out[k] must become the median of
-/// window[k] ... window[k + 2·Half]. Each chunk's window is a copy of the values it needs, taken before the chunk is
-/// written, so the kernels have no edge tests and no dependence between outputs. It holds the values of a whole chunk
-/// and Extra more under the edge rule, also where fewer outputs remain, so that a kernel may compute outputs past the
-/// end without reading past the window.
+/// Runs `kernel(window, count, out)` over chunks of up to Chunk outputs of x, where out[k] must become the median of
+/// window[k] ... window[k + 2·Half], from the values of src, which is x or lies apart from it. Each chunk's window is
+/// a copy of the values it needs, taken before the chunk is written, so the kernels have no edge tests and no
+/// dependence between outputs; where src is not x and holds the whole window, it is src itself. It holds the values of
+/// a whole chunk and Extra more under the edge rule, also where fewer outputs remain, so that a kernel may compute
+/// outputs past the end without reading past the window.
 template <int Half, int Chunk, int Extra, class T, class Kernel>
-void MedianChunks(T* x, int len, Kernel kernel) {
+void MedianChunks(const T* src, T* x, int len, Kernel kernel) {
   T window[Chunk + 2 * Half + Extra];
-  // The first 2·Half values of a chunk's window are originals that the chunk before has overwritten: they are carried.
-  FillWindow(window, x, 1 - Half, 1 + Half, len);
+  // The first 2·Half values of a chunk's window are originals that the chunk before may have overwritten: they are
+  // carried.
+  FillWindow(window, src, 1 - Half, 1 + Half, len);
   for (int first = 1; first < len - 1; first += Chunk) {
     const int count = std::min(Chunk, len - 1 - first);
-    FillWindow(window + 2 * Half, x, Int64{first} + Half, Int64{first} + Chunk + Half + Extra, len);
-    kernel(static_cast<const T*>(window), count, x + first);
-    for (int k = 0; k < 2 * Half; ++k) window[k] = window[count + k];
+    const T* w = window;
+    if (src != x && first >= Half && Int64{first} + Chunk + Half + Extra <= len) {
+      w = src + (first - Half);
+    } else {
+      FillWindow(window + 2 * Half, src, Int64{first} + Half, Int64{first} + Chunk + Half + Extra, len);
+    }
+    kernel(w, count, x + first);
+    for (int k = 0; k < 2 * Half; ++k) window[k] = w[count + k];
   }
 }
 
@@ -645,9 +653,11 @@ bool NeedsSortedWindow(const T* v, int n) {
 /// Windows of 7 to 15 by comparison networks; a chunk whose window holds a NaN, or zeros of both signs, by the sorted
 /// window in `sorted`.
 template <int Half, class T>
-void MedianNetwork(T* x, int len, HeldAs<T>* sorted) {
+void MedianNetwork(const T* src, T* x, int len, HeldAs<T>* sorted) {
   using Runs = LaneRuns<T>;
-  MedianChunks<Half, Runs::Chunk, Runs::Extra>(x, len, [&](const T* window, int count, T* out) {
+  x[0] = src[0];
+  x[len - 1] = src[len - 1];
+  MedianChunks<Half, Runs::Chunk, Runs::Extra>(src, x, len, [&](const T* window, int count, T* out) {
     const bool doubtful = MedianLanes<Half>(window, count, out);
     if constexpr (std::floating_point<T>) {
       // Parts of 64 outputs whose windows the networks may get wrong are done again, so that a NaN slows only the
@@ -663,21 +673,23 @@ void MedianNetwork(T* x, int len, HeldAs<T>* sorted) {
 }
 
 /// Windows of 7 and more, with `Held` the type of the temporary (Int32 for the integer forms).
+/// x from the values of src, which is x or lies apart from it.
 template <class Held, class T>
-StatusCode MedianSorted(T* x, int len, int half) {
+StatusCode MedianSorted(const T* src, T* x, int len, int half) {
   const int w = 2 * half + 1;
   const Int64 place = 8 * ((Int64{w} + 7) / 8);
   Owned<Held> memory(2 * place);
-  if (!memory) return StatusNoMemory;
+  if (!memory) return Copy(src, x, size_t(len)), StatusNoMemory;
   Held* sorted = memory.Get();
   switch (half) {
-    case 3: return MedianNetwork<3>(x, len, sorted), StatusOk;
-    case 4: return MedianNetwork<4>(x, len, sorted), StatusOk;
-    case 5: return MedianNetwork<5>(x, len, sorted), StatusOk;
-    case 6: return MedianNetwork<6>(x, len, sorted), StatusOk;
-    case 7: return MedianNetwork<7>(x, len, sorted), StatusOk;
+    case 3: return MedianNetwork<3>(src, x, len, sorted), StatusOk;
+    case 4: return MedianNetwork<4>(src, x, len, sorted), StatusOk;
+    case 5: return MedianNetwork<5>(src, x, len, sorted), StatusOk;
+    case 6: return MedianNetwork<6>(src, x, len, sorted), StatusOk;
+    case 7: return MedianNetwork<7>(src, x, len, sorted), StatusOk;
     default: break;
   }
+  Copy(src, x, size_t(len));
   Held* ring = sorted + place;
   const auto at = [&](Int64 i) { return Held(x[std::min<Int64>(i, len - 1)]); };
   for (int k = 0; k < w; ++k) ring[k] = at(std::max(k - half, 0));
@@ -695,31 +707,49 @@ StatusCode MedianSorted(T* x, int len, int half) {
   return StatusOk;
 }
 
+/// x from the values of src, which is x or lies apart from it.
 template <class T>
-StatusCode FilterMedianInPlace(T* x, int len, int mask) {
-  if (StatusCode status = CheckVectors(len, x)) return status;
-  if (mask < 1) return StatusBadLength;
+StatusCode MedianFilter(const T* src, T* x, int len, int mask) {
   const StatusCode warning = mask % 2 == 0 ? StatusWarnEvenMask : StatusOk;
   // A window wider than 2·len - 1 gives the medians of that window: the extra pairs of edge values lie on either side
   // of the median, or are the median already.
   const int half = std::min((mask - 1) / 2, len - 1);
-  if (half == 0 || len < 3) return warning;
-  if (half == 1) {
-    MedianSmall<1>(x, len);
-  } else if (half == 2) {
-    MedianSmall<2>(x, len);
-  } else if (StatusCode status = MedianSorted<HeldAs<T>>(x, len, half)) {
-    return status;
+  if (half >= 3) {
+    if (StatusCode status = MedianSorted<HeldAs<T>>(src, x, len, half)) return status;
+    return warning;
   }
+  Copy(src, x, size_t(len));
+  if (len < 3) return warning;
+  if (half == 1) MedianSmall<1>(x, len);
+  if (half == 2) MedianSmall<2>(x, len);
   return warning;
+}
+
+template <class T>
+StatusCode FilterMedianInPlace(T* x, int len, int mask) {
+  if (StatusCode status = CheckVectors(len, x)) return status;
+  if (mask < 1) return StatusBadLength;
+  return MedianFilter(static_cast<const T*>(x), x, len, mask);
+}
+
+/// Whether n values from a and n from b share a byte.
+template <class T>
+bool Overlap(const T* a, const T* b, int n) {
+  const auto x = reinterpret_cast<std::uintptr_t>(a), y = reinterpret_cast<std::uintptr_t>(b);
+  const std::uintptr_t bytes = std::uintptr_t(n) * sizeof(T);
+  return x < y + bytes && y < x + bytes;
 }
 
 template <class T>
 StatusCode FilterMedian(const T* src, T* dst, int len, int mask) {
   if (AnyNull(src, dst)) return StatusNullPointer;
   if (len < 1 || mask < 1) return StatusBadLength;
-  Copy(src, dst, size_t(len));
-  return FilterMedianInPlace(dst, len, mask);
+  // Arrays that overlap are filtered where the copy lands, as the header has it; others straight from the source.
+  if (Overlap(src, dst, len)) {
+    Copy(src, dst, size_t(len));
+    src = dst;
+  }
+  return MedianFilter(src, dst, len, mask);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // Median filters: windows up to 15 by comparisons across outputs, larger ones by a sorted copy of the window that one
 // removal and one insertion keep up to date.
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cmath>
 #include <concepts>
@@ -281,6 +280,10 @@ struct QuadShape {
   static constexpr int Kept = Quads == 2 ? 2 : (2 * Half - 2) / 4 - 1;
 };
 
+/// The merges that keep only some of their values, as bits of the set of those that QuadNetwork makes bitonic: the
+/// one of what a quad shares, each pair's, and the last of what the group shares.
+enum BitonicMerges : int { QuadMerge = 1, PairMerge = 2, GroupMerge = 4, EveryMerge = 7 };
+
 /// The medians of the group's outputs, then the new blocks, sorted, where the groups after keep any. Values are sorted
 /// in pairs at odd positions, each pair once; blocks of four are merged from two pairs once, where the group keeps
 /// them or takes them in.
@@ -333,7 +336,7 @@ constexpr Network QuadNetwork(int bitonicMerges) {
   };
   // What all outputs of the group share, then what each quad shares beyond it.
   int common[16] = {}, nCommon = 0;
-  range(Shape::Outputs - 1, 2 * Half, common, nCommon, (bitonicMerges & 4) != 0);
+  range(Shape::Outputs - 1, 2 * Half, common, nCommon, (bitonicMerges & GroupMerge) != 0);
   int outputs[16] = {};
   for (int q = 0; q < Shape::Quads; ++q) {
     const int base = 4 * q;
@@ -341,12 +344,12 @@ constexpr Network QuadNetwork(int bitonicMerges) {
     mergeInto(shared, n, common, nCommon);
     range(base + 3, Shape::Outputs - 2, extra, nExtra);
     range(2 * Half + 1, base + 2 * Half, extra, nExtra);
-    if (nExtra > 0) mergeInto(shared, n, extra, nExtra, (bitonicMerges & 1) != 0);
+    if (nExtra > 0) mergeInto(shared, n, extra, nExtra, (bitonicMerges & QuadMerge) != 0);
     // Each pair of outputs: the middle four with its two shared values give its middle two; each output: those with
     // its own value give its median.
     for (int side = 0; side < 2; ++side) {
       int six[6] = {};
-      if (bitonicMerges & 2) {
+      if (bitonicMerges & PairMerge) {
         builder.MergeBitonic(shared + (n - 4) / 2, 4, pair(base + (side == 0 ? 1 : 2 * Half + 1)), 2, six);
       } else {
         builder.Merge(shared + (n - 4) / 2, 4, pair(base + (side == 0 ? 1 : 2 * Half + 1)), 2, six);
@@ -365,8 +368,8 @@ constexpr Network QuadNetwork(int bitonicMerges) {
   return builder.Finish(outputs, Shape::Kept > 0 ? 2 * Shape::Outputs : Shape::Outputs);
 }
 
-/// The network with the fewest comparisons of those that take a bitonic merge or Batcher's at each of the three merges
-/// that keep only some of their values: the last of what the group shares, what a quad shares, and each pair's.
+/// The network with the fewest comparisons of those that take a bitonic merge or Batcher's at each of the merges that
+/// keep only some of their values.
 template <int Half, int Q>
 constexpr Network CheapestQuadNetwork() {
   const auto cost = [](const Network& network) {
@@ -375,7 +378,7 @@ constexpr Network CheapestQuadNetwork() {
     return count;
   };
   Network best = QuadNetwork<Half, Q>(0);
-  for (int bitonicMerges = 1; bitonicMerges < 8; ++bitonicMerges) {
+  for (int bitonicMerges = 1; bitonicMerges <= EveryMerge; ++bitonicMerges) {
     const Network network = QuadNetwork<Half, Q>(bitonicMerges);
     if (cost(network) < cost(best)) best = network;
   }
@@ -672,8 +675,8 @@ void MedianNetwork(const T* src, T* x, int len, HeldAs<T>* sorted) {
   });
 }
 
-/// Windows of 7 and more, with `Held` the type of the temporary (Int32 for the integer forms).
-/// x from the values of src, which is x or lies apart from it.
+/// Windows of 7 and more into x from the values of src, which is x or lies apart from it, with `Held` the type of the
+/// temporary (Int32 for the integer forms).
 template <class Held, class T>
 StatusCode MedianSorted(const T* src, T* x, int len, int half) {
   const int w = 2 * half + 1;

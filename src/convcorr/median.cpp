@@ -128,8 +128,9 @@ struct NetworkStep {
 struct Network {
   NetworkStep steps[256] = {};
   int count = 0, registers = 0;
-  int outputs[16] = {};  ///< the registers of the outputs, in order
-  int madeAt[16] = {};   ///< the step that makes each output
+  int outputs[16] = {};     ///< the registers of the outputs, in order
+  int madeAt[16] = {};      ///< the step that makes each output
+  int madeBy[256][2] = {};  ///< the outputs that each step makes, -1 past the last
 };
 
 /// Comparisons of values, each value written once. Low and High stand for values known to lie below and above all
@@ -218,9 +219,12 @@ class NetworkBuilder {
       madeAt[s.low] = madeAt[s.high] = network.count;
       network.steps[network.count++] = step;
     }
+    for (auto& made : network.madeBy) made[0] = made[1] = -1;
     for (int i = 0; i < n; ++i) {
       network.outputs[i] = reg[outputs[i]];
       network.madeAt[i] = madeAt[outputs[i]];
+      int* made = network.madeBy[madeAt[outputs[i]]];
+      made[made[0] < 0 ? 0 : 1] = i;
     }
     return network;
   }
@@ -281,8 +285,8 @@ struct QuadShape {
 };
 
 /// The merges that keep only some of their values, as bits of the set of those that QuadNetwork makes bitonic: the
-/// one of what a quad shares, each pair's, and the last of what the group shares.
-enum BitonicMerges : int { QuadMerge = 1, PairMerge = 2, GroupMerge = 4, EveryMerge = 7 };
+/// one of what a quad shares, and each pair's.
+enum BitonicMerges : int { QuadMerge = 1, PairMerge = 2, EveryMerge = 3 };
 
 /// The medians of the group's outputs, then the new blocks, sorted, where the groups after keep any. Values are sorted
 /// in pairs at odd positions, each pair once; blocks of four are merged from two pairs once, where the group keeps
@@ -323,20 +327,20 @@ constexpr Network QuadNetwork(int bitonicMerges) {
   }
   // The values at positions from ... to (an odd one, and an even count of them), sorted, from blocks where they lie
   // whole and from pairs elsewhere.
-  const auto range = [&](int from, int to, int* list, int& n, bool lastBitonic = false) {
+  const auto range = [&](int from, int to, int* list, int& n) {
     for (int p = from; p <= to;) {
       if ((p - 3) % 4 == 0 && p + 3 <= to && (p - 3) / 4 < Blocks) {
-        mergeInto(list, n, blocks[(p - 3) / 4], 4, lastBitonic && p + 4 > to);
+        mergeInto(list, n, blocks[(p - 3) / 4], 4);
         p += 4;
       } else {
-        mergeInto(list, n, pair(p), 2, lastBitonic && p + 2 > to);
+        mergeInto(list, n, pair(p), 2);
         p += 2;
       }
     }
   };
   // What all outputs of the group share, then what each quad shares beyond it.
   int common[16] = {}, nCommon = 0;
-  range(Shape::Outputs - 1, 2 * Half, common, nCommon, (bitonicMerges & GroupMerge) != 0);
+  range(Shape::Outputs - 1, 2 * Half, common, nCommon);
   int outputs[16] = {};
   for (int q = 0; q < Shape::Quads; ++q) {
     const int base = 4 * q;
@@ -423,11 +427,11 @@ template <const Network& N, int Outputs, class In, class Out, size_t... I>
       if constexpr (s.low >= 0) r[s.low] = Extreme<false>(a, b);
       if constexpr (s.high >= 0) r[s.high] = Extreme<true>(a, b);
     }
-    const auto hand = [&]<size_t O>(std::integral_constant<size_t, O>) {
-      if constexpr (N.madeAt[O] == int(S)) out(std::integral_constant<int, int(O)>{}, r[N.outputs[O]]);
+    const auto hand = [&]<int O>(std::integral_constant<int, O> output) {
+      if constexpr (O >= 0 && O < Outputs) out(output, r[N.outputs[O]]);
     };
-    [&]<size_t... O>(std::index_sequence<O...>) { (hand(std::integral_constant<size_t, O>{}), ...); }
-    (std::make_index_sequence<size_t(Outputs)>{});
+    hand(std::integral_constant<int, N.madeBy[S][0]>{});
+    hand(std::integral_constant<int, N.madeBy[S][1]>{});
   };
   (step(std::integral_constant<size_t, I>{}), ...);
 }

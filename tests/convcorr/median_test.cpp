@@ -99,9 +99,11 @@ TYPED_TEST(Median, ArraysApartOrOverlapping) {
       const std::vector<T> z(y.begin() + from + shift, y.begin() + from + shift + Len);
       EXPECT_EQ(z, Medians(x, mask)) << "mask " << mask << " shift " << shift;
     }
+    // Exactly as long as they say, so that a read past the source shows.
+    const std::vector<T> source(buffer.begin(), buffer.begin() + Len);
     std::vector<T> apart(Len);
-    ASSERT_EQ(Filter(buffer.data(), apart.data(), Len, mask), StatusOk);
-    EXPECT_EQ(apart, Medians(std::vector<T>(buffer.begin(), buffer.begin() + Len), mask)) << "mask " << mask;
+    ASSERT_EQ(Filter(source.data(), apart.data(), Len, mask), StatusOk);
+    EXPECT_EQ(apart, Medians(source, mask)) << "mask " << mask;
   }
 }
 

@@ -110,6 +110,15 @@ void AddCases() {
   medians(Int16{}, "16s");
   medians(UInt8{}, "8u");
   medians(Float64{}, "64f");
+  // In place, where each chunk's window is a copy. A median filter only picks values of its input, so the data that
+  // repeated calls leave behind stay finite and free of zeros.
+  Float32* inPlace = Array<Float32>(Len, 6);
+  Float32* inPlace5 = Array<Float32>(Len, 6);
+  for (int mask : {7, 15}) {
+    Compare("FilterMedian_32f_I mask " + std::to_string(mask),
+            Timed([=] { vrksFilterMedian_32f_I(inPlace, Len, mask); }), "the same call at mask 5",
+            Timed([=] { vrksFilterMedian_32f_I(inPlace5, Len, 5); }));
+  }
 
   // The 16-bit convolution sums in single precision with exact products, as the Float32 one does with rounded ones.
   for (int n : {1, 2, 4, 8, 16, 32, 64, 75, 76, 128, 1024}) {

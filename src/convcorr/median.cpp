@@ -1,10 +1,10 @@
 // Median filters: windows up to 15 by comparisons across outputs, larger ones by a sorted copy of the window that one
 // removal and one insertion keep up to date.
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cmath>
 #include <concepts>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -63,21 +63,28 @@ void FillWindow(T* w, const T* x, Int64 from, Int64 to, Int64 len) {
   for (; i < to; ++i) *w++ = x[len - 1];
 }
 
-/// Runs `kernel(window, count, out)` over chunks of up to Chunk outputs, where out[k] must become the median of
-/// window[k] ... window[k + 2·Half]. Each chunk's window is a copy of the values it needs, taken before the chunk is
-/// written, so the kernels have no edge tests and no dependence between outputs. It holds the values of a whole chunk
-/// and Extra more under the edge rule, also where fewer outputs remain, so that a kernel may compute outputs past the
-/// end without reading past the window.
+/// Runs `kernel(window, count, out)` over chunks of up to Chunk outputs of x, where out[k] must become the median of
+/// window[k] ... window[k + 2·Half], from the values of src, which is x or lies apart from it. Each chunk's window is
+/// a copy of the values it needs, taken before the chunk is written, so the kernels have no edge tests and no
+/// dependence between outputs; where src is not x and holds the whole window, it is src itself. It holds the values of
+/// a whole chunk and Extra more under the edge rule, also where fewer outputs remain, so that a kernel may compute
+/// outputs past the end without reading past the window.
 template <int Half, int Chunk, int Extra, class T, class Kernel>
-void MedianChunks(T* x, int len, Kernel kernel) {
+void MedianChunks(const T* src, T* x, int len, Kernel kernel) {
   T window[Chunk + 2 * Half + Extra];
-  // The first 2·Half values of a chunk's window are originals that the chunk before has overwritten: they are carried.
-  FillWindow(window, x, 1 - Half, 1 + Half, len);
+  // The first 2·Half values of a chunk's window are originals that the chunk before may have overwritten: they are
+  // carried.
+  FillWindow(window, src, 1 - Half, 1 + Half, len);
   for (int first = 1; first < len - 1; first += Chunk) {
     const int count = std::min(Chunk, len - 1 - first);
-    FillWindow(window + 2 * Half, x, Int64{first} + Half, Int64{first} + Chunk + Half + Extra, len);
-    kernel(static_cast<const T*>(window), count, x + first);
-    for (int k = 0; k < 2 * Half; ++k) window[k] = window[count + k];
+    const T* w = window;
+    if (src != x && first >= Half && Int64{first} + Chunk + Half + Extra <= len) {
+      w = src + (first - Half);
+    } else {
+      FillWindow(window + 2 * Half, src, Int64{first} + Half, Int64{first} + Chunk + Half + Extra, len);
+    }
+    kernel(w, count, x + first);
+    for (int k = 0; k < 2 * Half; ++k) window[k] = w[count + k];
   }
 }
 
@@ -121,7 +128,9 @@ struct NetworkStep {
 struct Network {
   NetworkStep steps[256] = {};
   int count = 0, registers = 0;
-  int outputs[16] = {};  ///< the registers of the outputs, in order
+  int outputs[16] = {};     ///< the registers of the outputs, in order
+  int madeAt[16] = {};      ///< the step that makes each output
+  int madeBy[256][2] = {};  ///< the outputs that each step makes, -1 past the last
 };
 
 /// Comparisons of values, each value written once. Low and High stand for values known to lie below and above all
@@ -161,11 +170,25 @@ class NetworkBuilder {
     for (int i = 0; i < na + nb; ++i) out[i] = wires[i];
   }
 
+  /// The same by a bitonic merge, a followed by b reversed: more comparisons for a whole merge than Batcher's, but
+  /// fewer where only the middle of it is needed.
+  constexpr void MergeBitonic(const int* a, int na, const int* b, int nb, int* out) {
+    int wires[32] = {};
+    const int P = PowerOfTwo(na + nb);
+    for (int i = 0; i < P; ++i) wires[i] = i < na ? a[i] : i >= P - nb ? b[P - 1 - i] : High;
+    for (int k = P / 2; k >= 1; k /= 2) {
+      for (int i = 0; i < P; ++i) {
+        if ((i & k) == 0) Exchange(wires, i, i + k);
+      }
+    }
+    for (int i = 0; i < na + nb; ++i) out[i] = wires[i];
+  }
+
   /// The steps that lead to `outputs`, with registers: an input takes a register at its first use, any other value
   /// when it is made, and each gives it back after its last use.
   constexpr Network Finish(const int* outputs, int n) const {
     bool needed[1024] = {}, kept[512] = {};
-    int lastUse[1024] = {}, reg[1024] = {};
+    int lastUse[1024] = {}, reg[1024] = {}, madeAt[1024] = {};
     for (int i = 0; i < n; ++i) needed[outputs[i]] = true;
     for (int c = count_ - 1; c >= 0; --c) {
       const Compare& s = compares_[c];
@@ -185,6 +208,7 @@ class NetworkBuilder {
       for (const int v : {s.a, s.b}) {
         if (reg[v] >= 0) continue;
         reg[v] = take();
+        madeAt[v] = network.count;
         network.steps[network.count++] = {v, 0, 0, reg[v], -1};
       }
       NetworkStep step{-1, reg[s.a], reg[s.b], -1, -1};
@@ -192,9 +216,16 @@ class NetworkBuilder {
       if (lastUse[s.b] == c) free[freeCount++] = reg[s.b];
       if (needed[s.low]) step.low = reg[s.low] = take();
       if (needed[s.high]) step.high = reg[s.high] = take();
+      madeAt[s.low] = madeAt[s.high] = network.count;
       network.steps[network.count++] = step;
     }
-    for (int i = 0; i < n; ++i) network.outputs[i] = reg[outputs[i]];
+    for (auto& made : network.madeBy) made[0] = made[1] = -1;
+    for (int i = 0; i < n; ++i) {
+      network.outputs[i] = reg[outputs[i]];
+      network.madeAt[i] = madeAt[outputs[i]];
+      int* made = network.madeBy[madeAt[outputs[i]]];
+      made[made[0] < 0 ? 0 : 1] = i;
+    }
     return network;
   }
 
@@ -253,11 +284,15 @@ struct QuadShape {
   static constexpr int Kept = Quads == 2 ? 2 : (2 * Half - 2) / 4 - 1;
 };
 
+/// The merges that keep only some of their values, as bits of the set of those that QuadNetwork makes bitonic: the
+/// one of what a quad shares, and each pair's.
+enum BitonicMerges : int { QuadMerge = 1, PairMerge = 2, EveryMerge = 3 };
+
 /// The medians of the group's outputs, then the new blocks, sorted, where the groups after keep any. Values are sorted
 /// in pairs at odd positions, each pair once; blocks of four are merged from two pairs once, where the group keeps
 /// them or takes them in.
 template <int Half, int Q>
-constexpr Network QuadNetwork() {
+constexpr Network QuadNetwork(int bitonicMerges) {
   using Shape = QuadShape<Half, Q>;
   constexpr int Blocks = Shape::Kept + Shape::Quads;
   NetworkBuilder builder(Shape::Positions + 4 * Shape::Kept);
@@ -271,12 +306,16 @@ constexpr Network QuadNetwork() {
     }
     return pairs[p];
   };
-  const auto mergeInto = [&](int* list, int& n, const int* next, int nNext) {
+  const auto mergeInto = [&](int* list, int& n, const int* next, int nNext, bool bitonic = false) {
     if (n == 0) {
       for (int i = 0; i < nNext; ++i) list[i] = next[i];
     } else {
       int merged[16] = {};
-      builder.Merge(list, n, next, nNext, merged);
+      if (bitonic) {
+        builder.MergeBitonic(list, n, next, nNext, merged);
+      } else {
+        builder.Merge(list, n, next, nNext, merged);
+      }
       for (int i = 0; i < n + nNext; ++i) list[i] = merged[i];
     }
     n += nNext;
@@ -309,12 +348,16 @@ constexpr Network QuadNetwork() {
     mergeInto(shared, n, common, nCommon);
     range(base + 3, Shape::Outputs - 2, extra, nExtra);
     range(2 * Half + 1, base + 2 * Half, extra, nExtra);
-    if (nExtra > 0) mergeInto(shared, n, extra, nExtra);
+    if (nExtra > 0) mergeInto(shared, n, extra, nExtra, (bitonicMerges & QuadMerge) != 0);
     // Each pair of outputs: the middle four with its two shared values give its middle two; each output: those with
     // its own value give its median.
     for (int side = 0; side < 2; ++side) {
       int six[6] = {};
-      builder.Merge(shared + (n - 4) / 2, 4, pair(base + (side == 0 ? 1 : 2 * Half + 1)), 2, six);
+      if (bitonicMerges & PairMerge) {
+        builder.MergeBitonic(shared + (n - 4) / 2, 4, pair(base + (side == 0 ? 1 : 2 * Half + 1)), 2, six);
+      } else {
+        builder.Merge(shared + (n - 4) / 2, 4, pair(base + (side == 0 ? 1 : 2 * Half + 1)), 2, six);
+      }
       for (int t = 0; t < 2; ++t) {
         const int own = base + (side == 0 ? (t == 0 ? 0 : 2 * Half + 1) : (t == 0 ? 2 : 2 * Half + 3));
         int three[3] = {};
@@ -329,8 +372,28 @@ constexpr Network QuadNetwork() {
   return builder.Finish(outputs, Shape::Kept > 0 ? 2 * Shape::Outputs : Shape::Outputs);
 }
 
+/// The network with the fewest comparisons of those that take a bitonic merge or Batcher's at each of the merges that
+/// keep only some of their values.
 template <int Half, int Q>
-inline constexpr Network MedianQuadNetwork = QuadNetwork<Half, Q>();
+constexpr Network CheapestQuadNetwork() {
+  const auto cost = [](const Network& network) {
+    int count = 0;
+    for (const NetworkStep& s : network.steps) count += s.input < 0 ? (s.low >= 0) + (s.high >= 0) : 0;
+    return count;
+  };
+  Network best = QuadNetwork<Half, Q>(0);
+  for (int bitonicMerges = 1; bitonicMerges <= EveryMerge; ++bitonicMerges) {
+    const Network network = QuadNetwork<Half, Q>(bitonicMerges);
+    if (cost(network) < cost(best)) best = network;
+  }
+  return best;
+}
+
+/// A window of 13 in single quads (bytes, whose registers hold 16 lanes) keeps Batcher's merges: the bitonic pair
+/// merges, four comparisons fewer, run slower there.
+template <int Half, int Q>
+inline constexpr Network MedianQuadNetwork = Half == 6 && Q == 1 ? QuadNetwork<Half, Q>(0)
+                                                                 : CheapestQuadNetwork<Half, Q>();
 
 /// A block of four, sorted: outputs 0 ... 3 of inputs 0 ... 3.
 constexpr Network BlockNetwork() {
@@ -349,9 +412,10 @@ template <bool Larger, class U>
   return Larger ? simd::Max(a, b) : simd::Min(a, b);  // equal integer lanes have equal bits
 }
 
-/// Runs the network with input j from in(j); gives its outputs. Exact wherever equal values have equal bits.
-template <const Network& N, int Outputs, class In, size_t... I>
-[[gnu::always_inline]] inline auto RunNetwork(In in, std::index_sequence<I...>) {
+/// Runs the network with input j from in(j), and hands each of its Outputs outputs to out(i, value) as soon as it is
+/// made, with i as an integral constant, which frees its register. Exact wherever equal values have equal bits.
+template <const Network& N, int Outputs, class In, class Out, size_t... I>
+[[gnu::always_inline]] inline void RunNetwork(In in, Out out, std::index_sequence<I...>) {
   using U = decltype(in(0));
   U r[N.registers];
   const auto step = [&]<size_t S>(std::integral_constant<size_t, S>) {
@@ -363,16 +427,27 @@ template <const Network& N, int Outputs, class In, size_t... I>
       if constexpr (s.low >= 0) r[s.low] = Extreme<false>(a, b);
       if constexpr (s.high >= 0) r[s.high] = Extreme<true>(a, b);
     }
+    const auto hand = [&]<int O>(std::integral_constant<int, O> output) {
+      if constexpr (O >= 0 && O < Outputs) out(output, r[N.outputs[O]]);
+    };
+    hand(std::integral_constant<int, N.madeBy[S][0]>{});
+    hand(std::integral_constant<int, N.madeBy[S][1]>{});
   };
   (step(std::integral_constant<size_t, I>{}), ...);
-  std::array<U, Outputs> outputs;
-  for (int i = 0; i < Outputs; ++i) outputs[size_t(i)] = r[N.outputs[i]];
-  return outputs;
 }
 
-template <const Network& N, int Outputs, class In>
-[[gnu::always_inline]] inline auto RunNetwork(In in) {
-  return RunNetwork<N, Outputs>(in, std::make_index_sequence<size_t(N.count)>{});
+template <const Network& N, int Outputs, class In, class Out>
+[[gnu::always_inline]] inline void RunNetwork(In in, Out out) {
+  RunNetwork<N, Outputs>(in, out, std::make_index_sequence<size_t(N.count)>{});
+}
+
+/// Whether output I of the network is the last made of the W from I / W · W on.
+template <const Network& N, int W, int I>
+constexpr bool LastOfItsSquare() {
+  for (int i = I / W * W; i < I / W * W + W; ++i) {
+    if (N.madeAt[i] > N.madeAt[I] || (N.madeAt[i] == N.madeAt[I] && i > I)) return false;
+  }
+  return true;
 }
 
 /// W registers of W lanes as the rows of a square, which become its columns: afterwards register c holds lane c of
@@ -408,6 +483,16 @@ template <class Mask>
   return std::bit_cast<simd::Vector<UInt8>>(mask);
 }
 
+/// The product of v[i]·∞ for i < N, as a tree.
+template <int N, class V>
+[[gnu::always_inline]] inline V ProductTimesInfinity(const V* v) {
+  if constexpr (N == 1) {
+    return v[0] * std::numeric_limits<simd::Lane<V>>::infinity();
+  } else {
+    return ProductTimesInfinity<N / 2>(v) * ProductTimesInfinity<N - N / 2>(v + N / 2);
+  }
+}
+
 /// out[k] = the median of window[k] ... window[k + 2·Half] for k < count <= LaneRuns<T>::Chunk; reads up to
 /// window[LaneRuns<T>::Chunk + 2·Half + LaneRuns<T>::Extra - 1]. Gives whether what it read held a NaN or a zero,
 /// where the medians of floating-point data may need the sorted window.
@@ -420,13 +505,14 @@ bool MedianLanes(const T* window, int count, T* out) {
   const int run = ((count + W - 1) / W + Runs::Step - 1) / Runs::Step * Runs::Step;
   constexpr int Columns = (Runs::Run + 2 * Half + 4 + W - 1) / W * W;
   alignas(64) T columns[Columns * W], medians[Runs::Chunk];
-  // A NaN or a zero in any value read, which the transposition that follows looks for on the way.
-  simd::Vector<UInt8> doubtful{};
+  // A NaN or a zero in any value read, which the transposition that follows looks for on the way: v·∞ is a NaN
+  // exactly where v is a NaN or a zero, and ±∞ elsewhere, so the product of such registers is a NaN where any is.
+  V screen = simd::Broadcast<V>(1);
   for (int c = 0; c < run + 2 * Half + 4; c += W) {
     V v[W];
-    for (int i = 0; i < W; ++i) {
-      v[i] = simd::Load(window + i * run + c);
-      if constexpr (std::floating_point<T>) doubtful |= Plain(v[i] != v[i]) | Plain(v[i] == V{});
+    for (int i = 0; i < W; ++i) v[i] = simd::Load(window + i * run + c);
+    if constexpr (std::floating_point<T>) {
+      screen *= ProductTimesInfinity<W>(v);
     }
     TransposeSquare(v);
     for (int t = 0; t < W; ++t) simd::Store(columns + (c + t) * W, v[t]);
@@ -434,36 +520,39 @@ bool MedianLanes(const T* window, int count, T* out) {
   // The groups of each lane in turn. A block of four values is sorted once, when it comes in, into `blocks` at the
   // columns it came from, where the groups after take it from.
   using Shape = QuadShape<Half, GroupQuads<Half, T>>;
-  constexpr int Outputs = Shape::Kept > 0 ? 2 * Shape::Outputs : Shape::Outputs;
+  constexpr int NewBlocks = Shape::Kept > 0 ? Shape::Quads : 0;
   alignas(64) T blocks[Columns * W];
   for (int b = 0; b < Shape::Kept; ++b) {
-    const auto block =
-        RunNetwork<SortedBlockNetwork, 4>([&](int j) { return simd::Load(columns + (3 + 4 * b + j) * W); });
-    for (int i = 0; i < 4; ++i) simd::Store(blocks + (3 + 4 * b + i) * W, block[size_t(i)]);
+    RunNetwork<SortedBlockNetwork, 4>(
+        [&](int j) { return simd::Load(columns + (3 + 4 * b + j) * W); },
+        [&]<int I>(std::integral_constant<int, I>, V value) { simd::Store(blocks + (3 + 4 * b + I) * W, value); });
   }
   // Straight to the destination where the runs fill it. Where a group's outputs are whole squares, they are
   // transposed from registers.
   T* to = count == W * run ? out : medians;
   constexpr bool Squares = Shape::Outputs % W == 0;
   for (int k = 0; k < run; k += Shape::Outputs) {
-    const auto m = RunNetwork<MedianQuadNetwork<Half, Shape::Quads>, Outputs>([&](int j) {
-      return simd::Load(j < Shape::Positions ? columns + (k + j) * W : blocks + (k + 3 + j - Shape::Positions) * W);
-    });
-    if constexpr (Squares) {
-      for (int c = 0; c < Shape::Outputs; c += W) {
-        V v[W];
-        for (int t = 0; t < W; ++t) v[t] = m[size_t(c + t)];
-        TransposeSquare(v);
-        for (int i = 0; i < W; ++i) simd::Store(to + i * run + k + c, v[i]);
-      }
-    } else {
-      for (int t = 0; t < Shape::Outputs; ++t) simd::Store(columns + (k + t) * W, m[size_t(t)]);
-    }
-    if constexpr (Shape::Kept > 0) {
-      for (int i = 0; i < Shape::Outputs; ++i) {
-        simd::Store(blocks + (k + 4 * Shape::Kept + 3 + i) * W, m[size_t(Shape::Outputs + i)]);
-      }
-    }
+    constexpr const Network& N = MedianQuadNetwork<Half, Shape::Quads>;
+    V square[Shape::Outputs];
+    RunNetwork<N, Shape::Outputs + 4 * NewBlocks>(
+        [&](int j) {
+          return simd::Load(j < Shape::Positions ? columns + (k + j) * W : blocks + (k + 3 + j - Shape::Positions) * W);
+        },
+        [&]<int I>(std::integral_constant<int, I>, V value) {
+          if constexpr (I >= Shape::Outputs) {
+            simd::Store(blocks + (k + 4 * Shape::Kept + 3 + I - Shape::Outputs) * W, value);
+          } else {
+            square[I] = value;
+            // A square of medians leaves as soon as its last is made.
+            if constexpr (Squares && LastOfItsSquare<N, W, I>()) {
+              constexpr int C = I / W * W;
+              TransposeSquare(square + C);
+              for (int i = 0; i < W; ++i) simd::Store(to + i * run + k + C, square[C + i]);
+            }
+          }
+        });
+    // Other medians wait in columns that the network has read.
+    for (int t = 0; !Squares && t < Shape::Outputs; ++t) simd::Store(columns + (k + t) * W, square[t]);
   }
   for (int c = 0; !Squares && c < run; c += W) {
     V v[W];
@@ -472,7 +561,7 @@ bool MedianLanes(const T* window, int count, T* out) {
     for (int i = 0; i < W; ++i) simd::Store(to + i * run + c, v[i]);
   }
   if (to != out) Copy(medians, out, size_t(count));
-  return simd::Any(doubtful);
+  return simd::Any(Plain(screen != screen));
 }
 
 /// Bit equality, which tells a stored NaN or zero from the others.
@@ -571,9 +660,11 @@ bool NeedsSortedWindow(const T* v, int n) {
 /// Windows of 7 to 15 by comparison networks; a chunk whose window holds a NaN, or zeros of both signs, by the sorted
 /// window in `sorted`.
 template <int Half, class T>
-void MedianNetwork(T* x, int len, HeldAs<T>* sorted) {
+void MedianNetwork(const T* src, T* x, int len, HeldAs<T>* sorted) {
   using Runs = LaneRuns<T>;
-  MedianChunks<Half, Runs::Chunk, Runs::Extra>(x, len, [&](const T* window, int count, T* out) {
+  x[0] = src[0];
+  x[len - 1] = src[len - 1];
+  MedianChunks<Half, Runs::Chunk, Runs::Extra>(src, x, len, [&](const T* window, int count, T* out) {
     const bool doubtful = MedianLanes<Half>(window, count, out);
     if constexpr (std::floating_point<T>) {
       // Parts of 64 outputs whose windows the networks may get wrong are done again, so that a NaN slows only the
@@ -588,22 +679,24 @@ void MedianNetwork(T* x, int len, HeldAs<T>* sorted) {
   });
 }
 
-/// Windows of 7 and more, with `Held` the type of the temporary (Int32 for the integer forms).
+/// Windows of 7 and more into x from the values of src, which is x or lies apart from it, with `Held` the type of the
+/// temporary (Int32 for the integer forms).
 template <class Held, class T>
-StatusCode MedianSorted(T* x, int len, int half) {
+StatusCode MedianSorted(const T* src, T* x, int len, int half) {
   const int w = 2 * half + 1;
   const Int64 place = 8 * ((Int64{w} + 7) / 8);
   Owned<Held> memory(2 * place);
-  if (!memory) return StatusNoMemory;
+  if (!memory) return Copy(src, x, size_t(len)), StatusNoMemory;
   Held* sorted = memory.Get();
   switch (half) {
-    case 3: return MedianNetwork<3>(x, len, sorted), StatusOk;
-    case 4: return MedianNetwork<4>(x, len, sorted), StatusOk;
-    case 5: return MedianNetwork<5>(x, len, sorted), StatusOk;
-    case 6: return MedianNetwork<6>(x, len, sorted), StatusOk;
-    case 7: return MedianNetwork<7>(x, len, sorted), StatusOk;
+    case 3: return MedianNetwork<3>(src, x, len, sorted), StatusOk;
+    case 4: return MedianNetwork<4>(src, x, len, sorted), StatusOk;
+    case 5: return MedianNetwork<5>(src, x, len, sorted), StatusOk;
+    case 6: return MedianNetwork<6>(src, x, len, sorted), StatusOk;
+    case 7: return MedianNetwork<7>(src, x, len, sorted), StatusOk;
     default: break;
   }
+  Copy(src, x, size_t(len));
   Held* ring = sorted + place;
   const auto at = [&](Int64 i) { return Held(x[std::min<Int64>(i, len - 1)]); };
   for (int k = 0; k < w; ++k) ring[k] = at(std::max(k - half, 0));
@@ -621,31 +714,49 @@ StatusCode MedianSorted(T* x, int len, int half) {
   return StatusOk;
 }
 
+/// x from the values of src, which is x or lies apart from it.
 template <class T>
-StatusCode FilterMedianInPlace(T* x, int len, int mask) {
-  if (StatusCode status = CheckVectors(len, x)) return status;
-  if (mask < 1) return StatusBadLength;
+StatusCode MedianFilter(const T* src, T* x, int len, int mask) {
   const StatusCode warning = mask % 2 == 0 ? StatusWarnEvenMask : StatusOk;
   // A window wider than 2·len - 1 gives the medians of that window: the extra pairs of edge values lie on either side
   // of the median, or are the median already.
   const int half = std::min((mask - 1) / 2, len - 1);
-  if (half == 0 || len < 3) return warning;
-  if (half == 1) {
-    MedianSmall<1>(x, len);
-  } else if (half == 2) {
-    MedianSmall<2>(x, len);
-  } else if (StatusCode status = MedianSorted<HeldAs<T>>(x, len, half)) {
-    return status;
+  if (half >= 3) {
+    if (StatusCode status = MedianSorted<HeldAs<T>>(src, x, len, half)) return status;
+    return warning;
   }
+  Copy(src, x, size_t(len));
+  if (len < 3) return warning;
+  if (half == 1) MedianSmall<1>(x, len);
+  if (half == 2) MedianSmall<2>(x, len);
   return warning;
+}
+
+template <class T>
+StatusCode FilterMedianInPlace(T* x, int len, int mask) {
+  if (StatusCode status = CheckVectors(len, x)) return status;
+  if (mask < 1) return StatusBadLength;
+  return MedianFilter(static_cast<const T*>(x), x, len, mask);
+}
+
+/// Whether n values from a and n from b share a byte.
+template <class T>
+bool Overlap(const T* a, const T* b, int n) {
+  const auto x = reinterpret_cast<std::uintptr_t>(a), y = reinterpret_cast<std::uintptr_t>(b);
+  const std::uintptr_t bytes = std::uintptr_t(n) * sizeof(T);
+  return x < y + bytes && y < x + bytes;
 }
 
 template <class T>
 StatusCode FilterMedian(const T* src, T* dst, int len, int mask) {
   if (AnyNull(src, dst)) return StatusNullPointer;
   if (len < 1 || mask < 1) return StatusBadLength;
-  Copy(src, dst, size_t(len));
-  return FilterMedianInPlace(dst, len, mask);
+  // Arrays that overlap are filtered where the copy lands, as the header has it; others straight from the source.
+  if (Overlap(src, dst, len)) {
+    Copy(src, dst, size_t(len));
+    src = dst;
+  }
+  return MedianFilter(src, dst, len, mask);
 }
 
 }  // namespace

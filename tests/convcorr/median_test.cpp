@@ -82,6 +82,31 @@ TYPED_TEST(Median, EveryLengthAroundTheGroupsOfOutputs) {
   }
 }
 
+// The out-of-place forms read a source apart from the destination where it lies, in chunks of hundreds of outputs,
+// and filter the copy where the two overlap, either way round.
+TYPED_TEST(Median, ArraysApartOrOverlapping) {
+  using T = TypeParam;
+  constexpr int Len = 3000;
+  std::mt19937 random(5);
+  std::vector<T> buffer(Len + 700);
+  for (T& v : buffer) v = T(int(random() % 97u));
+  for (const int mask : {5, 7, 15, 31}) {
+    for (const int shift : {-600, -1, 0, 1, 600}) {
+      std::vector<T> y = buffer;
+      const int from = shift < 0 ? -shift : 0;
+      const std::vector<T> x(y.begin() + from, y.begin() + from + Len);
+      ASSERT_EQ(Filter(y.data() + from, y.data() + from + shift, Len, mask), StatusOk);
+      const std::vector<T> z(y.begin() + from + shift, y.begin() + from + shift + Len);
+      EXPECT_EQ(z, Medians(x, mask)) << "mask " << mask << " shift " << shift;
+    }
+    // Exactly as long as they say, so that a read past the source shows.
+    const std::vector<T> source(buffer.begin(), buffer.begin() + Len);
+    std::vector<T> apart(Len);
+    ASSERT_EQ(Filter(source.data(), apart.data(), Len, mask), StatusOk);
+    EXPECT_EQ(apart, Medians(source, mask)) << "mask " << mask;
+  }
+}
+
 TYPED_TEST(Median, RefusesBadArgumentsAndFailsCleanly) {
   using T = TypeParam;
   std::vector<T> x = {9, 1, 8, 2, 7, 7, 3, 4}, y(8);
@@ -93,6 +118,16 @@ TYPED_TEST(Median, RefusesBadArgumentsAndFailsCleanly) {
   EXPECT_EQ(ExpectSurvivesFailedAllocations([&] {
               y = kept;
               const StatusCode status = FilterInPlace(y.data(), 8, 7);
+              if (status == StatusNoMemory) {
+                EXPECT_EQ(y, kept);
+              }
+              return status;
+            }),
+            1);
+  // The out-of-place form has then copied the source.
+  EXPECT_EQ(ExpectSurvivesFailedAllocations([&] {
+              std::fill(y.begin(), y.end(), T(5));
+              const StatusCode status = Filter(kept.data(), y.data(), 8, 7);
               if (status == StatusNoMemory) {
                 EXPECT_EQ(y, kept);
               }

@@ -385,7 +385,13 @@ TEST(Threshold, ComplexDoubleRegistersAsSingleElements) {
                             0x1p512, 0x1p749, 0x1p-750, 0x1p-900, below(0x1p-900), 0x1p-1048, Tiny,
                             Max};
   const D value = {7, -7};
-  const auto Bits = [](D z) { return std::make_pair(std::bit_cast<UInt64>(z.re), std::bit_cast<UInt64>(z.im)); };
+  // The bits of each part, a NaN's sign and payload aside: which NaN an operation passes on is the compiler's choice.
+  const auto Bits = [](D z) {
+    const auto bits = [](Float64 x) {
+      return std::isnan(x) ? UInt64{0x7FF8'0000'0000'0000} : std::bit_cast<UInt64>(x);
+    };
+    return std::make_pair(bits(z.re), bits(z.im));
+  };
   using ClampForm = StatusCode (*)(const D*, D*, int, Float64);
   using ClampInPlace = StatusCode (*)(D*, int, Float64);
   using ValForm = StatusCode (*)(const D*, D*, int, Float64, D);

@@ -234,7 +234,7 @@ TEST(IIRDirect, CascadesOnOneSampleFollowTheModelAtTheirEdges) {
   for (const Int32 word : {0, 1, -1, INT32_MAX, INT32_MIN}) {
     std::vector<Int32> words(24, 0);
     words[22] = word;
-    words[5] = -word;
+    words[5] = word == INT32_MIN ? INT32_MAX : -word;
     std::vector<Int32> expectedWords = words;
     const Int16 x = 1;
     const Int16 expected = ModelCascade(x, taps, expectedWords);

@@ -173,6 +173,12 @@ template <IsVector V>
   im = Shuffle(a, b, [](size_t i, size_t n) { return detail::RealPartOfLane<Lane<V>>(i, n) + 1; });
 }
 
+/// Which of the complex elements in two whole registers of interleaved parts SplitParts puts in lane i.
+template <class T>
+constexpr size_t ElementOfLane(size_t i) {
+  return detail::RealPartOfLane<T>(i, Lanes<T>) / 2;
+}
+
 /// The parts interleaved again: the first half of the values in a, the second in b.
 template <IsVector V>
 [[gnu::always_inline]] inline void JoinParts(V re, V im, V& a, V& b) {

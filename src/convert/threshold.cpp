@@ -456,11 +456,12 @@ struct Gathered {
   using V = simd::Doubles;
   static constexpr size_t L = simd::Lanes<Float64>, Block = 256;
 
-  /// The lanes of `mask` among the elements at src + i.
+  /// The elements at src + i whose lanes of LoadSplit are set in `mask`.
   [[gnu::always_inline]] void Take(const ComplexFloat64* src, size_t i, MaskOf<V> mask) {
     for (size_t k = 0; k < L; ++k) {
-      elements[count] = src[i + k];
-      at[count] = UInt32(i + k);
+      const size_t e = i + simd::ElementOfLane<Float64>(k);
+      elements[count] = src[e];
+      at[count] = UInt32(e);
       count += mask[k] != 0;
     }
   }
@@ -473,7 +474,10 @@ struct Gathered {
     for (size_t k = count; k % L != 0; ++k) elements[k] = elements[count - 1];
     for (size_t j = 0; j < count; j += L) {
       const Parts<V> t = formula(LoadSplit(elements + j));
-      for (size_t k = 0; k < L && j + k < count; ++k) dst[at[j + k]] = {t.re[k], t.im[k]};
+      for (size_t k = 0; k < L; ++k) {
+        const size_t e = j + simd::ElementOfLane<Float64>(k);
+        if (e < count) dst[at[e]] = {t.re[k], t.im[k]};
+      }
     }
     count = 0;
   }

@@ -454,7 +454,8 @@ T Clamped(T x, Part<T> level) {
 /// is formed for whole registers of them: in place, a register forms it for every lane where one lane needs it.
 struct Gathered {
   using V = simd::Doubles;
-  static constexpr size_t L = simd::Lanes<Float64>, Block = 256;
+  /// Gathering pays for itself from about eight registers on; below, a register forms the formula where it needs it.
+  static constexpr size_t L = simd::Lanes<Float64>, Block = 256, Least = 8 * L;
 
   /// The lanes of `mask` among the elements at src + i.
   [[gnu::always_inline]] void Take(const ComplexFloat64* src, size_t i, MaskOf<V> mask) {
@@ -483,28 +484,66 @@ struct Gathered {
   size_t count = 0;
 };
 
+/// The replaced elements of a screened register brought to the level (all of its elements are formed).
+template <bool Less, bool InPlace>
+[[gnu::always_inline]] inline Parts<simd::Doubles> ClampedLanes(const ScreenedLanes& s, Float64 level) {
+  using V = simd::Doubles;
+  const Parts<V> z = s.z;
+  Parts<V> t = s.Covered() ? s.ToLevel() : MeasuredToLevel(z, level);
+  if constexpr (Less) {
+    const auto zero = Both(z.re == V{}, z.im == V{});
+    t = {Select(zero, V{} + level, t.re), Select(zero, InPlace ? z.im : V{}, t.im)};
+  }
+  return t;
+}
+
+/// ClampLanes for a call of at least a register but too short for gathering to pay: a register forms the formula
+/// where it needs it. Out of line, so that its loop leaves the layout of the long one alone.
+template <bool Less, bool InPlace>
+[[gnu::noinline]] void ClampShort(const ComplexFloat64* src, ComplexFloat64* dst, size_t len, Float64 level) {
+  using V = simd::Doubles;
+  constexpr size_t L = simd::Lanes<Float64>;
+  const LevelSquare square(level);
+  size_t i = 0;
+  for (; i + L <= len; i += L) {
+    const ScreenedLanes s(LoadSplit(src + i), square);
+    const auto replace = s.Replaces<Less, InPlace>();
+    if (!simd::Any(replace)) {
+      StoreSplit(dst + i, s.z);
+      continue;
+    }
+    const Parts<V> t = ClampedLanes<Less, InPlace>(s, level);
+    StoreSplit(dst + i, {Select(replace, t.re, s.z.re), Select(replace, t.im, s.z.im)});
+  }
+  // The last few elements one at a time, each in every lane of a register.
+  for (; i < len; ++i) {
+    const ScreenedLanes s({simd::Broadcast<V>(src[i].re), simd::Broadcast<V>(src[i].im)}, square);
+    const Parts<V> t = simd::Any(s.Replaces<Less, InPlace>()) ? ClampedLanes<Less, InPlace>(s, level) : s.z;
+    dst[i] = {t.re[0], t.im[0]};
+  }
+}
+
 /// Clamp for ComplexFloat64 with a finite level, on registers: the elements kept a register at a time, those
-/// replaced gathered a block at a time; the last few elements as Clamped takes them.
+/// replaced gathered a block at a time unless their register is replaced whole; the last few elements as Clamped
+/// takes them.
 template <bool Less, bool InPlace>
 void ClampLanes(const ComplexFloat64* src, ComplexFloat64* dst, size_t len, Float64 level) {
   using V = simd::Doubles;
   constexpr size_t L = simd::Lanes<Float64>;
+  if (len < Gathered::Least) return ClampShort<Less, InPlace>(src, dst, len, level);
   const LevelSquare square(level);
-  const auto toLevel = [&](Parts<V> z) {
-    const ScreenedLanes s(z, square);
-    Parts<V> t = s.Covered() ? s.ToLevel() : MeasuredToLevel(z, level);
-    if constexpr (Less) {
-      const auto zero = Both(z.re == V{}, z.im == V{});
-      t = {Select(zero, V{} + level, t.re), Select(zero, InPlace ? z.im : V{}, t.im)};
-    }
-    return t;
-  };
+  const auto toLevel = [&](Parts<V> z) { return ClampedLanes<Less, InPlace>(ScreenedLanes(z, square), level); };
   Gathered replaced;
   size_t i = 0;
   for (size_t end = len / L * L; i < end;) {
     for (const size_t stop = std::min(end, i + Gathered::Block); i < stop; i += L) {
       const ScreenedLanes s(LoadSplit(src + i), square);
       const auto replace = s.Replaces<Less, InPlace>();
+      // A register replaced whole takes the formula at once, from the screen it has.
+      if (!simd::Any(~replace)) {
+        StoreSplit(dst + i, ClampedLanes<Less, InPlace>(s, level));
+        continue;
+      }
       replaced.Take(src, i, replace);
       StoreSplit(dst + i, s.z);
     }
@@ -524,7 +563,8 @@ StatusCode Clamp(const T* src, T* dst, int len, Part<T> level) {
   if (StatusCode status = CheckVectors(len, src, dst)) return status;
   if (IsComplex<T> && NegativeLevel(level)) return StatusNegativeLevel;
   if constexpr (std::same_as<T, ComplexFloat64>) {
-    if (std::isfinite(level)) {
+    // Fewer elements than a register are taken one at a time, without the set-up of the registers (so below).
+    if (std::isfinite(level) && size_t(len) >= simd::Lanes<Float64>) {
       ClampLanes<Less, InPlace>(src, dst, size_t(len), level);
       return StatusOk;
     }
@@ -600,7 +640,7 @@ StatusCode Replace(const T* src, T* dst, int len, Part<T> level, T value) {
   if (StatusCode status = CheckVectors(len, src, dst)) return status;
   if (IsComplex<T> && NegativeLevel(level)) return StatusNegativeLevel;
   if constexpr (std::same_as<T, ComplexFloat64>) {
-    if (std::isfinite(level)) {
+    if (std::isfinite(level) && size_t(len) >= simd::Lanes<Float64>) {
       ReplaceLanes<Less, InPlace>(src, dst, size_t(len), level, value);
       return StatusOk;
     }
@@ -736,7 +776,7 @@ StatusCode Invert(const T* src, T* dst, int len, Part<T> level) {
   if (StatusCode status = CheckVectors(len, src, dst)) return status;
   if (NegativeLevel(level)) return StatusNegativeLevel;
   if constexpr (std::same_as<T, ComplexFloat64>) {
-    if (std::isfinite(level) && level != 0) {
+    if (std::isfinite(level) && level != 0 && size_t(len) >= simd::Lanes<Float64>) {
       InvertLanes(src, dst, size_t(len), level);
       return StatusOk;
     }

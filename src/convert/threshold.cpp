@@ -454,7 +454,7 @@ T Clamped(T x, Part<T> level) {
 /// is formed for whole registers of them: in place, a register forms it for every lane where one lane needs it.
 struct Gathered {
   using V = simd::Doubles;
-  /// Gathering pays for itself from about eight registers on; below, a register forms the formula where it needs it.
+  /// Gathering pays for itself from about eight registers on.
   static constexpr size_t L = simd::Lanes<Float64>, Block = 256, Least = 8 * L;
 
   /// The lanes of `mask` among the elements at src + i.
@@ -497,13 +497,16 @@ template <bool Less, bool InPlace>
   return t;
 }
 
-/// ClampLanes for a call of at least a register but too short for gathering to pay: a register forms the formula
-/// where it needs it. Out of line, so that its loop leaves the layout of the long one alone.
+/// ClampLanes without gathering: a register forms the formula where it needs it, which costs less where nearly all
+/// elements are replaced, or where the call is too short for gathering to pay. The last few elements are taken one
+/// at a time, each in every lane of a register. Gives the count of elements replaced. Out of line, so that its loop
+/// leaves the layout of the gathering one alone.
 template <bool Less, bool InPlace>
-[[gnu::noinline]] void ClampShort(const ComplexFloat64* src, ComplexFloat64* dst, size_t len, Float64 level) {
+[[gnu::noinline]] size_t ClampEach(const ComplexFloat64* src, ComplexFloat64* dst, size_t len, Float64 level) {
   using V = simd::Doubles;
   constexpr size_t L = simd::Lanes<Float64>;
   const LevelSquare square(level);
+  MaskOf<V> lanes{};  // less the count of the elements replaced in each lane
   size_t i = 0;
   for (; i + L <= len; i += L) {
     const ScreenedLanes s(LoadSplit(src + i), square);
@@ -512,42 +515,56 @@ template <bool Less, bool InPlace>
       StoreSplit(dst + i, s.z);
       continue;
     }
+    lanes += replace;
     const Parts<V> t = ClampedLanes<Less, InPlace>(s, level);
     StoreSplit(dst + i, {Select(replace, t.re, s.z.re), Select(replace, t.im, s.z.im)});
   }
-  // The last few elements one at a time, each in every lane of a register.
+  size_t count = 0;
+  for (size_t k = 0; k < L; ++k) count -= size_t(lanes[k]);
   for (; i < len; ++i) {
     const ScreenedLanes s({simd::Broadcast<V>(src[i].re), simd::Broadcast<V>(src[i].im)}, square);
-    const Parts<V> t = simd::Any(s.Replaces<Less, InPlace>()) ? ClampedLanes<Less, InPlace>(s, level) : s.z;
+    const bool replace = simd::Any(s.Replaces<Less, InPlace>());
+    const Parts<V> t = replace ? ClampedLanes<Less, InPlace>(s, level) : s.z;
     dst[i] = {t.re[0], t.im[0]};
+    count += replace;
   }
+  return count;
 }
 
-/// Clamp for ComplexFloat64 with a finite level, on registers: the elements kept a register at a time, those
-/// replaced gathered a block at a time unless their register is replaced whole; the last few elements as Clamped
-/// takes them.
+/// Clamp for ComplexFloat64 with a finite level, on registers, a block at a time: the elements kept a register at a
+/// time, those replaced gathered; a block that follows one whose elements were nearly all replaced is taken by
+/// ClampEach. The last few elements as Clamped takes them.
 template <bool Less, bool InPlace>
 void ClampLanes(const ComplexFloat64* src, ComplexFloat64* dst, size_t len, Float64 level) {
   using V = simd::Doubles;
   constexpr size_t L = simd::Lanes<Float64>;
-  if (len < Gathered::Least) return ClampShort<Less, InPlace>(src, dst, len, level);
+  if (len < Gathered::Least) {
+    ClampEach<Less, InPlace>(src, dst, len, level);
+    return;
+  }
   const LevelSquare square(level);
   const auto toLevel = [&](Parts<V> z) { return ClampedLanes<Less, InPlace>(ScreenedLanes(z, square), level); };
   Gathered replaced;
+  // In a call of more than a block, the first few registers tell how the first block is taken.
+  const bool probe = len > Gathered::Block;
+  bool each = probe;
   size_t i = 0;
   for (size_t end = len / L * L; i < end;) {
-    for (const size_t stop = std::min(end, i + Gathered::Block); i < stop; i += L) {
-      const ScreenedLanes s(LoadSplit(src + i), square);
-      const auto replace = s.Replaces<Less, InPlace>();
-      // A register replaced whole takes the formula at once, from the screen it has.
-      if (!simd::Any(~replace)) {
-        StoreSplit(dst + i, ClampedLanes<Less, InPlace>(s, level));
-        continue;
+    const size_t stop = std::min(end, i + (probe && i == 0 ? Gathered::Least : Gathered::Block)), block = stop - i;
+    size_t count = 0;
+    if (each) {
+      count = ClampEach<Less, InPlace>(src + i, dst + i, block, level);
+      i = stop;
+    } else {
+      for (; i < stop; i += L) {
+        const ScreenedLanes s(LoadSplit(src + i), square);
+        replaced.Take(src, i, s.Replaces<Less, InPlace>());
+        StoreSplit(dst + i, s.z);
       }
-      replaced.Take(src, i, replace);
-      StoreSplit(dst + i, s.z);
+      count = replaced.count;
+      replaced.Put(dst, toLevel);
     }
-    replaced.Put(dst, toLevel);
+    each = count >= block / 2 || end - i < Gathered::Least;
   }
   for (; i < len; ++i) dst[i] = Clamped<Less, InPlace>(src[i], level);
 }

@@ -410,6 +410,12 @@ TEST(Threshold, ComplexDoubleRegistersAsSingleElements) {
     std::vector<size_t> cycle;
     for (size_t i = 0; i < 601; ++i) cycle.push_back(i * 7 % elements.size());
     std::vector<std::vector<size_t>> patterns = {cycle};
+    // Long runs of one element before the cycle, so that whole blocks are replaced or kept at every level.
+    for (size_t a = 0; a < elements.size(); ++a) {
+      std::vector<size_t> runThenCycle(280, a);
+      runThenCycle.insert(runThenCycle.end(), cycle.begin(), cycle.begin() + 241);
+      patterns.push_back(runThenCycle);
+    }
     for (size_t a = 0; a < elements.size(); ++a) {
       for (size_t b = 0; b < elements.size(); ++b) {
         // Runs and alternations of the two, so that registers of 2, 4 or 8 lanes hold each mixture; calls too short

@@ -538,10 +538,6 @@ template <bool Less, bool InPlace>
 void ClampLanes(const ComplexFloat64* src, ComplexFloat64* dst, size_t len, Float64 level) {
   using V = simd::Doubles;
   constexpr size_t L = simd::Lanes<Float64>;
-  if (len < Gathered::Least) {
-    ClampEach<Less, InPlace>(src, dst, len, level);
-    return;
-  }
   const LevelSquare square(level);
   const auto toLevel = [&](Parts<V> z) { return ClampedLanes<Less, InPlace>(ScreenedLanes(z, square), level); };
   Gathered replaced;
@@ -582,7 +578,11 @@ StatusCode Clamp(const T* src, T* dst, int len, Part<T> level) {
   if constexpr (std::same_as<T, ComplexFloat64>) {
     // Fewer elements than a register are taken one at a time, without the set-up of the registers (so below).
     if (std::isfinite(level) && size_t(len) >= simd::Lanes<Float64>) {
-      ClampLanes<Less, InPlace>(src, dst, size_t(len), level);
+      if (size_t(len) < Gathered::Least) {
+        ClampEach<Less, InPlace>(src, dst, size_t(len), level);
+      } else {
+        ClampLanes<Less, InPlace>(src, dst, size_t(len), level);
+      }
       return StatusOk;
     }
   }

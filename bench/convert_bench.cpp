@@ -82,6 +82,53 @@ void AddThresholdRegimeCases() {
   }
 }
 
+/// The complex Float64 clamps and inversion at small counts, against plain loops of the same formulas: each side makes
+/// 64 calls of `count` elements at successive places in noise of parts in [-1, 1), so that the branches see fresh data
+/// in every call; about a quarter of the elements lie below the level.
+void AddThresholdCountCases() {
+  constexpr int Calls = 64;
+  const ComplexFloat64* z = Array<ComplexFloat64>();
+  ComplexFloat64* out = Array<ComplexFloat64>();
+  const Float64 level = 0.6, l2 = level * level;
+  const auto calls = [=](auto call) {
+    return Timed([=] {
+      for (int c = 0; c < Calls; ++c) call(z + c * 64, out + c * 64);
+    });
+  };
+  for (const int count : {1, 2, 3, 4, 6, 8, 12, 15, 16, 24, 32, 64}) {
+    const std::string of = ", " + std::to_string(Calls) + " calls of " + std::to_string(count);
+    const auto plain = [=](auto element) {
+      return calls([=](const ComplexFloat64* src, ComplexFloat64* dst) {
+        const int n = Opaque(count);
+        for (int i = 0; i < n; ++i) dst[i] = element(src[i], src[i].re * src[i].re + src[i].im * src[i].im);
+      });
+    };
+    Compare("Threshold_LT_64fc" + of, calls([=](auto src, auto dst) { vrksThreshold_LT_64fc(src, dst, count, level); }),
+            "plain loop", plain([=](ComplexFloat64 x, Float64 m2) {
+              if (m2 >= l2) return x;
+              if (m2 == 0) return ComplexFloat64{level, 0};
+              const Float64 s = std::sqrt(l2 / m2);
+              return ComplexFloat64{x.re * s, x.im * s};
+            }));
+    Compare("Threshold_GT_64fc" + of, calls([=](auto src, auto dst) { vrksThreshold_GT_64fc(src, dst, count, level); }),
+            "plain loop", plain([=](ComplexFloat64 x, Float64 m2) {
+              if (m2 <= l2) return x;
+              const Float64 s = std::sqrt(l2 / m2);
+              return ComplexFloat64{x.re * s, x.im * s};
+            }));
+    Compare("Threshold_LTInv_64fc" + of,
+            calls([=](auto src, auto dst) { vrksThreshold_LTInv_64fc(src, dst, count, level); }), "plain loop",
+            plain([=](ComplexFloat64 x, Float64 m2) {
+              if (m2 < l2) {
+                const Float64 d = std::sqrt(m2) * level;
+                return ComplexFloat64{x.re / d, -x.im / d};
+              }
+              const Float64 r = 1 / m2;
+              return ComplexFloat64{x.re * r, -(x.im * r)};
+            }));
+  }
+}
+
 }  // namespace
 }  // namespace vrks::bench
 
@@ -297,4 +344,5 @@ void vrks::bench::AddCases() {
           "std::sort", sortCase([=] { std::sort(keys, keys + Opaque(SortLen)); }));
 
   AddThresholdRegimeCases();
+  AddThresholdCountCases();
 }

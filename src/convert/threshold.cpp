@@ -454,7 +454,8 @@ T Clamped(T x, Part<T> level) {
 /// is formed for whole registers of them: in place, a register forms it for every lane where one lane needs it.
 struct Gathered {
   using V = simd::Doubles;
-  static constexpr size_t L = simd::Lanes<Float64>, Block = 256;
+  /// Gathering pays for itself from about eight registers on.
+  static constexpr size_t L = simd::Lanes<Float64>, Block = 256, Least = 8 * L;
 
   /// The elements at src + i whose lanes of LoadSplit are set in `mask`.
   [[gnu::always_inline]] void Take(const ComplexFloat64* src, size_t i, MaskOf<V> mask) {
@@ -487,32 +488,83 @@ struct Gathered {
   size_t count = 0;
 };
 
-/// Clamp for ComplexFloat64 with a finite level, on registers: the elements kept a register at a time, those
-/// replaced gathered a block at a time; the last few elements as Clamped takes them.
+/// The replaced elements of a screened register brought to the level (all of its elements are formed).
+template <bool Less, bool InPlace>
+[[gnu::always_inline]] inline Parts<simd::Doubles> ClampedLanes(const ScreenedLanes& s, Float64 level) {
+  using V = simd::Doubles;
+  const Parts<V> z = s.z;
+  Parts<V> t = s.Covered() ? s.ToLevel() : MeasuredToLevel(z, level);
+  if constexpr (Less) {
+    const auto zero = Both(z.re == V{}, z.im == V{});
+    t = {Select(zero, V{} + level, t.re), Select(zero, InPlace ? z.im : V{}, t.im)};
+  }
+  return t;
+}
+
+/// ClampLanes without gathering: a register forms the formula where it needs it, which costs less where nearly all
+/// elements are replaced, or where the call is too short for gathering to pay. The last few elements are taken one
+/// at a time, each in every lane of a register. Gives the count of elements replaced. Out of line, so that its loop
+/// leaves the layout of the gathering one alone.
+template <bool Less, bool InPlace>
+[[gnu::noinline]] size_t ClampEach(const ComplexFloat64* src, ComplexFloat64* dst, size_t len, Float64 level) {
+  using V = simd::Doubles;
+  constexpr size_t L = simd::Lanes<Float64>;
+  const LevelSquare square(level);
+  MaskOf<V> lanes{};  // less the count of the elements replaced in each lane
+  size_t i = 0;
+  for (; i + L <= len; i += L) {
+    const ScreenedLanes s(LoadSplit(src + i), square);
+    const auto replace = s.Replaces<Less, InPlace>();
+    if (!simd::Any(replace)) {
+      StoreSplit(dst + i, s.z);
+      continue;
+    }
+    lanes += replace;
+    const Parts<V> t = ClampedLanes<Less, InPlace>(s, level);
+    StoreSplit(dst + i, {Select(replace, t.re, s.z.re), Select(replace, t.im, s.z.im)});
+  }
+  size_t count = 0;
+  for (size_t k = 0; k < L; ++k) count -= size_t(lanes[k]);
+  for (; i < len; ++i) {
+    const ScreenedLanes s({simd::Broadcast<V>(src[i].re), simd::Broadcast<V>(src[i].im)}, square);
+    const bool replace = simd::Any(s.Replaces<Less, InPlace>());
+    const Parts<V> t = replace ? ClampedLanes<Less, InPlace>(s, level) : s.z;
+    dst[i] = {t.re[0], t.im[0]};
+    count += replace;
+  }
+  return count;
+}
+
+/// Clamp for ComplexFloat64 with a finite level, on registers, a block at a time: the elements kept a register at a
+/// time, those replaced gathered; a block that follows one whose elements were nearly all replaced is taken by
+/// ClampEach. The last few elements as Clamped takes them.
 template <bool Less, bool InPlace>
 void ClampLanes(const ComplexFloat64* src, ComplexFloat64* dst, size_t len, Float64 level) {
   using V = simd::Doubles;
   constexpr size_t L = simd::Lanes<Float64>;
   const LevelSquare square(level);
-  const auto toLevel = [&](Parts<V> z) {
-    const ScreenedLanes s(z, square);
-    Parts<V> t = s.Covered() ? s.ToLevel() : MeasuredToLevel(z, level);
-    if constexpr (Less) {
-      const auto zero = Both(z.re == V{}, z.im == V{});
-      t = {Select(zero, V{} + level, t.re), Select(zero, InPlace ? z.im : V{}, t.im)};
-    }
-    return t;
-  };
+  const auto toLevel = [&](Parts<V> z) { return ClampedLanes<Less, InPlace>(ScreenedLanes(z, square), level); };
   Gathered replaced;
+  // In a call of more than a block, the first few registers tell how the first block is taken.
+  const bool probe = len > Gathered::Block;
+  bool each = probe;
   size_t i = 0;
   for (size_t end = len / L * L; i < end;) {
-    for (const size_t stop = std::min(end, i + Gathered::Block); i < stop; i += L) {
-      const ScreenedLanes s(LoadSplit(src + i), square);
-      const auto replace = s.Replaces<Less, InPlace>();
-      replaced.Take(src, i, replace);
-      StoreSplit(dst + i, s.z);
+    const size_t stop = std::min(end, i + (probe && i == 0 ? Gathered::Least : Gathered::Block)), block = stop - i;
+    size_t count = 0;
+    if (each) {
+      count = ClampEach<Less, InPlace>(src + i, dst + i, block, level);
+      i = stop;
+    } else {
+      for (; i < stop; i += L) {
+        const ScreenedLanes s(LoadSplit(src + i), square);
+        replaced.Take(src, i, s.Replaces<Less, InPlace>());
+        StoreSplit(dst + i, s.z);
+      }
+      count = replaced.count;
+      replaced.Put(dst, toLevel);
     }
-    replaced.Put(dst, toLevel);
+    each = count >= block / 2 || end - i < Gathered::Least;
   }
   for (; i < len; ++i) dst[i] = Clamped<Less, InPlace>(src[i], level);
 }
@@ -528,8 +580,13 @@ StatusCode Clamp(const T* src, T* dst, int len, Part<T> level) {
   if (StatusCode status = CheckVectors(len, src, dst)) return status;
   if (IsComplex<T> && NegativeLevel(level)) return StatusNegativeLevel;
   if constexpr (std::same_as<T, ComplexFloat64>) {
-    if (std::isfinite(level)) {
-      ClampLanes<Less, InPlace>(src, dst, size_t(len), level);
+    // Fewer elements than a register are taken one at a time, without the set-up of the registers (so below).
+    if (std::isfinite(level) && size_t(len) >= simd::Lanes<Float64>) {
+      if (size_t(len) < Gathered::Least) {
+        ClampEach<Less, InPlace>(src, dst, size_t(len), level);
+      } else {
+        ClampLanes<Less, InPlace>(src, dst, size_t(len), level);
+      }
       return StatusOk;
     }
   }
@@ -604,7 +661,7 @@ StatusCode Replace(const T* src, T* dst, int len, Part<T> level, T value) {
   if (StatusCode status = CheckVectors(len, src, dst)) return status;
   if (IsComplex<T> && NegativeLevel(level)) return StatusNegativeLevel;
   if constexpr (std::same_as<T, ComplexFloat64>) {
-    if (std::isfinite(level)) {
+    if (std::isfinite(level) && size_t(len) >= simd::Lanes<Float64>) {
       ReplaceLanes<Less, InPlace>(src, dst, size_t(len), level, value);
       return StatusOk;
     }
@@ -740,7 +797,7 @@ StatusCode Invert(const T* src, T* dst, int len, Part<T> level) {
   if (StatusCode status = CheckVectors(len, src, dst)) return status;
   if (NegativeLevel(level)) return StatusNegativeLevel;
   if constexpr (std::same_as<T, ComplexFloat64>) {
-    if (std::isfinite(level) && level != 0) {
+    if (std::isfinite(level) && level != 0 && size_t(len) >= simd::Lanes<Float64>) {
       InvertLanes(src, dst, size_t(len), level);
       return StatusOk;
     }

@@ -416,10 +416,19 @@ TEST(Threshold, ComplexDoubleRegistersAsSingleElements) {
     std::vector<size_t> cycle;
     for (size_t i = 0; i < 601; ++i) cycle.push_back(i * 7 % elements.size());
     std::vector<std::vector<size_t>> patterns = {cycle};
+    // Long runs of one element before the cycle, so that whole blocks are replaced or kept at every level.
+    for (size_t a = 0; a < elements.size(); ++a) {
+      std::vector<size_t> runThenCycle(280, a);
+      runThenCycle.insert(runThenCycle.end(), cycle.begin(), cycle.begin() + 241);
+      patterns.push_back(runThenCycle);
+    }
     for (size_t a = 0; a < elements.size(); ++a) {
       for (size_t b = 0; b < elements.size(); ++b) {
-        // Runs and alternations of the two, so that registers of 2, 4 or 8 lanes hold each mixture.
-        patterns.push_back({a, b, b, a, a, a, b, b, a, a, a, a, b, b, b, b});
+        // Runs and alternations of the two, so that registers of 2, 4 or 8 lanes hold each mixture; calls too short
+        // for gathering, whose last elements are left over from whole registers, as well as one long enough.
+        const std::vector<size_t> run = {a, b, b, a, a, a, b, b, a, a, a, a, b, b, b, b};
+        for (const size_t length : {size_t{7}, size_t{15}, run.size()})
+          patterns.emplace_back(run.begin(), run.begin() + std::ptrdiff_t(length));
       }
     }
     for (const std::vector<size_t>& pattern : patterns) {

@@ -70,7 +70,10 @@ void AccumulateExactTiles(const Int16* lb, Int64 count, const Int16* s, Int64 ta
       for (Int64 m = std::max<Int64>(0, t - count + 1), last = std::min(taps - 1, t + Tile - 1); m <= last; ++m) {
         const V factor = simd::Broadcast<V>(tap[m]);
         const Float64* x = samples + (t - first) + (taps - 1) - m;
+        // Register r holds outputs t + r·W + j, which meet tap m where 0 <= t + r·W + j - m < count for some lane j.
+        const Int64 below = m - t - (W - 1), above = m - t + count - 1;
         for (Int64 r = 0; r < Registers; ++r) {
+          if (r * W < below || r * W > above) continue;
           const V sum = acc[r] + factor * simd::Load(x + r * W);
           acc[r] = __builtin_convertvector(__builtin_convertvector(sum, Rounded), V);
         }

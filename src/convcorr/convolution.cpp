@@ -76,13 +76,15 @@ StatusCode Conv16s(const Int16* src1, int len1, const Int16* src2, int len2, Int
   const Int64 whole = AlignUp(dstLen, W);
   const Owned<Float32> sums(dstLen <= Short ? whole : dstLen);
   if (!sums) return StatusNoMemory;
-  DirectConvolution<true>(in.l, in.L, in.s, in.S, sums.Get());
-  if (dstLen <= Short) {
-    Zero(sums.Get() + dstLen, size_t(whole - dstLen));
-    NarrowShort(sums.Get(), dst, dstLen, scaleFactor);
-  } else {
+  if (dstLen > Short) {
+    DirectConvolution<true>(in.l, in.L, in.s, in.S, sums.Get());
     ConvertNearest(sums.Get(), dst, size_t(dstLen), scaleFactor);
+    return StatusOk;
   }
+  // One block. The last register is zeroed first, and the sums then fill it up to dstLen, or write it whole.
+  simd::Store(sums.Get() + whole - W, simd::Floats{});
+  AccumulateBlock<true>(in.l, in.L, in.s, in.S, sums.Get(), true, true);
+  NarrowShort(sums.Get(), dst, dstLen, scaleFactor);
   return StatusOk;
 }
 

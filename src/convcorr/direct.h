@@ -21,12 +21,14 @@ inline constexpr Int64 FewProducts = 16;
 /// double sums of an integer-valued Float32 and one, so only the rounding to single precision acts. The samples of the
 /// block are taken as doubles in chunks, with zeros outside the block: a zero product leaves a sum as it is, since a
 /// sum of integers that starts from +0 is never -0. A tile holds Registers registers of outputs. With `fresh` the sums
-/// start from +0 and out is only written.
+/// start from +0 and out is only written. With `padded` as well, out has room for whole registers of Float32 past its
+/// last output, which then take the +0 of the lanes past it.
 template <Int64 Registers>
-void AccumulateExactTiles(const Int16* lb, Int64 count, const Int16* s, Int64 taps, Float32* out, bool fresh) {
+void AccumulateExactTiles(const Int16* lb, Int64 count, const Int16* s, Int64 taps, Float32* out, bool fresh,
+                          bool padded) {
   using V = simd::Doubles;
   constexpr Int64 W = Int64(simd::Lanes<Float64>), Tile = Registers * W, Chunk = 256 / Tile * Tile;
-  static_assert(Chunk % Tile == 0 && Int64(simd::Lanes<Int16>) == 4 * W);
+  static_assert(Chunk % Tile == 0 && Int64(simd::Lanes<Int16>) == 4 * W && Registers % 2 == 0);
   using Rounded = simd::Vector<Float32, size_t(W)>;
   Float64 tap[MaxExactTaps];
   for (Int64 m = 0; m < taps; ++m) tap[m] = s[m];
@@ -70,13 +72,20 @@ void AccumulateExactTiles(const Int16* lb, Int64 count, const Int16* s, Int64 ta
       for (Int64 m = std::max<Int64>(0, t - count + 1), last = std::min(taps - 1, t + Tile - 1); m <= last; ++m) {
         const V factor = simd::Broadcast<V>(tap[m]);
         const Float64* x = samples + (t - first) + (taps - 1) - m;
+        // Register r holds outputs t + r·W + j, which meet tap m where 0 <= t + r·W + j - m < count for some lane j.
+        const Int64 below = m - t - (W - 1), above = m - t + count - 1;
         for (Int64 r = 0; r < Registers; ++r) {
+          if (r * W < below || r * W > above) continue;
           const V sum = acc[r] + factor * simd::Load(x + r * W);
           acc[r] = __builtin_convertvector(__builtin_convertvector(sum, Rounded), V);
         }
       }
       for (Int64 r = 0; r < Registers; ++r) {
-        if (r * W + W <= valid) {
+        if (padded && r % 2 == 0 && r * W < valid) {
+          // Two registers as one of Float32, which a load of the whole register can then take from the store.
+          simd::Store(out + t + r * W, simd::ToFloats(acc[r], acc[r + 1]));
+          ++r;
+        } else if (r * W + W <= valid) {
           simd::StoreDoubles(out + t + r * W, acc[r]);
         } else {
           for (Int64 j = 0; j < W; ++j) {
@@ -89,19 +98,21 @@ void AccumulateExactTiles(const Int16* lb, Int64 count, const Int16* s, Int64 ta
 }
 
 /// Tiles of four, six or eight registers, the least that holds all outputs.
-inline void AccumulateExact(const Int16* lb, Int64 count, const Int16* s, Int64 taps, Float32* out, bool fresh) {
+inline void AccumulateExact(const Int16* lb, Int64 count, const Int16* s, Int64 taps, Float32* out, bool fresh,
+                            bool padded) {
   constexpr Int64 W = Int64(simd::Lanes<Float64>);
   const Int64 registers = (count + taps - 1 + W - 1) / W;
-  if (registers <= 4) return AccumulateExactTiles<4>(lb, count, s, taps, out, fresh);
-  if (registers <= 6) return AccumulateExactTiles<6>(lb, count, s, taps, out, fresh);
-  AccumulateExactTiles<8>(lb, count, s, taps, out, fresh);
+  if (registers <= 4) return AccumulateExactTiles<4>(lb, count, s, taps, out, fresh, padded);
+  if (registers <= 6) return AccumulateExactTiles<6>(lb, count, s, taps, out, fresh, padded);
+  AccumulateExactTiles<8>(lb, count, s, taps, out, fresh, padded);
 }
 
 /// Outputs n of the product of a block lb (count values) with s (taps values) added into out[0 .. count+taps-2], each
 /// output adding its products by increasing index of s in its own precision T (16-bit data: Float32 values summed as
 /// float(double(acc) + exact product)). With `fresh` each output starts from +0 instead, and out is only written.
+/// `padded` allows the 16-bit sums to write whole registers of +0 past the last output, for which out has room.
 template <bool ExactProducts, class In, class T>
-void AccumulateBlock(const In* lb, Int64 count, const In* s, Int64 taps, T* out, bool fresh) {
+void AccumulateBlock(const In* lb, Int64 count, const In* s, Int64 taps, T* out, bool fresh, bool padded = false) {
   const auto term = [](T acc, In a, In b) {
     if constexpr (ExactProducts) {
       return T(Float64(acc) + Float64(a) * Float64(b));
@@ -118,7 +129,8 @@ void AccumulateBlock(const In* lb, Int64 count, const In* s, Int64 taps, T* out,
   };
   if constexpr (ExactProducts && std::same_as<In, Int16> && std::same_as<T, Float32>) {
     // A few products cost less one by one than the set-up of a tile.
-    if (taps <= MaxExactTaps && count * taps > FewProducts) return AccumulateExact(lb, count, s, taps, out, fresh);
+    if (taps <= MaxExactTaps && count * taps > FewProducts)
+      return AccumulateExact(lb, count, s, taps, out, fresh, fresh && padded);
   }
   Int64 n = 0;
   // Where every tap has a sample, a tile of outputs is held in registers over all taps.

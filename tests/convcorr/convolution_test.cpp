@@ -152,6 +152,27 @@ TEST(Conv16s, DirectSumsRoundInSinglePrecisionAfterEveryProduct) {
   }
 }
 
+// Short results are rounded a register at a time, long ones by the conversion: the sizes on both sides of that bound
+// and of a register, with sums past the Int32 range and scale factors from a factor of infinity to one of 0.
+TEST(Conv16s, ShortAndLongResultsScaleAndSaturateAlike) {
+  const std::vector<Int16> noise = Noise<Int16>(141, 9);
+  const std::vector<Int16> highs(141, 32767), lows(141, -32768);
+  for (auto [n1, n2] : {std::pair{1, 1}, {2, 2}, {3, 2}, {3, 3}, {5, 4}, {7, 3}, {9, 9}, {140, 11}, {141, 11}}) {
+    for (const auto& [a, b] : {std::pair{&noise, &highs}, {&highs, &highs}, {&highs, &lows}}) {
+      const std::vector<Int16> x(a->begin(), a->begin() + n1), y(b->begin(), b->begin() + n2);
+      for (int scaleFactor : {-200, -40, -1, 0, 1, 15, 31, 40, 200}) {
+        // Guards past the end: a register of results must not be stored whole past it.
+        const size_t len = size_t(n1 + n2 - 1);
+        std::vector<Int16> z(len + 16, 7);
+        ASSERT_EQ(vrksConv_16s_Sfs(x.data(), n1, y.data(), n2, z.data(), scaleFactor), StatusOk);
+        EXPECT_EQ(std::vector<Int16>(z.begin(), z.begin() + ptrdiff_t(len)), DirectConv16s(x, y, scaleFactor))
+            << n1 << " by " << n2 << " at " << scaleFactor;
+        EXPECT_EQ(std::vector<Int16>(z.begin() + ptrdiff_t(len), z.end()), std::vector<Int16>(16, 7));
+      }
+    }
+  }
+}
+
 TEST(ConvBiased, GivesAWindowOfTheConvolution) {
   const std::vector<Float32> a = Noise<Float32>(4, 7), x = Noise<Float32>(45, 8);
   std::vector<Float32> y(41);

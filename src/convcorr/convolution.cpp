@@ -1,6 +1,5 @@
 // Linear convolution, windowed convolution and the short cyclic convolutions.
 #include <algorithm>
-#include <cstring>
 #include <utility>
 
 #include "common/algorithm.h"
@@ -47,44 +46,24 @@ StatusCode Conv(const T* src1, int len1, const T* src2, int len2, T* dst) {
   return ConvolveFFTAllocating(in.l, in.L, in.s, in.S, dst);
 }
 
-/// The sums of a short call to Int16 by the conversion's rule, a register at a time: sum·2^-scaleFactor, the factor
-/// rounded to Float32, a NaN to 0, limited at the top, rounded to nearest with ties to even and packed with
-/// saturation. sums holds whole registers, with zeros past count.
-void NarrowShort(const Float32* sums, Int16* dst, Int64 count, int scaleFactor) {
-  using simd::Floats, simd::Ints;
-  constexpr Int64 W = Int64(simd::Lanes<Float32>);
-  const Floats factor = simd::Broadcast<Floats>(Float32(PowerOfTwo(-Int64{scaleFactor})));
-  const Floats high = simd::Broadcast<Floats>(Float32(Highest<Int16>));
-  for (Int64 i = 0; i < count; i += W) {
-    const Floats y = simd::Load(sums + i) * factor;
-    const Ints rounded = simd::RoundToInts(simd::Min(Floats(Ints(y) & Ints(y == y)), high));
-    const auto packed = simd::PackSaturated<Int16>(rounded, rounded);
-    std::memcpy(dst + i, &packed, size_t(std::min(W, count - i)) * sizeof(Int16));
-  }
-}
-
 StatusCode Conv16s(const Int16* src1, int len1, const Int16* src2, int len2, Int16* dst, int scaleFactor) {
   if (AnyNull(src1, src2, dst)) return StatusNullPointer;
   if (len1 < 1 || len2 < 1) return StatusBadLength;
   const Operands<Int16> in = Order(src1, len1, src2, len2);
   if (ConvBySizeFFT(in.L, in.S)) return ConvolveFFTAllocating16s(in.l, in.L, in.s, in.S, dst, scaleFactor);
   // The direct sums in single precision, each product exact, in a temporary of the call, then scaled into dst. A
-  // short one is converted here in whole registers, with zeros past its end, which costs less than the conversion's
-  // set-up and tail.
+  // short one is one block, whose sums may fill whole registers past its end, for which the temporary has room.
   const Int64 dstLen = in.L + in.S - 1;
-  constexpr Int64 Short = 150, W = Int64(simd::Lanes<Float32>);
-  const Int64 whole = AlignUp(dstLen, W);
-  const Owned<Float32> sums(dstLen <= Short ? whole : dstLen);
+  constexpr Int64 Short = 150;
+  const bool single = dstLen <= Short;
+  const Owned<Float32> sums(single ? AlignUp(dstLen, Int64(simd::Lanes<Float32>)) : dstLen);
   if (!sums) return StatusNoMemory;
-  if (dstLen > Short) {
+  if (single) {
+    AccumulateBlock<true>(in.l, in.L, in.s, in.S, sums.Get(), true, true);
+  } else {
     DirectConvolution<true>(in.l, in.L, in.s, in.S, sums.Get());
-    ConvertNearest(sums.Get(), dst, size_t(dstLen), scaleFactor);
-    return StatusOk;
   }
-  // One block. The last register is zeroed first, and the sums then fill it up to dstLen, or write it whole.
-  simd::Store(sums.Get() + whole - W, simd::Floats{});
-  AccumulateBlock<true>(in.l, in.L, in.s, in.S, sums.Get(), true, true);
-  NarrowShort(sums.Get(), dst, dstLen, scaleFactor);
+  ConvertNearest(sums.Get(), dst, size_t(dstLen), scaleFactor);
   return StatusOk;
 }
 

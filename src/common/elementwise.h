@@ -62,16 +62,6 @@ namespace detail {
 template <size_t N, class Source>
 struct BlockSource;
 
-/// The 8 bytes at p as a word, in memory order.
-template <size_t Bytes = 8>
-[[gnu::always_inline]] inline UInt64 WordAt(const unsigned char* p) {
-  std::conditional_t<Bytes == 8, UInt64,
-                     std::conditional_t<Bytes == 4, UInt32, std::conditional_t<Bytes == 2, UInt16, UInt8>>>
-      w;
-  std::memcpy(&w, p, Bytes);
-  return w;
-}
-
 /// The `count` (1 to N) elements at `elements`, then copies of the first of them: the last few elements of a loop,
 /// padded with nothing irregular. The block is written a register at a time, each composed of 64-bit words read
 /// from the elements, so that the kernel's loads take their bytes from one store each: loads of a block built by
@@ -86,37 +76,39 @@ template <size_t N, class T>
     for (size_t i = 1; i < N; ++i)
       if (i < count) block[i] = elements[i];
   } else {
-    const auto* src = reinterpret_cast<const unsigned char*>(elements);
+    const UInt8* src = AsBytes(elements);
+    using Element = std::conditional_t<S == 8, UInt64,
+                                       std::conditional_t<S == 4, UInt32, std::conditional_t<S == 2, UInt16, UInt8>>>;
     const size_t valid = count * S;
     // The padding word at an even and at an odd word: the first element repeated.
     UInt64 pattern[2];
     if constexpr (S == 16) {
-      pattern[0] = WordAt(src), pattern[1] = WordAt(src + 8);
+      pattern[0] = ReadUnaligned<UInt64>(src), pattern[1] = ReadUnaligned<UInt64>(src + 8);
     } else {
       constexpr UInt64 repeat = S == 8   ? 1
                                 : S == 4 ? 0x0000'0001'0000'0001
                                 : S == 2 ? 0x0001'0001'0001'0001
                                          : 0x0101'0101'0101'0101;
-      pattern[0] = pattern[1] = WordAt<S>(src) * repeat;
+      pattern[0] = pattern[1] = ReadUnaligned<Element>(src) * repeat;
     }
     using Register = typename simd::VectorOf<UInt64, Chunk / 8>::Type;
     [&]<size_t... C>(std::index_sequence<C...>) {
       const auto word = [&](size_t w) -> UInt64 {
         const size_t at = 8 * w;
-        if (at + 8 <= valid) return WordAt(src + at);
+        if (at + 8 <= valid) return ReadUnaligned<UInt64>(src + at);
         const UInt64 pad = pattern[w % 2];
         if (at >= valid) return pad;
         // The word holds the last r elements' bytes, then padding: valid is a whole number of elements.
         const size_t r = valid - at;
         UInt64 low;
         if (valid >= 8) {
-          low = WordAt(src + valid - 8) >> (8 * (8 - r));
+          low = ReadUnaligned<UInt64>(src + valid - 8) >> (8 * (8 - r));
         } else {
           size_t k = 0;
           low = 0;
-          if (r & 4) low = WordAt<4>(src), k = 4;
-          if (r & 2) low |= WordAt<2>(src + k) << (8 * k), k += 2;
-          if (r & 1) low |= WordAt<1>(src + k) << (8 * k);
+          if (r & 4) low = ReadUnaligned<UInt32>(src), k = 4;
+          if (r & 2) low |= UInt64{ReadUnaligned<UInt16>(src + k)} << (8 * k), k += 2;
+          if (r & 1) low |= UInt64{src[k]} << (8 * k);
         }
         const UInt64 mask = (UInt64{1} << (8 * r)) - 1;
         return low | (pad & ~mask);
@@ -125,7 +117,7 @@ template <size_t N, class T>
           [&] {
             Register chunk{};
             for (size_t j = 0; j < Chunk / 8; ++j) chunk[j] = word(C * (Chunk / 8) + j);
-            std::memcpy(reinterpret_cast<unsigned char*>(block.data()) + C * Chunk, &chunk, Chunk);
+            WriteUnaligned(AsBytes(block.data()) + C * Chunk, chunk);
           }(),
           ...);
     }
@@ -138,8 +130,8 @@ template <size_t N, class T>
 /// stores take them from those stores, where loads of single elements would each wait for them, and a call to copy
 /// memory costs a short vector more than the words.
 inline void CopyShort(void* dst, const void* src, size_t bytes) {
-  auto* to = static_cast<unsigned char*>(dst);
-  const auto* from = static_cast<const unsigned char*>(src);
+  UInt8* to = AsBytes(dst);
+  const UInt8* from = AsBytes(src);
   if (bytes >= 8) {
     // Whole words, the last of them ending with the bytes.
     for (size_t at = 0; at + 8 < bytes; at += 8) std::memcpy(to + at, from + at, 8);

@@ -14,7 +14,7 @@
 namespace vrks::bench {
 namespace {
 
-using sse2::At, sse2::Loop, sse2::V;
+using sse2::At, sse2::Load, sse2::Loop, sse2::V;
 
 /// y + x of Int32 lanes with saturation.
 V AddSaturated32(V x, V y) {
@@ -312,6 +312,52 @@ void IntegerCases() {
   complexFamily(
       "MulC_16sc_Sfs", [=](int sf) { vrksMulC_16sc_Sfs(xc, cc, zc, Len / 2, sf); },
       [=](int k, int bits) { return sse2::ComplexProducts16(At(x, k), ccParts, bits); });
+
+  // Complex Int32 products: each part is a sum of two exact 64-bit products, rounded and saturated in 64-bit lanes.
+  const auto* c32a = reinterpret_cast<const ComplexInt32*>(i32);
+  const auto* c32b = reinterpret_cast<const ComplexInt32*>(j32);
+  const ComplexInt32 cc32 = {i32[0], i32[1]};
+  const auto complexProducts32 = [](V a, V b) {
+    return [=](int bits) {
+      V re, im;
+      sse2::ComplexProducts32(a, b, re, im);
+      if (bits == 0) return sse2::Saturated64(re, im);
+      const sse2::RoundEvenExact64 round(bits);
+      return sse2::Saturated64(round(re), round(im));
+    };
+  };
+  const auto complex32Family = [=](const std::string& name, auto ours, auto peer) {
+    Regions(
+        name, 3, 64, k32, ours, [=](int k) { return peer(k, 0); }, peer);
+    AlsoAt(name, 40, k32, ours, peer);
+  };
+  complex32Family(
+      "Mul_32sc_Sfs", [=](int sf) { vrksMul_32sc_Sfs(c32a, c32b, complexOut, Len / 2, sf); },
+      [=](int k, int bits) { return complexProducts32(At(i32, k), At(j32, k))(bits); });
+  complex32Family(
+      "MulC_32sc_Sfs", [=](int sf) { vrksMulC_32sc_Sfs(c32a, cc32, complexOut, Len / 2, sf); },
+      [=](int k, int bits) {
+        return complexProducts32(At(i32, k), _mm_set_epi32(cc32.im, cc32.re, cc32.im, cc32.re))(bits);
+      });
+
+  // Bytes widened to UInt16, where their sums and products are exact.
+  UInt16* w16 = Array<UInt16>();
+  const auto widened = [=](auto combine) {
+    return [=] {
+      const V zero = _mm_setzero_si128();
+      for (int i = 0; i < Opaque(Len); i += 16) {
+        const V a = Load(p + i), b = Load(q + i);
+        const V low = combine(_mm_unpacklo_epi8(b, zero), _mm_unpacklo_epi8(a, zero));
+        const V high = combine(_mm_unpackhi_epi8(b, zero), _mm_unpackhi_epi8(a, zero));
+        sse2::Store(w16 + i, low);
+        sse2::Store(w16 + i + 8, high);
+      }
+    };
+  };
+  Compare("Add_8u16u", Timed([=] { vrksAdd_8u16u(p, q, w16, Len); }), "SSE2 loop",
+          Timed(widened([](V b, V a) { return _mm_add_epi16(b, a); })));
+  Compare("Mul_8u16u", Timed([=] { vrksMul_8u16u(p, q, w16, Len); }), "SSE2 loop",
+          Timed(widened([](V b, V a) { return _mm_mullo_epi16(b, a); })));
 
   Compare("Abs_16s", Timed([=] { vrksAbs_16s(x, z, Len); }), "SSE2 loop", Timed([=] {
             Loop(z, Len, [=](int k) {

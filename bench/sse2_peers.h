@@ -196,6 +196,21 @@ inline V ComplexProducts16(V x, V y, int bits) {
   return _mm_packs_epi32(low, high);
 }
 
+/// The parts of complex products of interleaved Int32 values as Int64 lanes, re = ar·br - ai·bi and im = ar·bi +
+/// ai·br of both elements, with the one imaginary part of 2^63 held as 2^63 - 1. As in Products32, each signed
+/// product is the unsigned one less 2^32 times a correction, here taken for both products of a part at once.
+inline void ComplexProducts32(V x, V y, V& re, V& im) {
+  const V xOdd = _mm_srli_epi64(x, 32), yOdd = _mm_srli_epi64(y, 32), xSign = _mm_srai_epi32(x, 31);
+  const V swapped = _mm_shuffle_epi32(y, _MM_SHUFFLE(2, 3, 0, 1)), upper = _mm_set_epi32(-1, 0, -1, 0);
+  const V c = _mm_add_epi32(_mm_and_si128(xSign, y), _mm_and_si128(_mm_srai_epi32(y, 31), x));
+  const V d = _mm_add_epi32(_mm_and_si128(xSign, swapped), _mm_and_si128(_mm_srai_epi32(swapped, 31), x));
+  const V reCorrection = _mm_sub_epi32(_mm_slli_epi64(c, 32), _mm_and_si128(c, upper));
+  const V imCorrection = _mm_add_epi32(_mm_slli_epi64(d, 32), _mm_and_si128(d, upper));
+  re = _mm_sub_epi64(_mm_sub_epi64(_mm_mul_epu32(x, y), _mm_mul_epu32(xOdd, yOdd)), reCorrection);
+  const V wrapped = _mm_sub_epi64(_mm_add_epi64(_mm_mul_epu32(x, yOdd), _mm_mul_epu32(xOdd, y)), imCorrection);
+  im = _mm_sub_epi64(wrapped, _mm_srli_epi64(_mm_cmpeq_epi32(wrapped, _mm_set1_epi32(Lowest<Int32>)), 63));
+}
+
 // Three-byte integers, four to the lower 12 bytes of a register.
 
 /// The four values of a group, each in the upper 24 bits of its lane.

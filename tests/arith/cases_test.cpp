@@ -313,6 +313,34 @@ TEST(ScaledCases, UnscaledFormsSaturateOrAreExact) {
   EXPECT_EQ(w, z);
 }
 
+// Every pair of bytes, at every length to 40 and at an offset of 0 or 1, so that each pair meets every position of
+// the loop's blocks and tails.
+TEST(ScaledCases, WideningByteFormsAreExactForEveryPair) {
+  std::vector<UInt8> x(1 << 16), y(1 << 16);
+  for (size_t i = 0; i < x.size(); ++i) x[i] = UInt8(i), y[i] = UInt8(i >> 8);
+  std::vector<UInt16> sums(x.size()), products(x.size());
+  ASSERT_EQ(vrksAdd_8u16u(x.data(), y.data(), sums.data(), Length(sums)), StatusOk);
+  ASSERT_EQ(vrksMul_8u16u(x.data(), y.data(), products.data(), Length(products)), StatusOk);
+  for (size_t i = 0; i < x.size(); ++i) {
+    ASSERT_EQ(sums[i], x[i] + y[i]) << +x[i] << " + " << +y[i];
+    ASSERT_EQ(products[i], x[i] * y[i]) << +x[i] << " · " << +y[i];
+  }
+  for (const size_t offset : {0, 1}) {
+    for (size_t len = 1; len <= 40; ++len) {
+      const size_t first = 251 * len % 65000;
+      std::vector<UInt8> a(x.begin() + first, x.begin() + first + offset + len);
+      std::vector<UInt8> b(y.begin() + first, y.begin() + first + offset + len);
+      std::vector<UInt16> d(offset + len), e(offset + len);
+      ASSERT_EQ(vrksAdd_8u16u(a.data() + offset, b.data() + offset, d.data() + offset, int(len)), StatusOk);
+      ASSERT_EQ(vrksMul_8u16u(a.data() + offset, b.data() + offset, e.data() + offset, int(len)), StatusOk);
+      for (size_t i = offset; i < offset + len; ++i) {
+        ASSERT_EQ(d[i], a[i] + b[i]) << len << " elements at offset " << offset;
+        ASSERT_EQ(e[i], a[i] * b[i]) << len << " elements at offset " << offset;
+      }
+    }
+  }
+}
+
 TEST(ScaledCases, ComplexSumsTestTheLengthFirst) {
   EXPECT_EQ(vrksAdd_16sc_Sfs(nullptr, nullptr, nullptr, 0, 0), StatusBadLength);
   EXPECT_EQ(vrksSub_32sc_ISfs(nullptr, nullptr, 0, 0), StatusBadLength);

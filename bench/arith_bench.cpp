@@ -340,6 +340,49 @@ void IntegerCases() {
         return complexProducts32(At(i32, k), _mm_set_epi32(cc32.im, cc32.re, cc32.im, cc32.re))(bits);
       });
 
+  // Sums of 64-bit integers need 65 bits: saturated at sf 0 and below, halved above.
+  const Int64* i64 = Array<Int64>(Len / 2, 12);
+  const Int64* j64 = Array<Int64>(Len / 2, 13);
+  Int64* k64 = Array<Int64>(Len / 2);
+  const Int64 c64 = i64[0];
+  const UInt64* u64 = Array<UInt64>(Len / 2, 14);
+  UInt64* w64 = Array<UInt64>(Len / 2);
+  const UInt64 d64 = u64[0];
+  const auto sums64 = [=](const std::string& name, auto ours, auto* dst, auto first, auto second, int allZero,
+                          auto unsignedness) {
+    constexpr bool Unsigned = decltype(unsignedness)::value;
+    const auto sat = [=](int k) { return sse2::AddSaturated64<Unsigned>(first(k), second(k)); };
+    const std::string peer = "SSE2 loop";
+    Compare(name + ", sf 0", Timed([=] { ours(0); }), peer, Timed([=] { Loop(dst, Len / 2, sat); }));
+    for (const int positive : {3, 40}) {
+      Compare(name + ", sf " + std::to_string(positive), Timed([=] { ours(positive); }), peer, Timed([=] {
+                const sse2::ScaledSum64<Unsigned> scaled(Opaque(positive));
+                Loop(dst, Len / 2, [&](int k) { return scaled(first(k), second(k)); });
+              }));
+    }
+    for (const int negative : {1, 40}) {
+      Compare(name + ", sf -" + std::to_string(negative), Timed([=] { ours(-negative); }), peer, Timed([=] {
+                const sse2::ShiftLeft64<Unsigned> left(Opaque(negative));
+                Loop(dst, Len / 2, [&](int k) { return left(sat(k)); });
+              }));
+    }
+    if constexpr (!Unsigned) {
+      Compare(name + ", sf -64 (saturated)", Timed([=] { ours(-64); }), peer,
+              Timed([=] { Loop(dst, Len / 2, [&](int k) { return sse2::SignLimits64(sat(k)); }); }));
+    }
+    Compare(name + ", sf " + std::to_string(allZero) + " (all 0)", Timed([=] { ours(allZero); }), peer,
+            Timed([=] { Loop(dst, Len / 2, [](int) { return _mm_setzero_si128(); }); }));
+  };
+  sums64(
+      "Add_64s_Sfs", [=](int sf) { vrksAdd_64s_Sfs(i64, j64, k64, Len / 2, sf); }, k64,
+      [=](int k) { return At(i64, k); }, [=](int k) { return At(j64, k); }, 64, std::false_type{});
+  sums64(
+      "AddC_64s_Sfs", [=](int sf) { vrksAddC_64s_Sfs(i64, c64, k64, Len / 2, sf, RoundNearestEven); }, k64,
+      [=](int k) { return At(i64, k); }, [=](int) { return _mm_set1_epi64x(c64); }, 66, std::false_type{});
+  sums64(
+      "AddC_64u_Sfs", [=](int sf) { vrksAddC_64u_Sfs(u64, d64, w64, Len / 2, sf, RoundNearestEven); }, w64,
+      [=](int k) { return At(u64, k); }, [=](int) { return _mm_set1_epi64x(Int64(d64)); }, 66, std::true_type{});
+
   // Bytes widened to UInt16, where their sums and products are exact.
   UInt16* w16 = Array<UInt16>();
   const auto widened = [=](auto combine) {

@@ -300,6 +300,38 @@ struct LikeLanes {
   }
 };
 
+/// Sums of two Int64 or two UInt64 vectors, each source a pointer or a Constant, for TransformScaled: they need 65
+/// bits, and are given halved.
+template <class T>
+struct WideSums {
+  static constexpr bool Halved = true;
+  using Wide = T;
+  static constexpr Int128 Largest = Int128(Highest<T>) + Int128(Highest<T>);
+  static constexpr Int128 Least = Int128(Lowest<T>) + Int128(Lowest<T>);
+  using Lanes = simd::Vector<T>;
+  using Bits = simd::Vector<UInt64>;
+
+  /// floor((x + y) / 2) is the sum of the halves and of what both lose.
+  [[gnu::always_inline]] auto Exact(const T* a, const T* b) const {
+    const Lanes x = simd::Load(a), y = simd::Load(b);
+    return std::array{HalvedLanes<Lanes>{(x >> 1) + (y >> 1) + (x & y & 1), (x ^ y) & 1}};
+  }
+
+  [[gnu::always_inline]] Lanes Saturated(const T* a, const T* b) const {
+    const Bits x = Bits(simd::Load(a)), y = Bits(simd::Load(b)), sum = x + y;
+    if constexpr (std::is_signed_v<T>) {
+      // The wrapped sum, and in the lanes that overflowed, whose sign differs from that of both terms, the limit on
+      // their side.
+      const Bits overflowed = Bits(Lanes((x ^ sum) & (y ^ sum)) >> 63);
+      const Bits limit = Bits(Lanes(y) >> 63) ^ UInt64 { Highest<T> };
+      return Lanes((sum & ~overflowed) | (limit & overflowed));
+    } else {
+      // A carry out of the top bit: both top bits set, or one and not the sum's.
+      return Lanes(sum | (0 - (((x & y) | ((x | y) & ~sum)) >> 63)));
+    }
+  }
+};
+
 namespace detail {
 
 template <class Op, class A, class B, class D>
@@ -483,6 +515,9 @@ void CombineUnchecked(SA a, SB b, D* dst, size_t count, Scaling... scaleFactor) 
     TransformBlocks<8, Few>(dst + whole, count - whole, ComplexFloat32Product<Conjugated, 8>{},
                             ComplexFloat32Product<Conjugated, Few>{}, detail::Advanced(a, whole),
                             detail::Advanced(b, whole));
+  } else if constexpr (std::same_as<Op, Sum> &&
+                       (std::same_as<A, Int64> || std::same_as<A, UInt64>)&&std::same_as<A, B> && std::same_as<A, D>) {
+    TransformScaled<D, Rounding>(dst, count, Int64{scaleFactor...}, WideSums<D>{}, a, b);
   } else if constexpr (detail::OnLikeLanes<Op, A, B, D>) {
     TransformScaled<D, Rounding>(dst, count, Int64{scaleFactor...}, LikeLanes<Op, A>{}, a, b);
   } else if constexpr (std::same_as<Op, Product> && std::same_as<A, Int32> && std::same_as<B, ComplexInt32> &&

@@ -314,7 +314,7 @@ struct WideSums {
   /// floor((x + y) / 2) is the sum of the halves and of what both lose.
   [[gnu::always_inline]] auto Exact(const T* a, const T* b) const {
     const Lanes x = simd::Load(a), y = simd::Load(b);
-    return std::array{HalvedLanes<Lanes>{(x >> 1) + (y >> 1) + (x & y & 1), (x ^ y) & 1}};
+    return std::array{HalvedLanes<Lanes>{(x >> 1) + (y >> 1) + (x & y & 1), Lanes(Bits(x) + Bits(y))}};
   }
 
   [[gnu::always_inline]] Lanes Saturated(const T* a, const T* b) const {

@@ -25,8 +25,8 @@ namespace vrks {
 //   wherever the rule saturates before it scales, which it does for scale factors of 0 and below;
 //   and NonNegative, true where no exact result is negative.
 // An operation whose exact results need one bit more than the lanes of D, which is Int64 or UInt64 (the sums of two
-// of them), has Halved instead of MaxMagnitude: Exact gives each result t as HalvedLanes of D, floor(t / 2) and the
-// lowest bit of t; Largest and Least bound t as Int128; and Saturated is required.
+// of them), has Halved instead of MaxMagnitude: Exact gives each result t as HalvedLanes of D; Largest and Least bound
+// t as Int128; and Saturated is required.
 
 namespace detail {
 
@@ -94,10 +94,10 @@ template <simd::IsVector V>
 
 }  // namespace detail
 
-/// Results one bit wider than the lanes: t = 2 · halves + lowest, lowest being 0 or 1.
+/// Results t one bit wider than the lanes: floor(t / 2), and t modulo 2^width, whose lowest bit completes t.
 template <simd::IsVector V>
 struct HalvedLanes {
-  V halves, lowest;
+  V halves, wrapped;
 };
 
 // The regions of the scale factor. Apply<D>(exact) takes lanes of any integer type that holds D's range and gives
@@ -208,37 +208,34 @@ struct BySign {
       }
     }
   }
-  /// t has the sign of halves | lowest, and is 0 where that is.
+  /// t has the sign of its halves with its lowest bit set in them, and is 0 where that is.
   template <class D, simd::IsVector V>
   [[gnu::always_inline]] V Apply(HalvedLanes<V> t) const {
-    return Apply<D>(t.halves | t.lowest);
+    return Apply<D>(t.halves | (t.wrapped & 1));
   }
   Int64 positive, negative;
 };
 
-/// A scale factor from 1 to 65 for results one bit wider than the lanes. t modulo 2^64, which the lanes hold, has
-/// every bit below the first one shifted out; at 65, that first one is the top bit of the halves.
-template <class Rounding>
+/// A scale factor from 1 to 64 for results one bit wider than the lanes, whose wrapped values hold every bit below
+/// the first one shifted out; with Beyond, a scale factor of 65, where that first one is the top bit of the halves.
+template <class Rounding, bool Beyond = false>
 struct HalvedShiftedRight {
   static constexpr bool Narrowable = false;
-  explicit HalvedShiftedRight(int bits)
-      : shift(std::min(bits - 1, 63)),
-        inLanes(bits <= 64),
-        fromSign(bits > 64),
-        rest(bits <= 64 ? (UInt64{1} << (bits - 1)) - 1 : ~UInt64{0}) {}
+  explicit HalvedShiftedRight(int bits) : shift(bits - 1), rest(Beyond ? ~UInt64{0} : (UInt64{1} << shift) - 1) {}
   template <class D, simd::IsVector V>
   [[gnu::always_inline]] V Apply(HalvedLanes<V> t) const {
     using U = detail::UnsignedLanes<V>;
-    const U halves = U(t.halves), wrapped = (halves << 1) | U(t.lowest);
-    // Halves shifted by 64: signed ones give their sign, as by 63, and unsigned ones 0.
-    const V floor = std::is_signed_v<simd::Lane<V>> ? t.halves >> shift : V((halves >> shift) & (0 - inLanes));
-    const U half = ((wrapped >> shift) & inLanes) | ((halves >> 63) & fromSign);
-    const U negative = std::is_signed_v<simd::Lane<V>> ? halves >> 63 : U{};
+    constexpr bool Signed = std::is_signed_v<simd::Lane<V>>;
+    const U halves = U(t.halves), wrapped = U(t.wrapped);
+    // Beyond, the quotient rounded down is the sign.
+    const V floor = !Beyond ? t.halves >> shift : Signed ? t.halves >> 63 : V{};
+    const U half = Beyond ? halves >> 63 : (wrapped >> shift) & 1;
+    const U negative = Signed ? halves >> 63 : U{};
     const U carry = Rounding::Carry(U(floor), half, detail::NonZero(wrapped & rest), negative);
     return floor + V(carry & 1);
   }
   int shift;
-  UInt64 inLanes, fromSign, rest;
+  UInt64 rest;
 };
 
 namespace detail {
@@ -345,6 +342,7 @@ template <class D, class Rounding = HalfToEven, class Op, class... Sources>
     if (Scale<D, Rounding>(Op::Largest, scaleFactor) == 0 && Scale<D, Rounding>(Op::Least, scaleFactor) == 0)
       return Zero(dst, count);
     if (scaleFactor > BitWidth<W> + 1) return bySign();
+    if (scaleFactor > BitWidth<W>) return run(HalvedShiftedRight<Rounding, true>{int(scaleFactor)});
     return run(HalvedShiftedRight<Rounding>{int(scaleFactor)});
   } else {
     constexpr Int64 Max = Op::MaxMagnitude;

@@ -14,7 +14,7 @@
 namespace vrks::bench {
 namespace {
 
-using sse2::At, sse2::Loop, sse2::V;
+using sse2::At, sse2::Load, sse2::Loop, sse2::V;
 
 /// y + x of Int32 lanes with saturation.
 V AddSaturated32(V x, V y) {
@@ -312,6 +312,95 @@ void IntegerCases() {
   complexFamily(
       "MulC_16sc_Sfs", [=](int sf) { vrksMulC_16sc_Sfs(xc, cc, zc, Len / 2, sf); },
       [=](int k, int bits) { return sse2::ComplexProducts16(At(x, k), ccParts, bits); });
+
+  // Complex Int32 products: each part is a sum of two exact 64-bit products, rounded and saturated in 64-bit lanes.
+  const auto* c32a = reinterpret_cast<const ComplexInt32*>(i32);
+  const auto* c32b = reinterpret_cast<const ComplexInt32*>(j32);
+  const ComplexInt32 cc32 = {i32[0], i32[1]};
+  const auto complexProducts32 = [](V a, V b) {
+    return [=](int bits) {
+      V re, im;
+      sse2::ComplexProducts32(a, b, re, im);
+      if (bits == 0) return sse2::Saturated64(re, im);
+      const sse2::RoundEvenExact64 round(bits);
+      return sse2::Saturated64(round(re), round(im));
+    };
+  };
+  const auto complex32Family = [=](const std::string& name, auto ours, auto peer) {
+    Regions(
+        name, 3, 64, k32, ours, [=](int k) { return peer(k, 0); }, peer);
+    AlsoAt(name, 40, k32, ours, peer);
+  };
+  complex32Family(
+      "Mul_32sc_Sfs", [=](int sf) { vrksMul_32sc_Sfs(c32a, c32b, complexOut, Len / 2, sf); },
+      [=](int k, int bits) { return complexProducts32(At(i32, k), At(j32, k))(bits); });
+  complex32Family(
+      "MulC_32sc_Sfs", [=](int sf) { vrksMulC_32sc_Sfs(c32a, cc32, complexOut, Len / 2, sf); },
+      [=](int k, int bits) {
+        return complexProducts32(At(i32, k), _mm_set_epi32(cc32.im, cc32.re, cc32.im, cc32.re))(bits);
+      });
+
+  // Sums of 64-bit integers need 65 bits: saturated at sf 0 and below, halved above.
+  const Int64* i64 = Array<Int64>(Len / 2, 12);
+  const Int64* j64 = Array<Int64>(Len / 2, 13);
+  Int64* k64 = Array<Int64>(Len / 2);
+  const Int64 c64 = i64[0];
+  const UInt64* u64 = Array<UInt64>(Len / 2, 14);
+  UInt64* w64 = Array<UInt64>(Len / 2);
+  const UInt64 d64 = u64[0];
+  const auto sums64 = [=](const std::string& name, auto ours, auto* dst, auto first, auto second, int allZero,
+                          auto unsignedness) {
+    constexpr bool Unsigned = decltype(unsignedness)::value;
+    const auto sat = [=](int k) { return sse2::AddSaturated64<Unsigned>(first(k), second(k)); };
+    const std::string peer = "SSE2 loop";
+    Compare(name + ", sf 0", Timed([=] { ours(0); }), peer, Timed([=] { Loop(dst, Len / 2, sat); }));
+    for (const int positive : {3, 40}) {
+      Compare(name + ", sf " + std::to_string(positive), Timed([=] { ours(positive); }), peer, Timed([=] {
+                const sse2::ScaledSum64<Unsigned> scaled(Opaque(positive));
+                Loop(dst, Len / 2, [&](int k) { return scaled(first(k), second(k)); });
+              }));
+    }
+    for (const int negative : {1, 40}) {
+      Compare(name + ", sf -" + std::to_string(negative), Timed([=] { ours(-negative); }), peer, Timed([=] {
+                const sse2::ShiftLeft64<Unsigned> left(Opaque(negative));
+                Loop(dst, Len / 2, [&](int k) { return left(sat(k)); });
+              }));
+    }
+    if constexpr (!Unsigned) {
+      Compare(name + ", sf -64 (saturated)", Timed([=] { ours(-64); }), peer,
+              Timed([=] { Loop(dst, Len / 2, [&](int k) { return sse2::SignLimits64(sat(k)); }); }));
+    }
+    Compare(name + ", sf " + std::to_string(allZero) + " (all 0)", Timed([=] { ours(allZero); }), peer,
+            Timed([=] { Loop(dst, Len / 2, [](int) { return _mm_setzero_si128(); }); }));
+  };
+  sums64(
+      "Add_64s_Sfs", [=](int sf) { vrksAdd_64s_Sfs(i64, j64, k64, Len / 2, sf); }, k64,
+      [=](int k) { return At(i64, k); }, [=](int k) { return At(j64, k); }, 64, std::false_type{});
+  sums64(
+      "AddC_64s_Sfs", [=](int sf) { vrksAddC_64s_Sfs(i64, c64, k64, Len / 2, sf, RoundNearestEven); }, k64,
+      [=](int k) { return At(i64, k); }, [=](int) { return _mm_set1_epi64x(c64); }, 66, std::false_type{});
+  sums64(
+      "AddC_64u_Sfs", [=](int sf) { vrksAddC_64u_Sfs(u64, d64, w64, Len / 2, sf, RoundNearestEven); }, w64,
+      [=](int k) { return At(u64, k); }, [=](int) { return _mm_set1_epi64x(Int64(d64)); }, 66, std::true_type{});
+
+  // Bytes widened to UInt16, where their sums and products are exact.
+  UInt16* w16 = Array<UInt16>();
+  const auto widened = [=](auto combine) {
+    return [=] {
+      const V zero = _mm_setzero_si128();
+      for (int i = 0; i < Opaque(Len); i += 16) {
+        const V a = Load(p + i), b = Load(q + i);
+        const V low = combine(_mm_unpacklo_epi8(b, zero), _mm_unpacklo_epi8(a, zero));
+        const V high = combine(_mm_unpackhi_epi8(b, zero), _mm_unpackhi_epi8(a, zero));
+        sse2::Store(w16 + i, low);
+        sse2::Store(w16 + i + 8, high);
+      }
+    };
+  };
+  Compare("Add_8u16u", Timed([=] { vrksAdd_8u16u(p, q, w16, Len); }), "SSE2 loop",
+          Timed(widened([](V b, V a) { return _mm_add_epi16(b, a); })));
+  Compare("Mul_8u16u", Timed([=] { vrksMul_8u16u(p, q, w16, Len); }), "SSE2 loop",
+          Timed(widened([](V b, V a) { return _mm_mullo_epi16(b, a); })));
 
   Compare("Abs_16s", Timed([=] { vrksAbs_16s(x, z, Len); }), "SSE2 loop", Timed([=] {
             Loop(z, Len, [=](int k) {

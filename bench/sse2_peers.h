@@ -174,6 +174,69 @@ struct RoundEven64 {
   V count, bias, one;
 };
 
+/// 1 in the Int64 lanes that are not 0, and 0 in the others.
+inline V NonZero64(V v) { return _mm_srli_epi64(_mm_or_si128(v, _mm_sub_epi64(_mm_setzero_si128(), v)), 63); }
+
+/// y + x of Int64 lanes with saturation, or of UInt64 lanes with Unsigned.
+template <bool Unsigned = false>
+V AddSaturated64(V x, V y) {
+  const V sum = _mm_add_epi64(y, x);
+  if constexpr (Unsigned) {
+    const V carry = _mm_or_si128(_mm_and_si128(x, y), _mm_andnot_si128(sum, _mm_or_si128(x, y)));
+    return _mm_or_si128(sum, _mm_sub_epi64(_mm_setzero_si128(), _mm_srli_epi64(carry, 63)));
+  } else {
+    const auto sign = [](V v) { return _mm_shuffle_epi32(_mm_srai_epi32(v, 31), _MM_SHUFFLE(3, 3, 1, 1)); };
+    const V overflowed = sign(_mm_and_si128(_mm_xor_si128(x, sum), _mm_xor_si128(y, sum)));
+    const V limit = _mm_xor_si128(sign(y), _mm_set1_epi64x(Highest<Int64>));
+    return _mm_or_si128(_mm_andnot_si128(overflowed, sum), _mm_and_si128(overflowed, limit));
+  }
+}
+
+/// (y + x) / 2^bits of Int64 lanes, or UInt64 ones with Unsigned, rounded half to even, for bits from 1 to 64: the
+/// sum is 2h + l, h the halves summed with what both lose, and the bits below the first one shifted out are those
+/// of the wrapped sum.
+template <bool Unsigned = false>
+struct ScaledSum64 {
+  explicit ScaledSum64(int bits)
+      : count(_mm_cvtsi32_si128(bits - 1)), rest(_mm_set1_epi64x(Int64((UInt64{1} << (bits - 1)) - 1))) {}
+  V operator()(V x, V y) const {
+    const V one = _mm_set1_epi64x(1), count1 = _mm_cvtsi32_si128(1);
+    const auto halve = [&](V v) { return Unsigned ? _mm_srli_epi64(v, 1) : ShiftRight64(v, count1); };
+    const V h = _mm_add_epi64(_mm_add_epi64(halve(x), halve(y)), _mm_and_si128(_mm_and_si128(x, y), one));
+    const V wrapped = _mm_add_epi64(x, y);
+    const V floor = Unsigned ? _mm_srl_epi64(h, count) : ShiftRight64(h, count);
+    const V half = _mm_and_si128(_mm_srl_epi64(wrapped, count), one);
+    const V below = NonZero64(_mm_and_si128(wrapped, rest));
+    return _mm_add_epi64(floor, _mm_and_si128(half, _mm_or_si128(below, floor)));
+  }
+  V count, rest;
+};
+
+/// Int64 lanes, or UInt64 ones with Unsigned, already saturated, times 2^bits with saturation, for bits from 1 to
+/// the digits less one: the value stays where the bits shifted out and the first one kept all equal its sign.
+template <bool Unsigned = false>
+struct ShiftLeft64 {
+  explicit ShiftLeft64(int bits)
+      : count(_mm_cvtsi32_si128(bits)), outCount(_mm_cvtsi32_si128(Unsigned ? 64 - bits : 63 - bits)) {}
+  V operator()(V s) const {
+    const V sign = Unsigned ? _mm_setzero_si128() : _mm_shuffle_epi32(_mm_srai_epi32(s, 31), _MM_SHUFFLE(3, 3, 1, 1));
+    const V zero = _mm_cmpeq_epi32(_mm_srl_epi64(_mm_xor_si128(s, sign), outCount), _mm_setzero_si128());
+    const V fits = _mm_and_si128(zero, _mm_shuffle_epi32(zero, _MM_SHUFFLE(2, 3, 0, 1)));
+    const V limit = _mm_xor_si128(sign, Unsigned ? _mm_set1_epi32(-1) : _mm_set1_epi64x(Highest<Int64>));
+    return _mm_or_si128(_mm_and_si128(fits, _mm_sll_epi64(s, count)), _mm_andnot_si128(fits, limit));
+  }
+  V count, outCount;
+};
+
+/// The limits of Int64 by the sign of each lane, and 0 for 0.
+inline V SignLimits64(V s) {
+  const V zero = _mm_cmpeq_epi32(s, _mm_setzero_si128());
+  const V nonZero =
+      _mm_andnot_si128(_mm_and_si128(zero, _mm_shuffle_epi32(zero, _MM_SHUFFLE(2, 3, 0, 1))), _mm_set1_epi32(-1));
+  const V sign = _mm_shuffle_epi32(_mm_srai_epi32(s, 31), _MM_SHUFFLE(3, 3, 1, 1));
+  return _mm_and_si128(nonZero, _mm_xor_si128(sign, _mm_set1_epi64x(Highest<Int64>)));
+}
+
 /// The parts of complex products of interleaved Int16 values as Int32, re = ar·br - ai·bi and im = ar·bi + ai·br,
 /// with the one imaginary part of 2^31 held as 2^31 - 1.
 inline void ComplexProducts16(V x, V y, V& re, V& im) {
@@ -194,6 +257,21 @@ inline V ComplexProducts16(V x, V y, int bits) {
     low = round(low), high = round(high);
   }
   return _mm_packs_epi32(low, high);
+}
+
+/// The parts of complex products of interleaved Int32 values as Int64 lanes, re = ar·br - ai·bi and im = ar·bi +
+/// ai·br of both elements, with the one imaginary part of 2^63 held as 2^63 - 1. As in Products32, each signed
+/// product is the unsigned one less 2^32 times a correction, here taken for both products of a part at once.
+inline void ComplexProducts32(V x, V y, V& re, V& im) {
+  const V xOdd = _mm_srli_epi64(x, 32), yOdd = _mm_srli_epi64(y, 32), xSign = _mm_srai_epi32(x, 31);
+  const V swapped = _mm_shuffle_epi32(y, _MM_SHUFFLE(2, 3, 0, 1)), upper = _mm_set_epi32(-1, 0, -1, 0);
+  const V c = _mm_add_epi32(_mm_and_si128(xSign, y), _mm_and_si128(_mm_srai_epi32(y, 31), x));
+  const V d = _mm_add_epi32(_mm_and_si128(xSign, swapped), _mm_and_si128(_mm_srai_epi32(swapped, 31), x));
+  const V reCorrection = _mm_sub_epi32(_mm_slli_epi64(c, 32), _mm_and_si128(c, upper));
+  const V imCorrection = _mm_add_epi32(_mm_slli_epi64(d, 32), _mm_and_si128(d, upper));
+  re = _mm_sub_epi64(_mm_sub_epi64(_mm_mul_epu32(x, y), _mm_mul_epu32(xOdd, yOdd)), reCorrection);
+  const V wrapped = _mm_sub_epi64(_mm_add_epi64(_mm_mul_epu32(x, yOdd), _mm_mul_epu32(xOdd, y)), imCorrection);
+  im = _mm_sub_epi64(wrapped, _mm_srli_epi64(_mm_cmpeq_epi32(wrapped, _mm_set1_epi32(Lowest<Int32>)), 63));
 }
 
 // Three-byte integers, four to the lower 12 bytes of a register.

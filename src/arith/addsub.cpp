@@ -55,10 +55,7 @@ template <class T>
 StatusCode AddC64(const T* src, T val, T* dst, UInt32 len, int scaleFactor, int rndMode) {
   if (StatusCode status = CheckVectorsUnsigned(len, src, dst)) return status;
   WithRoundMode(rndMode, [&](auto rounding) {
-    WithScaling<T, Int128, decltype(rounding)>(scaleFactor, [&](auto scale) {
-      Transform(
-          dst, len, [scale](T x, T v) { return scale(Int128(x) + Int128(v)); }, src, Constant{val});
-    });
+    CombineUnchecked<Sum, decltype(rounding)>(Constant{val}, src, dst, len, scaleFactor);
   });
   return StatusOk;
 }

@@ -300,6 +300,38 @@ struct LikeLanes {
   }
 };
 
+/// Sums of two Int64 or two UInt64 vectors, each source a pointer or a Constant, for TransformScaled: they need 65
+/// bits, and are given halved.
+template <class T>
+struct WideSums {
+  static constexpr bool Halved = true;
+  using Wide = T;
+  static constexpr Int128 Largest = Int128(Highest<T>) + Int128(Highest<T>);
+  static constexpr Int128 Least = Int128(Lowest<T>) + Int128(Lowest<T>);
+  using Lanes = simd::Vector<T>;
+  using Bits = simd::Vector<UInt64>;
+
+  /// floor((x + y) / 2) is the sum of the halves and of what both lose.
+  [[gnu::always_inline]] auto Exact(const T* a, const T* b) const {
+    const Lanes x = simd::Load(a), y = simd::Load(b);
+    return std::array{HalvedLanes<Lanes>{(x >> 1) + (y >> 1) + (x & y & 1), Lanes(Bits(x) + Bits(y))}};
+  }
+
+  [[gnu::always_inline]] Lanes Saturated(const T* a, const T* b) const {
+    const Bits x = Bits(simd::Load(a)), y = Bits(simd::Load(b)), sum = x + y;
+    if constexpr (std::is_signed_v<T>) {
+      // The wrapped sum, and in the lanes that overflowed, whose sign differs from that of both terms, the limit on
+      // their side.
+      const Bits overflowed = Bits(Lanes((x ^ sum) & (y ^ sum)) >> 63);
+      const Bits limit = Bits(Lanes(y) >> 63) ^ UInt64 { Highest<T> };
+      return Lanes((sum & ~overflowed) | (limit & overflowed));
+    } else {
+      // A carry out of the top bit: both top bits set, or one and not the sum's.
+      return Lanes(sum | (0 - (((x & y) | ((x | y) & ~sum)) >> 63)));
+    }
+  }
+};
+
 namespace detail {
 
 template <class Op, class A, class B, class D>
@@ -351,6 +383,45 @@ struct ComplexInt16ByConstant : ComplexInt16Lanes {
   Factor factor;
 };
 
+/// Complex products of interleaved Int32 parts, for TransformScaled on the parts. Each part of a product is a sum of
+/// two exact products and fits Int64, but for one: the imaginary part 2^63 of two factors (-2^31, -2^31). That one is
+/// held as 2^63 - 1, which every scale factor rounds half to even to the same result: the limit up to 32, 2^(63 - sf)
+/// from 33 to 63, and 0 beyond.
+struct ComplexInt32Lanes {
+  using Wide = Int64;
+  static constexpr Int64 MaxMagnitude = Highest<Int64>;
+  using Lanes = simd::Vector<Int32>;
+  using Sums = simd::Vector<Int64>;
+
+  /// What the products take of the second factor (br, bi): its parts, and its parts swapped.
+  struct Factor {
+    explicit Factor(Lanes y) : parts(y), swapped(simd::SwapPairs(y)) {}
+    Lanes parts, swapped;
+  };
+
+  /// ar·br - ai·bi and ar·bi + ai·br, in order, for x = (ar, ai) and y = (br, bi).
+  [[gnu::always_inline]] static auto Of(Lanes x, const Factor& y) {
+    using Bits = simd::Vector<UInt64>;
+    const Sums re = simd::MultiplyAddPairs<true>(x, y.parts);
+    const Sums wrapped = simd::MultiplyAddPairs(x, y.swapped);
+    // 2^63 wrapped to -2^63, the only sum whose upper half is -2^31.
+    const Sums im = wrapped - Sums(Bits(Lanes(wrapped) == Lowest<Int32>) >> 63);
+    return std::array{simd::InterleaveLow(re, im), simd::InterleaveHigh(re, im)};
+  }
+
+  [[gnu::always_inline]] auto Exact(const Int32* a, const Int32* b) const {
+    return Of(simd::Load(a), Factor(simd::Load(b)));
+  }
+};
+
+/// The same by one constant, taken apart once.
+struct ComplexInt32ByConstant : ComplexInt32Lanes {
+  explicit ComplexInt32ByConstant(ComplexInt32 value)
+      : factor(Lanes(simd::Broadcast<Sums>(std::bit_cast<Int64>(value)))) {}
+  [[gnu::always_inline]] auto Exact(const Int32* a) const { return Of(simd::Load(a), factor); }
+  Factor factor;
+};
+
 /// A source of the loops whose elements each stand for two positions in a row: the real factor of both parts of a
 /// complex element.
 template <class T>
@@ -394,6 +465,23 @@ struct WideningProductLanes : LikeLanes<Product, Int16> {
   static constexpr size_t Registers = 2;
 };
 
+/// Sums or products of two UInt8 vectors stored as UInt16, which holds them exactly, for TransformScaled: a register
+/// of each source covers two of UInt16.
+template <class Op>
+struct WideningUInt8Lanes {
+  using Wide = UInt16;
+  static constexpr size_t Registers = 2;
+  static constexpr Int64 MaxMagnitude = std::same_as<Op, Product> ? 255 * 255 : 2 * 255;
+  static constexpr bool NonNegative = true;
+
+  [[gnu::always_inline]] auto Exact(const UInt8* a, const UInt8* b) const {
+    using V = simd::Vector<UInt16>;
+    const auto xs = simd::Widen(simd::Load(a)), ys = simd::Widen(simd::Load(b));
+    const auto combined = [](V x, V y) { return std::same_as<Op, Product> ? V(y * x) : V(y + x); };
+    return std::array{combined(V(xs.low), V(ys.low)), combined(V(xs.high), V(ys.high))};
+  }
+};
+
 /// Products of a UInt16 and an Int16 vector, for TransformScaled: exact in Int32.
 struct UnsignedBySignedLanes {
   using Wide = Int32;
@@ -427,6 +515,9 @@ void CombineUnchecked(SA a, SB b, D* dst, size_t count, Scaling... scaleFactor) 
     TransformBlocks<8, Few>(dst + whole, count - whole, ComplexFloat32Product<Conjugated, 8>{},
                             ComplexFloat32Product<Conjugated, Few>{}, detail::Advanced(a, whole),
                             detail::Advanced(b, whole));
+  } else if constexpr (std::same_as<Op, Sum> &&
+                       (std::same_as<A, Int64> || std::same_as<A, UInt64>)&&std::same_as<A, B> && std::same_as<A, D>) {
+    TransformScaled<D, Rounding>(dst, count, Int64{scaleFactor...}, WideSums<D>{}, a, b);
   } else if constexpr (detail::OnLikeLanes<Op, A, B, D>) {
     TransformScaled<D, Rounding>(dst, count, Int64{scaleFactor...}, LikeLanes<Op, A>{}, a, b);
   } else if constexpr (std::same_as<Op, Product> && std::same_as<A, Int32> && std::same_as<B, ComplexInt32> &&
@@ -436,6 +527,9 @@ void CombineUnchecked(SA a, SB b, D* dst, size_t count, Scaling... scaleFactor) 
   } else if constexpr (std::same_as<Op, Product> && std::same_as<A, Int16> && std::same_as<B, Int16> &&
                        std::same_as<D, Int32>) {
     TransformScaled<D, Rounding>(dst, count, Int64{scaleFactor...}, WideningProductLanes{}, a, b);
+  } else if constexpr ((std::same_as<Op, Sum> || std::same_as<Op, Product>)&&std::same_as<A, UInt8> &&
+                       std::same_as<B, UInt8> && std::same_as<D, UInt16>) {
+    TransformScaled<D, Rounding>(dst, count, Int64{scaleFactor...}, WideningUInt8Lanes<Op>{}, a, b);
   } else if constexpr (std::same_as<Op, Product> && std::same_as<A, UInt16> && std::same_as<B, Int16> &&
                        std::same_as<D, Int16>) {
     TransformScaled<D, Rounding>(dst, count, Int64{scaleFactor...}, UnsignedBySignedLanes{}, a, b);
@@ -446,6 +540,15 @@ void CombineUnchecked(SA a, SB b, D* dst, size_t count, Scaling... scaleFactor) 
                              AsParts(b));
     } else {
       TransformScaled<Int16>(AsParts(dst), 2 * count, Int64{scaleFactor...}, ComplexInt16Lanes{}, AsParts(a),
+                             AsParts(b));
+    }
+  } else if constexpr (std::same_as<Op, Product> && std::same_as<A, ComplexInt32> && std::same_as<B, ComplexInt32> &&
+                       std::same_as<D, ComplexInt32> && std::same_as<Rounding, HalfToEven>) {
+    if constexpr (std::same_as<SA, Constant<ComplexInt32>>) {
+      TransformScaled<Int32>(AsParts(dst), 2 * count, Int64{scaleFactor...}, ComplexInt32ByConstant(a.value),
+                             AsParts(b));
+    } else {
+      TransformScaled<Int32>(AsParts(dst), 2 * count, Int64{scaleFactor...}, ComplexInt32Lanes{}, AsParts(a),
                              AsParts(b));
     }
   } else if constexpr (sizeof...(Scaling) == 0) {

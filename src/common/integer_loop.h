@@ -24,6 +24,9 @@ namespace vrks {
 //   it may have Saturated(sources...), the exact results limited to D, as one register of D: the loop uses it
 //   wherever the rule saturates before it scales, which it does for scale factors of 0 and below;
 //   and NonNegative, true where no exact result is negative.
+// An operation whose exact results need one bit more than the lanes of D, which is Int64 or UInt64 (the sums of two
+// of them), has Halved instead of MaxMagnitude: Exact gives each result t as HalvedLanes of D; Largest and Least bound
+// t as Int128; and Saturated is required.
 
 namespace detail {
 
@@ -80,7 +83,22 @@ template <class D, bool Large, bool InRange = false, bool NonNegative = InRange&
 template <simd::IsVector V>
 using UnsignedLanes = simd::Vector<std::make_unsigned_t<simd::Lane<V>>, simd::LaneCount<V>>;
 
+/// 1 in the 64-bit lanes of v that are not 0, and 0 in the others, without the comparisons of 64-bit lanes that SSE2
+/// lacks: either v or -v has its sign bit set unless v is 0.
+template <simd::IsVector V>
+[[gnu::always_inline]] inline UnsignedLanes<V> NonZero(V v) {
+  static_assert(sizeof(simd::Lane<V>) == 8);
+  const UnsignedLanes<V> u = UnsignedLanes<V>(v);
+  return (u | (0 - u)) >> 63;
+}
+
 }  // namespace detail
+
+/// Results t one bit wider than the lanes: floor(t / 2), and t modulo 2^width, whose lowest bit completes t.
+template <simd::IsVector V>
+struct HalvedLanes {
+  V halves, wrapped;
+};
 
 // The regions of the scale factor. Apply<D>(exact) takes lanes of any integer type that holds D's range and gives
 // values that narrowing to D saturates to the rule's result; a Narrowable region also takes results already limited
@@ -149,10 +167,19 @@ struct ShiftedLeft {
   template <class D, simd::IsVector V>
   [[gnu::always_inline]] V Apply(V x) const {
     using L = simd::Lane<V>;
-    const V low = simd::Broadcast<V>(L(Lowest<D> >> bits)), high = simd::Broadcast<V>(L(Highest<D> >> bits));
-    // Limited to the values that do not overflow, shifted, and the bits below filled where the value was larger.
-    const V shifted = V(detail::UnsignedLanes<V>(simd::Min(simd::Max(x, low), high)) << bits);
-    return shifted | (V(x > high) & L((L{1} << bits) - 1));
+    if constexpr (sizeof(L) == 8) {
+      // x lies within D, and keeps its value where the bits shifted out and the first one kept all equal its sign.
+      using U = detail::UnsignedLanes<V>;
+      const U sign = std::is_signed_v<L> ? U(x >> 63) : U{};
+      const U out = (U(x) ^ sign) >> (std::is_signed_v<L> ? 63 - bits : 64 - bits);
+      const U over = 0 - detail::NonZero(out);
+      return V(((U(x) << bits) & ~over) | ((sign ^ std::make_unsigned_t<L>(Highest<D>)) & over));
+    } else {
+      const V low = simd::Broadcast<V>(L(Lowest<D> >> bits)), high = simd::Broadcast<V>(L(Highest<D> >> bits));
+      // Limited to the values that do not overflow, shifted, and the bits below filled where the value was larger.
+      const V shifted = V(detail::UnsignedLanes<V>(simd::Min(simd::Max(x, low), high)) << bits);
+      return shifted | (V(x > high) & L((L{1} << bits) - 1));
+    }
   }
   int bits;
 };
@@ -166,14 +193,49 @@ struct BySign {
   template <class D, simd::IsVector V>
   [[gnu::always_inline]] V Apply(V x) const {
     using L = simd::Lane<V>;
-    const V high = V(x > 0) & L(positive);
-    if constexpr (std::is_signed_v<L>) {
-      return high | (V(x < 0) & L(negative));
+    if constexpr (sizeof(L) == 8) {
+      // By the sign bit and NonZero: SSE2 has no comparisons of 64-bit lanes.
+      using U = detail::UnsignedLanes<V>;
+      const U nonZero = 0 - detail::NonZero(x), below = std::is_signed_v<L> ? U(x >> 63) : U{};
+      using B = std::make_unsigned_t<L>;
+      return V(nonZero & ((below & B(negative)) | (~below & B(positive))));
     } else {
-      return high;
+      const V high = V(x > 0) & L(positive);
+      if constexpr (std::is_signed_v<L>) {
+        return high | (V(x < 0) & L(negative));
+      } else {
+        return high;
+      }
     }
   }
-  Int32 positive, negative;
+  /// t has the sign of its halves with its lowest bit set in them, and is 0 where that is.
+  template <class D, simd::IsVector V>
+  [[gnu::always_inline]] V Apply(HalvedLanes<V> t) const {
+    return Apply<D>(t.halves | (t.wrapped & 1));
+  }
+  Int64 positive, negative;
+};
+
+/// A scale factor from 1 to 64 for results one bit wider than the lanes, whose wrapped values hold every bit below
+/// the first one shifted out; with Beyond, a scale factor of 65, where that first one is the top bit of the halves.
+template <class Rounding, bool Beyond = false>
+struct HalvedShiftedRight {
+  static constexpr bool Narrowable = false;
+  explicit HalvedShiftedRight(int bits) : shift(bits - 1), rest(Beyond ? ~UInt64{0} : (UInt64{1} << shift) - 1) {}
+  template <class D, simd::IsVector V>
+  [[gnu::always_inline]] V Apply(HalvedLanes<V> t) const {
+    using U = detail::UnsignedLanes<V>;
+    constexpr bool Signed = std::is_signed_v<simd::Lane<V>>;
+    const U halves = U(t.halves), wrapped = U(t.wrapped);
+    // Beyond, the quotient rounded down is the sign.
+    const V floor = !Beyond ? t.halves >> shift : Signed ? t.halves >> 63 : V{};
+    const U half = Beyond ? halves >> 63 : (wrapped >> shift) & 1;
+    const U negative = Signed ? halves >> 63 : U{};
+    const U carry = Rounding::Carry(U(floor), half, detail::NonZero(wrapped & rest), negative);
+    return floor + V(carry & 1);
+  }
+  int shift;
+  UInt64 rest;
 };
 
 namespace detail {
@@ -239,13 +301,14 @@ struct ScaledKernel {
   }
 
   /// One register of D from the exact results of its lanes.
-  template <simd::IsVector V, size_t R>
+  template <class V, size_t R>
   [[gnu::always_inline]] simd::Vector<D> Finished(std::array<V, R> exact) const {
     if constexpr (Region::Narrowable) {
       return region.template Apply<D>(Narrowed<D, true>(exact));
     } else {
-      for (auto& lanes : exact) lanes = region.template Apply<D>(lanes);
-      return Narrowed<D, false, InRange<Region>>(exact);
+      std::array<decltype(region.template Apply<D>(exact[0])), R> scaled;
+      for (size_t i = 0; i < R; ++i) scaled[i] = region.template Apply<D>(exact[i]);
+      return Narrowed<D, false, InRange<Region>>(scaled);
     }
   }
 
@@ -260,14 +323,6 @@ struct ScaledKernel {
 template <class D, class Rounding = HalfToEven, class Op, class... Sources>
 [[gnu::flatten]] void TransformScaled(D* dst, size_t count, Int64 scaleFactor, Op op, Sources... sources) {
   using W = typename Op::Wide;
-  constexpr Int64 Max = Op::MaxMagnitude;
-  constexpr Int64 Least = [] {
-    if constexpr (requires { Op::Least; }) {
-      return Op::Least;
-    } else {
-      return -Max;
-    }
-  }();
   const auto run = [&](auto region) {
     using Kernel = detail::ScaledKernel<D, Op, decltype(region)>;
     TransformBlocks<Kernel::Count>(dst, count, Kernel{op, region}, sources...);
@@ -276,22 +331,42 @@ template <class D, class Rounding = HalfToEven, class Op, class... Sources>
   if (scaleFactor < 0) {
     const int bits = int(std::min<Int64>(-scaleFactor, 64));
     if (bits < std::numeric_limits<D>::digits) return run(ShiftedLeft{bits});
-    return run(BySign<true>{Int32{Highest<D>}, Int32{Lowest<D>}});
+    return run(BySign<true>{Int64(Highest<D>), Int64(Lowest<D>)});
   }
+  const auto bySign = [&] {
+    run(BySign<false>{Int64(Scale<D, Rounding>(Int64{1}, scaleFactor)),
+                      Int64(Scale<D, Rounding>(Int64{-1}, scaleFactor))});
+  };
   // Rounding is monotonic, so the results of the largest exact values bound all others.
-  if (Scale<D, Rounding>(Max, scaleFactor) == 0 && Scale<D, Rounding>(Least, scaleFactor) == 0) return Zero(dst, count);
-  if (scaleFactor > BitWidth<W>)
-    return run(BySign<false>{Scale<D, Rounding>(Int64{1}, scaleFactor), Scale<D, Rounding>(Int64{-1}, scaleFactor)});
-  const int bits = int(scaleFactor);
-  if constexpr (std::same_as<Rounding, HalfToEven>) {
-    if (bits < BitWidth<W> && (Int64{1} << (bits - 1)) <= Int64{Highest<W>} - Max) {
-      // Where no result leaves D, and the exact values of an unsigned D are not negative.
-      const Int64 largest = (Max + (Int64{1} << (bits - 1))) >> bits;
-      const bool inRange = bits <= 32 && largest <= Highest<D> && (detail::NonNegative<Op> || -largest >= Lowest<D>);
-      return inRange ? run(ShiftedRightNearEven<true>{bits}) : run(ShiftedRightNearEven<false>{bits});
+  if constexpr (requires { Op::Halved; }) {
+    if (Scale<D, Rounding>(Op::Largest, scaleFactor) == 0 && Scale<D, Rounding>(Op::Least, scaleFactor) == 0)
+      return Zero(dst, count);
+    if (scaleFactor > BitWidth<W> + 1) return bySign();
+    if (scaleFactor > BitWidth<W>) return run(HalvedShiftedRight<Rounding, true>{int(scaleFactor)});
+    return run(HalvedShiftedRight<Rounding>{int(scaleFactor)});
+  } else {
+    constexpr Int64 Max = Op::MaxMagnitude;
+    constexpr Int64 Least = [] {
+      if constexpr (requires { Op::Least; }) {
+        return Op::Least;
+      } else {
+        return -Max;
+      }
+    }();
+    if (Scale<D, Rounding>(Max, scaleFactor) == 0 && Scale<D, Rounding>(Least, scaleFactor) == 0)
+      return Zero(dst, count);
+    if (scaleFactor > BitWidth<W>) return bySign();
+    const int bits = int(scaleFactor);
+    if constexpr (std::same_as<Rounding, HalfToEven>) {
+      if (bits < BitWidth<W> && (Int64{1} << (bits - 1)) <= Int64{Highest<W>} - Max) {
+        // Where no result leaves D, and the exact values of an unsigned D are not negative.
+        const Int64 largest = (Max + (Int64{1} << (bits - 1))) >> bits;
+        const bool inRange = bits <= 32 && largest <= Highest<D> && (detail::NonNegative<Op> || -largest >= Lowest<D>);
+        return inRange ? run(ShiftedRightNearEven<true>{bits}) : run(ShiftedRightNearEven<false>{bits});
+      }
     }
+    run(ShiftedRight<Rounding>{bits});
   }
-  run(ShiftedRight<Rounding>{bits});
 }
 
 /// dst[i] = op(src[i]) for an op on whole registers of T, two registers a step.

@@ -410,6 +410,31 @@ requires(std::same_as<Lane<V>, Int32> && sizeof(V) == RegisterBytes)
   return {InterleaveLow(even, odd), InterleaveHigh(even, odd)};
 }
 
+/// a0·b0 + a1·b1, a2·b2 + a3·b3, ... of Int32 lanes as Int64 lanes, or with Subtract a0·b0 - a1·b1, ...: exact, but
+/// for the one sum 2^63 (all four factors -2^31), which wraps to -2^63.
+template <bool Subtract = false, IsVector V>
+requires(std::same_as<Lane<V>, Int32> && sizeof(V) == RegisterBytes)
+    [[gnu::always_inline]] inline Vector<Int64> MultiplyAddPairs(V a, V b) {
+  using W = Vector<Int64>;
+  using U = Vector<UInt64>;
+  // The instruction multiplies the even lanes; the odd ones are moved down into them.
+  const Bits x = Bits(a), y = Bits(b), xOdd = Bits(U(a) >> 32), yOdd = Bits(U(b) >> 32);
+#if VRKS_REGISTER_BYTES > 16
+  const W even = W(VRKS_MM(mul_epi32)(x, y)), odd = W(VRKS_MM(mul_epi32)(xOdd, yOdd));
+  return Subtract ? even - odd : even + odd;
+#else
+  // As in MultiplyWide: each signed product is the unsigned one less 2^32 times its correction, whose lower 32 bits
+  // the even lanes of correction hold for the even product and the odd lanes for the odd one. Both corrections are
+  // taken together, in the upper halves.
+  using Words = Vector<UInt32, LaneCount<V>>;
+  const U correction = U(Words((a >> 31) & b) + Words((b >> 31) & a));
+  const U even = U(_mm_mul_epu32(x, y)), odd = U(_mm_mul_epu32(xOdd, yOdd));
+  const U evenCorrection = correction << 32, oddCorrection = correction >> 32 << 32;
+  return Subtract ? W((even - odd) - (evenCorrection - oddCorrection))
+                  : W((even + odd) - (evenCorrection + oddCorrection));
+#endif
+}
+
 /// Sixteen-byte vectors of four 32-bit lanes, the unit of the three-byte layout below at every width.
 using Words = Vector<UInt32, 4>;
 

@@ -1,5 +1,7 @@
 // Worked values of the integer forms that the rule alone does not pin down: 64-bit data, rounding modes, the low
 // product, the packed products, the conversions into Int16, the unscaled saturating forms, and the checks.
+#include "common/int128.h"
+
 #include "support/support.h"
 
 namespace vrks::test {
@@ -89,6 +91,91 @@ TEST(ScaledCases, UInt64ConstantSumsReadAnUnknownModeAsHalfAway) {
     UInt64 sum = 7;
     ASSERT_EQ(vrksAddC_64u_Sfs(&x, val, &sum, 1, scaleFactor, mode), StatusOk);
     EXPECT_EQ(sum, expected) << x << " + " << val << " at " << scaleFactor << ", mode " << mode;
+  }
+}
+
+/// The 65-bit sum x + y times 2^-scaleFactor by the definition, in exact 128-bit arithmetic: the quotient rounded
+/// down and its remainder, then the rounding mode, then saturation to T (first, for a negative scale factor).
+template <class T>
+T ScaledSum(T x, T y, int scaleFactor, int mode) {
+  constexpr T High = std::numeric_limits<T>::max(), Low = std::numeric_limits<T>::min();
+  const auto saturated = [](Int128 v) { return v > Int128(High) ? High : v < Int128(Low) ? Low : T(v); };
+  const Int128 t = Int128(x) + Int128(y);
+  if (scaleFactor <= 0) {
+    const Int128 s = saturated(t);
+    // 2^64 takes every value but 0 beyond the limits.
+    if (scaleFactor > -64) return saturated(s << -scaleFactor);
+    return s > 0 ? High : s < 0 ? Low : T{0};
+  }
+  const int bits = std::min(scaleFactor, 70);  // |t| < 2^65: beyond, every quotient is below a quarter
+  const Int128 q = t >> bits, r = t - (q << bits), half = Int128(1) << (bits - 1);
+  const bool up = mode == RoundTowardZero    ? q < 0 && r != 0
+                  : mode == RoundNearestEven ? r > half || (r == half && (q & 1) != 0)
+                                             : r > half || (r == half && q >= 0);
+  return saturated(up ? q + 1 : q);
+}
+
+/// Every pair of edge values of the 64-bit sums at each position of a register, in every region of the scale
+/// factor and in each rounding mode: sums beyond 64 bits, exact halves, the limits, and the quarter beyond 65 bits.
+TEST(ScaledCases, SixtyFourBitSumsFollowTheRuleInEveryRegion) {
+  const int scaleFactors[] = {INT_MIN, -100, -64, -63, -62, -40, -1, 0,  1,   2,
+                              3,       31,   32,  62,  63,  64,  65, 66, 100, INT_MAX};
+  const auto pairs = [](const auto& edges) {
+    using T = std::remove_cvref_t<decltype(edges[0])>;
+    std::vector<T> x, y;
+    for (const T a : edges) {
+      for (const T b : edges) x.push_back(a), y.push_back(b);
+    }
+    return std::pair{x, y};
+  };
+  const Int64 signedEdges[] = {Min64,
+                               Min64 + 1,
+                               Max64,
+                               Max64 - 1,
+                               0,
+                               1,
+                               -1,
+                               2,
+                               -2,
+                               3,
+                               Int64{1} << 62,
+                               -(Int64{1} << 62),
+                               3 * (Int64{1} << 61),
+                               -3 * (Int64{1} << 61),
+                               0x5555555555555555,
+                               -0x5555555555555555};
+  const auto [x, y] = pairs(signedEdges);
+  std::vector<Int64> d(x.size());
+  for (const int sf : scaleFactors) {
+    ASSERT_EQ(vrksAdd_64s_Sfs(x.data(), y.data(), d.data(), Length(d), sf), StatusOk);
+    for (size_t i = 0; i < x.size(); ++i) {
+      // 0 from 64 on, where the rule would still give ±1 for a few.
+      ASSERT_EQ(d[i], sf >= 64 ? 0 : ScaledSum(x[i], y[i], sf, RoundNearestEven))
+          << x[i] << " + " << y[i] << " at " << sf;
+    }
+    for (const int mode : {RoundTowardZero, RoundNearestEven, RoundHalfAway}) {
+      for (const Int64 c : signedEdges) {
+        ASSERT_EQ(vrksAddC_64s_Sfs(x.data(), c, d.data(), UInt32(d.size()), sf, mode), StatusOk);
+        for (size_t i = 0; i < x.size(); ++i) {
+          ASSERT_EQ(d[i], ScaledSum(x[i], c, sf, mode)) << x[i] << " + " << c << " at " << sf << ", mode " << mode;
+        }
+      }
+    }
+  }
+  constexpr UInt64 MaxU = UINT64_MAX, Top = UInt64{1} << 63;
+  const UInt64 unsignedEdges[] = {0,   1,       2,       3,        MaxU,           MaxU - 1,
+                                  Top, Top - 1, Top + 1, Top >> 1, 3 * (Top >> 2), 0x5555555555555555};
+  const auto [u, v] = pairs(unsignedEdges);
+  std::vector<UInt64> e(u.size());
+  for (const int sf : scaleFactors) {
+    for (const int mode : {RoundTowardZero, RoundNearestEven, RoundHalfAway}) {
+      for (const UInt64 c : unsignedEdges) {
+        ASSERT_EQ(vrksAddC_64u_Sfs(u.data(), c, e.data(), UInt32(e.size()), sf, mode), StatusOk);
+        for (size_t i = 0; i < u.size(); ++i) {
+          ASSERT_EQ(e[i], ScaledSum(u[i], c, sf, mode)) << u[i] << " + " << c << " at " << sf << ", mode " << mode;
+        }
+      }
+    }
   }
 }
 
@@ -311,6 +398,34 @@ TEST(ScaledCases, UnscaledFormsSaturateOrAreExact) {
   ASSERT_EQ(vrksMul_32f32fc_I(reals.data(), z.data(), 2), StatusOk);
   EXPECT_EQ(z, (std::vector<ComplexFloat32>{{2, 6}, {-0.5F, 0}}));
   EXPECT_EQ(w, z);
+}
+
+// Every pair of bytes, at every length to 40 and at an offset of 0 or 1, so that each pair meets every position of
+// the loop's blocks and tails.
+TEST(ScaledCases, WideningByteFormsAreExactForEveryPair) {
+  std::vector<UInt8> x(1 << 16), y(1 << 16);
+  for (size_t i = 0; i < x.size(); ++i) x[i] = UInt8(i), y[i] = UInt8(i >> 8);
+  std::vector<UInt16> sums(x.size()), products(x.size());
+  ASSERT_EQ(vrksAdd_8u16u(x.data(), y.data(), sums.data(), Length(sums)), StatusOk);
+  ASSERT_EQ(vrksMul_8u16u(x.data(), y.data(), products.data(), Length(products)), StatusOk);
+  for (size_t i = 0; i < x.size(); ++i) {
+    ASSERT_EQ(sums[i], x[i] + y[i]) << +x[i] << " + " << +y[i];
+    ASSERT_EQ(products[i], x[i] * y[i]) << +x[i] << " · " << +y[i];
+  }
+  for (const size_t offset : {0, 1}) {
+    for (size_t len = 1; len <= 40; ++len) {
+      const size_t first = 251 * len % 65000;
+      std::vector<UInt8> a(x.begin() + first, x.begin() + first + offset + len);
+      std::vector<UInt8> b(y.begin() + first, y.begin() + first + offset + len);
+      std::vector<UInt16> d(offset + len), e(offset + len);
+      ASSERT_EQ(vrksAdd_8u16u(a.data() + offset, b.data() + offset, d.data() + offset, int(len)), StatusOk);
+      ASSERT_EQ(vrksMul_8u16u(a.data() + offset, b.data() + offset, e.data() + offset, int(len)), StatusOk);
+      for (size_t i = offset; i < offset + len; ++i) {
+        ASSERT_EQ(d[i], a[i] + b[i]) << len << " elements at offset " << offset;
+        ASSERT_EQ(e[i], a[i] * b[i]) << len << " elements at offset " << offset;
+      }
+    }
+  }
 }
 
 TEST(ScaledCases, ComplexSumsTestTheLengthFirst) {

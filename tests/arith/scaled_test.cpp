@@ -187,6 +187,8 @@ TEST(ScaledArithmetic, ProductsFollowTheRule) {
   ExpectRule<UInt16, Int16, Int16>(VECTORS(vrksMul_16u16s_Sfs), ProductOf<UInt16, Int16>, "Mul_16u16s");
   ExpectRule<ComplexInt16, ComplexInt16, ComplexInt16>(VECTORS(vrksMul_16sc_Sfs), ProductOf<ComplexInt16, ComplexInt16>,
                                                        "Mul_16sc");
+  ExpectRule<ComplexInt32, ComplexInt32, ComplexInt32>(VECTORS(vrksMul_32sc_Sfs), ProductOf<ComplexInt32, ComplexInt32>,
+                                                       "Mul_32sc");
   ExpectRule<ComplexInt32, ComplexInt32, ComplexInt32>(IN_PLACE(vrksMul_32sc_ISfs),
                                                        ProductOf<ComplexInt32, ComplexInt32>, "Mul_32sc_I");
   ExpectRule<Int32, ComplexInt32, ComplexInt32>(VECTORS(vrksMul_32s32sc_Sfs), ProductOf<Int32, ComplexInt32>,
@@ -200,8 +202,40 @@ TEST(ScaledArithmetic, ProductsFollowTheRule) {
   ExpectRule<Int32, Int32, Int32, true>(CONSTANT_IN_PLACE(vrksMulC_32s_ISfs), ProductOf<Int32, Int32>, "MulC_32s_I");
   ExpectRule<ComplexInt16, ComplexInt16, ComplexInt16, true>(CONSTANT(vrksMulC_16sc_Sfs),
                                                              ProductOf<ComplexInt16, ComplexInt16>, "MulC_16sc");
+  ExpectRule<ComplexInt32, ComplexInt32, ComplexInt32, true>(CONSTANT(vrksMulC_32sc_Sfs),
+                                                             ProductOf<ComplexInt32, ComplexInt32>, "MulC_32sc");
   ExpectRule<ComplexInt32, ComplexInt32, ComplexInt32, true>(CONSTANT_IN_PLACE(vrksMulC_32sc_ISfs),
                                                              ProductOf<ComplexInt32, ComplexInt32>, "MulC_32sc_I");
+}
+
+// Every pair of complex Int32 values whose parts are edge values, in every region of the scale factor: products of
+// the extremes, parts of -2^31, and the one imaginary part that needs the 65th bit, 2^63.
+TEST(ScaledArithmetic, ComplexInt32ProductsAtTheirBounds) {
+  using C32 = ComplexInt32;
+  const Int32 edges[] = {Lowest<Int32>, Highest<Int32>, Lowest<Int32> + 1, Highest<Int32> - 1, 0, 1, -1, 3};
+  std::vector<C32> values;
+  for (const Int32 re : edges)
+    for (const Int32 im : edges) values.push_back({re, im});
+  std::vector<C32> x, y;
+  for (const C32 a : values) {
+    for (const C32 b : values) x.push_back(a), y.push_back(b);
+  }
+  std::vector<C32> dst(x.size());
+  const int scaleFactors[] = {INT_MIN, -64, -32, -31, -30, -1, 0, 1, 3, 31, 32, 33, 40, 62, 63, 64, 65, INT_MAX};
+  for (const int sf : scaleFactors) {
+    ASSERT_EQ(vrksMul_32sc_Sfs(x.data(), y.data(), dst.data(), Length(dst), sf), StatusOk);
+    for (size_t i = 0; i < x.size(); ++i) {
+      ASSERT_EQ(dst[i], Expected<C32>(ProductOf(x[i], y[i]), sf))
+          << testing::PrintToString(x[i]) << " times " << testing::PrintToString(y[i]) << " at " << sf;
+    }
+    for (const C32 c : values) {
+      ASSERT_EQ(vrksMulC_32sc_Sfs(values.data(), c, dst.data(), Length(values), sf), StatusOk);
+      for (size_t i = 0; i < values.size(); ++i) {
+        ASSERT_EQ(dst[i], Expected<C32>(ProductOf(c, values[i]), sf))
+            << testing::PrintToString(values[i]) << " times the constant " << testing::PrintToString(c) << " at " << sf;
+      }
+    }
+  }
 }
 
 TEST(ScaledArithmetic, EveryOtherPlacementIsWiredToItsOperation) {
@@ -307,6 +341,9 @@ TEST(ScaledArithmetic, ProductsHandleEveryTailAndAlignment) {
   ExpectEveryTail<Int16, Int16, Int32>(VECTORS(vrksMul_16s32s_Sfs), ProductOf<Int16, Int16>, "Mul_16s32s");
   ExpectEveryTail<Int32, ComplexInt32, ComplexInt32>(IN_PLACE(vrksMul_32s32sc_ISfs), ProductOf<Int32, ComplexInt32>,
                                                      "Mul_32s32sc_I");
+  using C32 = ComplexInt32;
+  ExpectEveryTail<C32, C32, C32>(VECTORS(vrksMul_32sc_Sfs), ProductOf<C32, C32>, "Mul_32sc");
+  ExpectEveryTail<C32, C32, C32, true>(CONSTANT_IN_PLACE(vrksMulC_32sc_ISfs), ProductOf<C32, C32>, "MulC_32sc_I");
   ExpectEveryTail<C16, C16, C16>(IN_PLACE(vrksMul_16sc_ISfs), ProductOf<C16, C16>, "Mul_16sc_I");
   ExpectEveryTail<C16, C16, C16, true>(CONSTANT_IN_PLACE(vrksMulC_16sc_ISfs), ProductOf<C16, C16>, "MulC_16sc_I");
   // Below scale factor 63, where the sums of Int32 products are cleared.

@@ -344,6 +344,19 @@ inline Int64 LargestPart(const Points* c, size_t count) {
   return std::max({largest[0], largest[1], largest[2], largest[3]}) + Int64{1};
 }
 
+/// Whether a stage of blocks of l <= 4 points, which takes no factors, keeps points in lanes within 32 bits: whether
+/// l·LargestPart(c, count) <= Bounds::Limit, compared lane by lane.
+inline bool KeepInLanes(const Points* c, size_t count, size_t l) {
+  const Quad limit = simd::Broadcast<Quad>(Int32(Bounds::Limit / Int64(l) - 1));
+  Quad above{};
+  for (size_t i = 0; i < count; ++i) {
+    for (const Quad v : {c[i].re, c[i].im}) above = above | ((v ^ (v >> 31)) > limit);
+  }
+  above = above | simd::Shuffle(above, above, [](size_t i, size_t) { return i ^ 2; });
+  above = above | simd::Shuffle(above, above, [](size_t i, size_t) { return i ^ 1; });
+  return above[0] == 0;
+}
+
 /// The last stages of n = 2^p points and the bit-reversal permutation: out holds the transform in natural order. On
 /// four or more blocks of B = 16 (radix 4 twice), 8 (radix 4, then 2) or 4 (radix 4 once) points. Point i of block b
 /// goes to rev(i)·n/B + rev(b), so the blocks taken together are those whose reversed numbers follow each other.
@@ -366,10 +379,7 @@ template <size_t B>
       } else {
         EightInLanes(c);
       }
-      if (measure) {
-        const Int64 part = LargestPart(c, B);
-        if (!Bounds{part + ((part * 27146) >> 16) + 1, part}.Keep(B / 4)) return false;
-      }
+      if (measure && !KeepInLanes(c, B, B / 4)) return false;
       if constexpr (B == 16) {
         for (size_t t = 0; t < B; t += 4) FourInLanes(c + t);
       } else {
@@ -425,8 +435,7 @@ template <class Out>
   Points b{odd ? e.re : y13.re, odd ? e.im : y13.im};
   if (measure) {
     const Points both[2] = {a, b};
-    const Int64 part = LargestPart(both, 2);
-    if (!Bounds{part + ((part * 27146) >> 16) + 1, part}.Keep(2)) return false;
+    if (!KeepInLanes(both, 2, 2)) return false;
   }
   // The sums of neighbours 0 and 1, 4 and 5, 2 and 3, 6 and 7 are points 0 to 3 of the result, their differences
   // points 4 to 7.

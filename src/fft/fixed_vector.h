@@ -643,6 +643,18 @@ struct SourcePoints {
   cs = Pairs(simd::Evens(a, b)), ns = Pairs(simd::Odds(a, b));
 }
 
+/// The same at compile time for n points, as FactorQ14 gives them.
+template <size_t k, size_t n>
+constexpr std::array<Pairs, 2> FactorPairs = [] {
+  std::array<Int16, 16> e{};
+  for (size_t lane = 0; lane < 4; ++lane) {
+    const auto [c, s] = FactorQ14(k + lane, n);
+    e[2 * lane] = c, e[2 * lane + 1] = s, e[8 + 2 * lane] = Int16(-s), e[9 + 2 * lane] = c;
+  }
+  return std::array<Pairs, 2>{Pairs{e[0], e[1], e[2], e[3], e[4], e[5], e[6], e[7]},
+                              Pairs{e[8], e[9], e[10], e[11], e[12], e[13], e[14], e[15]}};
+}();
+
 /// floor((a + b) / 2) and floor((a - b) / 2) without overflow.
 [[gnu::always_inline]] inline Quad HalfSum(Quad a, Quad b) { return (a >> 1) + (b >> 1) + (a & b & 1); }
 [[gnu::always_inline]] inline Quad HalfDifference(Quad a, Quad b) { return (a >> 1) - (b >> 1) - (~a & b & 1); }
@@ -662,13 +674,11 @@ struct SourcePoints {
 /// One group of RealPostForward: points k to k + 3 and m - k - 3 to m - k (the second four in reverse order) from x,
 /// rounded into the spectrum. The lane of k = m/2, the last one of the last group, takes `half`, point m/2, as it is,
 /// conjugated.
-[[gnu::always_inline]] inline void PostForwardGroup(const Mirrored& x, size_t k, size_t m, const Int16* tw,
+[[gnu::always_inline]] inline void PostForwardGroup(const Mirrored& x, size_t k, size_t m, Pairs cs, Pairs ns,
                                                     Int32 halfRe, Int32 halfIm, const Rounding& round,
                                                     const SpectrumPoints& out) {
   const Quad er = HalfSum(x.a.re, x.b.re), ei = HalfDifference(x.a.im, x.b.im), d = HalfDifference(x.a.re, x.b.re);
   const Quad e = -HalfSum(x.a.im, x.b.im);
-  Pairs cs, ns;
-  LoadFactors(tw, k, cs, ns);
   const Halved h = Halve(e, d);
   const Quad p = Q14(cs, h), q = Q14(ns, h);
   Points a{er - p, ei - q}, b{er + p, -(ei + q)};
@@ -679,17 +689,22 @@ struct SourcePoints {
 
 inline void RealPostForward(const Int32* xr, const Int32* xi, size_t m, const Int16* tw, const Rounding& round,
                             const SpectrumPoints& out) {
-  for (size_t k = 1; k < m / 2; k += 4)
-    PostForwardGroup(LoadMirrored(xr, xi, m, k), k, m, tw, xr[m / 2], xi[m / 2], round, out);
+  for (size_t k = 1; k < m / 2; k += 4) {
+    Pairs cs, ns;
+    LoadFactors(tw, k, cs, ns);
+    PostForwardGroup(LoadMirrored(xr, xi, m, k), k, m, cs, ns, xr[m / 2], xi[m / 2], round, out);
+  }
 }
 
-/// The same for m = 8 points held in registers, 0 to 3 in y0 and 4 to 7 in y1: a single group.
-[[gnu::always_inline]] inline void RealPostForwardEight(Points y0, Points y1, const Int16* tw, const Rounding& round,
+/// The same for m = 8 points held in registers, 0 to 3 in y0 and 4 to 7 in y1: a single group, whose factors are
+/// known.
+[[gnu::always_inline]] inline void RealPostForwardEight(Points y0, Points y1, const Rounding& round,
                                                         const SpectrumPoints& out) {
   constexpr auto FromOne = [](size_t i, size_t n) { return i == 3 ? n : i + 1; };
   const Mirrored x{{simd::Shuffle(y0.re, y1.re, FromOne), simd::Shuffle(y0.im, y1.im, FromOne)},
                    {simd::Reverse(y1.re), simd::Reverse(y1.im)}};
-  PostForwardGroup(x, 1, 8, tw, y1.re[0], y1.im[0], round, out);
+  constexpr std::array<Pairs, 2> Factors = FactorPairs<1, 16>;
+  PostForwardGroup(x, 1, 8, Factors[0], Factors[1], y1.re[0], y1.im[0], round, out);
 }
 
 /// The largest magnitude of the parts of two quads of points and of `largest`.
@@ -712,20 +727,17 @@ inline void RealPostForward(const Int32* xr, const Int32* xi, size_t m, const In
 }
 
 /// One group of RealPreInverse: the results k to k + 3 and m - k - 3 to m - k, the second four in reverse order, from
-/// the spectrum's points of the same numbers. The lane of k = m/2, the last one of the last group, takes `half`.
-[[gnu::always_inline]] inline Mirrored PreInverseGroup(const SourcePoints& in, int shift, size_t k, size_t m,
-                                                       const Int16* tw, std::array<Int32, 2> half) {
+/// the spectrum's points of the same numbers, cs and ns the factors of k to k + 3. The lane of k = m/2, the last one of
+/// the last group, is left to the caller.
+[[gnu::always_inline]] inline Mirrored PreInverseGroup(const SourcePoints& in, int shift, size_t k, size_t m, Pairs cs,
+                                                       Pairs ns) {
   const Points b = in.Load(m - k - 3, shift);
   const Mirrored x{in.Load(k, shift), {simd::Reverse(b.re), simd::Reverse(b.im)}};
   const Quad d = x.a.re - x.b.re, e = x.a.im + x.b.im;
-  Pairs cs, ns;
-  LoadFactors(tw, k, cs, ns);
   // g = Q14(S, -d, C, -e) and h = Q14(C, d, -S, e).
   const Quad g = Q14(simd::SwapPairs(cs), Halve(-d, -e)), h = Q14(simd::SwapPairs(ns), Halve(d, e));
   const Quad sr = x.a.re + x.b.re, di = x.a.im - x.b.im;
-  Points ya{sr - g, h - di}, yb{sr + g, di + h};
-  if (k + 3 == m / 2) ya = WithLastLane(ya, half[0], half[1]), yb = WithLastLane(yb, half[0], half[1]);
-  return {ya, yb};
+  return {{sr - g, h - di}, {sr + g, di + h}};
 }
 
 /// Lane 3 of `before`, then lanes 0 to 2 of `next`.
@@ -741,7 +753,10 @@ inline Int64 RealPreInverse(const SourcePoints& in, int shift, Points zero, Int3
   // The point before the next four, in lane 3; the last one, m/2, is written with the points after it.
   Points before = zero;
   for (size_t k = 1; k < m / 2; k += 4) {
-    const Mirrored y = PreInverseGroup(in, shift, k, m, tw, half);
+    Pairs cs, ns;
+    LoadFactors(tw, k, cs, ns);
+    Mirrored y = PreInverseGroup(in, shift, k, m, cs, ns);
+    if (k + 3 == m / 2) y = {WithLastLane(y.a, half[0], half[1]), WithLastLane(y.b, half[0], half[1])};
     // Points k - 1 to k + 2, so that every store is of four whole points that a later load takes as they are.
     StorePoints(yr, yi, k - 1, After(before, y.a));
     before = y.a;
@@ -751,11 +766,15 @@ inline Int64 RealPreInverse(const SourcePoints& in, int shift, Points zero, Int3
   return measure ? std::max({largest[0], largest[1], largest[2], largest[3]}) + Int64{1} : 0;
 }
 
-/// The same for m = 8 points into registers, results 0 to 3 in y0 and 4 to 7 in y1: a single group.
-[[gnu::always_inline]] inline void RealPreInverseEight(const SourcePoints& in, int shift, Points zero, const Int16* tw,
-                                                       Points& y0, Points& y1) {
-  const Mirrored y = PreInverseGroup(in, shift, 1, 8, tw, PreInverseHalf(in, shift, 8));
-  y0 = After(zero, y.a), y1 = {simd::Reverse(y.b.re), simd::Reverse(y.b.im)};
+/// The same for m = 8 points into registers, results 0 to 3 in y0 and 4 to 7 in y1: a single group, whose factors are
+/// known; point m/2 is the last lane of its second half only.
+[[gnu::always_inline]] inline void RealPreInverseEight(const SourcePoints& in, int shift, Points zero, Points& y0,
+                                                       Points& y1) {
+  constexpr std::array<Pairs, 2> Factors = FactorPairs<1, 16>;
+  const Mirrored y = PreInverseGroup(in, shift, 1, 8, Factors[0], Factors[1]);
+  const std::array<Int32, 2> half = PreInverseHalf(in, shift, 8);
+  const Points b = WithLastLane(y.b, half[0], half[1]);
+  y0 = After(zero, y.a), y1 = {simd::Reverse(b.re), simd::Reverse(b.im)};
 }
 
 }  // namespace vrks::fft::quad

@@ -115,7 +115,7 @@ inline bool QuadRealForward(const Spec16& spec, const Int16* src, const quad::Sp
     const quad::Points x0 = quad::Widened(simd::LoadAs<quad::Quad>(src), s),
                        x1 = quad::Widened(simd::LoadAs<quad::Quad>(src + 8), s);
     if (!quad::EightInRegisters(x0, x1, quad::InputBound(s), 0, keep)) return false;
-    return finish(y0.re[0], y0.im[0], [&] { quad::RealPostForwardEight(y0, y1, tw, round, out); });
+    return finish(y0.re[0], y0.im[0], [&] { quad::RealPostForwardEight(y0, y1, round, out); });
   }
   QuadWork w;
   quad::LoadInterleaved(src, m, s, false, w.re, w.im);
@@ -136,7 +136,7 @@ inline bool QuadRealInverse(const Spec16& spec, const quad::SourcePoints& in, In
   const quad::Rounding round(Int64(spec.shiftInverse) + sf + s, spec.mulInvSqrt2 == 1);
   if (m == 8) {
     quad::Points x0, x1;
-    quad::RealPreInverseEight(in, s, zero, tw, x0, x1);
+    quad::RealPreInverseEight(in, s, zero, x0, x1);
     return quad::EightInRegisters(x0, x1, bound, 0, quad::ToInterleaved{round, dst});
   }
   QuadWork w;

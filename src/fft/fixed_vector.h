@@ -344,6 +344,19 @@ inline Int64 LargestPart(const Points* c, size_t count) {
   return std::max({largest[0], largest[1], largest[2], largest[3]}) + Int64{1};
 }
 
+/// Whether a stage of blocks of l <= 4 points, which takes no factors, keeps points in lanes within 32 bits: whether
+/// l·LargestPart(c, count) <= Bounds::Limit, compared lane by lane.
+inline bool KeepInLanes(const Points* c, size_t count, size_t l) {
+  const Quad limit = simd::Broadcast<Quad>(Int32(Bounds::Limit / Int64(l) - 1));
+  Quad above{};
+  for (size_t i = 0; i < count; ++i) {
+    for (const Quad v : {c[i].re, c[i].im}) above = above | ((v ^ (v >> 31)) > limit);
+  }
+  above = above | simd::Shuffle(above, above, [](size_t i, size_t) { return i ^ 2; });
+  above = above | simd::Shuffle(above, above, [](size_t i, size_t) { return i ^ 1; });
+  return above[0] == 0;
+}
+
 /// The last stages of n = 2^p points and the bit-reversal permutation: out holds the transform in natural order. On
 /// four or more blocks of B = 16 (radix 4 twice), 8 (radix 4, then 2) or 4 (radix 4 once) points. Point i of block b
 /// goes to rev(i)·n/B + rev(b), so the blocks taken together are those whose reversed numbers follow each other.
@@ -366,10 +379,7 @@ template <size_t B>
       } else {
         EightInLanes(c);
       }
-      if (measure) {
-        const Int64 part = LargestPart(c, B);
-        if (!Bounds{part + ((part * 27146) >> 16) + 1, part}.Keep(B / 4)) return false;
-      }
+      if (measure && !KeepInLanes(c, B, B / 4)) return false;
       if constexpr (B == 16) {
         for (size_t t = 0; t < B; t += 4) FourInLanes(c + t);
       } else {
@@ -406,11 +416,10 @@ struct ToArrays {
 /// v with the lanes of `negated` (all ones) negated, wrapping.
 [[gnu::always_inline]] inline Quad Negated(Quad v, Quad negated) { return (v ^ negated) - negated; }
 
-/// The two stages and the bit-reversal permutation of a single block of 8 points, held as points 0 to 3 and 4 to 7.
-/// The radix-4 stage combines points j, j + 2, j + 4 and j + 6 for j = 0 and 1, the radix-2 stage neighbours.
+/// The two stages and the bit-reversal permutation of a single block of 8 points, points 0 to 3 in x0 and 4 to 7 in
+/// x1. The radix-4 stage combines points j, j + 2, j + 4 and j + 6 for j = 0 and 1, the radix-2 stage neighbours.
 template <class Out>
-bool EightPoints(const Int32* re, const Int32* im, bool measure, const Out& out) {
-  const Points x0 = LoadPoints(re, im, 0), x1 = LoadPoints(re, im, 4);
+[[gnu::always_inline]] inline bool EightPoints(Points x0, Points x1, bool measure, const Out& out) {
   const Quad lane{0, 1, 2, 3}, upper = lane >= 2, last = lane == 3, odd = (lane & 1) == 1;
   // (u0, w0) of j = 0 and 1, then (u1, w1).
   const Points s = x0 + x1, d = x0 - x1;
@@ -426,8 +435,7 @@ bool EightPoints(const Int32* re, const Int32* im, bool measure, const Out& out)
   Points b{odd ? e.re : y13.re, odd ? e.im : y13.im};
   if (measure) {
     const Points both[2] = {a, b};
-    const Int64 part = LargestPart(both, 2);
-    if (!Bounds{part + ((part * 27146) >> 16) + 1, part}.Keep(2)) return false;
+    if (!KeepInLanes(both, 2, 2)) return false;
   }
   // The sums of neighbours 0 and 1, 4 and 5, 2 and 3, 6 and 7 are points 0 to 3 of the result, their differences
   // points 4 to 7.
@@ -437,29 +445,50 @@ bool EightPoints(const Int32* re, const Int32* im, bool measure, const Out& out)
   return true;
 }
 
+/// Whether a stage of blocks of l points keeps every value within 32 bits, `bounds` tightened first where they are
+/// too loose by `largest()`, the largest magnitude of the parts that the stage takes.
+template <class Largest>
+[[gnu::always_inline]] inline bool Tighten(Bounds& bounds, size_t l, const Largest& largest) {
+  if (bounds.Keep(l)) return true;
+  // Bounds from the values themselves are tighter than those carried through the stages; 27146/65536 > √2 - 1.
+  const Int64 part = largest();
+  bounds = {std::min(bounds.magnitude, part + ((part * 27146) >> 16) + 1), std::min(bounds.part, part)};
+  return bounds.Keep(l);
+}
+
+/// Transform of a single block of 8 points held in registers, points 0 to 3 in x0 and 4 to 7 in x1, given to `out`
+/// four at a time.
+template <class Out>
+[[gnu::always_inline]] inline bool EightInRegisters(Points x0, Points x1, Int64 magnitude, Int64 largest,
+                                                    const Out& out) {
+  Bounds bounds{magnitude, magnitude};
+  const auto measured = [&] {
+    const Points both[2] = {x0, x1};
+    return largest > 0 ? largest : LargestPart(both, 2);
+  };
+  if (!Tighten(bounds, 8, measured)) return false;
+  return EightPoints(x0, x1, !bounds.After(8).Keep(2), out);
+}
+
 /// FixedRadix4 forward and the bit-reversal permutation on n = 2^p points, 8 <= n <= 256, whose magnitudes are
 /// within `magnitude` and, where `largest` is not 0, whose parts are within it: from re and im, which it spoils, into
 /// out in natural order. False where a value could leave 32 bits.
 [[gnu::always_inline]] inline bool Transform(Int32* re, Int32* im, Int32* outRe, Int32* outIm, size_t n, int p,
                                              Int64 magnitude, Int64 largest = 0) {
+  if (n == 8) {
+    return EightInRegisters(LoadPoints(re, im, 0), LoadPoints(re, im, 4), magnitude, largest, ToArrays{outRe, outIm});
+  }
   Bounds bounds{magnitude, magnitude};
   // Blocks of 16 in lanes where there are four or more; a single one turns in place first, and its four blocks of
   // 4 go to the lanes.
   const size_t last = p % 2 == 1 ? 8 : n == 16 ? 4 : 16;
   for (size_t l = n; l >= 2; l /= 4) {
-    if (!bounds.Keep(l)) {
-      // Bounds from the values themselves are tighter than those carried through the stages; 27146/65536 > √2 - 1.
-      const Int64 part = l == n && largest > 0 ? largest : LargestPart(re, im, n);
-      bounds = {std::min(bounds.magnitude, part + ((part * 27146) >> 16) + 1), std::min(bounds.part, part)};
-      if (!bounds.Keep(l)) return false;
-    }
+    if (!Tighten(bounds, l, [&] { return l == n && largest > 0 ? largest : LargestPart(re, im, n); })) return false;
     if (l == last) {
       const bool measure = l > 4 && !bounds.After(l).Keep(l / 4);
       switch (l) {
         case 16: return LastStages<16>(re, im, outRe, outIm, n, p, measure);
-        case 8:
-          return n == 8 ? EightPoints(re, im, measure, ToArrays{outRe, outIm})
-                        : LastStages<8>(re, im, outRe, outIm, n, p, measure);
+        case 8: return LastStages<8>(re, im, outRe, outIm, n, p, measure);
         default: return LastStages<4>(re, im, outRe, outIm, n, p, measure);
       }
     }
@@ -541,13 +570,22 @@ inline void LoadSplit(const Int16* srcRe, const Int16* srcIm, size_t n, int shif
   }
 }
 
+/// Where a transform leaves four points from `at`: rounded, as interleaved Int16 pairs.
+struct ToInterleaved {
+  const Rounding& round;
+  Int16* dst;
+
+  [[gnu::always_inline]] void operator()(size_t at, Points p) const {
+    const Pairs v = round(p.re, p.im);
+    const Pairs imaginary = simd::Shuffle(v, v, [](size_t k, size_t) { return (k + 4) % 8; });
+    simd::Store(dst + 2 * at, simd::InterleaveLow(v, imaginary));
+  }
+};
+
 /// n >= 8 points, rounded, as interleaved Int16 pairs.
 inline void StoreInterleaved(const Int32* re, const Int32* im, size_t n, const Rounding& round, Int16* dst) {
-  for (size_t i = 0; i < n; i += 4) {
-    const Pairs v = round(Load(re + i), Load(im + i));
-    const Pairs imaginary = simd::Shuffle(v, v, [](size_t k, size_t) { return (k + 4) % 8; });
-    simd::Store(dst + 2 * i, simd::InterleaveLow(v, imaginary));
-  }
+  const ToInterleaved to{round, dst};
+  for (size_t i = 0; i < n; i += 4) to(i, LoadPoints(re, im, i));
 }
 
 /// The same into separate arrays.
@@ -605,6 +643,18 @@ struct SourcePoints {
   cs = Pairs(simd::Evens(a, b)), ns = Pairs(simd::Odds(a, b));
 }
 
+/// The same at compile time for n points, as FactorQ14 gives them.
+template <size_t k, size_t n>
+constexpr std::array<Pairs, 2> FactorPairs = [] {
+  std::array<Int16, 16> e{};
+  for (size_t lane = 0; lane < 4; ++lane) {
+    const auto [c, s] = FactorQ14(k + lane, n);
+    e[2 * lane] = c, e[2 * lane + 1] = s, e[8 + 2 * lane] = Int16(-s), e[9 + 2 * lane] = c;
+  }
+  return std::array<Pairs, 2>{Pairs{e[0], e[1], e[2], e[3], e[4], e[5], e[6], e[7]},
+                              Pairs{e[8], e[9], e[10], e[11], e[12], e[13], e[14], e[15]}};
+}();
+
 /// floor((a + b) / 2) and floor((a - b) / 2) without overflow.
 [[gnu::always_inline]] inline Quad HalfSum(Quad a, Quad b) { return (a >> 1) + (b >> 1) + (a & b & 1); }
 [[gnu::always_inline]] inline Quad HalfDifference(Quad a, Quad b) { return (a >> 1) - (b >> 1) - (~a & b & 1); }
@@ -621,22 +671,40 @@ struct SourcePoints {
 /// odd values, and the results parts of the signal's own, and for no k but 0 and m can the parts of a transform of n
 /// real values within v exceed n·v·max|cos| averaged over the points, which is n·v/√2; the roundings on the way add
 /// far less than the rest.
+/// One group of RealPostForward: points k to k + 3 and m - k - 3 to m - k (the second four in reverse order) from x,
+/// rounded into the spectrum. The lane of k = m/2, the last one of the last group, takes `half`, point m/2, as it is,
+/// conjugated.
+[[gnu::always_inline]] inline void PostForwardGroup(const Mirrored& x, size_t k, size_t m, Pairs cs, Pairs ns,
+                                                    Int32 halfRe, Int32 halfIm, const Rounding& round,
+                                                    const SpectrumPoints& out) {
+  const Quad er = HalfSum(x.a.re, x.b.re), ei = HalfDifference(x.a.im, x.b.im), d = HalfDifference(x.a.re, x.b.re);
+  const Quad e = -HalfSum(x.a.im, x.b.im);
+  const Halved h = Halve(e, d);
+  const Quad p = Q14(cs, h), q = Q14(ns, h);
+  Points a{er - p, ei - q}, b{er + p, -(ei + q)};
+  if (k + 3 == m / 2) a = WithLastLane(a, halfRe, -halfIm), b = WithLastLane(b, halfRe, -halfIm);
+  out.Store(k, a, round);
+  out.Store(m - k - 3, {simd::Reverse(b.re), simd::Reverse(b.im)}, round);
+}
+
 inline void RealPostForward(const Int32* xr, const Int32* xi, size_t m, const Int16* tw, const Rounding& round,
                             const SpectrumPoints& out) {
-  // The lane of k = m/2, the last one of the last quad, takes the point as it is, conjugated.
   for (size_t k = 1; k < m / 2; k += 4) {
-    const Mirrored x = LoadMirrored(xr, xi, m, k);
-    const Quad er = HalfSum(x.a.re, x.b.re), ei = HalfDifference(x.a.im, x.b.im), d = HalfDifference(x.a.re, x.b.re);
-    const Quad e = -HalfSum(x.a.im, x.b.im);
     Pairs cs, ns;
     LoadFactors(tw, k, cs, ns);
-    const Halved h = Halve(e, d);
-    const Quad p = Q14(cs, h), q = Q14(ns, h);
-    Points a{er - p, ei - q}, b{er + p, -(ei + q)};
-    if (k + 3 == m / 2) a = WithLastLane(a, xr[m / 2], -xi[m / 2]), b = WithLastLane(b, xr[m / 2], -xi[m / 2]);
-    out.Store(k, a, round);
-    out.Store(m - k - 3, {simd::Reverse(b.re), simd::Reverse(b.im)}, round);
+    PostForwardGroup(LoadMirrored(xr, xi, m, k), k, m, cs, ns, xr[m / 2], xi[m / 2], round, out);
   }
+}
+
+/// The same for m = 8 points held in registers, 0 to 3 in y0 and 4 to 7 in y1: a single group, whose factors are
+/// known.
+[[gnu::always_inline]] inline void RealPostForwardEight(Points y0, Points y1, const Rounding& round,
+                                                        const SpectrumPoints& out) {
+  constexpr auto FromOne = [](size_t i, size_t n) { return i == 3 ? n : i + 1; };
+  const Mirrored x{{simd::Shuffle(y0.re, y1.re, FromOne), simd::Shuffle(y0.im, y1.im, FromOne)},
+                   {simd::Reverse(y1.re), simd::Reverse(y1.im)}};
+  constexpr std::array<Pairs, 2> Factors = FactorPairs<1, 16>;
+  PostForwardGroup(x, 1, 8, Factors[0], Factors[1], y1.re[0], y1.im[0], round, out);
 }
 
 /// The largest magnitude of the parts of two quads of points and of `largest`.
@@ -652,32 +720,61 @@ inline void RealPostForward(const Int32* xr, const Int32* xi, size_t m, const In
 /// lane 3 of `zero` as (R0 + R(N/2), R0 - R(N/2)), the other lanes 0, into y. The values come from 16-bit ones shifted
 /// by 16 - log2(2m), so that nothing here leaves 32 bits. With `measure`, gives the largest magnitude of the parts it
 /// writes, and otherwise 0.
+/// Point m/2 of FixedRealPreInverse's results, (2·re, -2·im) of the spectrum's point m/2 times 2^shift.
+[[gnu::always_inline]] inline std::array<Int32, 2> PreInverseHalf(const SourcePoints& in, int shift, size_t m) {
+  const Points half = in.Load(m / 2 - 3, shift);
+  return {2 * half.re[3], -2 * half.im[3]};
+}
+
+/// One group of RealPreInverse: the results k to k + 3 and m - k - 3 to m - k, the second four in reverse order, from
+/// the spectrum's points of the same numbers, cs and ns the factors of k to k + 3. The lane of k = m/2, the last one of
+/// the last group, is left to the caller.
+[[gnu::always_inline]] inline Mirrored PreInverseGroup(const SourcePoints& in, int shift, size_t k, size_t m, Pairs cs,
+                                                       Pairs ns) {
+  const Points b = in.Load(m - k - 3, shift);
+  const Mirrored x{in.Load(k, shift), {simd::Reverse(b.re), simd::Reverse(b.im)}};
+  const Quad d = x.a.re - x.b.re, e = x.a.im + x.b.im;
+  // g = Q14(S, -d, C, -e) and h = Q14(C, d, -S, e).
+  const Quad g = Q14(simd::SwapPairs(cs), Halve(-d, -e)), h = Q14(simd::SwapPairs(ns), Halve(d, e));
+  const Quad sr = x.a.re + x.b.re, di = x.a.im - x.b.im;
+  return {{sr - g, h - di}, {sr + g, di + h}};
+}
+
+/// Lane 3 of `before`, then lanes 0 to 2 of `next`.
+[[gnu::always_inline]] inline Points After(Points before, Points next) {
+  constexpr auto Pick = [](size_t i, size_t n) { return i == 0 ? 3 : n + i - 1; };
+  return {simd::Shuffle(before.re, next.re, Pick), simd::Shuffle(before.im, next.im, Pick)};
+}
+
 inline Int64 RealPreInverse(const SourcePoints& in, int shift, Points zero, Int32* yr, Int32* yi, size_t m,
                             const Int16* tw, bool measure) {
-  const Points half = in.Load(m / 2 - 3, shift);
-  const Int32 halfRe = 2 * half.re[3], halfIm = -2 * half.im[3];
+  const std::array<Int32, 2> half = PreInverseHalf(in, shift, m);
   Quad largest = Largest(Quad{}, zero, zero);
   // The point before the next four, in lane 3; the last one, m/2, is written with the points after it.
   Points before = zero;
   for (size_t k = 1; k < m / 2; k += 4) {
-    const Points b = in.Load(m - k - 3, shift);
-    const Mirrored x{in.Load(k, shift), {simd::Reverse(b.re), simd::Reverse(b.im)}};
-    const Quad d = x.a.re - x.b.re, e = x.a.im + x.b.im;
     Pairs cs, ns;
     LoadFactors(tw, k, cs, ns);
-    // g = Q14(S, -d, C, -e) and h = Q14(C, d, -S, e).
-    const Quad g = Q14(simd::SwapPairs(cs), Halve(-d, -e)), h = Q14(simd::SwapPairs(ns), Halve(d, e));
-    const Quad sr = x.a.re + x.b.re, di = x.a.im - x.b.im;
-    Points ya{sr - g, h - di}, yb{sr + g, di + h};
-    if (k + 3 == m / 2) ya = WithLastLane(ya, halfRe, halfIm), yb = WithLastLane(yb, halfRe, halfIm);
+    Mirrored y = PreInverseGroup(in, shift, k, m, cs, ns);
+    if (k + 3 == m / 2) y = {WithLastLane(y.a, half[0], half[1]), WithLastLane(y.b, half[0], half[1])};
     // Points k - 1 to k + 2, so that every store is of four whole points that a later load takes as they are.
-    constexpr auto After = [](size_t i, size_t n) { return i == 0 ? 3 : n + i - 1; };
-    StorePoints(yr, yi, k - 1, {simd::Shuffle(before.re, ya.re, After), simd::Shuffle(before.im, ya.im, After)});
-    before = ya;
-    StorePoints(yr, yi, m - k - 3, {simd::Reverse(yb.re), simd::Reverse(yb.im)});
-    if (measure) largest = Largest(largest, ya, yb);
+    StorePoints(yr, yi, k - 1, After(before, y.a));
+    before = y.a;
+    StorePoints(yr, yi, m - k - 3, {simd::Reverse(y.b.re), simd::Reverse(y.b.im)});
+    if (measure) largest = Largest(largest, y.a, y.b);
   }
   return measure ? std::max({largest[0], largest[1], largest[2], largest[3]}) + Int64{1} : 0;
+}
+
+/// The same for m = 8 points into registers, results 0 to 3 in y0 and 4 to 7 in y1: a single group, whose factors are
+/// known; point m/2 is the last lane of its second half only.
+[[gnu::always_inline]] inline void RealPreInverseEight(const SourcePoints& in, int shift, Points zero, Points& y0,
+                                                       Points& y1) {
+  constexpr std::array<Pairs, 2> Factors = FactorPairs<1, 16>;
+  const Mirrored y = PreInverseGroup(in, shift, 1, 8, Factors[0], Factors[1]);
+  const std::array<Int32, 2> half = PreInverseHalf(in, shift, 8);
+  const Points b = WithLastLane(y.b, half[0], half[1]);
+  y0 = After(zero, y.a), y1 = {simd::Reverse(b.re), simd::Reverse(b.im)};
 }
 
 }  // namespace vrks::fft::quad

@@ -98,16 +98,29 @@ inline bool QuadRealForward(const Spec16& spec, const Int16* src, const quad::Sp
   const size_t m = size_t{1} << (spec.order - 1);
   if (m < 8) return false;
   const int s = int(Headroom(spec.order)) + 1;
+  const quad::Rounding round(Int64(spec.shiftForward) + sf + s, spec.mulInvSqrt2 == 1);
+  const Int16* tw = spec.realTwiddlesQ14.Get();
+  // R0 and R(N/2) from point 0 of the transform, then the other points.
+  const auto finish = [&](Int32 re, Int32 im, const auto& others) {
+    const Int64 sum = Int64{re} + im, difference = Int64{re} - im;
+    if (Int32(sum) != sum || Int32(difference) != difference) return false;
+    others();
+    const quad::Pairs ends = round(quad::Quad{Int32(sum)}, quad::Quad{Int32(difference)});
+    r0 = ends[0], nyquist = ends[4];
+    return true;
+  };
+  if (m == 8) {
+    quad::Points y0, y1;
+    const auto keep = [&](size_t at, quad::Points p) { (at == 0 ? y0 : y1) = p; };
+    const quad::Points x0 = quad::Widened(simd::LoadAs<quad::Quad>(src), s),
+                       x1 = quad::Widened(simd::LoadAs<quad::Quad>(src + 8), s);
+    if (!quad::EightInRegisters(x0, x1, quad::InputBound(s), 0, keep)) return false;
+    return finish(y0.re[0], y0.im[0], [&] { quad::RealPostForwardEight(y0, y1, round, out); });
+  }
   QuadWork w;
   quad::LoadInterleaved(src, m, s, false, w.re, w.im);
   if (!quad::Transform(w.re, w.im, w.re2, w.im2, m, spec.order - 1, quad::InputBound(s))) return false;
-  const Int64 sum = Int64{w.re2[0]} + w.im2[0], difference = Int64{w.re2[0]} - w.im2[0];
-  if (Int32(sum) != sum || Int32(difference) != difference) return false;
-  const quad::Rounding round(Int64(spec.shiftForward) + sf + s, spec.mulInvSqrt2 == 1);
-  quad::RealPostForward(w.re2, w.im2, m, spec.realTwiddlesQ14.Get(), round, out);
-  const quad::Pairs ends = round(quad::Quad{Int32(sum)}, quad::Quad{Int32(difference)});
-  r0 = ends[0], nyquist = ends[4];
-  return true;
+  return finish(w.re2[0], w.im2[0], [&] { quad::RealPostForward(w.re2, w.im2, m, tw, round, out); });
 }
 
 /// From points 1 to m - 1 of the spectrum, R0 and R(N/2) given.
@@ -116,16 +129,22 @@ inline bool QuadRealInverse(const Spec16& spec, const quad::SourcePoints& in, In
   const size_t m = size_t{1} << (spec.order - 1);
   if (m < 8) return false;
   const int s = int(Headroom(spec.order)) + 1;
-  QuadWork w;
   const Int32 y0 = Int32(r0) * (1 << s), yp = Int32(nyquist) * (1 << s);
   const quad::Points zero{quad::Quad{0, 0, 0, y0 + yp}, quad::Quad{0, 0, 0, y0 - yp}};
-  // Where the bound of the results is too loose for the first stage, their largest part is taken on the way.
   const Int64 bound = quad::PreInverseBound(s);
+  const Int16* tw = spec.realTwiddlesQ14.Get();
+  const quad::Rounding round(Int64(spec.shiftInverse) + sf + s, spec.mulInvSqrt2 == 1);
+  if (m == 8) {
+    quad::Points x0, x1;
+    quad::RealPreInverseEight(in, s, zero, x0, x1);
+    return quad::EightInRegisters(x0, x1, bound, 0, quad::ToInterleaved{round, dst});
+  }
+  QuadWork w;
+  // Where the bound of the results is too loose for the first stage, their largest part is taken on the way.
   const bool measure = !quad::Bounds{bound, bound}.Keep(m);
-  const Int64 largest = quad::RealPreInverse(in, s, zero, w.re2, w.im2, m, spec.realTwiddlesQ14.Get(), measure);
+  const Int64 largest = quad::RealPreInverse(in, s, zero, w.re2, w.im2, m, tw, measure);
   if (!quad::Transform(w.re2, w.im2, w.re, w.im, m, spec.order - 1, bound, largest)) return false;
-  const Int64 shift = Int64(spec.shiftInverse) + sf + s;
-  quad::StoreInterleaved(w.re, w.im, m, quad::Rounding(shift, spec.mulInvSqrt2 == 1), dst);
+  quad::StoreInterleaved(w.re, w.im, m, round, dst);
   return true;
 }
 

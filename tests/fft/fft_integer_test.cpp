@@ -1,5 +1,6 @@
 #include "fft/fft_support.h"
 #include "fft/fixed.h"
+#include "fft/fixed_vector.h"
 
 namespace vrks::test {
 namespace {
@@ -472,6 +473,29 @@ TEST(IntegerFFT, FullScaleSpectraOfOrderFourGiveTheBitsOfTheFormulas) {
     ASSERT_EQ(vrksFFTInv_PermToR_16s_Sfs(AsParts(perm.data()), AsParts(signal.data()), r.context, 0, nullptr),
               StatusOk);
     ASSERT_EQ(signal, reference.RealInverse(perm)) << signs;
+  }
+}
+
+// The lanes' check before a stage without factors gives the answer of the bounds from the largest part that it
+// replaced, on both sides of the limit, for a part of either sign in any lane.
+TEST(IntegerFFT, LaneCheckKeepsTheLimitOfTheBounds) {
+  using fft::quad::Bounds;
+  for (const size_t l : {size_t{2}, size_t{4}}) {
+    for (Int64 delta = -2; delta <= 1; ++delta) {
+      // The magnitude that LargestPart takes, v ^ (v >> 31), at the edge of the limit.
+      const Int64 magnitude = Bounds::Limit / Int64(l) - 1 + delta;
+      for (const bool negative : {false, true}) {
+        for (size_t at = 0; at < 16; ++at) {
+          fft::quad::Points c[2]{};
+          fft::quad::Quad& part = at / 4 % 2 == 0 ? c[at / 8].re : c[at / 8].im;
+          part[at % 4] = Int32(negative ? ~magnitude : magnitude);
+          const Int64 largest = fft::quad::LargestPart(c, 2);
+          const bool kept = Bounds{largest + ((largest * 27146) >> 16) + 1, largest}.Keep(l);
+          ASSERT_EQ(fft::quad::KeepInLanes(c, 2, l), kept) << l << " " << delta << " " << negative << " " << at;
+          ASSERT_EQ(kept, delta <= 0);
+        }
+      }
+    }
   }
 }
 

@@ -351,17 +351,25 @@ StatusCode PolarToCart16Scaled(const Int16* magnitude, const Int16* phase, Compl
   if (StatusCode status = CheckVectors(len, magnitude, phase, dst)) return status;
   const Float64 magnitudeFactor = PowerOfTwo(-std::clamp(magnScaleFactor, -31, 31));
   const Float64 phaseFactor = PowerOfTwo(-std::clamp(phaseScaleFactor, -31, 31));
-  const ReducedFactor reducedFactor(phaseFactor);
   const auto rounded = [](Float64 v) { return RoundSaturate<Int16, AddHalfAndTruncate>(v); };
+  const auto standard = [&](Float64 m, Float64 p) {
+    return ComplexInt16{rounded(std::cos(p) * m), rounded(std::sin(p) * m)};
+  };
+  // With a factor of 1 or less, |m| <= 32768: no element can take the shortcut below.
+  if (!(magnitudeFactor > 1)) {
+    for (int i = 0; i < len; ++i) dst[i] = standard(magnitude[i] * magnitudeFactor, phase[i] * phaseFactor);
+    return StatusOk;
+  }
+  const ReducedFactor reducedFactor(phaseFactor);
   const auto saturated = [](Float64 sign) { return sign > 0 ? Int16{32767} : Int16{-32768}; };
   for (int i = 0; i < len; ++i) {
-    const Float64 m = magnitude[i] * magnitudeFactor, p = phase[i] * phaseFactor;
+    const Float64 m = magnitude[i] * magnitudeFactor;
     // Where both parts saturate, the standard functions (slow for large phases) are not needed.
     Float64 cosineSign, sineSign;
     if (std::fabs(m) > 32768 && BothSaturate(phase[i], reducedFactor, m, cosineSign, sineSign)) {
       dst[i] = {saturated(cosineSign), saturated(sineSign)};
     } else {
-      dst[i] = {rounded(std::cos(p) * m), rounded(std::sin(p) * m)};
+      dst[i] = standard(m, phase[i] * phaseFactor);
     }
   }
   return StatusOk;

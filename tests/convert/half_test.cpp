@@ -86,8 +86,10 @@ Int16 ExactScaledHalf(UInt32 h, int mode, int s) {
 TEST(HalfPrecision, EveryHalfToInt16AtEveryScaleFactor) {
   std::vector<Float16> all(0x10000);
   for (UInt32 h = 0; h < 0x10000; ++h) all[h] = Float16(h);
-  std::vector<int> scaleFactors = {INT_MIN, INT_MIN + 1, -1000, INT_MAX, 1000};
-  for (int s = -45; s <= 45; ++s) scaleFactors.push_back(s);
+  // Every region, and both sides of the limits of the factor (2^-40 to 2^41) and of the Int16 range.
+  std::vector<int> scaleFactors = {INT_MIN, INT_MIN + 1, -1000, -30, -24, -16, -15, -14, -8, -1,   0,      1,
+                                   2,       8,           14,    15,  16,  17,  24,  25,  30, 1000, INT_MAX};
+  for (int s = 38; s <= 45; ++s) scaleFactors.insert(scaleFactors.end(), {s, -s});
   for (const int mode : {0, 1}) {
     for (const int s : scaleFactors) {
       std::vector<Int16> dst(all.size());

@@ -151,6 +151,18 @@ void vrks::bench::AddCases() {
           "volk_32f_s32f_convert_16i",
           Timed([=] { volk_32f_s32f_convert_16i(out, samples, 32768.0f, unsigned(Opaque(Len))); }));
 
+  // Finite halves of every magnitude scaled to Int16, against the same values as floats.
+  Float16* halfValues = Array<Float16>();
+  for (int i = 0; i < Len; ++i) {
+    const Float16 h = Float16(shorts[i]);
+    halfValues[i] = (h & 0x7C00) == 0x7C00 ? Float16(h & 0xBFFF) : h;
+  }
+  Float32* widened = Array<Float32>();
+  vrksConvert_16f32f(halfValues, widened, Len);
+  Compare("Convert_16f16s_Sfs mode 1",
+          Timed([=] { vrksConvert_16f16s_Sfs(halfValues, out, Len, RoundNearestEven, -8); }),
+          "Convert_32f16s_Sfs mode 1", Timed([=] { vrksConvert_32f16s_Sfs(widened, out, Len, RoundNearestEven, -8); }));
+
   // The phase in single precision against the double one, on the same values.
   const ComplexFloat32* pairs = Array<ComplexFloat32>();
   ComplexFloat64* widePairs = Array<ComplexFloat64>();

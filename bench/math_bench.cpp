@@ -100,6 +100,35 @@ void AddCases() {
             }));
   }
   {
+    // Full-range Int16 data, where nearly every result is 0 or saturated, against a plain loop over the C exp that
+    // gives the same bits.
+    const Int16* src = Array<Int16>();
+    Int16* dst = Array<Int16>();
+    Compare("Exp_16s_Sfs sf 8", Timed([=] { vrksExp_16s_Sfs(src, dst, Len, 8); }),  //
+            "loop over C exp", Timed([=] {
+              const Float64 factor = std::ldexp(1.0, -Opaque(8));
+              for (int i = 0, n = Opaque(Len); i < n; ++i) {
+                const Float64 y = std::exp(Float64(src[i])) * factor;
+                dst[i] = y < 32767 ? Int16(y + 0.5) : Int16{32767};
+              }
+            }));
+  }
+  {
+    // The truncated cube root against a loop over the C cbrt corrected by exact cubes.
+    const Int32* src = Array<Int32>();
+    Int16* dst = Array<Int16>();
+    Compare("Cubrt_32s16s_Sfs", Timed([=] { vrksCubrt_32s16s_Sfs(src, dst, Len, 0); }),  //
+            "loop over C cbrt", Timed([=] {
+              for (int i = 0, n = Opaque(Len); i < n; ++i) {
+                const Int64 v = src[i] < 0 ? -Int64{src[i]} : Int64{src[i]};
+                Int64 y = Int64(std::cbrt(Float64(v)));
+                while (y * y * y > v) --y;
+                while ((y + 1) * (y + 1) * (y + 1) <= v) ++y;
+                dst[i] = Int16(src[i] < 0 ? -y : y);
+              }
+            }));
+  }
+  {
     const Float32* src = Scaled<Float32>(10);
     Float32* dst = Array<Float32>();
     Compare("Arctan_32f", Timed([=] { vrksArctan_32f(src, dst, Len); }),  //

@@ -77,30 +77,45 @@ StatusCode ToHalves(const S* src, Float16* dst, int len, int mode) {
   });
 }
 
-/// sign·significand·2^exponent, rounded to an integer and saturated.
-template <class Rounding>
-Int16 ScaleHalf(Float16 h, Int64 exponentShift) {
-  const bool negative = h & 0x8000;
-  const int exponent = h >> 10 & 0x1F;
-  const Int64 fraction = h & 0x3FF;
-  if (exponent == 0x1F) return fraction ? 0 : negative ? Lowest<Int16> : Highest<Int16>;
-  const Int64 significand = exponent ? fraction | 0x400 : fraction;
-  const Int64 power = (exponent ? exponent - 25 : -24) + exponentShift;
-  Int64 magnitude;
-  if (power >= 0) {
-    magnitude = significand << std::min<Int64>(power, 20);
-  } else {
-    magnitude = ShiftRightRounded<Rounding>(significand, int(std::min<Int64>(-power, 62)));
+/// h·2^-s rounded to an integer and saturated, a register of halves a step. A half's magnitude is exact as a float,
+/// and so is its product with a factor from 2^-40 to 2^41: the scale factor is limited to that range, beyond which
+/// every result is already 0 or saturated. The magnitude is limited to 32768 (an infinity takes that, a NaN 0),
+/// rounded, given its sign as an integer and packed with saturation, which takes 32768 to 32767.
+template <bool Nearest>
+struct ScaledHalves {
+  static constexpr size_t Count = simd::Lanes<Int16>;
+  using Floats = simd::Floats;
+  using Ints = simd::Ints;
+
+  Ints Magnitudes(Ints h) const {
+    const Ints magnitude = h & 0x7FFF, subnormal = Ints(magnitude < 0x400);
+    // The magnitude's bits moved into a float with the exponent rebased from 15 to 127. A subnormal half is given
+    // the exponent of the smallest normal one, 2^-14, so that it reads as 2^-14 plus its value, and 2^-14 is taken
+    // away exactly.
+    const Floats rebased = std::bit_cast<Floats>((magnitude << 13) + (112 << 23) + (subnormal & (1 << 23)));
+    const Floats value = rebased - std::bit_cast<Floats>(subnormal & (113 << 23));
+    Floats v = simd::Min(value * factor, simd::Broadcast<Floats>(32768.0f));
+    v = magnitude >= 0x7C00 ? (magnitude == 0x7C00 ? simd::Broadcast<Floats>(32768.0f) : Floats{}) : v;
+    // Below 2^22, adding and taking away 1.5·2^23 rounds to an integer, ties to even.
+    if constexpr (Nearest) v = (v + 0x1.8p23f) - 0x1.8p23f;
+    const Ints sign = (h << 16) >> 31;  // 0 or -1
+    return (simd::TruncateToInts(v) ^ sign) - sign;
   }
-  return Saturate<Int16>(negative ? -magnitude : magnitude);
-}
+
+  void operator()(Int16* dst, const Float16* src) const {
+    const auto [low, high] = simd::Widen(simd::Load(src));
+    simd::Store(dst, simd::PackSaturated<Int16>(Magnitudes(low), Magnitudes(high)));
+  }
+
+  Floats factor;
+};
 
 StatusCode HalfToInt16Scaled(const Float16* src, Int16* dst, int len, int mode, int scaleFactor) {
   if (StatusCode status = CheckVectors(len, src, dst)) return status;
+  const auto factor = simd::Broadcast<simd::Floats>(Float32(PowerOfTwo(-std::clamp(scaleFactor, -41, 40))));
   return WithHalfMode(mode, [&](auto nearest) {
-    using Rounding = std::conditional_t<decltype(nearest)::value, HalfToEven, Floor>;
-    Transform(
-        dst, len, [shift = -Int64{scaleFactor}](Float16 h) { return ScaleHalf<Rounding>(h, shift); }, src);
+    using Kernel = ScaledHalves<decltype(nearest)::value>;
+    TransformBlocks<Kernel::Count>(dst, size_t(len), Kernel{factor}, src);
   });
 }
 

@@ -315,15 +315,62 @@ StatusCode PolarToCart32Fixed(const Int32* magnitude, const Int32* phase, int ph
   return StatusOk;
 }
 
+/// The phase factor f = 2^-s reduced once a call: f = (4j + quadrant)·π/2 + rest, |rest| <= π/4, to better than
+/// 2^-77. A phase x·f is then (x·quadrant) quarter turns and x·rest, with |x·rest| below 2^15.
+struct ReducedFactor {
+  explicit ReducedFactor(Float64 factor) {
+    Float64 parts[2];
+    quadrant = VecTrigReduce(factor, parts);
+    rest = parts[0];
+  }
+  Int32 quadrant;
+  Float64 rest;
+};
+
+/// Whether both parts of m·(cos p, sin p), p = x·f, lie beyond ±32768·(1 + 2^-20), and then the signs of the two,
+/// +1 or -1. x·rest, rounded once (an error below 2^-38), is reduced by multiples of π/2 to r, |r| <= π/4, and the
+/// parts are ±m·cos r and ±m·sin r by the quadrant, with |sin r| >= |r|·(1 - r²/6) and cos r >= 1 - r²/2. The bounds
+/// give away 2^-32 for the errors of r, and the margin covers the error of the standard functions, whose products
+/// then round beyond ±32767.5 as well.
+bool BothSaturate(Int16 x, const ReducedFactor& factor, Float64 m, Float64& cosineSign, Float64& sineSign) {
+  constexpr Float64 Slack = 0x1p-32;
+  Float64 r[2];
+  const Int32 q = (VecTrigReduce(x * factor.rest, r) + x * factor.quadrant) & 3;
+  const Float64 square = r[0] * r[0];
+  const Float64 sineBound = std::fabs(r[0]) * (1 - square / 6) - Slack, cosineBound = 1 - square / 2 - Slack;
+  if (!(std::min(sineBound, cosineBound) * std::fabs(m) >= 32768 * (1 + 0x1p-20))) return false;
+  // cos p is cos r, -sin r, -cos r, sin r in the quadrants 0 to 3, and sin p is sin r, cos r, -sin r, -cos r.
+  const Float64 rSign = std::signbit(r[0]) ? -1 : 1, mSign = std::signbit(m) ? -1 : 1;
+  cosineSign = mSign * (q == 0 ? 1 : q == 1 ? -rSign : q == 2 ? -1 : rSign);
+  sineSign = mSign * (q == 0 ? rSign : q == 1 ? 1 : q == 2 ? -rSign : -1);
+  return true;
+}
+
 StatusCode PolarToCart16Scaled(const Int16* magnitude, const Int16* phase, ComplexInt16* dst, int len,
                                int magnScaleFactor, int phaseScaleFactor) {
   if (StatusCode status = CheckVectors(len, magnitude, phase, dst)) return status;
   const Float64 magnitudeFactor = PowerOfTwo(-std::clamp(magnScaleFactor, -31, 31));
   const Float64 phaseFactor = PowerOfTwo(-std::clamp(phaseScaleFactor, -31, 31));
   const auto rounded = [](Float64 v) { return RoundSaturate<Int16, AddHalfAndTruncate>(v); };
+  const auto standard = [&](Float64 m, Float64 p) {
+    return ComplexInt16{rounded(std::cos(p) * m), rounded(std::sin(p) * m)};
+  };
+  // With a factor of 1 or less, |m| <= 32768: no element can take the shortcut below.
+  if (!(magnitudeFactor > 1)) {
+    for (int i = 0; i < len; ++i) dst[i] = standard(magnitude[i] * magnitudeFactor, phase[i] * phaseFactor);
+    return StatusOk;
+  }
+  const ReducedFactor reducedFactor(phaseFactor);
+  const auto saturated = [](Float64 sign) { return sign > 0 ? Int16{32767} : Int16{-32768}; };
   for (int i = 0; i < len; ++i) {
-    const Float64 m = magnitude[i] * magnitudeFactor, p = phase[i] * phaseFactor;
-    dst[i] = {rounded(std::cos(p) * m), rounded(std::sin(p) * m)};
+    const Float64 m = magnitude[i] * magnitudeFactor;
+    // Where both parts saturate, the standard functions (slow for large phases) are not needed.
+    Float64 cosineSign, sineSign;
+    if (std::fabs(m) > 32768 && BothSaturate(phase[i], reducedFactor, m, cosineSign, sineSign)) {
+      dst[i] = {saturated(cosineSign), saturated(sineSign)};
+    } else {
+      dst[i] = standard(m, phase[i] * phaseFactor);
+    }
   }
   return StatusOk;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 
 #include "common/checks.h"
 #include "common/elementwise.h"
@@ -189,23 +190,6 @@ Float64 ScaledExp(Float64 x, Int64 scaleFactor, Float64 factor) {
   return outside ? std::exp(x - Float64(scaleFactor) * Ln2) : e * factor;
 }
 
-/// e^x·2^-s rounded half up and saturated, for Int16 and Int32. At the scale factors that other forms tabulate
-/// (|s| up to 16 or 31), this evaluation gives every table entry.
-template <class T>
-StatusCode IntegerExponential(const T* src, T* dst, int len, int scaleFactor) {
-  if (StatusCode status = CheckVectors(len, src, dst)) return status;
-  const Float64 factor = PowerOfTwo(-Int64(scaleFactor));
-  constexpr Float64 Max = Highest<T>;
-  Transform(
-      dst, len,
-      [&](T x) {
-        const Float64 y = ScaledExp(x, scaleFactor, factor);
-        return y < Max ? T(TruncateToInt32(y + 0.5)) : Highest<T>;
-      },
-      src);
-  return StatusOk;
-}
-
 /// e^x rounded to the nearest integer, x = 0 … 43; e^44 exceeds the range.
 constexpr Int64 ExpTable64[44] = {
     1,
@@ -268,11 +252,59 @@ Int64 Exp64(Int64 x, int scaleFactor, Float64 factor) {
   return y < 0x1p52 ? Int64(y + 0.5) : Int64(y);
 }
 
-StatusCode IntegerExponential64(const Int64* src, Int64* dst, int len, int scaleFactor) {
+/// The rule of one element: e^x·2^-s rounded half up and saturated. For Int16 and Int32, at the scale factors
+/// that other forms tabulate (|s| up to 16 or 31), this evaluation gives every table entry.
+template <class T>
+T ElementExp(Int64 x, int scaleFactor, Float64 factor) {
+  if constexpr (std::is_same_v<T, Int64>) {
+    return Exp64(x, scaleFactor, factor);
+  } else {
+    constexpr Float64 Max = Highest<T>;
+    const Float64 y = ScaledExp(Float64(x), scaleFactor, factor);
+    return y < Max ? T(TruncateToInt32(y + 0.5)) : Highest<T>;
+  }
+}
+
+/// The results of one call at one scale factor s. e^x·2^-s = e^(x - s·ln 2) is below e^-2 for every x <= Low and
+/// above e^2·MAX for every x >= High (Low and High computed once a call), far enough from a half and from MAX for any
+/// rounding of the evaluation to give 0 and MAX there. The few elements in between (fewer than 8 plus ln MAX) are
+/// evaluated the first time each is met, so that a call costs at most that many evaluations whatever its length and its
+/// data.
+template <class T>
+class ExpWindow {
+ public:
+  explicit ExpWindow(int scaleFactor)
+      : scaleFactor_(scaleFactor),
+        factor_(PowerOfTwo(-Int64(scaleFactor))),
+        low_(Int64(std::floor(Float64(scaleFactor) * Ln2)) - 2),
+        high_(Int64(std::ceil(Float64(scaleFactor) * Ln2 + std::numeric_limits<T>::digits * Ln2)) + 2) {
+    // The first entry stands for every element up to Low, the last for every element from High on.
+    std::fill_n(known_, high_ - low_, T{-1});
+    known_[0] = 0;
+    known_[high_ - low_] = Highest<T>;
+  }
+
+  T operator()(Int64 x) {
+    const Int64 i = std::clamp(x, low_, high_) - low_;
+    T y = known_[i];
+    if (y < 0) [[unlikely]]
+      y = known_[i] = ElementExp<T>(low_ + i, scaleFactor_, factor_);
+    return y;
+  }
+
+ private:
+  int scaleFactor_;
+  Float64 factor_;
+  Int64 low_, high_;
+  T known_[std::numeric_limits<T>::digits + 8];  // High - Low is at most ln MAX + 6
+};
+
+template <class T>
+StatusCode IntegerExponential(const T* src, T* dst, int len, int scaleFactor) {
   if (StatusCode status = CheckVectors(len, src, dst)) return status;
-  const Float64 factor = PowerOfTwo(-Int64(scaleFactor));
+  ExpWindow<T> window(scaleFactor);
   Transform(
-      dst, len, [&](Int64 x) { return Exp64(x, scaleFactor, factor); }, src);
+      dst, len, [&](T x) { return window(x); }, src);
   return StatusOk;
 }
 
@@ -288,5 +320,5 @@ VRKS_ENTRY(vrksExp_16s_Sfs, IntegerExponential);
 VRKS_ENTRY(vrksExp_16s_ISfs, InPlace<IntegerExponential<Int16>>);
 VRKS_ENTRY(vrksExp_32s_Sfs, IntegerExponential);
 VRKS_ENTRY(vrksExp_32s_ISfs, InPlace<IntegerExponential<Int32>>);
-VRKS_ENTRY(vrksExp_64s_Sfs, IntegerExponential64);
-VRKS_ENTRY(vrksExp_64s_ISfs, InPlace<IntegerExponential64>);
+VRKS_ENTRY(vrksExp_64s_Sfs, IntegerExponential<Int64>);
+VRKS_ENTRY(vrksExp_64s_ISfs, InPlace<IntegerExponential<Int64>>);

@@ -126,8 +126,8 @@ StatusCode IntegerRoot(const S* src, D* dst, int len, int scaleFactor) {
 }
 
 /// ⌊sqrt(x)⌋, from the double root corrected by exact squares.
-UInt64 FloorRoot(UInt64 x) {
-  UInt64 r = UInt64(std::sqrt(Float64(x)));
+UInt64 FloorRoot(UInt64 x, Float64 root) {
+  UInt64 r = UInt64(root);
   while (r * r > x) --r;
   while ((r + 1) * (r + 1) <= x) ++r;
   return r;
@@ -137,7 +137,8 @@ UInt64 FloorRoot(UInt64 x) {
 Int64 NearestRoot64(UInt64 x, int scaleFactor) {
   if (x == 0) return 0;
   if (scaleFactor > 32) return 0;  // sqrt(2^63)·2^-33 is below one half
-  const UInt64 floorRoot = FloorRoot(x);
+  const Float64 root = std::sqrt(Float64(x));
+  const UInt64 floorRoot = FloorRoot(x, root);
   if (scaleFactor > 0) {
     // q = ⌊sqrt(x)·2^-s⌋; one more when x lies above the square of the half-way point, or on it with q odd.
     const int s = scaleFactor;
@@ -146,11 +147,26 @@ Int64 NearestRoot64(UInt64 x, int scaleFactor) {
     const Int128 square = half * half;
     return Int64(q + (Int128(x) > square || (Int128(x) == square && (q & 1) != 0)));
   }
-  // No tie is possible here: the result is the largest n with n·(n - 1) < x·4^k.
+  // No tie is possible here: the result is the largest n with n·(n - 1) < x·4^k, the nearest to sqrt(x)·2^k.
   const int k = -std::max(scaleFactor, -64);
-  if (std::bit_width(x) + 2 * k > 126) return Highest<Int64>;  // the root reaches 2^63
+  if (k >= 63 || floorRoot >> (63 - k) != 0) return Highest<Int64>;  // ⌊sqrt(x)⌋·2^k already reaches 2^63
+  // sqrt(x) = ⌊sqrt(x)⌋ + f, f = (x - ⌊sqrt(x)⌋²) / (sqrt(x) + ⌊sqrt(x)⌋) in [0, 1), and the result is
+  // ⌊sqrt(x)⌋·2^k + f·2^k rounded. Each step of t = f·2^k in double precision (the remainder below 2^33 is exact)
+  // keeps a relative error below 2^-51, so t lies within 2^(k-51) of f·2^k, and wherever it lies further than
+  // 2^(k-49) from a half, it rounds as f·2^k does. Nearer, ⌊t⌋ is still ⌊f·2^k⌋, and n = ⌊sqrt(x)·2^k⌋ goes up
+  // where (n + 1/2)² < x·4^k, that is n·(n + 1) < x·4^k.
+  if (k <= 40) {
+    const UInt64 remainder = x - floorRoot * floorRoot;
+    const Float64 t = Float64(remainder) / (root + Float64(floorRoot)) * PowerOfTwo(k);
+    const UInt64 whole = UInt64(Int64(t));  // t is below 2^41
+    const Float64 below = Float64(whole);
+    const UInt64 n = (floorRoot << k) + whole;
+    const bool up = std::fabs(t - below - 0.5) > PowerOfTwo(k - 49) ? t - below > 0.5
+                                                                    : Int128(n) * Int128(n + 1) < Int128(x) << (2 * k);
+    return n + up > UInt64(Highest<Int64>) ? Highest<Int64> : Int64(n + up);
+  }
   const Int128 scaled = Int128(x) << (2 * k);
-  UInt64 n = std::min<UInt64>(UInt64(std::ldexp(std::sqrt(Float64(x)), k) + 0.5), UInt64{1} << 63);
+  UInt64 n = std::min<UInt64>(UInt64(root * PowerOfTwo(k) + 0.5), UInt64{1} << 63);
   while (n > 0 && Int128(n) * Int128(n - 1) >= scaled) --n;
   while (Int128(n + 1) * Int128(n) < scaled) ++n;
   return n > UInt64(Highest<Int64>) ? Highest<Int64> : Int64(n);

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <bit>
+#include <cmath>
 
 #include "support/support.h"
 
@@ -66,6 +68,37 @@ TEST(HalfPrecision, ConvertsIntegers) {
   EXPECT_EQ(scaled({0x0001, 0x8001, 0x0000}, 0, -40), (std::vector<Int16>{32767, -32768, 0}));
   EXPECT_EQ(scaled({0x7BFF, 0x0001}, 1, INT_MIN), (std::vector<Int16>{32767, 32767}));
   EXPECT_EQ(scaled({0x7BFF, 0x0001}, 1, INT_MAX), (std::vector<Int16>{0, 0}));
+}
+
+/// h·2^-s by the mode (1 nearest even, 0 toward zero), saturated, a NaN 0: from the fields of h in long double.
+Int16 ExactScaledHalf(UInt32 h, int mode, int s) {
+  const UInt32 exponent = h >> 10 & 0x1F, fraction = h & 0x3FF;
+  const bool negative = (h & 0x8000) != 0;
+  if (exponent == 0x1F && fraction != 0) return 0;
+  long double v = exponent == 0x1F ? 1e30L
+                                   : std::ldexp(static_cast<long double>(exponent ? fraction | 0x400 : fraction),
+                                                int(exponent ? exponent : 1) - 25 - std::clamp(s, -100, 100));
+  v = mode == 1 ? std::nearbyint(v) : std::trunc(v);
+  v = negative ? -v : v;
+  return Int16(std::clamp(v, -32768.0L, 32767.0L));
+}
+
+TEST(HalfPrecision, EveryHalfToInt16AtEveryScaleFactor) {
+  std::vector<Float16> all(0x10000);
+  for (UInt32 h = 0; h < 0x10000; ++h) all[h] = Float16(h);
+  // Every region, and both sides of the limits of the factor (2^-40 to 2^41) and of the Int16 range.
+  std::vector<int> scaleFactors = {INT_MIN, INT_MIN + 1, -1000, -30, -24, -16, -15, -14, -8, -1,   0,      1,
+                                   2,       8,           14,    15,  16,  17,  24,  25,  30, 1000, INT_MAX};
+  for (int s = 38; s <= 45; ++s) scaleFactors.insert(scaleFactors.end(), {s, -s});
+  for (const int mode : {0, 1}) {
+    for (const int s : scaleFactors) {
+      std::vector<Int16> dst(all.size());
+      ASSERT_EQ(vrksConvert_16f16s_Sfs(all.data(), dst.data(), Length(all), mode, s), StatusOk);
+      for (UInt32 h = 0; h < 0x10000; ++h) {
+        ASSERT_EQ(dst[h], ExactScaledHalf(h, mode, s)) << std::hex << h << std::dec << " at " << s << ", mode " << mode;
+      }
+    }
+  }
 }
 
 TEST(HalfPrecision, RefusesModeTwoAfterTheOtherChecks) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "support/support.h"
@@ -275,6 +276,41 @@ TEST(PolarToCart, FixedPointFormsTruncateAndSaturate) {
   EXPECT_EQ(scaled({1, -1}, {0, 0}, INT_MIN, 0), (std::vector<S>{{32767, 0}, {-32768, 0}}));
   EXPECT_EQ(scaled({30000, 5}, {3, 3}, 40, 40), scaled({30000, 5}, {3, 3}, 31, 31));
   EXPECT_EQ(scaled({5, 5}, {1, 3}, 1, 0), (std::vector<S>{{1, 2}, {-2, 0}}));
+}
+
+/// One part of PolarToCart_16sc_Sfs by its definition: m·cos p or m·sin p from the standard functions, rounded half
+/// away from zero and saturated.
+Int16 ScaledPolarPart(Float64 v) {
+  return Int16(v > 0 ? std::trunc(std::min(v + 0.5, 32767.0)) : std::trunc(std::max(v - 0.5, -32768.0)));
+}
+
+TEST(PolarToCart, ScaledPartsSaturateExactlyWhereTheStandardFunctionsSay) {
+  // Every phase, with magnitudes whose parts cross ±32768 at every angle, in the regions of both scale factors.
+  std::vector<Int16> phase, magnitude;
+  for (const Int16 m : {Int16{0}, Int16{1}, Int16{-1}, Int16{2}, Int16{3}, Int16{5}, Int16{-9}, Int16{127}, Int16{128},
+                        Int16{-129}, Int16{16384}, Int16{32767}, Int16{-32768}}) {
+    for (int x = -32768; x <= 32767; ++x) {
+      phase.push_back(Int16(x));
+      magnitude.push_back(m);
+    }
+  }
+  struct Region {
+    int magnitude, phase;
+  };
+  for (const Region r : {Region{0, 0}, Region{-8, -8}, Region{-16, 12}, Region{-13, 12}, Region{-12, 13},
+                         Region{-16, -16}, Region{-15, 14}, Region{-17, 15}, Region{-31, -31}, Region{-100, -100},
+                         Region{-31, 13}, Region{-31, 0}, Region{-20, -31}, Region{8, -31}, Region{-1, -1}}) {
+    std::vector<ComplexInt16> dst(phase.size());
+    ASSERT_EQ(vrksPolarToCart_16sc_Sfs(magnitude.data(), phase.data(), dst.data(), Length(phase), r.magnitude, r.phase),
+              StatusOk);
+    const Float64 mf = std::ldexp(1.0, -std::clamp(r.magnitude, -31, 31));
+    const Float64 pf = std::ldexp(1.0, -std::clamp(r.phase, -31, 31));
+    for (size_t i = 0; i < phase.size(); ++i) {
+      const Float64 m = magnitude[i] * mf, p = phase[i] * pf;
+      const ComplexInt16 expected = {ScaledPolarPart(std::cos(p) * m), ScaledPolarPart(std::sin(p) * m)};
+      ASSERT_EQ(dst[i], expected) << magnitude[i] << ", " << phase[i] << " at " << r.magnitude << ", " << r.phase;
+    }
+  }
 }
 
 }  // namespace

@@ -196,6 +196,48 @@ TEST(Cubrt, IntegerRootsTruncateThenShift) {
   }
 }
 
+/// ⌊cbrt(|x|·8^-s)⌋ with the sign of x for s < 0, saturated, or the root of |x| with its sign shifted right by s: in
+/// exact integers, the root by bisection.
+Int16 ExactIntegerCubrt(Int32 x, int s) {
+  if (x == 0) return 0;
+  const Int16 saturated = x > 0 ? Int16{32767} : Int16{-32768};
+  const Int64 k = std::max(-Int64{s}, Int64{0});
+  if (k >= 15) return saturated;
+  const Int64 v = std::abs(Int64{x});
+  if (v >= Int64{1} << (45 - 3 * k)) return saturated;
+  const Int64 radicand = v << (3 * k);
+  Int64 low = 0, high = 32768;  // low³ <= radicand < high³
+  while (high - low > 1) {
+    const Int64 middle = (low + high) / 2;
+    (middle * middle * middle <= radicand ? low : high) = middle;
+  }
+  const Int64 root = x < 0 ? -low : low;
+  return Int16(root >> std::clamp(s, 0, 31));
+}
+
+TEST(Cubrt, IntegerRootsAreExactBesideEveryCubeAndAtEveryScaleFactor) {
+  for (const int s : {INT_MIN, -31, -15, -14, -13, -8, -5, -2, -1, 0, 1, 5, 10, 31, 32, 100, INT_MAX}) {
+    // Elements whose radicand |x|·8^-s lies beside a cube, beside a power of two, or beside 2^45 (a root of 32768).
+    const int k = int(std::clamp(-Int64{s}, Int64{0}, Int64{14}));
+    std::vector<Int32> src = {0, 1, -1, INT_MAX, INT_MIN, INT_MIN + 1};
+    for (Int64 r = 1; r <= 32768; ++r) {
+      const Int64 x = r * r * r >> (3 * k);
+      for (Int64 d = -1; d <= 1; ++d) {
+        if (x + d > 0 && x + d <= INT_MAX) src.insert(src.end(), {Int32(x + d), Int32(-(x + d))});
+      }
+    }
+    for (int e = 0; e <= 31; ++e) {
+      for (Int64 d = -1; d <= 1; ++d) {
+        const Int64 x = (Int64{1} << e) + d;
+        if (x > 0 && x <= INT_MAX) src.insert(src.end(), {Int32(x), Int32(-x)});
+      }
+    }
+    std::vector<Int16> dst(src.size());
+    ASSERT_EQ(vrksCubrt_32s16s_Sfs(src.data(), dst.data(), Length(src), s), StatusOk);
+    for (size_t i = 0; i < src.size(); ++i) ASSERT_EQ(dst[i], ExactIntegerCubrt(src[i], s)) << src[i] << " at " << s;
+  }
+}
+
 Int16 Normalize16(Int16 x, Int16 sub, int div, int s) {
   Int16 y;
   EXPECT_EQ(vrksNormalize_16s_Sfs(&x, &y, 1, sub, div, s), StatusOk);

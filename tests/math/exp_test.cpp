@@ -158,6 +158,51 @@ TEST(Exp, IntegersAreRoundedHalfUpAndSaturated) {
   EXPECT_EQ(wide[1], 24109);
 }
 
+/// e^x·2^-s rounded half up, from long double. Where e^x or 2^-s leaves the double range, the library's exponent
+/// carries s·ln 2 rounded to a double, and so does this one.
+long double ExactScaledExp(Int64 x, int s) {
+  const bool outside = s < -1023 || s > 1074 || x >= 710 || x <= -746;
+  const long double shift =
+      outside ? static_cast<long double>(s * 0.6931471805599453) : s * 0.693147180559945309417232121458176568L;
+  return std::floor(expl(static_cast<long double>(x) - shift) + 0.5L);
+}
+
+template <class T>
+void ExpectExactAroundEveryWindow(StatusCode (*exponential)(const T*, T*, int, int)) {
+  constexpr long double Ln2 = 0.693147180559945309417232121458176568L, Max = Highest<T>;
+  for (const int s : {INT_MIN, -2000, -1024, -1023, -100, -32, -31, -17, -16, -8,   -2,   -1,   0,
+                      1,       2,     8,     16,    17,   31,  32,  63,  100, 1074, 1075, 2000, INT_MAX}) {
+    // Every element from a few below the first that can give more than 0 to a few above the last that can give
+    // less than MAX, each twice (the second meets a result already found), and the extremes of the type.
+    const long double centre = s * Ln2;
+    const long double from = std::max<long double>(std::floor(centre) - 6, Lowest<T>),
+                      to = std::min<long double>(std::ceil(centre + std::numeric_limits<T>::digits * Ln2) + 6, Max);
+    std::vector<T> src = {Lowest<T>, Highest<T>};
+    for (long double x = from; x <= to; ++x) src.insert(src.end(), 2, T(x));
+    std::vector<T> dst(src.size());
+    ASSERT_EQ(exponential(src.data(), dst.data(), Length(src), s), StatusOk);
+    for (size_t i = 0; i < src.size(); ++i) {
+      const Int64 x = src[i];
+      // The 64-bit tables at 1 and -1 halve and double rounded entries (Int64TablesAndTheirNeighbours).
+      if (sizeof(T) == 8 && (s == 1 || s == -1) && x >= -1 && x <= 44) continue;
+      const long double exact = ExactScaledExp(x, s);
+      if (exact < 0x1p40L) {  // the double evaluation lies within 2^-12 of it
+        ASSERT_EQ(dst[i], T(std::min(exact, Max))) << x << " at " << s;
+      } else if (exact >= Max * (1 + 0x1p-40L)) {
+        ASSERT_EQ(dst[i], Highest<T>) << x << " at " << s;
+      } else {  // evaluated in double precision
+        ASSERT_NEAR(static_cast<long double>(dst[i]), exact, 1 + exact * 0x1p-48L) << x << " at " << s;
+      }
+    }
+  }
+}
+
+TEST(Exp, EveryTypeIsExactOnBothSidesOfTheElementsWorthEvaluating) {
+  ExpectExactAroundEveryWindow<Int16>(vrksExp_16s_Sfs);
+  ExpectExactAroundEveryWindow<Int32>(vrksExp_32s_Sfs);
+  ExpectExactAroundEveryWindow<Int64>(vrksExp_64s_Sfs);
+}
+
 TEST(Exp, ScaleFactorsBeyondTheDoubleRangeKeepTheProduct) {
   EXPECT_EQ(Exp<Int32>(vrksExp_32s_Sfs, 710, 1030), 0);
   EXPECT_EQ(Exp<Int32>(vrksExp_32s_Sfs, 710, 1020), 20);

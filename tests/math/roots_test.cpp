@@ -1,6 +1,7 @@
 #include <bit>
 #include <random>
 
+#include "common/int128.h"
 #include "common/rounding.h"
 #include "support/support.h"
 
@@ -139,6 +140,54 @@ TEST(Sqrt, Int64RootsAreExactAtEveryScaleFactor) {
     Int64 x = c.x;
     vrksSqrt_64s_ISfs(&x, 1, c.s);
     EXPECT_EQ(x, c.root) << c.x << " at " << c.s;
+  }
+}
+
+/// The nearest integer to sqrt(x)·2^k, saturated: the largest n with n·(n - 1) < x·4^k, by bisection in exact
+/// integers.
+Int64 ExactScaledRoot(UInt64 x, int k) {
+  if (x != 0 && std::bit_width(x) + 2 * k > 126) return Highest<Int64>;
+  const Int128 scaled = Int128(x) << (2 * k);
+  UInt64 low = 0, high = UInt64{1} << 63;  // low fits, high + 1 does not
+  if (Int128(high) * Int128(high - 1) < scaled) return Highest<Int64>;
+  while (high - low > 1) {
+    const UInt64 middle = low + (high - low) / 2;
+    (Int128(middle) * Int128(middle - 1) < scaled ? low : high) = middle;
+  }
+  return Int64(low);
+}
+
+TEST(Sqrt, Int64RootsAreExactBesideHalvesAndWhereTheyReachTheLimit) {
+  std::mt19937_64 random(12);
+  for (const int k : {0, 1, 2, 8, 20, 31, 39, 40, 41, 48, 61, 62, 63, 64}) {
+    std::vector<Int64> src = {0, 1, 2, 3, Highest<Int64>};
+    const auto add = [&src](long double x) {
+      for (int d = -1; d <= 1; ++d) {
+        if (x + d >= 0 && x + d < 0x1p63L) src.push_back(Int64(x) + d);
+      }
+    };
+    // Where ⌊sqrt(x)⌋·2^k reaches 2^63, and where the nearest root does.
+    if (k < 63) {
+      add(std::ldexp(1.0L, 2 * (63 - k)));
+      add(std::floor(std::ldexp(0x1p63L - 0.5L, -k) * std::ldexp(0x1p63L - 0.5L, -k)));
+    }
+    // Beside the squares of (m + 1/2)·2^-k, where the root lies near a half, for roots of every size.
+    for (int i = 0; i < 200; ++i) {
+      const UInt64 m = random() >> (1 + random() % 63);
+      const long double half = std::ldexp(static_cast<long double>(m) + 0.5L, -k);
+      add(std::floor(half * half));
+    }
+    // x = 4^k·q² ± q, whose root times 2^k lies within 1/(8·2^k·q) of a half: nearer than a double can tell.
+    for (int i = 0; i < 200 && k < 31; ++i) {
+      const UInt64 q = (random() >> (33 + k + random() % (31 - k))) + 1;  // below 2^(31-k)
+      const UInt64 x = (q * q) << (2 * k);
+      src.insert(src.end(), {Int64(x + q), Int64(x - q)});
+    }
+    std::vector<Int64> dst(src.size());
+    ASSERT_EQ(vrksSqrt_64s_Sfs(src.data(), dst.data(), Length(src), -k), StatusOk);
+    for (size_t i = 0; i < src.size(); ++i) {
+      ASSERT_EQ(dst[i], ExactScaledRoot(UInt64(src[i]), k)) << src[i] << " at " << -k;
+    }
   }
 }
 

@@ -18,6 +18,10 @@ inline constexpr Int64 MaxExactTaps = 128;
 /// Below this many products the 16-bit direct sums are formed one output at a time.
 inline constexpr Int64 FewProducts = 16;
 
+/// From this many products the 16-bit direct sums see whether their inputs allow single-precision lanes: below it the
+/// look costs full-scale data some 10 % of the call.
+inline constexpr Int64 ScreenedProducts = 128;
+
 /// The 16-bit form of AccumulateBlock for up to 128 taps: tiles of outputs in lanes of F over all taps, each sum
 /// rounded to single precision after every product as the scalar loop does. The products are exact and so are the
 /// double sums of an integer-valued Float32 and one, so only the rounding to single precision acts. In Float32 lanes
@@ -142,8 +146,25 @@ inline int MagnitudeBits(const Int16* v, Int64 n) {
   return std::bit_width(UInt32(bits));
 }
 
+/// Whether every one of n Int16 values has at most `bits` bits by the bound of MagnitudeBits (bits below 15), from
+/// the first register that has one beyond on.
+inline bool WithinBits(const Int16* v, Int64 n, int bits) {
+  constexpr Int64 L = Int64(simd::Lanes<Int16>);
+  const Int16 most = Int16((1 << bits) - 1);
+  const simd::Shorts limit = simd::Broadcast<simd::Shorts>(most);
+  Int64 k = 0;
+  for (; k + L <= n; k += L) {
+    const simd::Shorts x = simd::Load(v + k);
+    if (simd::Any((x ^ (x >> 15)) > limit)) return false;
+  }
+  for (; k < n; ++k) {
+    if ((v[k] ^ (v[k] >> 15)) > most) return false;
+  }
+  return true;
+}
+
 /// Tiles of four, six or eight registers, the least that holds all outputs; in Float32 lanes where every product is
-/// exact in single precision.
+/// exact in single precision, for blocks of ScreenedProducts products or more.
 inline void AccumulateExact(const Int16* lb, Int64 count, const Int16* s, Int64 taps, Float32* out, bool fresh,
                             bool padded) {
   const auto run = [&]<class F>(F) {
@@ -153,7 +174,10 @@ inline void AccumulateExact(const Int16* lb, Int64 count, const Int16* s, Int64 
     if (registers <= 6) return AccumulateExactTiles<6, F>(lb, count, s, taps, out, fresh, padded);
     AccumulateExactTiles<8, F>(lb, count, s, taps, out, fresh, padded);
   };
-  if (MagnitudeBits(lb, count) + MagnitudeBits(s, taps) <= 24) return run(Float32{});
+  if (count * taps >= ScreenedProducts) {
+    const int room = 24 - MagnitudeBits(s, taps);
+    if (room >= 15 || WithinBits(lb, count, room)) return run(Float32{});
+  }
   run(Float64{});
 }
 

@@ -216,6 +216,26 @@ TEST(Conv16s, SinglePrecisionSumsOfExactProductsKeepTheirBits) {
   }
 }
 
+// 4084·32422 is 4041·32767 rounded to single precision, so where the one product follows the other the output is
+// their difference of 1, and 0 had the second been rounded first: full-scale samples, negative ones, and ones past
+// the whole registers of the input must keep the double steps.
+TEST(Conv16s, SinglePrecisionLanesTakeNoProductThatRounds) {
+  struct Case {
+    size_t at;
+    Int16 first, second, tap;
+    Int16 out;
+  };
+  for (const Case& c : {Case{74, -32422, 32767, 4084, -1}, Case{10, -32422, -32767, -4084, 1}}) {
+    std::vector<Int16> a(75, 0);
+    a[c.at] = c.first, a[c.at - 1] = c.second;
+    const std::vector<Int16> b = {c.tap, 4041};
+    std::vector<Int16> y(76);
+    ASSERT_EQ(vrksConv_16s_Sfs(a.data(), 75, b.data(), 2, y.data(), 0), StatusOk);
+    EXPECT_EQ(y[c.at], c.out) << c.at;
+    EXPECT_EQ(y, DirectConv16s(a, b, 0)) << c.at;
+  }
+}
+
 TEST(ConvBiased, GivesAWindowOfTheConvolution) {
   const std::vector<Float32> a = Noise<Float32>(4, 7), x = Noise<Float32>(45, 8);
   std::vector<Float32> y(41);

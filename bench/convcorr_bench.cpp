@@ -132,6 +132,19 @@ void AddCases() {
     Compare("Conv_16s_Sfs " + size, Timed([=] { vrksConv_16s_Sfs(a16, n, b16, n, c16, 8); }), "Conv_32f " + size,
             Timed([=] { vrksConv_32f(a, n, b, n, c); }));
   }
+  // 12-bit data, whose products are exact in single precision.
+  for (int n : {4, 8, 16, 32, 64, 75}) {
+    Int16* a16 = Array<Int16>(size_t(n), 7);
+    Int16* b16 = Array<Int16>(size_t(n), 8);
+    for (int k = 0; k < n; ++k) a16[k] = Int16(a16[k] >> 4), b16[k] = Int16(b16[k] >> 4);
+    const Float32* a = Array<Float32>(size_t(n), 7);
+    const Float32* b = Array<Float32>(size_t(n), 8);
+    Int16* c16 = Allocate<Int16>(2 * n - 1);
+    Float32* c = Allocate<Float32>(2 * n - 1);
+    const std::string size = std::to_string(n) + " by " + std::to_string(n);
+    Compare("Conv_16s_Sfs " + size + ", 12-bit data", Timed([=] { vrksConv_16s_Sfs(a16, n, b16, n, c16, 8); }),
+            "Conv_32f " + size, Timed([=] { vrksConv_32f(a, n, b, n, c); }));
+  }
 
   // A NaN or an infinity in the data, once or 1 in 64, against the same call on finite data.
   struct Special {

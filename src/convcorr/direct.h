@@ -2,6 +2,8 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
+#include <concepts>
 #include <utility>
 
 #include "common/complex.h"
@@ -16,23 +18,31 @@ inline constexpr Int64 MaxExactTaps = 128;
 /// Below this many products the 16-bit direct sums are formed one output at a time.
 inline constexpr Int64 FewProducts = 16;
 
-/// The 16-bit form of AccumulateBlock for up to 128 taps: tiles of outputs in double lanes over all taps, each sum
+/// From this many products the 16-bit direct sums see whether their inputs allow single-precision lanes: below it the
+/// look costs full-scale data some 10 % of the call.
+inline constexpr Int64 ScreenedProducts = 128;
+
+/// The 16-bit form of AccumulateBlock for up to 128 taps: tiles of outputs in lanes of F over all taps, each sum
 /// rounded to single precision after every product as the scalar loop does. The products are exact and so are the
-/// double sums of an integer-valued Float32 and one, so only the rounding to single precision acts. The samples of the
-/// block are taken as doubles in chunks, with zeros outside the block: a zero product leaves a sum as it is, since a
-/// sum of integers that starts from +0 is never -0. A tile holds Registers registers of outputs. With `fresh` the sums
-/// start from +0 and out is only written. With `padded` as well, out has room for whole registers of Float32 past its
-/// last output, which then take the +0 of the lanes past it.
-template <Int64 Registers>
+/// double sums of an integer-valued Float32 and one, so only the rounding to single precision acts. In Float32 lanes
+/// (F = Float32), which the caller takes only where every product is at most 2^24 in magnitude and so exact in
+/// single precision, one single-precision addition gives that same rounding of the exact sum. The samples of the
+/// block are taken in chunks, with zeros outside the block: a zero product leaves a sum as it is, since a sum of
+/// integers that starts from +0 is never -0. A tile holds Registers registers of outputs. With `fresh` the sums start
+/// from +0 and out is only written. With `padded` as well, out has room for whole registers of Float32 past its last
+/// output, which then take the +0 of the lanes past it.
+template <Int64 Registers, class F>
 void AccumulateExactTiles(const Int16* lb, Int64 count, const Int16* s, Int64 taps, Float32* out, bool fresh,
                           bool padded) {
-  using V = simd::Doubles;
-  constexpr Int64 W = Int64(simd::Lanes<Float64>), Tile = Registers * W, Chunk = 256 / Tile * Tile;
-  static_assert(Chunk % Tile == 0 && Int64(simd::Lanes<Int16>) == 4 * W && Registers % 2 == 0);
+  using V = simd::Vector<F>;
+  constexpr bool Double = std::same_as<F, Float64>;
+  constexpr Int64 W = Int64(simd::Lanes<F>), Tile = Registers * W, Chunk = 256 / Tile * Tile;
+  constexpr Int64 Shorts = Int64(simd::Lanes<Int16>);
+  static_assert(Chunk % Tile == 0 && Shorts == Int64(sizeof(F)) / 2 * W && Registers % 2 == 0);
   using Rounded = simd::Vector<Float32, size_t(W)>;
-  Float64 tap[MaxExactTaps];
+  F tap[MaxExactTaps];
   for (Int64 m = 0; m < taps; ++m) tap[m] = s[m];
-  Float64 samples[256 + MaxExactTaps + W];
+  F samples[256 + MaxExactTaps + Shorts];
   const Int64 total = count + taps - 1;
   for (Int64 first = 0; first < total; first += Chunk) {
     const Int64 end = std::min(total, first + Chunk);
@@ -43,13 +53,18 @@ void AccumulateExactTiles(const Int16* lb, Int64 count, const Int16* s, Int64 ta
     const Int64 lead = std::clamp<Int64>(-j0, 0, span), inside = std::clamp<Int64>(count - j0, lead, span);
     Zero(samples, size_t(lead));
     Int64 k = lead;
-    for (; k + Int64(simd::Lanes<Int16>) <= inside; k += Int64(simd::Lanes<Int16>)) {
+    for (; k + Shorts <= inside; k += Shorts) {
       const auto ints = simd::Widen(simd::Load(lb + j0 + k));
-      const auto low = simd::ToDoubles(ints.low), high = simd::ToDoubles(ints.high);
-      simd::Store(samples + k, low.low);
-      simd::Store(samples + k + W, low.high);
-      simd::Store(samples + k + 2 * W, high.low);
-      simd::Store(samples + k + 3 * W, high.high);
+      if constexpr (Double) {
+        const auto low = simd::ToDoubles(ints.low), high = simd::ToDoubles(ints.high);
+        simd::Store(samples + k, low.low);
+        simd::Store(samples + k + W, low.high);
+        simd::Store(samples + k + 2 * W, high.low);
+        simd::Store(samples + k + 3 * W, high.high);
+      } else {
+        simd::Store(samples + k, simd::ToFloats(ints.low));
+        simd::Store(samples + k + W, simd::ToFloats(ints.high));
+      }
     }
     for (; k < inside; ++k) samples[k] = lb[j0 + k];
     for (; k < span; k += W) simd::Store(samples + k, V{});
@@ -61,7 +76,11 @@ void AccumulateExactTiles(const Int16* lb, Int64 count, const Int16* s, Int64 ta
         acc[r] = V{};
         if (fresh) continue;
         if (r * W + W <= valid) {
-          acc[r] = simd::LoadDoubles(out + t + r * W);
+          if constexpr (Double) {
+            acc[r] = simd::LoadDoubles(out + t + r * W);
+          } else {
+            acc[r] = simd::Load(out + t + r * W);
+          }
         } else {
           for (Int64 j = 0; j < W; ++j) {
             if (r * W + j < valid) acc[r][j] = out[t + r * W + j];
@@ -71,40 +90,95 @@ void AccumulateExactTiles(const Int16* lb, Int64 count, const Int16* s, Int64 ta
       // Only the taps that meet a sample of the block in some lane.
       for (Int64 m = std::max<Int64>(0, t - count + 1), last = std::min(taps - 1, t + Tile - 1); m <= last; ++m) {
         const V factor = simd::Broadcast<V>(tap[m]);
-        const Float64* x = samples + (t - first) + (taps - 1) - m;
+        const F* x = samples + (t - first) + (taps - 1) - m;
         // Register r holds outputs t + r·W + j, which meet tap m where 0 <= t + r·W + j - m < count for some lane j.
         const Int64 below = m - t - (W - 1), above = m - t + count - 1;
         for (Int64 r = 0; r < Registers; ++r) {
           if (r * W < below || r * W > above) continue;
-          const V sum = acc[r] + factor * simd::Load(x + r * W);
-          acc[r] = __builtin_convertvector(__builtin_convertvector(sum, Rounded), V);
+          const V sum = acc[r] + factor * simd::LoadAs<V>(x + r * W);
+          if constexpr (Double) {
+            acc[r] = __builtin_convertvector(__builtin_convertvector(sum, Rounded), V);
+          } else {
+            acc[r] = sum;
+          }
         }
       }
       for (Int64 r = 0; r < Registers; ++r) {
-        if (padded && r % 2 == 0 && r * W < valid) {
-          // Two registers as one of Float32, which a load of the whole register can then take from the store.
-          simd::Store(out + t + r * W, simd::ToFloats(acc[r], acc[r + 1]));
-          ++r;
-        } else if (r * W + W <= valid) {
-          simd::StoreDoubles(out + t + r * W, acc[r]);
-        } else {
-          for (Int64 j = 0; j < W; ++j) {
-            if (r * W + j < valid) out[t + r * W + j] = Float32(acc[r][j]);
+        if constexpr (Double) {
+          if (padded && r % 2 == 0 && r * W < valid) {
+            // Two registers as one of Float32, which a load of the whole register can then take from the store.
+            simd::Store(out + t + r * W, simd::ToFloats(acc[r], acc[r + 1]));
+            ++r;
+            continue;
           }
+          if (r * W + W <= valid) {
+            simd::StoreDoubles(out + t + r * W, acc[r]);
+            continue;
+          }
+        } else if (r * W + W <= valid || (padded && r * W < valid)) {
+          simd::Store(out + t + r * W, acc[r]);
+          continue;
+        }
+        for (Int64 j = 0; j < W; ++j) {
+          if (r * W + j < valid) out[t + r * W + j] = Float32(acc[r][j]);
         }
       }
     }
   }
 }
 
-/// Tiles of four, six or eight registers, the least that holds all outputs.
+/// A bound b on the bits of n Int16 values, |v[k]| <= 2^b: the bit length of the OR of v for v >= 0 and of -v - 1
+/// below, at most 15.
+inline int MagnitudeBits(const Int16* v, Int64 n) {
+  constexpr Int64 L = Int64(simd::Lanes<Int16>);
+  simd::Shorts any{};
+  Int64 k = 0;
+  for (; k + L <= n; k += L) {
+    const simd::Shorts x = simd::Load(v + k);
+    any |= x ^ (x >> 15);
+  }
+  const auto words = std::bit_cast<simd::Vector<UInt64>>(any);
+  UInt64 word = 0;
+  for (size_t j = 0; j < simd::Lanes<UInt64>; ++j) word |= words[j];
+  word |= word >> 32, word |= word >> 16;
+  Int32 bits = Int32(word & 0xFFFF);
+  for (; k < n; ++k) bits |= v[k] ^ (v[k] >> 15);
+  return std::bit_width(UInt32(bits));
+}
+
+/// Whether every one of n Int16 values has at most `bits` bits by the bound of MagnitudeBits (bits below 15), from
+/// the first register that has one beyond on.
+inline bool WithinBits(const Int16* v, Int64 n, int bits) {
+  constexpr Int64 L = Int64(simd::Lanes<Int16>);
+  const Int16 most = Int16((1 << bits) - 1);
+  const simd::Shorts limit = simd::Broadcast<simd::Shorts>(most);
+  Int64 k = 0;
+  for (; k + L <= n; k += L) {
+    const simd::Shorts x = simd::Load(v + k);
+    if (simd::Any((x ^ (x >> 15)) > limit)) return false;
+  }
+  for (; k < n; ++k) {
+    if ((v[k] ^ (v[k] >> 15)) > most) return false;
+  }
+  return true;
+}
+
+/// Tiles of four, six or eight registers, the least that holds all outputs; in Float32 lanes where every product is
+/// exact in single precision, for blocks of ScreenedProducts products or more.
 inline void AccumulateExact(const Int16* lb, Int64 count, const Int16* s, Int64 taps, Float32* out, bool fresh,
                             bool padded) {
-  constexpr Int64 W = Int64(simd::Lanes<Float64>);
-  const Int64 registers = (count + taps - 1 + W - 1) / W;
-  if (registers <= 4) return AccumulateExactTiles<4>(lb, count, s, taps, out, fresh, padded);
-  if (registers <= 6) return AccumulateExactTiles<6>(lb, count, s, taps, out, fresh, padded);
-  AccumulateExactTiles<8>(lb, count, s, taps, out, fresh, padded);
+  const auto run = [&]<class F>(F) {
+    constexpr Int64 W = Int64(simd::Lanes<F>);
+    const Int64 registers = (count + taps - 1 + W - 1) / W;
+    if (registers <= 4) return AccumulateExactTiles<4, F>(lb, count, s, taps, out, fresh, padded);
+    if (registers <= 6) return AccumulateExactTiles<6, F>(lb, count, s, taps, out, fresh, padded);
+    AccumulateExactTiles<8, F>(lb, count, s, taps, out, fresh, padded);
+  };
+  if (count * taps >= ScreenedProducts) {
+    const int room = 24 - MagnitudeBits(s, taps);
+    if (room >= 15 || WithinBits(lb, count, room)) return run(Float32{});
+  }
+  run(Float64{});
 }
 
 /// Outputs n of the product of a block lb (count values) with s (taps values) added into out[0 .. count+taps-2], each

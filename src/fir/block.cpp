@@ -6,70 +6,13 @@
 #include "fir/kernels.h"
 #include "fir/outputs.h"
 #include "fir/polyphase.h"
+#include "fir/slide.h"
 #include "fir/state.h"
 #include "fir/transform.h"
 #include "vrks/fir.h"
 
 namespace vrks::fir {
 namespace {
-
-/// The kernel of a route: which sliding dot product, and whether the route counts as complex for the staging limit.
-struct RealSums {
-  using Sum = Float64;
-  static constexpr bool Complex = false;
-  template <class... A>
-  static void Slide(A... args) {
-    SlideReal(args...);
-  }
-};
-struct ComplexSums {
-  using Sum = ComplexFloat64;
-  static constexpr bool Complex = true;
-  template <class... A>
-  static void Slide(A... args) {
-    SlideComplex(args...);
-  }
-};
-struct IntSums {
-  using Sum = Int32;
-  static constexpr bool Complex = false;
-  template <class... A>
-  static void Slide(A... args) {
-    SlideInt16(args...);
-  }
-};
-struct IntComplexSums {
-  using Sum = ComplexInt32;
-  static constexpr bool Complex = false;
-  template <class... A>
-  static void Slide(A... args) {
-    SlideIntComplex(args...);
-  }
-};
-struct ComplexSingleSums {
-  using Sum = ComplexFloat64;
-  static constexpr bool Complex = true;
-  template <class... A>
-  static void Slide(A... args) {
-    SlideComplexSingle(args...);
-  }
-};
-
-/// dst[i] = out(sum i) for the m sums of Sums::Slide on x. A rule that converts in bulk gets the sums in pieces.
-template <class Sums, class Tap, class X, class D, class Out>
-void SlideInto(const Tap* r, const X* x, D* dst, size_t m, size_t n, Out out) {
-  if constexpr (BulkRule<Out>) {
-    constexpr size_t Piece = 256;
-    typename Sums::Sum sums[Piece];
-    for (size_t k = 0; k < m; k += Piece) {
-      const size_t len = std::min(Piece, m - k);
-      Sums::Slide(r, x + k, len, n, [&sums](size_t i, typename Sums::Sum sum) { sums[i] = sum; });
-      out.Many(sums, dst + k, len);
-    }
-  } else {
-    Sums::Slide(r, x, m, n, [dst, out](size_t i, auto sum) { dst[i] = out(sum); });
-  }
-}
 
 /// One direct block, dst not overlapping src. Output i is the sum over j of r[j]·X[i+1+j], X the N history samples
 /// followed by the input. Only the first (N+3) & ~3 outputs need the history; they are computed from a copy of it

@@ -7,6 +7,7 @@
 #include "fir/family.h"
 #include "fir/kernels.h"
 #include "fir/outputs.h"
+#include "fir/slide.h"
 #include "fir/terms.h"
 #include "vrks/fir.h"
 
@@ -45,40 +46,11 @@ struct Q15Rule {
 // kernels add the same terms in the same order as the steps, so every result has the steps' bits, except that where
 // two NaNs meet in a sum the one that survives may differ: a NaN result stays a NaN, of some payload.
 
-/// The sliding kernel of a taps type, over the reversed view r of the taps.
-template <class Tap, class R, class X, class Store>
-void SlideTaps(R r, const X* x, size_t m, size_t n, Store store) {
-  if constexpr (std::is_same_v<Tap, ComplexInt32>) {
-    SlideIntComplex(r, x, m, n, store);
-  } else if constexpr (std::integral<Tap>) {
-    SlideInt16Words(r, x, m, n, store);
-  } else if constexpr (IsComplex<Tap>) {
-    SlideTerms(r, x, m, n, store);
-  } else {
-    SlideReal(r, x, m, n, store);
-  }
-}
-
-/// dst[i] = out(sum i) for the m sliding sums of SlideTaps. A rule that converts in bulk gets the sums in pieces.
-template <class Tap, class R, class X, class D, class Out>
-void SlideInto(R r, const X* x, D* dst, size_t m, size_t n, Out out) {
-  if constexpr (BulkRule<Out> && IsComplex<Tap> && !std::integral<Part<Tap>>) {
-    SlideTaps<Tap>(r, x, m, n, [dst, out](size_t i, const Float64* re, const Float64* im, size_t count) {
-      out.ManyParts(re, im, dst + i, count);
-    });
-  } else if constexpr (BulkRule<Out>) {
-    using Sum = decltype(Dot<Tap>(r, x, 1));
-    constexpr size_t Piece = 256;
-    Sum sums[Piece];
-    for (size_t k = 0; k < m; k += Piece) {
-      const size_t len = std::min(Piece, m - k);
-      SlideTaps<Tap>(r, x + k, len, n, [&sums](size_t i, Sum sum) { sums[i] = sum; });
-      out.Many(sums, dst + k, len);
-    }
-  } else {
-    SlideTaps<Tap>(r, x, m, n, [dst, out](size_t i, auto sum) { dst[i] = out(sum); });
-  }
-}
+/// The sliding kernel of a taps type.
+template <class Tap>
+using SumsOf = std::conditional_t<
+    std::is_same_v<Tap, ComplexInt32>, IntComplexSums,
+    std::conditional_t<std::integral<Tap>, IntWordSums, std::conditional_t<IsComplex<Tap>, TermSums, RealSums>>>;
 
 /// Outputs begin .. end - 1 one step at a time.
 template <class D, class Tap, class Out>
@@ -108,7 +80,7 @@ StatusCode RunBlock(const D* src, D* dst, int numIters, const Tap* taps, int tap
   if (head == count) return StatusOk;
   const Reversed<Tap> r{taps + (n - 1)};
   if (src != dst) {
-    SlideInto<Tap>(r, src + head - (n - 1), dst + head, count - head, n, out);
+    SlideInto<SumsOf<Tap>>(r, src + head - (n - 1), dst + head, count - head, n, out);
     EnterRing(src + head, count - head, n, ring, index);
     return StatusOk;
   }
@@ -124,7 +96,7 @@ StatusCode RunBlock(const D* src, D* dst, int numIters, const Tap* taps, int tap
     const size_t piece = std::min(Room - (n - 1), count - done);
     Copy(src + done, window + (n - 1), piece);
     EnterRing(window + (n - 1), piece, n, ring, index);
-    SlideInto<Tap>(r, window, dst + done, piece, n, out);
+    SlideInto<SumsOf<Tap>>(r, window, dst + done, piece, n, out);
     Copy(window + piece, window, n - 1);
     done += piece;
   }

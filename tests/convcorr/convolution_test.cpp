@@ -173,6 +173,69 @@ TEST(Conv16s, ShortAndLongResultsScaleAndSaturateAlike) {
   }
 }
 
+/// n samples of noise in [-range, range - 1], with `big` at `at` where n reaches it.
+std::vector<Int16> Ranged(size_t n, Int32 range, unsigned seed, size_t at, Int16 big) {
+  std::vector<Int16> v = Noise<Int16>(n, seed);
+  for (Int16& x : v) x = Int16(Int32(x) * range / 32768);
+  if (at < n) v[at] = big;
+  return v;
+}
+
+// Where every product is at most 2^24 the sums run in single precision, and must give the bits of the double steps:
+// products of 2^24 itself and one bit more, sums far past 2^24, blocks of 4,096 samples that each choose for
+// themselves, and one large sample in the part of an input past its whole registers.
+TEST(Conv16s, SinglePrecisionSumsOfExactProductsKeepTheirBits) {
+  constexpr size_t None = SIZE_MAX;
+  struct Case {
+    Int32 rangeA, rangeB;
+    size_t atA;
+    Int16 bigA;
+    size_t atB;
+    Int16 bigB;
+  };
+  const Case cases[] = {
+      {2048, 2048, None, 0, None, 0},    // 12-bit data
+      {4096, 4096, 2, -4096, 3, -4096},  // products of 2^24, the bound
+      {8192, 4096, None, 0, 3, -4096},   // one bit beyond it
+      {8192, 8192, None, 0, None, 0},    // products that single precision rounds
+      {32768, 16, 0, -32768, 0, -16},    // one full-scale input, one narrow
+      {4096, 64, None, 0, 19, 32767},    // one full-scale tap past the whole registers of 20
+      {4096, 64, None, 0, 30, 32767},    // and of 31
+  };
+  for (const Case& c : cases) {
+    for (auto [n1, n2] : {std::pair{1, 1}, {4, 4}, {8, 8}, {9, 7}, {16, 16}, {75, 75}, {4200, 20}, {9000, 31}}) {
+      const std::vector<Int16> a = Ranged(size_t(n1), c.rangeA, 11, c.atA, c.bigA);
+      const std::vector<Int16> b = Ranged(size_t(n2), c.rangeB, 12, c.atB, c.bigB);
+      for (int scaleFactor : {0, 9, 12, 20}) {
+        std::vector<Int16> y(size_t(n1 + n2 - 1));
+        ASSERT_EQ(vrksConv_16s_Sfs(a.data(), n1, b.data(), n2, y.data(), scaleFactor), StatusOk);
+        EXPECT_EQ(y, DirectConv16s(a, b, scaleFactor))
+            << c.rangeA << " by " << c.rangeB << ", " << n1 << " by " << n2 << " at " << scaleFactor;
+      }
+    }
+  }
+}
+
+// 4084·32422 is 4041·32767 rounded to single precision, so where the one product follows the other the output is
+// their difference of 1, and 0 had the second been rounded first: full-scale samples, negative ones, and ones past
+// the whole registers of the input must keep the double steps.
+TEST(Conv16s, SinglePrecisionLanesTakeNoProductThatRounds) {
+  struct Case {
+    size_t at;
+    Int16 first, second, tap;
+    Int16 out;
+  };
+  for (const Case& c : {Case{74, -32422, 32767, 4084, -1}, Case{10, -32422, -32767, -4084, 1}}) {
+    std::vector<Int16> a(75, 0);
+    a[c.at] = c.first, a[c.at - 1] = c.second;
+    const std::vector<Int16> b = {c.tap, 4041};
+    std::vector<Int16> y(76);
+    ASSERT_EQ(vrksConv_16s_Sfs(a.data(), 75, b.data(), 2, y.data(), 0), StatusOk);
+    EXPECT_EQ(y[c.at], c.out) << c.at;
+    EXPECT_EQ(y, DirectConv16s(a, b, 0)) << c.at;
+  }
+}
+
 TEST(ConvBiased, GivesAWindowOfTheConvolution) {
   const std::vector<Float32> a = Noise<Float32>(4, 7), x = Noise<Float32>(45, 8);
   std::vector<Float32> y(41);

@@ -48,18 +48,51 @@ auto ExactQuotient(int scaleFactor) {
   };
 }
 
-/// Int16 quotients through the single-precision scale, rounded with the single tie test.
-auto Int16Quotient(int scaleFactor) {
-  const Float32 scale = SinglePowerOfTwo(scaleFactor);
-  return [scale, scaleFactor](Int16 d, Int16 a) -> Int16 {
-    if (d == 0) return SaturatedBySign<Int16>(a);
-    if (std::isinf(scale)) return SaturatedBySign<Int16>(a * d);
-    const Float64 q = a * Float64{scale} / d;
-    if (scaleFactor > 0) return Int16(BiasedRound<true>(q, 32768));
-    const Float32 single = Float32(q);
-    if (q < -32768 || single > 32767) return single >= 0 ? Highest<Int16> : Lowest<Int16>;
-    return Int16(BiasedRound<true>(single, 32768));
+/// Int16 quotients in double precision, through the single-precision scale, rounded with the single tie test. Scale
+/// factors below -64 give what -64 gives: every quotient but 0 saturates from -31 down.
+template <bool Positive>
+auto Int16QuotientWith(Float64 scale) {
+  return [scale](simd::Ints d, simd::Ints a) {
+    const simd::Halves<simd::Doubles> x = simd::ToDoubles(a), y = simd::ToDoubles(d);
+    simd::Halves<simd::Doubles> q = {x.low * scale / y.low, x.high * scale / y.high};
+    if constexpr (!Positive) q = lanes::ThroughSingle(q, -32768.0F, 32767.0F);
+    return lanes::ZeroDivisorsSaturated<Int16>(d, a, lanes::BiasedRound<32768>(q));
   };
+}
+
+/// UInt8 quotients in single precision, which round as the exact ones: a · 2^-sf is exact, and a quotient that is not
+/// a tie lies at least 1 / (2^(sf + 1) · 255) from one, more than the rounding error of a single below 256. Scale
+/// factors beyond ±64 give what ±64 gives.
+auto UInt8Quotient(Float32 scale) {
+  return [scale](simd::Ints d, simd::Ints a) {
+    const simd::Floats q = simd::ToFloats(a) * scale / simd::ToFloats(d);
+    const simd::Ints rounded = simd::RoundToInts(simd::Min(q, simd::Broadcast<simd::Floats>(255.0F)));
+    return lanes::ZeroDivisorsSaturated<UInt8>(d, a, rounded);
+  };
+}
+
+/// The divisions of 8- and 16-bit integers on whole registers.
+template <class T>
+StatusCode DivLanes(const T* divisors, const T* dividends, T* dst, int len, int scaleFactor) {
+  if (StatusCode status = CheckVectors(len, divisors, dividends, dst)) return status;
+  const size_t count = size_t(len);
+  const bool zero = AnyZero(divisors, count);
+  if constexpr (std::same_as<T, UInt8>) {
+    DivideLanes(dst, count, UInt8Quotient(SinglePowerOfTwo(std::clamp(scaleFactor, -64, 64))), divisors, dividends);
+  } else {
+    const Float64 scale = SinglePowerOfTwo(std::max(scaleFactor, -64));
+    if (scaleFactor > 0) {
+      DivideLanes(dst, count, Int16QuotientWith<true>(scale), divisors, dividends);
+    } else {
+      DivideLanes(dst, count, Int16QuotientWith<false>(scale), divisors, dividends);
+    }
+  }
+  return zero ? StatusWarnZeroDivisor : StatusOk;
+}
+
+template <class T>
+StatusCode DivLanes(const T* divisors, T* srcDst, int len, int scaleFactor) {
+  return DivLanes(divisors, srcDst, srcDst, len, scaleFactor);
 }
 
 /// Int32 quotients rounded half to even on their double-precision value.
@@ -139,10 +172,10 @@ bool Div(const Float64* divisors, const Float64* dividends, Float64* dst, size_t
 
 }  // namespace vrks
 
-VRKS_ENTRY(vrksDiv_8u_Sfs, DivInteger<ExactQuotient<UInt8>>);
-VRKS_ENTRY(vrksDiv_8u_ISfs, DivInteger<ExactQuotient<UInt8>>);
-VRKS_ENTRY(vrksDiv_16s_Sfs, DivInteger<Int16Quotient>);
-VRKS_ENTRY(vrksDiv_16s_ISfs, DivInteger<Int16Quotient>);
+VRKS_ENTRY(vrksDiv_8u_Sfs, DivLanes);
+VRKS_ENTRY(vrksDiv_8u_ISfs, DivLanes);
+VRKS_ENTRY(vrksDiv_16s_Sfs, DivLanes);
+VRKS_ENTRY(vrksDiv_16s_ISfs, DivLanes);
 VRKS_ENTRY(vrksDiv_16sc_Sfs, DivInteger<ComplexInt16Quotient>);
 VRKS_ENTRY(vrksDiv_16sc_ISfs, DivInteger<ComplexInt16Quotient>);
 VRKS_ENTRY(vrksDiv_16u_Sfs, DivInteger<UInt16Quotient>);

@@ -1,0 +1,183 @@
+// The 8- and 16-bit divisions against their element rules, written out here as they are defined: every pair of 8-bit
+// operands, and every 16-bit element against a table of divisors (and every divisor against a table of elements), at
+// scale factors from every region: zero, positive, all results 0, negative, all saturated, and the extremes.
+#include <cmath>
+#include <map>
+
+#include "common/rounding.h"
+#include "support/support.h"
+
+namespace vrks::test {
+namespace {
+
+constexpr int Regions[] = {INT_MIN, -200, -128, -127, -100, -64, -31, -30, -16, -15, -9, -8,  -2,  -1,  0,
+                           1,       2,    3,    7,    8,    9,   14,  15,  16,  17,  64, 100, 149, 150, INT_MAX};
+
+/// 2^-sf by repeated doubling or halving in single precision, for the scale factors above.
+Float32 SingleScale(int sf) {
+  static const std::map<int, Float32> scales = [] {
+    std::map<int, Float32> all;
+    for (const int region : Regions) {
+      Float32 s = 1;
+      for (int k = 0; k < std::min(std::abs(std::max(region, -1000)), 1000); ++k) s = region < 0 ? s * 2 : s / 2;
+      all[region] = s;
+    }
+    return all;
+  }();
+  return scales.at(sf);
+}
+
+/// y = (q + offset) + 0.5, truncated, less one where that is odd and y in single precision equals it.
+Int32 BiasedSingle(Float64 q, Int32 offset) {
+  const Float64 y = (q + offset) + 0.5;
+  const Int32 n = Int32(y);
+  return n - offset - (n % 2 != 0 && Float64(Float32(y)) == n ? 1 : 0);
+}
+
+template <class T>
+T BySign(Int64 v) {
+  return v > 0 ? Highest<T> : v < 0 ? Lowest<T> : T{0};
+}
+
+Int16 Int16Rule(Int16 a, Int16 d, int sf) {
+  if (d == 0) return BySign<Int16>(a);
+  const Float32 s = SingleScale(sf);
+  if (std::isinf(s)) return BySign<Int16>(Int64{a} * d);
+  const Float64 q = a * Float64{s} / d;
+  if (sf > 0) return Int16(BiasedSingle(q, 32768));
+  const Float32 single = Float32(q);
+  if (q < -32768 || single > 32767) return single >= 0 ? 32767 : -32768;
+  return Int16(BiasedSingle(single, 32768));
+}
+
+Int16 Int16ConstantRule(Int16 x, Int16 val, int sf) {
+  const Float32 s = SingleScale(sf);
+  if (std::isinf(s)) return BySign<Int16>(Int64{x} * val);
+  const Float64 f = Float64{s} / val, factor = Float32(f);
+  const Float64 q = x * factor;
+  if (f >= Float64{-0.9999F} && factor <= 1) return Int16(BiasedSingle(q, 32768));
+  const Float32 single = Float32(q);
+  if (q < -32768 || single > 32767) return single > 0 ? 32767 : -32768;
+  return Int16(BiasedSingle(single, 32768));
+}
+
+UInt8 UInt8ConstantRule(UInt8 x, UInt8 val, int sf) {
+  if (x == 0) return 0;
+  const Float64 f = Float64{SingleScale(sf)} / val, factor = Float32(f);
+  const Float64 q = x * factor;
+  if (f > 1) return q > 255 ? 255 : UInt8(std::min(BiasedSingle(Float32(q), 0), 255));
+  Int32 n = BiasedSingle(q, 0);
+  struct Correction {
+    int divisor, element, step;
+  };
+  for (const auto [divisor, element, step] :
+       {Correction{14, 91, -1}, Correction{14, 175, -1}, Correction{14, 203, -1}, Correction{26, 169, -1},
+        Correction{28, 182, -1}, Correction{30, 75, -1}, Correction{30, 195, -1}, Correction{60, 150, -1},
+        Correction{122, 183, 1}}) {
+    if (sf <= 2 && std::ldexp(Float64(val), std::max(sf, -100)) == divisor && x == element) n += step;
+  }
+  return UInt8(n);
+}
+
+/// UInt16 by a constant: by the integer rule for 1, else through the single-precision reciprocal.
+UInt16 UInt16ConstantRule(UInt16 x, UInt16 val, int sf) {
+  if (val == 1) {
+    if (sf <= 0) return UInt16(std::min<Int64>(Int64{x} << std::min(-Int64{sf}, Int64{20}), 65535));
+    if (sf > 17) return 0;
+    const Int64 q = x >> sf, r = x - (q << sf), half = Int64{1} << (sf - 1);
+    return UInt16(q + (r > half || (r == half && q % 2 != 0)));
+  }
+  const Float64 f = Float32(std::ldexp(1.0 / val, -std::clamp(sf, -64, 64)));
+  const Float64 q = x * f;
+  if (sf <= 0 && q > 65535) return 65535;
+  return UInt16(BiasedSingle(q, 0));
+}
+
+/// The exact quotient half to even, with the range table beyond -15 … 8.
+UInt8 UInt8Rule(UInt8 a, UInt8 d, int sf) {
+  if (d == 0 || a == 0) return a == 0 ? 0 : 255;
+  if (sf < -15) return 255;
+  if (sf > 8) return 0;
+  const Int64 num = Int64{a} << std::max(0, -sf), den = Int64{d} << std::max(0, sf);
+  Int64 q = num / den;
+  const Int64 r = num % den;
+  if (2 * r > den || (2 * r == den && q % 2 != 0)) ++q;
+  return UInt8(std::min<Int64>(q, 255));
+}
+
+template <class T>
+std::vector<T> Every() {
+  std::vector<T> all;
+  for (Int64 v = Lowest<T>; v <= Highest<T>; ++v) all.push_back(T(v));
+  return all;
+}
+
+TEST(DivisionRules, EveryPairOf8BitOperands) {
+  const std::vector<UInt8> every = Every<UInt8>();
+  std::vector<UInt8> a, d;
+  for (const UInt8 x : every) {
+    for (const UInt8 y : every) a.push_back(x), d.push_back(y);
+  }
+  std::vector<UInt8> q(a.size()), inPlace;
+  for (const int sf : Regions) {
+    ASSERT_EQ(vrksDiv_8u_Sfs(d.data(), a.data(), q.data(), Length(q), sf), StatusWarnZeroDivisor);
+    inPlace = a;
+    ASSERT_EQ(vrksDiv_8u_ISfs(d.data(), inPlace.data(), Length(inPlace), sf), StatusWarnZeroDivisor);
+    ASSERT_EQ(inPlace, q);
+    for (size_t i = 0; i < a.size(); ++i)
+      ASSERT_EQ(q[i], UInt8Rule(a[i], d[i], sf)) << +a[i] << " / " << +d[i] << " at " << sf;
+  }
+  for (const UInt8 val : every) {
+    if (val == 0) continue;
+    for (const int sf : Regions) {
+      ASSERT_EQ(vrksDivC_8u_Sfs(every.data(), val, q.data(), Length(every), sf), StatusOk);
+      inPlace = every;
+      ASSERT_EQ(vrksDivC_8u_ISfs(val, inPlace.data(), Length(inPlace), sf), StatusOk);
+      for (size_t i = 0; i < every.size(); ++i) {
+        ASSERT_EQ(q[i], UInt8ConstantRule(every[i], val, sf)) << +every[i] << " / " << +val << " at " << sf;
+        ASSERT_EQ(inPlace[i], q[i]);
+      }
+    }
+  }
+}
+
+/// Divisors that reach each branch of the rules: ±1 and ±2, ties, quotients near a half, the extremes.
+constexpr Int16 Divisors[] = {1, -1, 2, -2, 3, 7, 50, 257, -1000, 12345, 32767, -32768};
+/// Elements for every divisor: the extremes, 0, ties and their neighbours.
+constexpr Int16 Elements[] = {0, 1, -1, 5, 75, 643, -643, 1285, 16383, 32767, -32767, -32768};
+
+TEST(DivisionRules, Every16BitElementAndDivisor) {
+  const std::vector<Int16> every = Every<Int16>();
+  std::vector<Int16> q(every.size()), inPlace;
+  for (const int sf : Regions) {
+    for (const Int16 other : Divisors) {
+      // Every dividend by one divisor, and one dividend by every divisor.
+      const std::vector<Int16> same(every.size(), other);
+      ASSERT_EQ(vrksDiv_16s_Sfs(same.data(), every.data(), q.data(), Length(q), sf), StatusOk);
+      for (size_t i = 0; i < every.size(); ++i)
+        ASSERT_EQ(q[i], Int16Rule(every[i], other, sf)) << every[i] << " / " << other << " at " << sf;
+      ASSERT_EQ(vrksDivC_16s_Sfs(every.data(), other, q.data(), Length(q), sf), StatusOk);
+      inPlace = every;
+      ASSERT_EQ(vrksDivC_16s_ISfs(other, inPlace.data(), Length(inPlace), sf), StatusOk);
+      ASSERT_EQ(inPlace, q);
+      for (size_t i = 0; i < every.size(); ++i)
+        ASSERT_EQ(q[i], Int16ConstantRule(every[i], other, sf)) << every[i] << " / " << other << " at " << sf;
+    }
+    for (const UInt16 val : {1, 2, 3, 7, 50, 1000, 32767, 32768, 65535}) {
+      const std::vector<UInt16> all = Every<UInt16>();
+      std::vector<UInt16> r(all.size());
+      ASSERT_EQ(vrksDivC_16u_Sfs(all.data(), val, r.data(), Length(r), sf), StatusOk);
+      for (size_t i = 0; i < all.size(); ++i)
+        ASSERT_EQ(r[i], UInt16ConstantRule(all[i], val, sf)) << all[i] << " / " << val << " at " << sf;
+    }
+    for (const Int16 element : Elements) {
+      inPlace.assign(every.size(), element);
+      ASSERT_EQ(vrksDiv_16s_ISfs(every.data(), inPlace.data(), Length(inPlace), sf), StatusWarnZeroDivisor);
+      for (size_t i = 0; i < every.size(); ++i)
+        ASSERT_EQ(inPlace[i], Int16Rule(element, every[i], sf)) << element << " / " << every[i] << " at " << sf;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vrks::test

@@ -71,7 +71,32 @@ auto UInt8Quotient(Float32 scale) {
   };
 }
 
-/// The divisions of 8- and 16-bit integers on whole registers.
+/// Int32 quotients in double precision, limited to Int32, then rounded half to even on the double: ±0.5 added and
+/// the sum truncated, one less in magnitude where that is odd and the sum was an integer.
+auto Int32Quotient(Float64 scale) {
+  return [scale](simd::Ints d, simd::Ints a) {
+    using simd::Doubles, simd::Ints;
+    const simd::Halves<Doubles> x = simd::ToDoubles(a), y = simd::ToDoubles(d);
+    const auto biased = [scale](Doubles dividend, Doubles divisor) {
+      const Doubles q = simd::Min(simd::Max(dividend * scale / divisor, simd::Broadcast<Doubles>(-2147483648.0)),
+                                  simd::Broadcast<Doubles>(2147483647.0));
+      using Bits = simd::Vector<Int64>;
+      const Doubles half =
+          Doubles(Bits(simd::Broadcast<Doubles>(0.5)) | (Bits(q) & Bits(simd::Broadcast<Doubles>(-0.0))));
+      return q + half;
+    };
+    const Doubles low = biased(x.low, y.low), high = biased(x.high, y.high);
+    const Ints n = simd::TruncateToInts(low, high);
+    const simd::Halves<Doubles> truncated = simd::ToDoubles(n);
+    const Ints exact = simd::Evens(Ints(truncated.low == low), Ints(truncated.high == high));
+    // One toward zero: -1 for the positive and +1 for the negative.
+    const Ints step = (Ints(n < 0) & 2) - 1;
+    const Ints rounded = n + (exact & -(n & 1) & step);
+    return lanes::ZeroDivisorsSaturated<Int32>(d, a, rounded);
+  };
+}
+
+/// The divisions of 8-, 16- and 32-bit integers on whole registers.
 template <class T>
 StatusCode DivLanes(const T* divisors, const T* dividends, T* dst, int len, int scaleFactor) {
   if (StatusCode status = CheckVectors(len, divisors, dividends, dst)) return status;
@@ -79,6 +104,8 @@ StatusCode DivLanes(const T* divisors, const T* dividends, T* dst, int len, int 
   const bool zero = AnyZero(divisors, count);
   if constexpr (std::same_as<T, UInt8>) {
     DivideLanes(dst, count, UInt8Quotient(SinglePowerOfTwo(std::clamp(scaleFactor, -64, 64))), divisors, dividends);
+  } else if constexpr (std::same_as<T, Int32>) {
+    DivideLanes(dst, count, Int32Quotient(PowerOfTwo(-std::clamp(scaleFactor, -64, 64))), divisors, dividends);
   } else {
     const Float64 scale = SinglePowerOfTwo(std::max(scaleFactor, -64));
     if (scaleFactor > 0) {
@@ -93,20 +120,6 @@ StatusCode DivLanes(const T* divisors, const T* dividends, T* dst, int len, int 
 template <class T>
 StatusCode DivLanes(const T* divisors, T* srcDst, int len, int scaleFactor) {
   return DivLanes(divisors, srcDst, srcDst, len, scaleFactor);
-}
-
-/// Int32 quotients rounded half to even on their double-precision value.
-auto Int32Quotient(int scaleFactor) {
-  const Float64 scale = PowerOfTwo(-std::clamp(scaleFactor, -64, 64));
-  return [scale](Int32 d, Int32 a) -> Int32 {
-    if (d == 0) return SaturatedBySign<Int32>(a);
-    const Float64 q = a * scale / d;
-    if (q >= 2147483647.0) return Highest<Int32>;
-    if (q <= -2147483648.0) return Lowest<Int32>;
-    const Float64 y = q + std::copysign(0.5, q);
-    const Float64 n = std::trunc(y);
-    return Int32(n - (n == y && std::fmod(n, 2.0) != 0 ? std::copysign(1.0, q) : 0.0));
-  };
 }
 
 /// UInt16 quotients with 16 fraction bits, rounded half to even on those bits.
@@ -180,8 +193,8 @@ VRKS_ENTRY(vrksDiv_16sc_Sfs, DivInteger<ComplexInt16Quotient>);
 VRKS_ENTRY(vrksDiv_16sc_ISfs, DivInteger<ComplexInt16Quotient>);
 VRKS_ENTRY(vrksDiv_16u_Sfs, DivInteger<UInt16Quotient>);
 VRKS_ENTRY(vrksDiv_16u_ISfs, DivInteger<UInt16Quotient>);
-VRKS_ENTRY(vrksDiv_32s_Sfs, DivInteger<Int32Quotient>);
-VRKS_ENTRY(vrksDiv_32s_ISfs, DivInteger<Int32Quotient>);
+VRKS_ENTRY(vrksDiv_32s_Sfs, DivLanes);
+VRKS_ENTRY(vrksDiv_32s_ISfs, DivLanes);
 VRKS_ENTRY(vrksDiv_32s16s_Sfs, DivInteger<ExactQuotient<Int16>>);
 VRKS_ENTRY(vrksDiv_32f, DivFloat);
 VRKS_ENTRY(vrksDiv_32f_I, DivFloat);

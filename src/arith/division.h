@@ -72,14 +72,14 @@ Int32 BiasedRound(Float64 q, Int32 offset) {
 /// 2^-scaleFactor in single precision: 0 from 150 on and infinite from -128 down.
 inline Float32 SinglePowerOfTwo(int scaleFactor) { return std::ldexp(1.0F, -std::clamp(scaleFactor, -200, 200)); }
 
-// The divisions of 8- and 16-bit integers on whole registers. The elements go to Int32 lanes, a rule gives each
+// The divisions of 8-, 16- and 32-bit integers on whole registers. The elements go to Int32 lanes, a rule gives each
 // result in Int32 lanes within the destination's range, and the results are packed back.
 
 /// dst[i] = rule(sources[i]...), with `rule` taking and giving registers of simd::Ints; each source is a pointer to
 /// elements of D's size. Everything is loaded before anything is stored, so the destination may be a source.
 template <class D, class Rule, class... S>
 [[gnu::flatten]] void DivideLanes(D* dst, size_t count, Rule rule, const S*... sources) {
-  static_assert(((sizeof(S) == sizeof(D)) && ...) && sizeof(D) <= 2);
+  static_assert(((sizeof(S) == sizeof(D)) && ...) && sizeof(D) <= 4);
   TransformBlocks<simd::Lanes<D>>(
       dst, count,
       [rule](D* out, const S*... in) {

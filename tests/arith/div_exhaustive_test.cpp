@@ -93,6 +93,17 @@ UInt16 UInt16ConstantRule(UInt16 x, UInt16 val, int sf) {
   return UInt16(BiasedSingle(q, 0));
 }
 
+/// a · 2^-sf / d rounded to double, limited to Int32 and rounded half to even on the double.
+Int32 Int32Rule(Int32 a, Int32 d, int sf) {
+  if (d == 0) return BySign<Int32>(a);
+  const Float64 q = std::ldexp(Float64(a), -std::clamp(sf, -1100, 1100)) / d;
+  if (q >= 2147483647.0) return INT_MAX;
+  if (q <= -2147483648.0) return INT_MIN;
+  const Float64 y = q >= 0 ? q + 0.5 : q - 0.5;
+  const Int64 n = Int64(y);
+  return Int32(n % 2 != 0 && Float64(n) == y ? n - (q >= 0 ? 1 : -1) : n);
+}
+
 /// The exact quotient half to even, with the range table beyond -15 … 8.
 UInt8 UInt8Rule(UInt8 a, UInt8 d, int sf) {
   if (d == 0 || a == 0) return a == 0 ? 0 : 255;
@@ -176,6 +187,27 @@ TEST(DivisionRules, Every16BitElementAndDivisor) {
       for (size_t i = 0; i < every.size(); ++i)
         ASSERT_EQ(inPlace[i], Int16Rule(element, every[i], sf)) << element << " / " << every[i] << " at " << sf;
     }
+  }
+}
+
+TEST(DivisionRules, Int32QuotientsOfManyPairs) {
+  // Noise, and pairs whose quotients are ties, near ties and the limits.
+  std::vector<Int32> a = Noise<Int32>(1 << 14, 8), d = Noise<Int32>(1 << 14, 9);
+  const Int32 edges[] = {0, 1, -1, 2, -2, 3, 5, 7, 1 << 22, (1 << 22) + 1, -(1 << 23) - 1, 65535, INT_MAX, INT_MIN};
+  for (const Int32 x : edges) {
+    for (const Int32 y : edges) {
+      for (const Int32 k : {1, 3, 1 << 20}) a.push_back(Int32(Int64{x} * k % 2147483647)), d.push_back(y);
+    }
+  }
+  for (size_t i = 0; i < 4096; ++i) a.push_back(Int32(2 * (i % 1000) + 1)), d.push_back(2 + Int32(i % 3) * 2);
+  std::vector<Int32> q(a.size()), inPlace;
+  for (const int sf : Regions) {
+    ASSERT_EQ(vrksDiv_32s_Sfs(d.data(), a.data(), q.data(), Length(q), sf), StatusWarnZeroDivisor);
+    inPlace = a;
+    ASSERT_EQ(vrksDiv_32s_ISfs(d.data(), inPlace.data(), Length(inPlace), sf), StatusWarnZeroDivisor);
+    ASSERT_EQ(inPlace, q);
+    for (size_t i = 0; i < a.size(); ++i)
+      ASSERT_EQ(q[i], Int32Rule(a[i], d[i], sf)) << a[i] << " / " << d[i] << " at " << sf;
   }
 }
 

@@ -96,6 +96,28 @@ auto Int32Quotient(Float64 scale) {
   };
 }
 
+/// UInt16 quotients with 16 fraction bits, rounded half to even on those bits: Q = floor(a · 2^(16 - sf) / d), and
+/// Q / 2^16 rounded by the conversion. Below 2^33 the double-precision quotient lies within 2^-20 of the exact one,
+/// nearer than any fraction k / d, so that its floor is Q; above, the result is 65535. Scale factors beyond -32 … 17
+/// give what those give: 65535, and 0.
+auto UInt16Quotient(int scaleFactor) {
+  const Float64 scale = PowerOfTwo(16 - std::clamp(scaleFactor, -32, 17));
+  return [scale](simd::Ints d, simd::Ints a) {
+    using simd::Doubles;
+    using Bits = simd::Vector<Int64>;
+    const simd::Halves<Doubles> x = simd::ToDoubles(a), y = simd::ToDoubles(d);
+    const auto fraction = [scale](Doubles dividend, Doubles divisor) {
+      const Doubles t = simd::Min(dividend * scale / divisor, simd::Broadcast<Doubles>(0x1p32));
+      const Doubles nearest = (t + 0x1p52) - 0x1p52;
+      const Doubles floor = nearest - Doubles(Bits(nearest > t) & Bits(simd::Broadcast<Doubles>(1.0)));
+      return floor * 0x1p-16;
+    };
+    const simd::Ints rounded = simd::Min(simd::RoundToInts(fraction(x.low, y.low), fraction(x.high, y.high)),
+                                         simd::Broadcast<simd::Ints>(65535));
+    return lanes::ZeroDivisorsSaturated<UInt16>(d, a, rounded);
+  };
+}
+
 /// The divisions of 8-, 16- and 32-bit integers on whole registers.
 template <class T>
 StatusCode DivLanes(const T* divisors, const T* dividends, T* dst, int len, int scaleFactor) {
@@ -104,6 +126,8 @@ StatusCode DivLanes(const T* divisors, const T* dividends, T* dst, int len, int 
   const bool zero = AnyZero(divisors, count);
   if constexpr (std::same_as<T, UInt8>) {
     DivideLanes(dst, count, UInt8Quotient(SinglePowerOfTwo(std::clamp(scaleFactor, -64, 64))), divisors, dividends);
+  } else if constexpr (std::same_as<T, UInt16>) {
+    DivideLanes(dst, count, UInt16Quotient(scaleFactor), divisors, dividends);
   } else if constexpr (std::same_as<T, Int32>) {
     DivideLanes(dst, count, Int32Quotient(PowerOfTwo(-std::clamp(scaleFactor, -64, 64))), divisors, dividends);
   } else {
@@ -122,24 +146,11 @@ StatusCode DivLanes(const T* divisors, T* srcDst, int len, int scaleFactor) {
   return DivLanes(divisors, srcDst, srcDst, len, scaleFactor);
 }
 
-/// UInt16 quotients with 16 fraction bits, rounded half to even on those bits.
-UInt16 RoundedFraction(UInt64 withFraction) {
-  return UInt16(std::min<UInt64>((withFraction + 0x7FFF + (withFraction >> 16 & 1)) >> 16, 65535));
-}
-
-auto UInt16Quotient(int scaleFactor) {
-  return [scaleFactor](UInt16 d, UInt16 a) -> UInt16 {
-    if (d == 0 || a == 0) return a == 0 ? 0 : Highest<UInt16>;
-    if (scaleFactor < -31) return Highest<UInt16>;
-    if (scaleFactor > 16) return 0;
-    if (scaleFactor <= 0) return RoundedFraction((UInt64{a} << (16 - scaleFactor)) / d);
-    return RoundedFraction((UInt64{a} << 16) / (UInt64{d} << scaleFactor));
-  };
-}
-
 StatusCode DivCRevUInt16(const UInt16* src, UInt16 val, UInt16* dst, int len) {
   if (StatusCode status = CheckVectors(len, src, dst)) return status;
-  return DivideEach(src, Constant{val}, dst, size_t(len), UInt16Quotient(0));
+  const bool zero = AnyZero(src, size_t(len));
+  DivideLanes(dst, size_t(len), UInt16Quotient(0), src, Constant{val});
+  return zero ? StatusWarnZeroDivisor : StatusOk;
 }
 
 StatusCode DivCRevUInt16(UInt16 val, UInt16* srcDst, int len) { return DivCRevUInt16(srcDst, val, srcDst, len); }
@@ -191,8 +202,8 @@ VRKS_ENTRY(vrksDiv_16s_Sfs, DivLanes);
 VRKS_ENTRY(vrksDiv_16s_ISfs, DivLanes);
 VRKS_ENTRY(vrksDiv_16sc_Sfs, DivInteger<ComplexInt16Quotient>);
 VRKS_ENTRY(vrksDiv_16sc_ISfs, DivInteger<ComplexInt16Quotient>);
-VRKS_ENTRY(vrksDiv_16u_Sfs, DivInteger<UInt16Quotient>);
-VRKS_ENTRY(vrksDiv_16u_ISfs, DivInteger<UInt16Quotient>);
+VRKS_ENTRY(vrksDiv_16u_Sfs, DivLanes);
+VRKS_ENTRY(vrksDiv_16u_ISfs, DivLanes);
 VRKS_ENTRY(vrksDiv_32s_Sfs, DivLanes);
 VRKS_ENTRY(vrksDiv_32s_ISfs, DivLanes);
 VRKS_ENTRY(vrksDiv_32s16s_Sfs, DivInteger<ExactQuotient<Int16>>);

@@ -76,13 +76,14 @@ inline Float32 SinglePowerOfTwo(int scaleFactor) { return std::ldexp(1.0F, -std:
 // result in Int32 lanes within the destination's range, and the results are packed back.
 
 /// dst[i] = rule(sources[i]...), with `rule` taking and giving registers of simd::Ints; each source is a pointer to
-/// elements of D's size. Everything is loaded before anything is stored, so the destination may be a source.
-template <class D, class Rule, class... S>
-[[gnu::flatten]] void DivideLanes(D* dst, size_t count, Rule rule, const S*... sources) {
-  static_assert(((sizeof(S) == sizeof(D)) && ...) && sizeof(D) <= 4);
+/// elements of D's size, or a Constant. Everything is loaded before anything is stored, so the destination may be a
+/// source.
+template <class D, class Rule, class... Sources>
+[[gnu::flatten]] void DivideLanes(D* dst, size_t count, Rule rule, Sources... sources) {
+  static_assert(((sizeof(ElementOf<Sources>) == sizeof(D)) && ...) && sizeof(D) <= 4);
   TransformBlocks<simd::Lanes<D>>(
       dst, count,
-      [rule](D* out, const S*... in) {
+      [rule](D* out, const auto*... in) {
         const auto lanes = std::tuple{detail::WidenTo<Int32>(simd::Load(in))...};
         constexpr size_t R = sizeof(Int32) / sizeof(D);
         std::array<simd::Ints, R> results;

@@ -93,6 +93,16 @@ UInt16 UInt16ConstantRule(UInt16 x, UInt16 val, int sf) {
   return UInt16(BiasedSingle(q, 0));
 }
 
+/// The UInt16 quotient with 16 fraction bits in integer arithmetic, rounded half to even on those bits, with the
+/// range table beyond -31 … 16.
+UInt16 UInt16Rule(UInt16 a, UInt16 d, int sf) {
+  if (d == 0 || a == 0) return a == 0 ? 0 : 65535;
+  if (sf < -31) return 65535;
+  if (sf > 16) return 0;
+  const UInt64 q = sf <= 0 ? (UInt64{a} << (16 - sf)) / d : (UInt64{a} << 16) / (UInt64{d} << sf);
+  return UInt16(std::min<UInt64>((q + 0x7FFF + ((q >> 16) & 1)) >> 16, 65535));
+}
+
 /// a · 2^-sf / d rounded to double, limited to Int32 and rounded half to even on the double.
 Int32 Int32Rule(Int32 a, Int32 d, int sf) {
   if (d == 0) return BySign<Int32>(a);
@@ -180,6 +190,24 @@ TEST(DivisionRules, Every16BitElementAndDivisor) {
       ASSERT_EQ(vrksDivC_16u_Sfs(all.data(), val, r.data(), Length(r), sf), StatusOk);
       for (size_t i = 0; i < all.size(); ++i)
         ASSERT_EQ(r[i], UInt16ConstantRule(all[i], val, sf)) << all[i] << " / " << val << " at " << sf;
+    }
+    const std::vector<UInt16> all = Every<UInt16>();
+    std::vector<UInt16> r(all.size());
+    for (const UInt16 other : {0, 1, 2, 3, 7, 255, 1000, 32767, 32768, 65535}) {
+      // Every dividend by one divisor, and one dividend by every divisor.
+      const std::vector<UInt16> same(all.size(), other);
+      ASSERT_EQ(vrksDiv_16u_Sfs(same.data(), all.data(), r.data(), Length(r), sf),
+                other == 0 ? StatusWarnZeroDivisor : StatusOk);
+      for (size_t i = 0; i < all.size(); ++i)
+        ASSERT_EQ(r[i], UInt16Rule(all[i], other, sf)) << all[i] << " / " << other << " at " << sf;
+      ASSERT_EQ(vrksDiv_16u_Sfs(all.data(), same.data(), r.data(), Length(r), sf), StatusWarnZeroDivisor);
+      for (size_t i = 0; i < all.size(); ++i)
+        ASSERT_EQ(r[i], UInt16Rule(other, all[i], sf)) << other << " / " << all[i] << " at " << sf;
+      if (sf == 0) {
+        ASSERT_EQ(vrksDivCRev_16u(all.data(), other, r.data(), Length(r)), StatusWarnZeroDivisor);
+        for (size_t i = 0; i < all.size(); ++i)
+          ASSERT_EQ(r[i], UInt16Rule(other, all[i], 0)) << other << " / " << all[i];
+      }
     }
     for (const Int16 element : Elements) {
       inPlace.assign(every.size(), element);

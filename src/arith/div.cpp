@@ -48,6 +48,22 @@ auto ExactQuotient(int scaleFactor) {
   };
 }
 
+/// The same on whole registers.
+template <class T, class Rounding>
+auto ExactQuotientLanes(int scaleFactor) {
+  const Float64 scale = PowerOfTwo(-std::clamp(scaleFactor, -64, 64));
+  return [scale](simd::Ints d, simd::Ints a) {
+    using simd::Doubles;
+    const simd::Halves<Doubles> x = simd::ToDoubles(a), y = simd::ToDoubles(d);
+    const auto limited = [scale](Doubles dividend, Doubles divisor) {
+      return simd::Min(simd::Max(dividend * scale / divisor, simd::Broadcast<Doubles>(Lowest<T>)),
+                       simd::Broadcast<Doubles>(Highest<T>));
+    };
+    return lanes::ZeroDivisorsSaturated<T>(d, a,
+                                           lanes::Rounded<Rounding>(limited(x.low, y.low), limited(x.high, y.high)));
+  };
+}
+
 /// Int16 quotients in double precision, through the single-precision scale, rounded with the single tie test. Scale
 /// factors below -64 give what -64 gives: every quotient but 0 saturates from -31 down.
 template <bool Positive>
@@ -127,7 +143,15 @@ StatusCode DivLanes(const T* divisors, const T* dividends, T* dst, int len, int 
   if constexpr (std::same_as<T, UInt8>) {
     DivideLanes(dst, count, UInt8Quotient(SinglePowerOfTwo(std::clamp(scaleFactor, -64, 64))), divisors, dividends);
   } else if constexpr (std::same_as<T, UInt16>) {
-    DivideLanes(dst, count, UInt16Quotient(scaleFactor), divisors, dividends);
+    if (scaleFactor < -31 || scaleFactor > 16) {
+      // Beyond the range that is computed, a result depends only on which operands are 0.
+      const Int32 nonzero = scaleFactor < 0 ? 65535 : 0;
+      DivideLanes(
+          dst, count, [nonzero](simd::Ints d, simd::Ints a) { return (a != 0) & (((d == 0) & 65535) | nonzero); },
+          divisors, dividends);
+    } else {
+      DivideLanes(dst, count, UInt16Quotient(scaleFactor), divisors, dividends);
+    }
   } else if constexpr (std::same_as<T, Int32>) {
     DivideLanes(dst, count, Int32Quotient(PowerOfTwo(-std::clamp(scaleFactor, -64, 64))), divisors, dividends);
   } else {
@@ -175,9 +199,11 @@ template <class T>
 StatusCode DivRound(const T* divisors, const T* dividends, T* dst, int len, int rndMode, int scaleFactor) {
   if (StatusCode status = CheckVectors(len, divisors, dividends, dst)) return status;
   if (rndMode != RoundTowardZero && rndMode != RoundNearestEven && rndMode != RoundHalfAway) return StatusBadRoundMode;
-  return WithRoundMode(rndMode, [&](auto rounding) {
-    return DivideEach(divisors, dividends, dst, size_t(len), ExactQuotient<T, decltype(rounding)>(scaleFactor));
+  const bool zero = AnyZero(divisors, size_t(len));
+  WithRoundMode(rndMode, [&](auto rounding) {
+    DivideLanes(dst, size_t(len), ExactQuotientLanes<T, decltype(rounding)>(scaleFactor), divisors, dividends);
   });
+  return zero ? StatusWarnZeroDivisor : StatusOk;
 }
 
 template <class T>

@@ -120,6 +120,24 @@ template <Int32 Offset>
   return n - Offset - (n & tie & 1);
 }
 
+/// Doubles rounded to Int32 lanes as Rounding::ToInt32 rounds one.
+template <class Rounding>
+[[gnu::always_inline]] inline Ints Rounded(Doubles low, Doubles high) {
+  if constexpr (std::same_as<Rounding, HalfToEven>) {
+    return simd::RoundToInts(low, high);
+  } else if constexpr (std::same_as<Rounding, TowardZero>) {
+    return simd::TruncateToInts(low, high);
+  } else {
+    static_assert(std::same_as<Rounding, HalfAway>);
+    using Bits = simd::Vector<Int64>;
+    const auto bias = [](Doubles v) {
+      return Doubles(Bits(simd::Broadcast<Doubles>(0.49999999999999994)) |
+                     (Bits(v) & Bits(simd::Broadcast<Doubles>(-0.0))));
+    };
+    return simd::TruncateToInts(low + bias(low), high + bias(high));
+  }
+}
+
 /// The extreme of T of each lane's sign, or 0.
 template <class T>
 [[gnu::always_inline]] inline Ints SaturatedBySign(Ints v) {

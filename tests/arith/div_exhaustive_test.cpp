@@ -126,6 +126,26 @@ UInt8 UInt8Rule(UInt8 a, UInt8 d, int sf) {
   return UInt8(std::min<Int64>(q, 255));
 }
 
+/// The exact quotient a · 2^-sf / d rounded by `mode` and saturated to T, with the range table beyond `lowest` …
+/// `highest`.
+template <class T>
+T RoundRule(Int64 a, Int64 d, int sf, int mode, int lowest, int highest) {
+  if (d == 0) return BySign<T>(a);
+  if (sf < lowest) return BySign<T>(a * d);
+  if (sf > highest) return 0;
+  Int64 num = a * (Int64{1} << std::max(0, -sf)), den = d * (Int64{1} << std::max(0, sf));
+  if (den < 0) num = -num, den = -den;
+  Int64 q = num / den, r = num % den;
+  if (r < 0) q -= 1, r += den;  // q = floor
+  const bool negative = num < 0;
+  if (mode == RoundTowardZero) {
+    q += negative && r != 0;
+  } else if (2 * r > den || (2 * r == den && (mode == RoundHalfAway ? !negative : q % 2 != 0))) {
+    q += 1;
+  }
+  return T(std::clamp<Int64>(q, Lowest<T>, Highest<T>));
+}
+
 template <class T>
 std::vector<T> Every() {
   std::vector<T> all;
@@ -147,6 +167,13 @@ TEST(DivisionRules, EveryPairOf8BitOperands) {
     ASSERT_EQ(inPlace, q);
     for (size_t i = 0; i < a.size(); ++i)
       ASSERT_EQ(q[i], UInt8Rule(a[i], d[i], sf)) << +a[i] << " / " << +d[i] << " at " << sf;
+  }
+  for (const int mode : {RoundTowardZero, RoundNearestEven, RoundHalfAway}) {
+    for (const int sf : Regions) {
+      ASSERT_EQ(vrksDiv_Round_8u_Sfs(d.data(), a.data(), q.data(), Length(q), mode, sf), StatusWarnZeroDivisor);
+      for (size_t i = 0; i < a.size(); ++i)
+        ASSERT_EQ(q[i], RoundRule<UInt8>(a[i], d[i], sf, mode, -15, 8)) << +a[i] << " / " << +d[i] << " at " << sf;
+    }
   }
   for (const UInt8 val : every) {
     if (val == 0) continue;
@@ -207,6 +234,19 @@ TEST(DivisionRules, Every16BitElementAndDivisor) {
         ASSERT_EQ(vrksDivCRev_16u(all.data(), other, r.data(), Length(r)), StatusWarnZeroDivisor);
         for (size_t i = 0; i < all.size(); ++i)
           ASSERT_EQ(r[i], UInt16Rule(other, all[i], 0)) << other << " / " << all[i];
+      }
+    }
+    for (const int mode : {RoundTowardZero, RoundNearestEven, RoundHalfAway}) {
+      for (const Int16 other : Divisors) {
+        const std::vector<Int16> same(every.size(), other);
+        ASSERT_EQ(vrksDiv_Round_16s_Sfs(same.data(), every.data(), q.data(), Length(q), mode, sf), StatusOk);
+        for (size_t i = 0; i < every.size(); ++i)
+          ASSERT_EQ(q[i], RoundRule<Int16>(every[i], other, sf, mode, -30, 16)) << every[i] << " / " << other;
+        const UInt16 divisor = UInt16(other);
+        const std::vector<UInt16> unsignedSame(all.size(), divisor);
+        ASSERT_EQ(vrksDiv_Round_16u_Sfs(unsignedSame.data(), all.data(), r.data(), Length(r), mode, sf), StatusOk);
+        for (size_t i = 0; i < all.size(); ++i)
+          ASSERT_EQ(r[i], RoundRule<UInt16>(all[i], divisor, sf, mode, -31, 16)) << all[i] << " / " << divisor;
       }
     }
     for (const Int16 element : Elements) {

@@ -74,7 +74,8 @@ StatusCode DivCInt16(const Int16* src, Int16 val, Int16* dst, int len, int scale
   const bool inRange = f >= Float64{-0.9999F} && factor <= 1;
   // The rule is chosen once; beyond the range a quotient is limited to it before it is rounded, which gives the
   // saturated value without a branch on the element.
-  if (std::isinf(scale)) {
+  // From a factor of 2^15 on, every element but 0 saturates by its sign and val's.
+  if (std::isinf(scale) || std::fabs(factor) >= 32768) {
     DivideLanes(
         dst, size_t(len), [val](Ints x) { return lanes::SaturatedBySign<Int16>(val > 0 ? x : -x); }, src);
   } else if (inRange) {
@@ -143,7 +144,11 @@ StatusCode DivCUInt8(const UInt8* src, UInt8 val, UInt8* dst, int len, int scale
   const auto quotient = [factor](Ints x) { return lanes::BiasedRound<0>(lanes::Times(simd::ToDoubles(x), factor)); };
   // The rule is chosen once: the corrections are applied only for the few divisors that have them, and a quotient
   // above 255 is limited to it before it is rounded, which gives 255.
-  if (f > 1) {
+  if (factor >= 255) {
+    // Every element but 0 gives 255.
+    DivideLanes(
+        dst, size_t(len), [](Ints x) { return (x != 0) & 255; }, src);
+  } else if (f > 1) {
     DivideLanes(
         dst, size_t(len),
         [factor](Ints x) {

@@ -68,6 +68,13 @@ StatusCode DivCInt16(const Int16* src, Int16 val, Int16* dst, int len, int scale
   using simd::Ints;
   if (StatusCode status = CheckVectors(len, src, dst)) return status;
   if (val == 0) return StatusZeroDivisor;
+  const Int64 shift = Int64{scaleFactor} + std::countr_zero(UInt16(val));
+  if (val > 0 && std::has_single_bit(UInt16(val)) && shift <= 8) {
+    // x · 2^-shift, exact: a result that is not a tie lies at least 2^-8 from one, outside the single tie test's
+    // reach (2^-9 at most), so the rule is the integer one.
+    CombineUnchecked<Product>(Constant{Int16{1}}, src, dst, size_t(len), shift);
+    return StatusOk;
+  }
   const Float32 scale = SinglePowerOfTwo(scaleFactor);
   const Float64 f = Float64{scale} / val;
   const Float64 factor = Float32(f);
@@ -130,6 +137,12 @@ StatusCode DivCUInt8(const UInt8* src, UInt8 val, UInt8* dst, int len, int scale
   using simd::Ints;
   if (StatusCode status = CheckVectors(len, src, dst)) return status;
   if (val == 0) return StatusZeroDivisor;
+  if (std::has_single_bit(val)) {
+    // x · 2^-shift, exact: below 256 a result that is not a tie lies farther from one than the single tie test
+    // reaches, and no power of two has corrections, so the rule is the integer one.
+    CombineUnchecked<Product>(Constant{UInt8{1}}, src, dst, size_t(len), Int64{scaleFactor} + std::countr_zero(val));
+    return StatusOk;
+  }
   // From ±64 on every element gives what it gives at ±64.
   const int sf = std::clamp(scaleFactor, -64, 64);
   const Float64 f = Float64{SinglePowerOfTwo(sf)} / val;

@@ -134,33 +134,45 @@ auto UInt16Quotient(int scaleFactor) {
   };
 }
 
+/// The scale factors for which a division is computed; beyond them a result depends only on the signs.
+struct ComputedRange {
+  int lowest, highest;
+  bool Holds(int scaleFactor) const { return scaleFactor >= lowest && scaleFactor <= highest; }
+};
+
+/// Below the range the limit of the quotient's sign, 0 above it; a zero divisor gives its own result.
+template <class T>
+auto BeyondRange(int scaleFactor) {
+  return [below = scaleFactor < 0](simd::Ints d, simd::Ints a) {
+    using simd::Ints;
+    const Ints nonzero = Ints(a != 0) & Int32{below ? -1 : 0};
+    const Ints negative = Ints((a ^ d) < 0) & nonzero;
+    const Ints bySign = (nonzero & ~negative & Int32{Highest<T>}) | (negative & Int32{Lowest<T>});
+    return lanes::ZeroDivisorsSaturated<T>(d, a, bySign);
+  };
+}
+
 /// The divisions of 8-, 16- and 32-bit integers on whole registers.
 template <class T>
 StatusCode DivLanes(const T* divisors, const T* dividends, T* dst, int len, int scaleFactor) {
   if (StatusCode status = CheckVectors(len, divisors, dividends, dst)) return status;
   const size_t count = size_t(len);
   const bool zero = AnyZero(divisors, count);
-  if constexpr (std::same_as<T, UInt8>) {
-    DivideLanes(dst, count, UInt8Quotient(SinglePowerOfTwo(std::clamp(scaleFactor, -64, 64))), divisors, dividends);
+  constexpr ComputedRange Range = std::same_as<T, UInt8>   ? ComputedRange{-15, 8}
+                                  : std::same_as<T, Int32> ? ComputedRange{-62, 32}
+                                                           : ComputedRange{-31, 16};
+  if (!Range.Holds(scaleFactor)) {
+    DivideLanes(dst, count, BeyondRange<T>(scaleFactor), divisors, dividends);
+  } else if constexpr (std::same_as<T, UInt8>) {
+    DivideLanes(dst, count, UInt8Quotient(SinglePowerOfTwo(scaleFactor)), divisors, dividends);
   } else if constexpr (std::same_as<T, UInt16>) {
-    if (scaleFactor < -31 || scaleFactor > 16) {
-      // Beyond the range that is computed, a result depends only on which operands are 0.
-      const Int32 nonzero = scaleFactor < 0 ? 65535 : 0;
-      DivideLanes(
-          dst, count, [nonzero](simd::Ints d, simd::Ints a) { return (a != 0) & (((d == 0) & 65535) | nonzero); },
-          divisors, dividends);
-    } else {
-      DivideLanes(dst, count, UInt16Quotient(scaleFactor), divisors, dividends);
-    }
+    DivideLanes(dst, count, UInt16Quotient(scaleFactor), divisors, dividends);
   } else if constexpr (std::same_as<T, Int32>) {
-    DivideLanes(dst, count, Int32Quotient(PowerOfTwo(-std::clamp(scaleFactor, -64, 64))), divisors, dividends);
+    DivideLanes(dst, count, Int32Quotient(PowerOfTwo(-scaleFactor)), divisors, dividends);
+  } else if (scaleFactor > 0) {
+    DivideLanes(dst, count, Int16QuotientWith<true>(SinglePowerOfTwo(scaleFactor)), divisors, dividends);
   } else {
-    const Float64 scale = SinglePowerOfTwo(std::max(scaleFactor, -64));
-    if (scaleFactor > 0) {
-      DivideLanes(dst, count, Int16QuotientWith<true>(scale), divisors, dividends);
-    } else {
-      DivideLanes(dst, count, Int16QuotientWith<false>(scale), divisors, dividends);
-    }
+    DivideLanes(dst, count, Int16QuotientWith<false>(SinglePowerOfTwo(scaleFactor)), divisors, dividends);
   }
   return zero ? StatusWarnZeroDivisor : StatusOk;
 }
@@ -200,9 +212,16 @@ StatusCode DivRound(const T* divisors, const T* dividends, T* dst, int len, int 
   if (StatusCode status = CheckVectors(len, divisors, dividends, dst)) return status;
   if (rndMode != RoundTowardZero && rndMode != RoundNearestEven && rndMode != RoundHalfAway) return StatusBadRoundMode;
   const bool zero = AnyZero(divisors, size_t(len));
-  WithRoundMode(rndMode, [&](auto rounding) {
-    DivideLanes(dst, size_t(len), ExactQuotientLanes<T, decltype(rounding)>(scaleFactor), divisors, dividends);
-  });
+  constexpr ComputedRange Range = std::same_as<T, UInt8>   ? ComputedRange{-15, 8}
+                                  : std::same_as<T, Int16> ? ComputedRange{-30, 16}
+                                                           : ComputedRange{-31, 16};
+  if (!Range.Holds(scaleFactor)) {
+    DivideLanes(dst, size_t(len), BeyondRange<T>(scaleFactor), divisors, dividends);
+  } else {
+    WithRoundMode(rndMode, [&](auto rounding) {
+      DivideLanes(dst, size_t(len), ExactQuotientLanes<T, decltype(rounding)>(scaleFactor), divisors, dividends);
+    });
+  }
   return zero ? StatusWarnZeroDivisor : StatusOk;
 }
 

@@ -81,6 +81,11 @@ StatusCode DivCInt16(const Int16* src, Int16 val, Int16* dst, int len, int scale
   const bool inRange = f >= Float64{-0.9999F} && factor <= 1;
   // The rule is chosen once; beyond the range a quotient is limited to it before it is rounded, which gives the
   // saturated value without a branch on the element.
+  if (std::fabs(factor) < 0x1p-16) {
+    // Every quotient lies within ±0.5, and every result is 0.
+    Zero(dst, size_t(len));
+    return StatusOk;
+  }
   // From a factor of 2^15 on, every element but 0 saturates by its sign and val's.
   if (std::isinf(scale) || std::fabs(factor) >= 32768) {
     DivideLanes(
@@ -157,7 +162,10 @@ StatusCode DivCUInt8(const UInt8* src, UInt8 val, UInt8* dst, int len, int scale
   const auto quotient = [factor](Ints x) { return lanes::BiasedRound<0>(lanes::Times(simd::ToDoubles(x), factor)); };
   // The rule is chosen once: the corrections are applied only for the few divisors that have them, and a quotient
   // above 255 is limited to it before it is rounded, which gives 255.
-  if (factor >= 255) {
+  if (factor < 0x1p-9) {
+    // Every quotient lies below 0.5, and every result is 0.
+    Zero(dst, size_t(len));
+  } else if (factor >= 255) {
     // Every element but 0 gives 255.
     DivideLanes(
         dst, size_t(len), [](Ints x) { return (x != 0) & 255; }, src);

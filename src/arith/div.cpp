@@ -64,14 +64,22 @@ auto ExactQuotientLanes(int scaleFactor) {
   };
 }
 
-/// Int16 quotients in double precision, through the single-precision scale, rounded with the single tie test. Scale
-/// factors below -64 give what -64 gives: every quotient but 0 saturates from -31 down.
+/// Int16 quotients through the single-precision scale, rounded with the single tie test. From scale factor 1 on, the
+/// double-precision quotient is rounded. Up to 0 it is rounded to single precision first, which gives the
+/// single-precision quotient of a · 2^-sf and d: no quotient of such operands lies nearer a midpoint of single
+/// precision than 2^-53 of it, so rounding it twice gives what rounding it once does.
 template <bool Positive>
-auto Int16QuotientWith(Float64 scale) {
+auto Int16QuotientWith(Float32 scale) {
   return [scale](simd::Ints d, simd::Ints a) {
-    const simd::Halves<simd::Doubles> x = simd::ToDoubles(a), y = simd::ToDoubles(d);
-    simd::Halves<simd::Doubles> q = {x.low * scale / y.low, x.high * scale / y.high};
-    if constexpr (!Positive) q = lanes::ThroughSingle(q, -32768.0F, 32767.0F);
+    simd::Halves<simd::Doubles> q;
+    if constexpr (Positive) {
+      const simd::Halves<simd::Doubles> x = simd::ToDoubles(a), y = simd::ToDoubles(d);
+      q = {x.low * Float64{scale} / y.low, x.high * Float64{scale} / y.high};
+    } else {
+      const simd::Floats single = simd::ToFloats(a) * scale / simd::ToFloats(d);
+      q = simd::ToDoubles(simd::Min(simd::Max(single, simd::Broadcast<simd::Floats>(-32768.0F)),
+                                    simd::Broadcast<simd::Floats>(32767.0F)));
+    }
     return lanes::ZeroDivisorsSaturated<Int16>(d, a, lanes::BiasedRound<32768>(q));
   };
 }

@@ -111,7 +111,15 @@ StatusCode DivCUInt16(const UInt16* src, UInt16 val, UInt16* dst, int len, int s
   if (StatusCode status = CheckVectors(len, src, dst)) return status;
   if (val == 0) return StatusZeroDivisor;
   if (val == 1) {
-    CombineUnchecked<Product>(Constant{UInt16{1}}, src, dst, size_t(len), scaleFactor);
+    // The rounding shifts go through the integer loop; up to scale factor 0 the compiler vectorises the rule well.
+    if (scaleFactor > 0) {
+      CombineUnchecked<Product>(Constant{UInt16{1}}, src, dst, size_t(len), scaleFactor);
+    } else {
+      WithScaling<UInt16, Int32>(scaleFactor, [&](auto scale) {
+        Transform(
+            dst, size_t(len), [scale](UInt16 x) { return scale(Int32{x}); }, src);
+      });
+    }
     return StatusOk;
   }
   const Float64 factor = Float32(std::ldexp(1.0 / val, -std::clamp(scaleFactor, -64, 64)));

@@ -80,7 +80,7 @@ auto Int16QuotientWith(Float32 scale) {
       q = simd::ToDoubles(simd::Min(simd::Max(single, simd::Broadcast<simd::Floats>(-32768.0F)),
                                     simd::Broadcast<simd::Floats>(32767.0F)));
     }
-    return lanes::ZeroDivisorsSaturated<Int16>(d, a, lanes::BiasedRound<32768>(q));
+    return lanes::BiasedRound<32768>(q);
   };
 }
 
@@ -91,7 +91,7 @@ auto UInt8Quotient(Float32 scale) {
   return [scale](simd::Ints d, simd::Ints a) {
     const simd::Floats q = simd::ToFloats(a) * scale / simd::ToFloats(d);
     const simd::Ints rounded = simd::RoundToInts(simd::Min(q, simd::Broadcast<simd::Floats>(255.0F)));
-    return lanes::ZeroDivisorsSaturated<UInt8>(d, a, rounded);
+    return rounded;
   };
 }
 
@@ -116,7 +116,7 @@ auto Int32Quotient(Float64 scale) {
     // One toward zero: -1 for the positive and +1 for the negative.
     const Ints step = (Ints(n < 0) & 2) - 1;
     const Ints rounded = n + (exact & -(n & 1) & step);
-    return lanes::ZeroDivisorsSaturated<Int32>(d, a, rounded);
+    return rounded;
   };
 }
 
@@ -138,8 +138,24 @@ auto UInt16Quotient(int scaleFactor) {
     };
     const simd::Ints rounded = simd::Min(simd::RoundToInts(fraction(x.low, y.low), fraction(x.high, y.high)),
                                          simd::Broadcast<simd::Ints>(65535));
-    return lanes::ZeroDivisorsSaturated<UInt16>(d, a, rounded);
+    return rounded;
   };
+}
+
+/// dst[i] = quotient(divisors[i], dividends[i]) on whole registers, and the result of a zero divisor where one is 0:
+/// a call without one leaves out the selection. Returns whether one was.
+template <class D, class Quotient, class SA>
+bool DivideLanesOrZero(const D* divisors, SA dividends, D* dst, size_t count, Quotient quotient) {
+  const bool zero = AnyZero(divisors, count);
+  if (zero) {
+    DivideLanes(
+        dst, count,
+        [quotient](simd::Ints d, simd::Ints a) { return lanes::ZeroDivisorsSaturated<D>(d, a, quotient(d, a)); },
+        divisors, dividends);
+  } else {
+    DivideLanes(dst, count, quotient, divisors, dividends);
+  }
+  return zero;
 }
 
 /// The scale factors for which a division is computed; beyond them a result depends only on the signs.
@@ -156,7 +172,7 @@ auto BeyondRange(int scaleFactor) {
     const Ints nonzero = Ints(a != 0) & Int32{below ? -1 : 0};
     const Ints negative = Ints((a ^ d) < 0) & nonzero;
     const Ints bySign = (nonzero & ~negative & Int32{Highest<T>}) | (negative & Int32{Lowest<T>});
-    return lanes::ZeroDivisorsSaturated<T>(d, a, bySign);
+    return bySign;
   };
 }
 
@@ -164,23 +180,23 @@ auto BeyondRange(int scaleFactor) {
 template <class T>
 StatusCode DivLanes(const T* divisors, const T* dividends, T* dst, int len, int scaleFactor) {
   if (StatusCode status = CheckVectors(len, divisors, dividends, dst)) return status;
-  const size_t count = size_t(len);
-  const bool zero = AnyZero(divisors, count);
+  const auto divide = [&](auto quotient) { return DivideLanesOrZero(divisors, dividends, dst, size_t(len), quotient); };
   constexpr ComputedRange Range = std::same_as<T, UInt8>   ? ComputedRange{-15, 8}
                                   : std::same_as<T, Int32> ? ComputedRange{-62, 32}
                                                            : ComputedRange{-31, 16};
+  bool zero;
   if (!Range.Holds(scaleFactor)) {
-    DivideLanes(dst, count, BeyondRange<T>(scaleFactor), divisors, dividends);
+    zero = divide(BeyondRange<T>(scaleFactor));
   } else if constexpr (std::same_as<T, UInt8>) {
-    DivideLanes(dst, count, UInt8Quotient(SinglePowerOfTwo(scaleFactor)), divisors, dividends);
+    zero = divide(UInt8Quotient(SinglePowerOfTwo(scaleFactor)));
   } else if constexpr (std::same_as<T, UInt16>) {
-    DivideLanes(dst, count, UInt16Quotient(scaleFactor), divisors, dividends);
+    zero = divide(UInt16Quotient(scaleFactor));
   } else if constexpr (std::same_as<T, Int32>) {
-    DivideLanes(dst, count, Int32Quotient(PowerOfTwo(-scaleFactor)), divisors, dividends);
+    zero = divide(Int32Quotient(PowerOfTwo(-scaleFactor)));
   } else if (scaleFactor > 0) {
-    DivideLanes(dst, count, Int16QuotientWith<true>(SinglePowerOfTwo(scaleFactor)), divisors, dividends);
+    zero = divide(Int16QuotientWith<true>(SinglePowerOfTwo(scaleFactor)));
   } else {
-    DivideLanes(dst, count, Int16QuotientWith<false>(SinglePowerOfTwo(scaleFactor)), divisors, dividends);
+    zero = divide(Int16QuotientWith<false>(SinglePowerOfTwo(scaleFactor)));
   }
   return zero ? StatusWarnZeroDivisor : StatusOk;
 }
@@ -192,9 +208,7 @@ StatusCode DivLanes(const T* divisors, T* srcDst, int len, int scaleFactor) {
 
 StatusCode DivCRevUInt16(const UInt16* src, UInt16 val, UInt16* dst, int len) {
   if (StatusCode status = CheckVectors(len, src, dst)) return status;
-  const bool zero = AnyZero(src, size_t(len));
-  DivideLanes(dst, size_t(len), UInt16Quotient(0), src, Constant{val});
-  return zero ? StatusWarnZeroDivisor : StatusOk;
+  return DivideLanesOrZero(src, Constant{val}, dst, size_t(len), UInt16Quotient(0)) ? StatusWarnZeroDivisor : StatusOk;
 }
 
 StatusCode DivCRevUInt16(UInt16 val, UInt16* srcDst, int len) { return DivCRevUInt16(srcDst, val, srcDst, len); }
@@ -219,17 +233,13 @@ template <class T>
 StatusCode DivRound(const T* divisors, const T* dividends, T* dst, int len, int rndMode, int scaleFactor) {
   if (StatusCode status = CheckVectors(len, divisors, dividends, dst)) return status;
   if (rndMode != RoundTowardZero && rndMode != RoundNearestEven && rndMode != RoundHalfAway) return StatusBadRoundMode;
-  const bool zero = AnyZero(divisors, size_t(len));
+  const auto divide = [&](auto quotient) { return DivideLanesOrZero(divisors, dividends, dst, size_t(len), quotient); };
   constexpr ComputedRange Range = std::same_as<T, UInt8>   ? ComputedRange{-15, 8}
                                   : std::same_as<T, Int16> ? ComputedRange{-30, 16}
                                                            : ComputedRange{-31, 16};
-  if (!Range.Holds(scaleFactor)) {
-    DivideLanes(dst, size_t(len), BeyondRange<T>(scaleFactor), divisors, dividends);
-  } else {
-    WithRoundMode(rndMode, [&](auto rounding) {
-      DivideLanes(dst, size_t(len), ExactQuotientLanes<T, decltype(rounding)>(scaleFactor), divisors, dividends);
-    });
-  }
+  if (!Range.Holds(scaleFactor)) return divide(BeyondRange<T>(scaleFactor)) ? StatusWarnZeroDivisor : StatusOk;
+  const bool zero = WithRoundMode(
+      rndMode, [&](auto rounding) { return divide(ExactQuotientLanes<T, decltype(rounding)>(scaleFactor)); });
   return zero ? StatusWarnZeroDivisor : StatusOk;
 }
 

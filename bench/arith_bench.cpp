@@ -339,8 +339,9 @@ void IntegerCases() {
 }
 
 /// The 8- and 16-bit divisions at each region of the scale factor, against plain SSE2 loops that give the same bits:
-/// the UInt8 quotients in single precision, the Int16 ones in double; the UInt8 constant divisor against its UInt16
-/// sibling.
+/// the UInt8 quotients in single precision, the Int16 ones in double (single up to scale factor 0); the UInt8
+/// constant divisor against its UInt16 sibling. The peers compute every element: where every result is 0 or
+/// saturated, ours take short cuts that theirs could take too.
 void DivisionCases() {
   constexpr int Factors[] = {0, 1, 8, 100, -1, -8, -31, -100};
   const Int16* x = Array<Int16>(Len, 3);
@@ -386,15 +387,28 @@ void DivisionCases() {
                 return _mm_packus_epi16(_mm_packs_epi32(r[0], r[1]), _mm_packs_epi32(r[2], r[3]));
               });
             }));
+    // Up to scale factor 0 the single-precision quotient is the double-precision one rounded to single.
     Compare("Div_16s_Sfs" + at, Timed([=] { vrksDiv_16s_Sfs(y, x, z, Len, sf); }), "SSE2 loop", Timed([=] {
-              const __m128d scale = _mm_set1_pd(std::ldexp(1.0F, -std::clamp(Opaque(sf), -64, 200)));
+              const int bits = std::clamp(Opaque(sf), -64, 200);
               const auto loop = [&](auto positive) {
+                const __m128d scale = _mm_set1_pd(std::ldexp(1.0F, -bits));
+                const __m128 singleScale = _mm_set1_ps(std::ldexp(1.0F, -bits));
                 Loop(z, Len, [=](int k) {
                   const V a = At(x, k), d = At(y, k);
-                  __m128d q[4], e[4];
-                  doubles(a, q), doubles(d, e);
-                  for (int h = 0; h < 4; ++h) q[h] = _mm_div_pd(_mm_mul_pd(q[h], scale), e[h]);
-                  if (!positive) single(q);
+                  __m128d q[4];
+                  if (positive) {
+                    __m128d e[4];
+                    doubles(a, q), doubles(d, e);
+                    for (int h = 0; h < 4; ++h) q[h] = _mm_div_pd(_mm_mul_pd(q[h], scale), e[h]);
+                  } else {
+                    V a32[2], d32[2];
+                    sse2::Widen16(a, a32[0], a32[1]), sse2::Widen16(d, d32[0], d32[1]);
+                    for (int h = 0; h < 2; ++h) {
+                      __m128 s = _mm_div_ps(_mm_mul_ps(_mm_cvtepi32_ps(a32[h]), singleScale), _mm_cvtepi32_ps(d32[h]));
+                      s = _mm_min_ps(_mm_max_ps(s, _mm_set1_ps(-32768.0F)), _mm_set1_ps(32767.0F));
+                      q[2 * h] = _mm_cvtps_pd(s), q[2 * h + 1] = _mm_cvtps_pd(_mm_movehl_ps(s, s));
+                    }
+                  }
                   const V zeroDivisor = _mm_cmpeq_epi16(d, _mm_setzero_si128());
                   return _mm_or_si128(_mm_andnot_si128(zeroDivisor, biased(q)),
                                       _mm_and_si128(zeroDivisor, sse2::SignLimits16(a)));

@@ -72,11 +72,7 @@ StatusCode DivCInt16(const Int16* src, Int16 val, Int16* dst, int len, int scale
   if (val > 0 && std::has_single_bit(UInt16(val)) && shift <= 8) {
     // x · 2^-shift, exact: a result that is not a tie lies at least 2^-8 from one, outside the single tie test's
     // reach (2^-9 at most), so the rule is the integer one.
-    if (shift == 0) {
-      Copy(src, dst, size_t(len));
-    } else {
-      CombineUnchecked<Product>(Constant{Int16{1}}, src, dst, size_t(len), shift);
-    }
+    CombineUnchecked<Product>(Constant{Int16{1}}, src, dst, size_t(len), shift);
     return StatusOk;
   }
   const Float32 scale = SinglePowerOfTwo(scaleFactor);
@@ -157,12 +153,7 @@ StatusCode DivCUInt8(const UInt8* src, UInt8 val, UInt8* dst, int len, int scale
   if (std::has_single_bit(val)) {
     // x · 2^-shift, exact: below 256 a result that is not a tie lies farther from one than the single tie test
     // reaches, and no power of two has corrections, so the rule is the integer one.
-    const Int64 shift = Int64{scaleFactor} + std::countr_zero(val);
-    if (shift == 0) {
-      Copy(src, dst, size_t(len));
-    } else {
-      CombineUnchecked<Product>(Constant{UInt8{1}}, src, dst, size_t(len), shift);
-    }
+    CombineUnchecked<Product>(Constant{UInt8{1}}, src, dst, size_t(len), Int64{scaleFactor} + std::countr_zero(val));
     return StatusOk;
   }
   // From ±64 on every element gives what it gives at ±64.

@@ -158,20 +158,6 @@ bool DivideLanesOrZero(const D* divisors, SA dividends, D* dst, size_t count, Qu
   return zero;
 }
 
-/// BeyondRange for UInt8 in the bytes themselves, which saves widening them: 255 where the dividend is not 0 and the
-/// divisor is 0 or the scale factor lies below the range. Returns whether a divisor was 0.
-inline bool UInt8BeyondRange(const UInt8* divisors, const UInt8* dividends, UInt8* dst, size_t count, int scaleFactor) {
-  using B = simd::Vector<UInt8>;
-  const UInt8 below = scaleFactor < 0 ? 255 : 0;
-  TransformBlocks<simd::Lanes<UInt8>>(
-      dst, count,
-      [below](UInt8* out, const UInt8* d, const UInt8* a) {
-        simd::Store(out, B(simd::Load(a) != 0) & (B(simd::Load(d) == 0) | below));
-      },
-      divisors, dividends);
-  return AnyZero(divisors, count);
-}
-
 /// The scale factors for which a division is computed; beyond them a result depends only on the signs.
 struct ComputedRange {
   int lowest, highest;
@@ -199,12 +185,6 @@ StatusCode DivLanes(const T* divisors, const T* dividends, T* dst, int len, int 
                                   : std::same_as<T, Int32> ? ComputedRange{-62, 32}
                                                            : ComputedRange{-31, 16};
   bool zero;
-  if constexpr (std::same_as<T, UInt8>) {
-    if (!Range.Holds(scaleFactor)) {
-      zero = UInt8BeyondRange(divisors, dividends, dst, size_t(len), scaleFactor);
-      return zero ? StatusWarnZeroDivisor : StatusOk;
-    }
-  }
   if (!Range.Holds(scaleFactor)) {
     zero = divide(BeyondRange<T>(scaleFactor));
   } else if constexpr (std::same_as<T, UInt8>) {
@@ -257,15 +237,7 @@ StatusCode DivRound(const T* divisors, const T* dividends, T* dst, int len, int 
   constexpr ComputedRange Range = std::same_as<T, UInt8>   ? ComputedRange{-15, 8}
                                   : std::same_as<T, Int16> ? ComputedRange{-30, 16}
                                                            : ComputedRange{-31, 16};
-  if (!Range.Holds(scaleFactor)) {
-    bool zero;
-    if constexpr (std::same_as<T, UInt8>) {
-      zero = UInt8BeyondRange(divisors, dividends, dst, size_t(len), scaleFactor);
-    } else {
-      zero = divide(BeyondRange<T>(scaleFactor));
-    }
-    return zero ? StatusWarnZeroDivisor : StatusOk;
-  }
+  if (!Range.Holds(scaleFactor)) return divide(BeyondRange<T>(scaleFactor)) ? StatusWarnZeroDivisor : StatusOk;
   const bool zero = WithRoundMode(
       rndMode, [&](auto rounding) { return divide(ExactQuotientLanes<T, decltype(rounding)>(scaleFactor)); });
   return zero ? StatusWarnZeroDivisor : StatusOk;

@@ -427,6 +427,112 @@ void IntegerCases() {
           }));
 }
 
+/// The 8- and 16-bit divisions at each region of the scale factor, against plain SSE2 loops that give the same bits:
+/// the UInt8 quotients in single precision, the Int16 ones in double (single up to scale factor 0); the UInt8
+/// constant divisor against its UInt16 sibling. The peers compute every element: where every result is 0 or
+/// saturated, ours take short cuts that theirs could take too.
+void DivisionCases() {
+  constexpr int Factors[] = {0, 1, 8, 100, -1, -8, -31, -100};
+  const Int16* x = Array<Int16>(Len, 3);
+  const Int16* y = Array<Int16>(Len, 4);
+  Int16* z = Array<Int16>();
+  const UInt8* a8 = Array<UInt8>(Len, 5);
+  const UInt8* d8 = Array<UInt8>(Len, 6);
+  UInt8* q8 = Array<UInt8>();
+  const UInt16* u = Array<UInt16>(Len, 7);
+  UInt16* w = Array<UInt16>();
+  const Int16 val = 3;
+  const auto doubles = [](V lanes, __m128d q[4]) {
+    V low, high;
+    sse2::Widen16(lanes, low, high);
+    sse2::ToDoubles(low, q[0], q[1]);
+    sse2::ToDoubles(high, q[2], q[3]);
+  };
+  const auto biased = [](__m128d q[4]) {
+    return _mm_packs_epi32(sse2::BiasedRound<32768>(q[0], q[1]), sse2::BiasedRound<32768>(q[2], q[3]));
+  };
+  const auto single = [](__m128d q[4]) {
+    sse2::ThroughSingle(q[0], q[1], -32768.0F, 32767.0F);
+    sse2::ThroughSingle(q[2], q[3], -32768.0F, 32767.0F);
+  };
+  for (const int sf : Factors) {
+    const std::string at = ", sf " + std::to_string(sf);
+    Compare("Div_8u_Sfs" + at, Timed([=] { vrksDiv_8u_Sfs(d8, a8, q8, Len, sf); }), "SSE2 loop", Timed([=] {
+              const __m128 scale = _mm_set1_ps(std::ldexp(1.0F, -std::clamp(Opaque(sf), -64, 64)));
+              Loop(q8, Len, [=](int k) {
+                const V zero = _mm_setzero_si128();
+                const V a16[2] = {_mm_unpacklo_epi8(At(a8, k), zero), _mm_unpackhi_epi8(At(a8, k), zero)};
+                const V d16[2] = {_mm_unpacklo_epi8(At(d8, k), zero), _mm_unpackhi_epi8(At(d8, k), zero)};
+                V r[4];
+                for (int h = 0; h < 4; ++h) {
+                  const V a = h % 2 == 0 ? _mm_unpacklo_epi16(a16[h / 2], zero) : _mm_unpackhi_epi16(a16[h / 2], zero);
+                  const V d = h % 2 == 0 ? _mm_unpacklo_epi16(d16[h / 2], zero) : _mm_unpackhi_epi16(d16[h / 2], zero);
+                  const __m128 q = _mm_div_ps(_mm_mul_ps(_mm_cvtepi32_ps(a), scale), _mm_cvtepi32_ps(d));
+                  const V rounded = _mm_cvtps_epi32(_mm_min_ps(q, _mm_set1_ps(255)));
+                  const V zeroDivisor = _mm_cmpeq_epi32(d, zero);
+                  const V bySign = _mm_andnot_si128(_mm_cmpeq_epi32(a, zero), _mm_set1_epi32(255));
+                  r[h] = _mm_or_si128(_mm_and_si128(zeroDivisor, bySign), _mm_andnot_si128(zeroDivisor, rounded));
+                }
+                return _mm_packus_epi16(_mm_packs_epi32(r[0], r[1]), _mm_packs_epi32(r[2], r[3]));
+              });
+            }));
+    // Up to scale factor 0 the single-precision quotient is the double-precision one rounded to single.
+    Compare("Div_16s_Sfs" + at, Timed([=] { vrksDiv_16s_Sfs(y, x, z, Len, sf); }), "SSE2 loop", Timed([=] {
+              const int bits = std::clamp(Opaque(sf), -64, 200);
+              const auto loop = [&](auto positive) {
+                const __m128d scale = _mm_set1_pd(std::ldexp(1.0F, -bits));
+                const __m128 singleScale = _mm_set1_ps(std::ldexp(1.0F, -bits));
+                Loop(z, Len, [=](int k) {
+                  const V a = At(x, k), d = At(y, k);
+                  __m128d q[4];
+                  if (positive) {
+                    __m128d e[4];
+                    doubles(a, q), doubles(d, e);
+                    for (int h = 0; h < 4; ++h) q[h] = _mm_div_pd(_mm_mul_pd(q[h], scale), e[h]);
+                  } else {
+                    V a32[2], d32[2];
+                    sse2::Widen16(a, a32[0], a32[1]), sse2::Widen16(d, d32[0], d32[1]);
+                    for (int h = 0; h < 2; ++h) {
+                      __m128 s = _mm_div_ps(_mm_mul_ps(_mm_cvtepi32_ps(a32[h]), singleScale), _mm_cvtepi32_ps(d32[h]));
+                      s = _mm_min_ps(_mm_max_ps(s, _mm_set1_ps(-32768.0F)), _mm_set1_ps(32767.0F));
+                      q[2 * h] = _mm_cvtps_pd(s), q[2 * h + 1] = _mm_cvtps_pd(_mm_movehl_ps(s, s));
+                    }
+                  }
+                  const V zeroDivisor = _mm_cmpeq_epi16(d, _mm_setzero_si128());
+                  return _mm_or_si128(_mm_andnot_si128(zeroDivisor, biased(q)),
+                                      _mm_and_si128(zeroDivisor, sse2::SignLimits16(a)));
+                });
+              };
+              if (sf > 0) {
+                loop(std::true_type{});
+              } else {
+                loop(std::false_type{});
+              }
+            }));
+    Compare("DivC_16s_Sfs" + at, Timed([=] { vrksDivC_16s_Sfs(x, val, z, Len, sf); }), "SSE2 loop", Timed([=] {
+              const Float32 scale = std::ldexp(1.0F, -std::clamp(Opaque(sf), -200, 200));
+              const Float64 f = Float64{scale} / val, factor = Float32(f);
+              const __m128d m = _mm_set1_pd(factor);
+              const auto loop = [&](auto inRange) {
+                Loop(z, Len, [=](int k) {
+                  __m128d q[4];
+                  doubles(At(x, k), q);
+                  for (auto& v : q) v = _mm_mul_pd(v, m);
+                  if (!inRange) single(q);
+                  return biased(q);
+                });
+              };
+              if (f >= Float64{-0.9999F} && factor <= 1) {
+                loop(std::true_type{});
+              } else {
+                loop(std::false_type{});
+              }
+            }));
+    Compare("DivC_8u_Sfs" + at, Timed([=] { vrksDivC_8u_Sfs(a8, 7, q8, Len, sf); }), "DivC_16u_Sfs",
+            Timed([=] { vrksDivC_16u_Sfs(u, 7, w, Len, sf); }));
+  }
+}
+
 /// The Float64 products and quotients in each regime, against plain loops of the same formula on the same data. The
 /// accumulating forms start each call from the same accumulator, on both sides.
 void AddFloat64RegimeCases() {
@@ -512,6 +618,7 @@ void AddCases() {
           "volk_32f_x2_add_32f", Timed([=] { volk_32f_x2_add_32f(c, a, b, Opaque(Len)); }));
 
   IntegerCases();
+  DivisionCases();
 
   const ComplexFloat32* p = Array<ComplexFloat32>(Len, 5);
   const ComplexFloat32* q = Array<ComplexFloat32>(Len, 6);

@@ -321,6 +321,38 @@ inline V Limited32(V x, V low, V high) {
                       _mm_or_si128(_mm_and_si128(over, high), _mm_and_si128(under, low)));
 }
 
+// The integer divisions through double precision: 16-bit lanes to doubles and back, the biased rounding with the
+// single tie test, and the rounding to single precision that some rules take first.
+
+/// Int32 lanes as two registers of doubles.
+inline void ToDoubles(V v, __m128d& low, __m128d& high) {
+  low = _mm_cvtepi32_pd(v);
+  high = _mm_cvtepi32_pd(_mm_unpackhi_epi64(v, v));
+}
+
+/// y = (q + offset) + 0.5 for four lanes in two registers, truncated to n, less one where n is odd and y in single
+/// precision equals n; then less the offset.
+template <int Offset>
+V BiasedRound(__m128d q0, __m128d q1) {
+  const __m128d half = _mm_set1_pd(0.5);
+  __m128d y0 = q0, y1 = q1;
+  if (Offset != 0) y0 = _mm_add_pd(y0, _mm_set1_pd(Offset)), y1 = _mm_add_pd(y1, _mm_set1_pd(Offset));
+  y0 = _mm_add_pd(y0, half), y1 = _mm_add_pd(y1, half);
+  const V n = _mm_unpacklo_epi64(_mm_cvttpd_epi32(y0), _mm_cvttpd_epi32(y1));
+  const __m128 single = _mm_movelh_ps(_mm_cvtpd_ps(y0), _mm_cvtpd_ps(y1));
+  const V tie = _mm_castps_si128(_mm_cmpeq_ps(single, _mm_cvtepi32_ps(n)));
+  return _mm_sub_epi32(_mm_sub_epi32(n, _mm_set1_epi32(Offset)),
+                       _mm_and_si128(_mm_and_si128(n, tie), _mm_set1_epi32(1)));
+}
+
+/// Four doubles rounded to single precision and limited to [low, high].
+inline void ThroughSingle(__m128d& q0, __m128d& q1, float low, float high) {
+  __m128 s = _mm_movelh_ps(_mm_cvtpd_ps(q0), _mm_cvtpd_ps(q1));
+  s = _mm_min_ps(_mm_max_ps(s, _mm_set1_ps(low)), _mm_set1_ps(high));
+  q0 = _mm_cvtps_pd(s);
+  q1 = _mm_cvtps_pd(_mm_movehl_ps(s, s));
+}
+
 }  // namespace vrks::bench::sse2
 
 namespace vrks::bench {

@@ -1,6 +1,6 @@
 #include <algorithm>
+#include <array>
 #include <bit>
-#include <iterator>
 
 #include "arith/arith.h"
 #include "arith/division.h"
@@ -65,26 +65,41 @@ StatusCode InPlace(T val, T* srcDst, int len, int scaleFactor) {
 
 /// Int16: by the single-precision reciprocal of val · 2^scaleFactor, with the single tie test.
 StatusCode DivCInt16(const Int16* src, Int16 val, Int16* dst, int len, int scaleFactor) {
+  using simd::Ints;
   if (StatusCode status = CheckVectors(len, src, dst)) return status;
   if (val == 0) return StatusZeroDivisor;
+  const Int64 shift = Int64{scaleFactor} + std::countr_zero(UInt16(val));
+  if (val > 0 && std::has_single_bit(UInt16(val)) && shift <= 8) {
+    // x · 2^-shift, exact: a result that is not a tie lies at least 2^-8 from one, outside the single tie test's
+    // reach (2^-9 at most), so the rule is the integer one.
+    CombineUnchecked<Product>(Constant{Int16{1}}, src, dst, size_t(len), shift);
+    return StatusOk;
+  }
   const Float32 scale = SinglePowerOfTwo(scaleFactor);
   const Float64 f = Float64{scale} / val;
   const Float64 factor = Float32(f);
   const bool inRange = f >= Float64{-0.9999F} && factor <= 1;
   // The rule is chosen once; beyond the range a quotient is limited to it before it is rounded, which gives the
   // saturated value without a branch on the element.
-  if (std::isinf(scale)) {
-    Transform(
-        dst, size_t(len), [val](Int16 x) { return SaturatedBySign<Int16>(x * val); }, src);
+  if (std::fabs(factor) < 0x1p-16) {
+    // Every quotient lies within ±0.5, and every result is 0.
+    Zero(dst, size_t(len));
+    return StatusOk;
+  }
+  // From a factor of 2^15 on, every element but 0 saturates by its sign and val's.
+  if (std::isinf(scale) || std::fabs(factor) >= 32768) {
+    DivideLanes(
+        dst, size_t(len), [val](Ints x) { return lanes::SaturatedBySign<Int16>(val > 0 ? x : -x); }, src);
   } else if (inRange) {
-    Transform(
-        dst, size_t(len), [factor](Int16 x) { return Int16(BiasedRound<true>(x * factor, 32768)); }, src);
-  } else {
-    Transform(
+    DivideLanes(
         dst, size_t(len),
-        [factor](Int16 x) {
-          const Float32 single = std::clamp(Float32(x * factor), -32768.0F, 32767.0F);
-          return Int16(BiasedRound<true>(single, 32768));
+        [factor](Ints x) { return lanes::BiasedRound<32768>(lanes::Times(simd::ToDoubles(x), factor)); }, src);
+  } else {
+    DivideLanes(
+        dst, size_t(len),
+        [factor](Ints x) {
+          const auto q = lanes::ThroughSingle(lanes::Times(simd::ToDoubles(x), factor), -32768.0F, 32767.0F);
+          return lanes::BiasedRound<32768>(q);
         },
         src);
   }
@@ -96,20 +111,25 @@ StatusCode DivCUInt16(const UInt16* src, UInt16 val, UInt16* dst, int len, int s
   if (StatusCode status = CheckVectors(len, src, dst)) return status;
   if (val == 0) return StatusZeroDivisor;
   if (val == 1) {
-    WithScaling<UInt16, Int32>(scaleFactor, [&](auto scale) {
-      Transform(
-          dst, size_t(len), [scale](UInt16 x) { return scale(Int32{x}); }, src);
-    });
+    // The rounding shifts go through the integer loop; up to scale factor 0 the compiler vectorises the rule well.
+    if (scaleFactor > 0) {
+      CombineUnchecked<Product>(Constant{UInt16{1}}, src, dst, size_t(len), scaleFactor);
+    } else {
+      WithScaling<UInt16, Int32>(scaleFactor, [&](auto scale) {
+        Transform(
+            dst, size_t(len), [scale](UInt16 x) { return scale(Int32{x}); }, src);
+      });
+    }
     return StatusOk;
   }
   const Float64 factor = Float32(std::ldexp(1.0 / val, -std::clamp(scaleFactor, -64, 64)));
-  const bool saturates = scaleFactor <= 0;
-  Transform(
+  // A quotient above 65535 is limited to it, which rounds to 65535; from scale factor 1 on none is.
+  DivideLanes(
       dst, size_t(len),
-      [=](UInt16 x) -> UInt16 {
-        const Float64 q = x * factor;
-        if (saturates && q > 65535) return Highest<UInt16>;
-        return UInt16(BiasedRound<true>(q, 0));
+      [factor](simd::Ints x) {
+        const auto q = lanes::Times(simd::ToDoubles(x), factor);
+        const simd::Doubles limit = simd::Broadcast<simd::Doubles>(65535);
+        return lanes::BiasedRound<0>({simd::Min(q.low, limit), simd::Min(q.high, limit)});
       },
       src);
   return StatusOk;
@@ -123,38 +143,60 @@ struct Correction {
 };
 constexpr Correction Corrections[] = {{14, 91, -1}, {14, 175, -1}, {14, 203, -1}, {26, 169, -1}, {28, 182, -1},
                                       {30, 75, -1}, {30, 195, -1}, {60, 150, -1}, {122, 183, 1}};
-
-Int32 Corrected(Float64 divisor, UInt8 x, Int32 n) {
-  for (const Correction& c : Corrections) {
-    if (c.divisor == divisor && c.element == x) return n + c.step;
-  }
-  return n;
-}
+/// The most corrections that one divisor has.
+constexpr size_t MostCorrections = 3;
 
 StatusCode DivCUInt8(const UInt8* src, UInt8 val, UInt8* dst, int len, int scaleFactor) {
+  using simd::Ints;
   if (StatusCode status = CheckVectors(len, src, dst)) return status;
   if (val == 0) return StatusZeroDivisor;
+  if (std::has_single_bit(val)) {
+    // x · 2^-shift, exact: below 256 a result that is not a tie lies farther from one than the single tie test
+    // reaches, and no power of two has corrections, so the rule is the integer one.
+    CombineUnchecked<Product>(Constant{UInt8{1}}, src, dst, size_t(len), Int64{scaleFactor} + std::countr_zero(val));
+    return StatusOk;
+  }
   // From ±64 on every element gives what it gives at ±64.
   const int sf = std::clamp(scaleFactor, -64, 64);
   const Float64 f = Float64{SinglePowerOfTwo(sf)} / val;
   const Float64 factor = Float32(f);
   const Float64 divisor = sf <= 2 ? std::ldexp(Float64(val), sf) : 0;
-  // The rule is chosen once: the table is searched only for the few divisors that it names, and a quotient above 255
-  // is limited to it before it is rounded, which gives 255.
-  const bool listed = std::any_of(std::begin(Corrections), std::end(Corrections),
-                                  [divisor](const Correction& c) { return c.divisor == divisor; });
-  if (f > 1) {
-    Transform(
+  // The corrections of this divisor; the unused ones match no element.
+  std::array<Correction, MostCorrections> steps{};
+  size_t listed = 0;
+  for (const Correction& c : Corrections) {
+    if (c.divisor == divisor) steps[listed++] = c;
+  }
+  const auto quotient = [factor](Ints x) { return lanes::BiasedRound<0>(lanes::Times(simd::ToDoubles(x), factor)); };
+  // The rule is chosen once: the corrections are applied only for the few divisors that have them, and a quotient
+  // above 255 is limited to it before it is rounded, which gives 255.
+  if (factor < 0x1p-9) {
+    // Every quotient lies below 0.5, and every result is 0.
+    Zero(dst, size_t(len));
+  } else if (factor >= 255) {
+    // Every element but 0 gives 255.
+    DivideLanes(
+        dst, size_t(len), [](Ints x) { return (x != 0) & 255; }, src);
+  } else if (f > 1) {
+    DivideLanes(
         dst, size_t(len),
-        [factor](UInt8 x) { return UInt8(std::min(BiasedRound<true>(Float32(std::min(x * factor, 255.0)), 0), 255)); },
+        [factor](Ints x) {
+          return lanes::BiasedRound<0>(lanes::ThroughSingle(lanes::Times(simd::ToDoubles(x), factor), 0, 255));
+        },
         src);
-  } else if (listed) {
-    Transform(
+  } else if (listed != 0) {
+    DivideLanes(
         dst, size_t(len),
-        [factor, divisor](UInt8 x) { return UInt8(Corrected(divisor, x, BiasedRound<true>(x * factor, 0))); }, src);
+        [quotient, steps, listed](Ints x) {
+          Ints n = quotient(x);
+          for (size_t k = 0; k < MostCorrections; ++k) {
+            if (k < listed) n += Ints(x == Int32{steps[k].element}) & Int32{steps[k].step};
+          }
+          return n;
+        },
+        src);
   } else {
-    Transform(
-        dst, size_t(len), [factor](UInt8 x) { return UInt8(BiasedRound<true>(x * factor, 0)); }, src);
+    DivideLanes(dst, size_t(len), quotient, src);
   }
   return StatusOk;
 }

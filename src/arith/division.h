@@ -2,6 +2,9 @@
 // quotient held in double precision.
 #pragma once
 
+#include <array>
+#include <tuple>
+
 #include "arith/forms.h"
 #include "common/rounding.h"
 
@@ -16,13 +19,29 @@ constexpr bool IsZeroDivisor(T d) {
   }
 }
 
+/// Whether any of the integers is 0, a register at a time.
+template <std::integral T>
+bool AnyZero(const T* values, size_t count) {
+  constexpr size_t N = simd::Lanes<T>;
+  simd::Vector<T> zeros{};
+  size_t i = 0;
+  for (; i + N <= count; i += N) zeros |= simd::Vector<T>(simd::Load(values + i) == 0);
+  bool zero = simd::Any(zeros);
+  for (; i < count; ++i) zero |= values[i] == 0;
+  return zero;
+}
+
 /// dst[i] = quotient(divisors[i], dividends[i]), each source a pointer or a Constant; the quotient also handles a
 /// zero divisor. Returns the status: the warning if a divisor was zero. The divisors are read before anything is
 /// written, since the destination may be one of them.
 template <class SD, class SA, class D, class Quotient>
 StatusCode DivideEach(SD divisors, SA dividends, D* dst, size_t count, Quotient quotient) {
   bool zero = false;
-  for (size_t i = 0; i < count; ++i) zero |= IsZeroDivisor(divisors[i]);
+  if constexpr (std::is_pointer_v<SD> && std::integral<std::remove_cvref_t<decltype(divisors[0])>>) {
+    zero = AnyZero(divisors, count);
+  } else {
+    for (size_t i = 0; i < count; ++i) zero |= IsZeroDivisor(divisors[i]);
+  }
   if constexpr (requires { Quotient::Wide; }) {
     TransformInRange<simd::Lanes<Float64>, size_t(-1), typename Quotient::Scaled>(
         dst, count, Quotient::Low, Quotient::High, Quotient::Ordinary, Quotient::Wide, divisors, dividends);
@@ -52,6 +71,86 @@ Int32 BiasedRound(Float64 q, Int32 offset) {
 
 /// 2^-scaleFactor in single precision: 0 from 150 on and infinite from -128 down.
 inline Float32 SinglePowerOfTwo(int scaleFactor) { return std::ldexp(1.0F, -std::clamp(scaleFactor, -200, 200)); }
+
+// The divisions of 8-, 16- and 32-bit integers on whole registers. The elements go to Int32 lanes, a rule gives each
+// result in Int32 lanes within the destination's range, and the results are packed back.
+
+/// dst[i] = rule(sources[i]...), with `rule` taking and giving registers of simd::Ints; each source is a pointer to
+/// elements of D's size, or a Constant. Everything is loaded before anything is stored, so the destination may be a
+/// source.
+template <class D, class Rule, class... Sources>
+[[gnu::flatten]] void DivideLanes(D* dst, size_t count, Rule rule, Sources... sources) {
+  static_assert(((sizeof(ElementOf<Sources>) == sizeof(D)) && ...) && sizeof(D) <= 4);
+  TransformBlocks<simd::Lanes<D>>(
+      dst, count,
+      [rule](D* out, const auto*... in) {
+        const auto lanes = std::tuple{detail::WidenTo<Int32>(simd::Load(in))...};
+        constexpr size_t R = sizeof(Int32) / sizeof(D);
+        std::array<simd::Ints, R> results;
+        for (size_t r = 0; r < R; ++r) {
+          results[r] = std::apply([&](const auto&... source) { return rule(source[r]...); }, lanes);
+        }
+        simd::Store(out, detail::Narrowed<D, false, true>(results));
+      },
+      sources...);
+}
+
+namespace lanes {
+
+using simd::Doubles, simd::Floats, simd::Ints;
+
+[[gnu::always_inline]] inline simd::Halves<Doubles> Times(simd::Halves<Doubles> v, Float64 factor) {
+  return {v.low * factor, v.high * factor};
+}
+
+/// Single-precision values of doubles, and back: the rules that round a quotient to single precision first.
+[[gnu::always_inline]] inline simd::Halves<Doubles> ThroughSingle(simd::Halves<Doubles> v, Float32 low, Float32 high) {
+  const Floats single =
+      simd::Min(simd::Max(simd::ToFloats(v.low, v.high), simd::Broadcast<Floats>(low)), simd::Broadcast<Floats>(high));
+  return simd::ToDoubles(single);
+}
+
+/// BiasedRound<true> lane by lane. An offset of 0 adds nothing: q + 0 is q, or +0 for -0, which adds 0.5 alike.
+template <Int32 Offset>
+[[gnu::always_inline]] inline Ints BiasedRound(simd::Halves<Doubles> q) {
+  if constexpr (Offset != 0) q = {q.low + Float64{Offset}, q.high + Float64{Offset}};
+  const Doubles low = q.low + 0.5, high = q.high + 0.5;
+  const Ints n = simd::TruncateToInts(low, high);
+  const Ints tie = Ints(simd::ToFloats(low, high) == simd::ToFloats(n));
+  return n - Offset - (n & tie & 1);
+}
+
+/// Doubles rounded to Int32 lanes as Rounding::ToInt32 rounds one.
+template <class Rounding>
+[[gnu::always_inline]] inline Ints Rounded(Doubles low, Doubles high) {
+  if constexpr (std::same_as<Rounding, HalfToEven>) {
+    return simd::RoundToInts(low, high);
+  } else if constexpr (std::same_as<Rounding, TowardZero>) {
+    return simd::TruncateToInts(low, high);
+  } else {
+    static_assert(std::same_as<Rounding, HalfAway>);
+    using Bits = simd::Vector<Int64>;
+    const auto bias = [](Doubles v) {
+      return Doubles(Bits(simd::Broadcast<Doubles>(0.49999999999999994)) |
+                     (Bits(v) & Bits(simd::Broadcast<Doubles>(-0.0))));
+    };
+    return simd::TruncateToInts(low + bias(low), high + bias(high));
+  }
+}
+
+/// The extreme of T of each lane's sign, or 0.
+template <class T>
+[[gnu::always_inline]] inline Ints SaturatedBySign(Ints v) {
+  return (Ints(v > 0) & Int32{Highest<T>}) | (Ints(v < 0) & Int32{Lowest<T>});
+}
+
+/// The quotient, or the result for a zero divisor in every lane where the divisor is 0.
+template <class T>
+[[gnu::always_inline]] inline Ints ZeroDivisorsSaturated(Ints divisor, Ints dividend, Ints quotient) {
+  return divisor == 0 ? SaturatedBySign<T>(dividend) : quotient;
+}
+
+}  // namespace lanes
 
 /// a / d for floats: a zero divisor of either sign gives ±∞ by the dividend's sign, or the default NaN.
 template <std::floating_point T>

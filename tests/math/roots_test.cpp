@@ -146,7 +146,8 @@ TEST(Sqrt, Int64RootsAreExactAtEveryScaleFactor) {
 /// The nearest integer to sqrt(x)·2^k, saturated: the largest n with n·(n - 1) < x·4^k, by bisection in exact
 /// integers.
 Int64 ExactScaledRoot(UInt64 x, int k) {
-  if (x != 0 && std::bit_width(x) + 2 * k > 126) return Highest<Int64>;
+  if (x == 0) return 0;
+  if (std::bit_width(x) + 2 * k > 126) return Highest<Int64>;
   const Int128 scaled = Int128(x) << (2 * k);
   UInt64 low = 0, high = UInt64{1} << 63;  // low fits, high + 1 does not
   if (Int128(high) * Int128(high - 1) < scaled) return Highest<Int64>;

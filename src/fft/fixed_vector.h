@@ -522,12 +522,13 @@ template <class Out>
     }
     if (!Tighten(bounds, l, [&] { return l == n && largest > 0 ? largest : LargestPart(re, im, n); })) return false;
     if (l == last) return lastStages(between(bounds));
-    if (l / 4 == last && !bounds.After(l).Keep(last)) {
+    const Bounds next = bounds.After(l);
+    if (l / 4 == last && !next.Keep(last)) {
       written = Int64{WideStage<true>(re, im, n, l)} + 1;
     } else {
       WideStage<false>(re, im, n, l);
     }
-    bounds = bounds.After(l);
+    bounds = next;
   }
   return true;
 }

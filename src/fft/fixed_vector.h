@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <type_traits>
 
 #include "common/simd.h"
 #include "fft/fixed.h"
@@ -366,19 +365,13 @@ inline bool KeepInLanes(const Points* c, size_t count, size_t l) {
   return above[0] == 0;
 }
 
-/// Where the last stages leave their results: four points from `at`.
-struct ToArrays {
-  Int32 *re, *im;
-  [[gnu::always_inline]] void operator()(size_t at, Points p) const { StorePoints(re, im, at, p); }
-};
-
-/// The last stages of n = 2^p points and the bit-reversal permutation: out gets the transform in natural order, four
-/// points at a time. On
+/// The last stages of n = 2^p points and the bit-reversal permutation: out holds the transform in natural order. On
 /// four or more blocks of B = 16 (radix 4 twice), 8 (radix 4, then 2) or 4 (radix 4 once) points. Point i of block b
 /// goes to rev(i)·n/B + rev(b), so the blocks taken together are those whose reversed numbers follow each other.
 /// With `measure`, the values between two stages bound the second; false where a value could leave 32 bits.
-template <size_t B, class Out>
-[[gnu::aligned(64)]] bool LastStages(const Int32* re, const Int32* im, size_t n, int p, bool measure, Out out) {
+template <size_t B>
+[[gnu::aligned(64)]] bool LastStages(const Int32* re, const Int32* im, Int32* outRe, Int32* outIm, size_t n, int p,
+                                     bool measure) {
   constexpr int PointBits = B == 16 ? 4 : B == 8 ? 3 : 2;
   const size_t blocks = n / B;
   for (size_t r = 0; r < blocks; r += 4) {
@@ -401,10 +394,16 @@ template <size_t B, class Out>
         for (size_t t = 0; t < B; t += 2) TwoInLanes(c + t);
       }
     }
-    for (size_t i = 0; i < B; ++i) out(Reverse(i, PointBits) * blocks + r, c[i]);
+    for (size_t i = 0; i < B; ++i) StorePoints(outRe, outIm, Reverse(i, PointBits) * blocks + r, c[i]);
   }
   return true;
 }
+
+/// Where EightPoints leaves its results: four points from `at`.
+struct ToArrays {
+  Int32 *re, *im;
+  [[gnu::always_inline]] void operator()(size_t at, Points p) const { StorePoints(re, im, at, p); }
+};
 
 /// Lanes a0, b0, a2, b2 of a followed by b.
 [[gnu::always_inline]] inline Quad EvenLanes(Quad a, Quad b) {
@@ -480,34 +479,23 @@ template <class Out>
 }
 
 /// FixedRadix4 forward and the bit-reversal permutation on n = 2^p points, 8 <= n <= 256, whose magnitudes are
-/// within `magnitude` and, where `largest` is not 0, whose parts are within it: from re and im, which it spoils, to
-/// `out` in natural order, four points at a time, by way of outRe and outIm where a value could still prove too large
-/// after the first results, so that `out` gets nothing where the transform gives up. False where a value could leave
-/// 32 bits.
-template <class Out>
+/// within `magnitude` and, where `largest` is not 0, whose parts are within it: from re and im, which it spoils, into
+/// out in natural order. False where a value could leave 32 bits.
 [[gnu::always_inline]] inline bool Transform(Int32* re, Int32* im, Int32* outRe, Int32* outIm, size_t n, int p,
-                                             Int64 magnitude, Int64 largest, const Out& out) {
-  if (n == 8) return EightInRegisters(LoadPoints(re, im, 0), LoadPoints(re, im, 4), magnitude, largest, out);
+                                             Int64 magnitude, Int64 largest = 0) {
+  if (n == 8) {
+    return EightInRegisters(LoadPoints(re, im, 0), LoadPoints(re, im, 4), magnitude, largest, ToArrays{outRe, outIm});
+  }
   Bounds bounds{magnitude, magnitude};
   // Blocks of 16 in lanes where there are four or more; a single one turns in place first, and its four blocks of
   // 4 go to the lanes.
   const size_t last = p % 2 == 1 ? 8 : n == 16 ? 4 : 16;
-  const auto run = [&](bool measure, const auto& to) {
-    switch (last) {
-      case 16: return LastStages<16>(re, im, n, p, measure, to);
-      case 8: return LastStages<8>(re, im, n, p, measure, to);
-      default: return LastStages<4>(re, im, n, p, measure, to);
-    }
-  };
   const auto lastStages = [&](bool measure) {
-    if constexpr (!std::is_same_v<Out, ToArrays>) {
-      if (measure) {
-        if (!run(true, ToArrays{outRe, outIm})) return false;
-        for (size_t i = 0; i < n; i += 4) out(i, LoadPoints(outRe, outIm, i));
-        return true;
-      }
+    switch (last) {
+      case 16: return LastStages<16>(re, im, outRe, outIm, n, p, measure);
+      case 8: return LastStages<8>(re, im, outRe, outIm, n, p, measure);
+      default: return LastStages<4>(re, im, outRe, outIm, n, p, measure);
     }
-    return run(measure, out);
   };
   // Whether the last stages must look at the values between them.
   const auto between = [last](const Bounds& b) { return last > 4 && !b.After(last).Keep(last / 4); };
@@ -607,7 +595,7 @@ inline void LoadSplit(const Int16* srcRe, const Int16* srcIm, size_t n, int shif
 
 /// Where a transform leaves four points from `at`: rounded, as interleaved Int16 pairs.
 struct ToInterleaved {
-  Rounding round;
+  const Rounding& round;
   Int16* dst;
 
   [[gnu::always_inline]] void operator()(size_t at, Points p) const {

@@ -86,9 +86,7 @@ bool QuadComplex(const Spec16& spec, const Data& data, int sf) {
   const int s = int(Headroom(spec.order));
   QuadWork w;
   data.LoadQuads(n, s, Swaps<Dir>, w.re, w.im);
-  if (!quad::Transform(w.re, w.im, w.re2, w.im2, n, spec.order, quad::InputBound(s), 0, quad::ToArrays{w.re2, w.im2})) {
-    return false;
-  }
+  if (!quad::Transform(w.re, w.im, w.re2, w.im2, n, spec.order, quad::InputBound(s))) return false;
   const Int64 shift = Int64(Swaps<Dir> ? spec.shiftInverse : spec.shiftForward) + sf + s;
   data.StoreQuads(w.re2, w.im2, n, quad::Rounding(shift, spec.mulInvSqrt2 == 1));
   return true;
@@ -121,10 +119,7 @@ inline bool QuadRealForward(const Spec16& spec, const Int16* src, const quad::Sp
   }
   QuadWork w;
   quad::LoadInterleaved(src, m, s, false, w.re, w.im);
-  if (!quad::Transform(w.re, w.im, w.re2, w.im2, m, spec.order - 1, quad::InputBound(s), 0,
-                       quad::ToArrays{w.re2, w.im2})) {
-    return false;
-  }
+  if (!quad::Transform(w.re, w.im, w.re2, w.im2, m, spec.order - 1, quad::InputBound(s))) return false;
   return finish(w.re2[0], w.im2[0], [&] { quad::RealPostForward(w.re2, w.im2, m, tw, round, out); });
 }
 
@@ -148,8 +143,9 @@ inline bool QuadRealInverse(const Spec16& spec, const quad::SourcePoints& in, In
   // Where the bound of the results is too loose for the first stage, their largest part is taken on the way.
   const bool measure = !quad::Bounds{bound, bound}.Keep(m);
   const Int64 largest = quad::RealPreInverse(in, s, zero, w.re2, w.im2, m, tw, measure);
-  // Rounded into the signal as the results come, where nothing can still make the transform give up.
-  return quad::Transform(w.re2, w.im2, w.re, w.im, m, spec.order - 1, bound, largest, quad::ToInterleaved{round, dst});
+  if (!quad::Transform(w.re2, w.im2, w.re, w.im, m, spec.order - 1, bound, largest)) return false;
+  quad::StoreInterleaved(w.re, w.im, m, round, dst);
+  return true;
 }
 
 /// Where points 1 to m - 1 of a real spectrum begin: Pack holds R0 alone before them.

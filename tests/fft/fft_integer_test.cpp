@@ -532,11 +532,9 @@ TEST(IntegerFFT, StageBoundFallsBackWhereMeasuringDid) {
       ASSERT_FALSE(bounds.Keep(8));
       const bool expected =
           fft::quad::Tighten(bounds, 8, [&] { return fft::quad::LargestPart(measured.re, measured.im, n); }) &&
-          fft::quad::LastStages<8>(measured.re, measured.im, n, 7, !bounds.After(8).Keep(2),
-                                   fft::quad::ToArrays{measured.outRe, measured.outIm});
-      ASSERT_EQ(fft::quad::Transform(stage.re, stage.im, stage.outRe, stage.outIm, n, 7, magnitude, 0,
-                                     fft::quad::ToArrays{stage.outRe, stage.outIm}),
-                expected);
+          fft::quad::LastStages<8>(measured.re, measured.im, measured.outRe, measured.outIm, n, 7,
+                                   !bounds.After(8).Keep(2));
+      ASSERT_EQ(fft::quad::Transform(stage.re, stage.im, stage.outRe, stage.outIm, n, 7, magnitude), expected);
       if (expected) {
         ASSERT_TRUE(std::equal(stage.outRe, stage.outRe + n, measured.outRe));
         ASSERT_TRUE(std::equal(stage.outIm, stage.outIm + n, measured.outIm));

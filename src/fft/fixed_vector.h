@@ -510,13 +510,12 @@ template <class Out>
     }
     if (!Tighten(bounds, l, [&] { return l == n && largest > 0 ? largest : LargestPart(re, im, n); })) return false;
     if (l == last) return lastStages(between(bounds));
-    const Bounds next = bounds.After(l);
-    if (l / 4 == last && !next.Keep(last)) {
+    if (l / 4 == last && !bounds.After(l).Keep(last)) {
       written = Int64{WideStage<true>(re, im, n, l)} + 1;
     } else {
       WideStage<false>(re, im, n, l);
     }
-    bounds = next;
+    bounds = bounds.After(l);
   }
   return true;
 }

@@ -151,64 +151,56 @@ enum class Special { None, First, Eighth, Both };
 /// Four butterflies of a radix-4 stage, at p, p + q, p + 2q and p + 3q, t their factors. Each output is stored as
 /// soon as it is known, so that few values are held at a time. The lanes of `first` take no factor and those of
 /// `eighth` the products of an eighth of a turn, where `special` says that there are such lanes.
-template <Special special, bool Measure>
+template <Special special>
 [[gnu::always_inline]] inline void WideButterflies(Int32* re, Int32* im, size_t p, size_t q, const Int16* t, Quad first,
-                                                   Quad eighth, Quad& seen) {
+                                                   Quad eighth) {
   constexpr bool hasFirst = special == Special::First || special == Special::Both;
   constexpr bool hasEighth = special == Special::Eighth || special == Special::Both;
   const Points a0 = LoadPoints(re, im, p), a2 = LoadPoints(re, im, p + 2 * q);
   const Points u0 = a0 + a2, u1 = a0 - a2;
   const Points a1 = LoadPoints(re, im, p + q), a3 = LoadPoints(re, im, p + 3 * q);
   const Points w0 = a1 + a3, w1 = a1 - a3;
-  const auto store = [&](size_t at, Points o) {
-    StorePoints(re, im, at, o);
-    if constexpr (Measure) seen = seen | (o.re ^ (o.re >> 31)) | (o.im ^ (o.im >> 31));
-  };
-  store(p, u0 + w0);
+  StorePoints(re, im, p, u0 + w0);
   const Points y2 = u0 - w0;
   Points o = Rotate(y2, simd::LoadAs<Pairs>(t + 16), simd::LoadAs<Pairs>(t + 24));
   if constexpr (hasFirst) o = Select(first, y2, o);
   if constexpr (hasEighth) o = Select(eighth, {y2.im, -y2.re}, o);
-  store(p + q, o);
+  StorePoints(re, im, p + q, o);
   Outputs e{};
   if constexpr (hasEighth) e = EighthTurn(Butterfly{{}, {}, {}, {}, u1, w1});
   const Points y1{u1.re + w1.im, u1.im - w1.re};
   o = Rotate(y1, simd::LoadAs<Pairs>(t), simd::LoadAs<Pairs>(t + 8));
   if constexpr (hasFirst) o = Select(first, y1, o);
   if constexpr (hasEighth) o = Select(eighth, e.p2, o);
-  store(p + 2 * q, o);
+  StorePoints(re, im, p + 2 * q, o);
   const Points y3{u1.re - w1.im, u1.im + w1.re};
   o = Rotate(y3, simd::LoadAs<Pairs>(t + 32), simd::LoadAs<Pairs>(t + 40));
   if constexpr (hasFirst) o = Select(first, y3, o);
   if constexpr (hasEighth) o = Select(eighth, e.p3, o);
-  store(p + 3 * q, o);
+  StorePoints(re, im, p + 3 * q, o);
 }
 
-/// One radix-4 stage of blocks of l >= 16 points, four values of j at a time. With `Measure`, gives the OR of the
-/// magnitudes (|v| - 1 for negative v) of the parts it writes, at least their largest, and otherwise 0. The stage loops
-/// start on a cache line, so that their speed does not follow the size of the code before them.
-template <bool Measure>
-[[gnu::aligned(64)]] Int32 WideStage(Int32* re, Int32* im, size_t n, size_t l) {
+/// One radix-4 stage of blocks of l >= 16 points, four values of j at a time. The stage loops start on a cache line,
+/// so that their speed does not follow the size of the code before them.
+[[gnu::aligned(64)]] inline void WideStage(Int32* re, Int32* im, size_t n, size_t l) {
   const size_t q = l / 4, eighth = q / 2, eighthGroup = eighth / 4 * 4;
   const Int16* factors = FactorsOf(l);
   const Quad lane{0, 1, 2, 3}, none{}, first = lane == 0, eighthInGroup = lane == Int32(eighth % 4);
-  Quad seen{};
   for (size_t b = 0; b < n; b += l) {
     if (eighthGroup == 0) {
-      WideButterflies<Special::Both, Measure>(re, im, b, q, factors, first, eighthInGroup, seen);
+      WideButterflies<Special::Both>(re, im, b, q, factors, first, eighthInGroup);
       continue;
     }
-    WideButterflies<Special::First, Measure>(re, im, b, q, factors, first, none, seen);
+    WideButterflies<Special::First>(re, im, b, q, factors, first, none);
     for (size_t j = 4; j < q; j += 4) {
       const Int16* t = factors + 12 * j;
       if (j == eighthGroup) {
-        WideButterflies<Special::Eighth, Measure>(re, im, b + j, q, t, none, eighthInGroup, seen);
+        WideButterflies<Special::Eighth>(re, im, b + j, q, t, none, eighthInGroup);
       } else {
-        WideButterflies<Special::None, Measure>(re, im, b + j, q, t, none, none, seen);
+        WideButterflies<Special::None>(re, im, b + j, q, t, none, none);
       }
     }
   }
-  return seen[0] | seen[1] | seen[2] | seen[3];
 }
 
 /// Points at, at + stride, ... of four quads as columns: lane k of column c is value c of quad k.
@@ -490,31 +482,17 @@ template <class Out>
   // Blocks of 16 in lanes where there are four or more; a single one turns in place first, and its four blocks of
   // 4 go to the lanes.
   const size_t last = p % 2 == 1 ? 8 : n == 16 ? 4 : 16;
-  const auto lastStages = [&](bool measure) {
-    switch (last) {
-      case 16: return LastStages<16>(re, im, outRe, outIm, n, p, measure);
-      case 8: return LastStages<8>(re, im, outRe, outIm, n, p, measure);
-      default: return LastStages<4>(re, im, outRe, outIm, n, p, measure);
-    }
-  };
-  // Whether the last stages must look at the values between them.
-  const auto between = [last](const Bounds& b) { return last > 4 && !b.After(last).Keep(last / 4); };
-  // Where the carried bounds will not do for the last stages, the stage before them takes the OR of the magnitudes it
-  // writes, which bounds their largest from above. Where that bound keeps the last stages within 32 bits with no look
-  // between them, so does the largest itself, the same way; otherwise the values are measured as they stand.
-  Int64 written = 0;
   for (size_t l = n; l >= 2; l /= 4) {
-    if (l == last && written > 0) {
-      Bounds quick = bounds;
-      if (Tighten(quick, l, [written] { return written; }) && !between(quick)) return lastStages(false);
-    }
     if (!Tighten(bounds, l, [&] { return l == n && largest > 0 ? largest : LargestPart(re, im, n); })) return false;
-    if (l == last) return lastStages(between(bounds));
-    if (l / 4 == last && !bounds.After(l).Keep(last)) {
-      written = Int64{WideStage<true>(re, im, n, l)} + 1;
-    } else {
-      WideStage<false>(re, im, n, l);
+    if (l == last) {
+      const bool measure = l > 4 && !bounds.After(l).Keep(l / 4);
+      switch (l) {
+        case 16: return LastStages<16>(re, im, outRe, outIm, n, p, measure);
+        case 8: return LastStages<8>(re, im, outRe, outIm, n, p, measure);
+        default: return LastStages<4>(re, im, outRe, outIm, n, p, measure);
+      }
     }
+    WideStage(re, im, n, l);
     bounds = bounds.After(l);
   }
   return true;

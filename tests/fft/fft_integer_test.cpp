@@ -499,53 +499,6 @@ TEST(IntegerFFT, LaneCheckKeepsTheLimitOfTheBounds) {
   }
 }
 
-// Where the stage before the last two bounds what it writes by the OR of its magnitudes, the transform falls back
-// exactly where measuring the values between the stages did, and gives the same bits: 128 points whose bound leaves
-// the stage of 8 to the values, a constant with a little noise from quiet to past every limit (the OR settling both
-// last stages, the values needing no look between them, a look that keeps them, a look that fails, and bounds that
-// fail).
-TEST(IntegerFFT, StageBoundFallsBackWhereMeasuringDid) {
-  using fft::quad::Bounds;
-  constexpr size_t n = 128;
-  constexpr Int64 magnitude = Int64{95} << 20;
-  struct alignas(16) Work {
-    Int32 re[n + 4], im[n + 4], outRe[n + 4], outIm[n + 4];
-  };
-  const auto fill = [](Work& w, Int32 amplitude, unsigned seed) {
-    const std::vector<ComplexInt16> noise = Noise<ComplexInt16>(n, seed);
-    for (size_t i = 0; i < n; ++i) w.re[i] = amplitude + noise[i].re, w.im[i] = amplitude / 2 + noise[i].im;
-  };
-  size_t kept = 0, dropped = 0;
-  for (Int32 amplitude = 1 << 22; amplitude < 32 << 20; amplitude += 1 << 19) {
-    for (unsigned seed = 0; seed < 2; ++seed) {
-      SCOPED_TRACE(testing::Message() << "amplitude " << amplitude << ", seed " << seed);
-      Work measured, stage;
-      fill(measured, amplitude, seed), fill(stage, amplitude, seed);
-      // The route that measures all the values before the stage of 8.
-      Bounds bounds{magnitude, magnitude};
-      ASSERT_TRUE(bounds.Keep(n));
-      fft::quad::WideStage<false>(measured.re, measured.im, n, n);
-      bounds = bounds.After(n);
-      ASSERT_TRUE(bounds.Keep(32));
-      fft::quad::WideStage<false>(measured.re, measured.im, n, 32);
-      bounds = bounds.After(32);
-      ASSERT_FALSE(bounds.Keep(8));
-      const bool expected =
-          fft::quad::Tighten(bounds, 8, [&] { return fft::quad::LargestPart(measured.re, measured.im, n); }) &&
-          fft::quad::LastStages<8>(measured.re, measured.im, measured.outRe, measured.outIm, n, 7,
-                                   !bounds.After(8).Keep(2));
-      ASSERT_EQ(fft::quad::Transform(stage.re, stage.im, stage.outRe, stage.outIm, n, 7, magnitude), expected);
-      if (expected) {
-        ASSERT_TRUE(std::equal(stage.outRe, stage.outRe + n, measured.outRe));
-        ASSERT_TRUE(std::equal(stage.outIm, stage.outIm + n, measured.outIm));
-      }
-      ++(expected ? kept : dropped);
-    }
-  }
-  EXPECT_GT(kept, 10u);
-  EXPECT_GT(dropped, 10u);
-}
-
 // The kinds that always run on floats round to nearest: within half a unit, every layout.
 TEST(IntegerFFT, WrappersRoundToNearest) {
   for (int order = 0; order <= 12; order += 3) {

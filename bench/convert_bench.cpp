@@ -195,6 +195,32 @@ void vrks::bench::AddCases() {
   Compare("Convert_32s16s_Sfs, sf -31 (saturated)", Timed([=] { vrksConvert_32s16s_Sfs(words, halves, Len, -31); }),
           peer, Timed([=] { Loop(halves, Len, [&](int k) { return sse2::SignLimits16(packedWords(k)); }); }));
 
+  // The 16-bit magnitudes at each region of the scale factor, interleaved and split.
+  const Int16* parts = Array<Int16>(2 * Len);
+  const auto* complexShorts = reinterpret_cast<const ComplexInt16*>(parts);
+  const Int16* imaginary = Array<Int16>(Len, 2);
+  for (const int sf : {0, 5, -5, -15, 17}) {
+    const auto magnitudes = [=](const Int16* interleaved) {
+      const __m128d factor = _mm_set1_pd(PowerOfTwo(-Opaque(sf)));
+      Loop(halves, Len, [&](int k) {
+        return _mm_packs_epi32(sse2::NearestRoots16(At(interleaved, 2 * k), factor),
+                               sse2::NearestRoots16(At(interleaved, 2 * k + 1), factor));
+      });
+    };
+    Compare("Magnitude_16sc_Sfs, sf " + std::to_string(sf),
+            Timed([=] { vrksMagnitude_16sc_Sfs(complexShorts, halves, Len, sf); }), peer,
+            Timed([=] { magnitudes(parts); }));
+    Compare("Magnitude_16s_Sfs, sf " + std::to_string(sf),
+            Timed([=] { vrksMagnitude_16s_Sfs(shorts, imaginary, halves, Len, sf); }), peer, Timed([=] {
+              const __m128d factor = _mm_set1_pd(PowerOfTwo(-Opaque(sf)));
+              Loop(halves, Len, [&](int k) {
+                const V re = At(shorts, k), im = At(imaginary, k);
+                return _mm_packs_epi32(sse2::NearestRoots16(_mm_unpacklo_epi16(re, im), factor),
+                                       sse2::NearestRoots16(_mm_unpackhi_epi16(re, im), factor));
+              });
+            }));
+  }
+
   Int8* bytes = Array<Int8>();
   const auto packedHalves = [=](int k) { return _mm_packs_epi16(At(shorts, 2 * k), At(shorts, 2 * k + 1)); };
   Compare("Convert_16s8s_Sfs, sf 0", Timed([=] { vrksConvert_16s8s_Sfs(shorts, bytes, Len, RoundNearestEven, 0); }),

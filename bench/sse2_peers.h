@@ -353,6 +353,21 @@ inline void ThroughSingle(__m128d& q0, __m128d& q1, float low, float high) {
   q1 = _mm_cvtps_pd(_mm_movehl_ps(s, s));
 }
 
+/// The nearest integers to the roots of re² + im² of the four pairs of interleaved Int16 parts in v, times factor,
+/// limited to 32767, in Int32 lanes: the exact sum by madd (which wraps only 2^31, to -2^31, set right by the absolute
+/// value), the double root, and the rounding by adding and taking away 2^52.
+inline V NearestRoots16(V v, __m128d factor) {
+  const V sums = _mm_madd_epi16(v, v);
+  const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7FFFFFFFFFFFFFFF));
+  const auto root = [&](V s) {
+    const __m128d d = _mm_and_pd(_mm_cvtepi32_pd(s), magnitude);
+    const __m128d shift = _mm_set1_pd(4503599627370496.0);
+    const __m128d r = _mm_min_pd(_mm_mul_pd(_mm_sqrt_pd(d), factor), _mm_set1_pd(32767.0));
+    return _mm_cvttpd_epi32(_mm_sub_pd(_mm_add_pd(r, shift), shift));
+  };
+  return _mm_unpacklo_epi64(root(sums), root(_mm_srli_si128(sums, 8)));
+}
+
 }  // namespace vrks::bench::sse2
 
 namespace vrks::bench {

@@ -9,6 +9,7 @@
 #include "common/entry.h"
 #include "common/rounding.h"
 #include "common/scaling.h"
+#include "common/simd.h"
 #include "math/math.h"
 #include "vrks/convert.h"
 
@@ -72,11 +73,86 @@ struct FloatMagnitude {
   }
 };
 
-/// The exact root times 2^-scaleFactor, rounded to nearest even and saturated.
-struct Magnitude16Scaled {
-  Int16 operator()(Int16 re, Int16 im) const { return NearestRoot<Int16>(SumOfSquares(re, im), scaleFactor); }
-  int scaleFactor;
+/// NearestRoot<Int16> of re² + im² on whole registers, a register of results a step, for scale factors -14 to 16:
+/// the arithmetic of NearestRoot lane by lane, the double root of the exact sum, scaled, limited and rounded to
+/// nearest even by adding and taking away 2^52, so every result is the scalar one.
+struct Magnitudes16 {
+  using Shorts = simd::Shorts;
+  using Doubles = simd::Doubles;
+  static constexpr size_t Count = simd::Lanes<Int16>;
+
+  /// The sums of the squares of the pairs in a register of interleaved parts. The instruction wraps the one sum 2^31
+  /// (both parts -32768) to -2^31, whose absolute value as a double is the sum again.
+  simd::Ints Roots(Shorts pairs) const {
+    const auto [low, high] = simd::ToDoubles(simd::MultiplyAddPairs(pairs, pairs));
+    const auto root = [this](Doubles sum) {
+      constexpr Float64 Shift = 4503599627370496.0;
+      const Doubles scaled = simd::Min(simd::Sqrt(Doubles(simd::Bits(sum) & Magnitude)) * factor, Limit);
+      return (scaled + Shift) - Shift;
+    };
+    return simd::TruncateToInts(root(low), root(high));
+  }
+
+  void Write(Int16* dst, Shorts first, Shorts second) const {
+    simd::Store(dst, simd::PackSaturated<Int16>(Roots(first), Roots(second)));
+  }
+
+  void operator()(Int16* dst, const ComplexInt16* src) const {
+    const auto* parts = reinterpret_cast<const Int16*>(src);
+    Write(dst, simd::Load(parts), simd::Load(parts + Count));
+  }
+
+  void operator()(Int16* dst, const Int16* re, const Int16* im) const {
+    const Shorts r = simd::Load(re), i = simd::Load(im);
+    Write(dst, simd::InterleaveLow(r, i), simd::InterleaveHigh(r, i));
+  }
+
+  static constexpr Doubles Limit = Doubles{} + 32767.0;
+  static constexpr simd::Bits Magnitude = simd::Bits{} + Highest<Int64>;
+  Doubles factor;
 };
+
+/// Where the scale factor is -15 or below every root but 0 saturates: 32767 for a pair that is not (0, 0).
+struct SaturatedMagnitudes16 {
+  static constexpr size_t Count = simd::Lanes<Int16>;
+  using Ints = simd::Ints;
+  static Ints Limits(Ints pairs) { return Ints(pairs != 0) & 32767; }
+
+  void operator()(Int16* dst, const ComplexInt16* src) const {
+    const auto* parts = reinterpret_cast<const Int16*>(src);
+    const Ints first = simd::LoadAs<Ints>(parts), second = simd::LoadAs<Ints>(parts + Count);
+    simd::Store(dst, simd::PackSaturated<Int16>(Limits(first), Limits(second)));
+  }
+
+  void operator()(Int16* dst, const Int16* re, const Int16* im) const {
+    const simd::Shorts any = simd::Load(re) | simd::Load(im);
+    simd::Store(dst, simd::Shorts(any != 0) & 32767);
+  }
+};
+
+/// The region of the scale factor chosen once: from 17 on every root is below a half, from -15 down it saturates,
+/// and between them the factor scales it.
+template <class... Sources>
+StatusCode Magnitudes16Over(Int16* dst, int len, int scaleFactor, Sources... sources) {
+  if (StatusCode status = CheckVectors(len, dst, sources...)) return status;
+  if (scaleFactor >= 17) {
+    std::fill_n(dst, len, Int16{0});
+  } else if (scaleFactor <= -15) {
+    TransformBlocks<SaturatedMagnitudes16::Count>(dst, size_t(len), SaturatedMagnitudes16{}, sources...);
+  } else {
+    const Magnitudes16 kernel{simd::Doubles{} + PowerOfTwo(-scaleFactor)};
+    TransformBlocks<Magnitudes16::Count>(dst, size_t(len), kernel, sources...);
+  }
+  return StatusOk;
+}
+
+StatusCode Magnitude16Scaled(const ComplexInt16* src, Int16* dst, int len, int scaleFactor) {
+  return Magnitudes16Over(dst, len, scaleFactor, src);
+}
+
+StatusCode Magnitude16ScaledSplit(const Int16* re, const Int16* im, Int16* dst, int len, int scaleFactor) {
+  return Magnitudes16Over(dst, len, scaleFactor, re, im);
+}
 
 /// The double root of the double sum times 2^-scaleFactor: rounded half up and limited to the Int32 range from scale
 /// factor 0 down, rounded to nearest even above. The rule is chosen once, and each element's rounding is written
@@ -178,7 +254,7 @@ StatusCode CartToPolar32(const ComplexFloat32* src, Float32* magnitude, Float32*
 /// The phase only once the magnitude has succeeded.
 StatusCode CartToPolar16Scaled(const ComplexInt16* src, Int16* magnitude, Int16* phase, int len, int magnScaleFactor,
                                int phaseScaleFactor) {
-  if (StatusCode status = InterleavedScaled<Magnitude16Scaled>(src, magnitude, len, magnScaleFactor)) return status;
+  if (StatusCode status = Magnitude16Scaled(src, magnitude, len, magnScaleFactor)) return status;
   return InterleavedScaled<ScaledPhase<Int16>>(src, phase, len, phaseScaleFactor);
 }
 
@@ -384,8 +460,8 @@ VRKS_ENTRY(vrksMagnitude_64f, Split<FloatMagnitude<Float64, true>>);
 VRKS_ENTRY(vrksMagnitude_64fc, Interleaved<FloatMagnitude<Float64, true>>);
 VRKS_ENTRY(vrksMagnitude_16s32f, Split<FloatMagnitude<Float32, true>>);
 VRKS_ENTRY(vrksMagnitude_16sc32f, Interleaved<FloatMagnitude<Float32, true>>);
-VRKS_ENTRY(vrksMagnitude_16s_Sfs, SplitScaled<Magnitude16Scaled>);
-VRKS_ENTRY(vrksMagnitude_16sc_Sfs, InterleavedScaled<Magnitude16Scaled>);
+VRKS_ENTRY(vrksMagnitude_16s_Sfs, Magnitude16ScaledSplit);
+VRKS_ENTRY(vrksMagnitude_16sc_Sfs, Magnitude16Scaled);
 VRKS_ENTRY(vrksMagnitude_32sc_Sfs, Magnitude32Scaled);
 VRKS_ENTRY(vrksMagSquared_32fc64f, Interleaved<FloatMagnitude<Float64, false>>);
 VRKS_ENTRY(vrksMagSquared_32sc32s_Sfs, MagSquared32Scaled);

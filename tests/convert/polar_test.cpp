@@ -132,6 +132,91 @@ TEST(Magnitude, SixteenBitFormsRoundTheExactRoot) {
   }
 }
 
+/// The 16-bit magnitude rule in integers alone: the nearest root of s times 2^-scaleFactor, ties to even, limited.
+Int16 NearestScaledRoot(Int64 s, int scaleFactor) {
+  const auto root = [](Int64 t) {  // truncated
+    Int64 r = Int64(std::sqrt(double(t)));
+    while (r * r > t) --r;
+    while ((r + 1) * (r + 1) <= t) ++r;
+    return r;
+  };
+  if (scaleFactor <= -15) return s == 0 ? 0 : 32767;
+  if (scaleFactor >= 17) return 0;
+  if (scaleFactor == 16) return s > (Int64{1} << 30) ? 1 : 0;
+  if (scaleFactor <= 0) {
+    const int n = -scaleFactor;
+    if (s > (32767 * 32767 - 1) >> 2 * n) return 32767;
+    const Int64 t = s << 2 * n, r = root(t);
+    return Int16(std::min<Int64>(t >= r * r + r + 1 ? r + 1 : r, 32767));
+  }
+  const Int64 q = root(s) >> scaleFactor, m = (q << scaleFactor) + (Int64{1} << (scaleFactor - 1));
+  return Int16(s > m * m || (s == m * m && q % 2 == 1) ? q + 1 : q);
+}
+
+TEST(Magnitude, SixteenBitFormsMatchTheIntegerRuleAtEveryRegion) {
+  // A grid over both parts, with the extremes, at the sums in question.
+  std::vector<ComplexInt16> z;
+  std::vector<Int16> grid = {-32768, -32767, -1, 0, 1, 32767};
+  for (int v = -32768; v < 32768; v += 257) grid.push_back(Int16(v));
+  for (const Int16 re : grid)
+    for (const Int16 im : grid) z.push_back({re, im});
+  // Sums of two squares next to each square and each midpoint of the roots, (k + 1/2)²·4^scaleFactor, at every scale
+  // factor that rounds, and next to each bound of saturation.
+  std::vector<Int64> targets;
+  for (int scaleFactor = -14; scaleFactor <= 16; ++scaleFactor) {
+    const Int64 last = std::min<Int64>(32767, Int64(46341 * std::ldexp(1.0, -scaleFactor))) + 1;
+    for (Int64 k = 0; k <= last; ++k) {
+      const Int64 square = k * k, midpoint = (2 * k + 1) * (2 * k + 1);
+      targets.push_back(scaleFactor >= 0 ? square << 2 * scaleFactor : square >> -2 * scaleFactor);
+      targets.push_back(scaleFactor >= 0 ? midpoint << 2 * scaleFactor >> 2 : midpoint >> (2 - 2 * scaleFactor));
+    }
+    if (scaleFactor < 0) targets.push_back((32767 * 32767 - 1) >> -2 * scaleFactor);
+  }
+  std::sort(targets.begin(), targets.end());
+  targets.erase(std::unique(targets.begin(), targets.end()), targets.end());
+  for (const Int64 target : targets) {
+    if (target > Int64{1} << 31) continue;
+    for (Int64 re = 0; re < 3 && re * re <= target; ++re) {
+      const Int64 rest = target - re * re;
+      Int64 root = Int64(std::sqrt(double(rest)));
+      while (root * root > rest) --root;
+      for (Int64 i = std::max<Int64>(root - 1, 0); i <= std::min<Int64>(root + 1, 32768); ++i)
+        if (re * re + i * i <= Int64{1} << 31) z.push_back({Int16(i == 32768 ? -32768 : i), Int16(re)});
+    }
+  }
+  for (const Int16 im : {0, 1, 2}) z.push_back({-32768, im}), z.push_back({im, -32768});
+  z.push_back({-32768, -32768});
+  std::vector<Int16> re(z.size()), im(z.size()), split(z.size()), interleaved(z.size());
+  for (size_t i = 0; i < z.size(); ++i) re[i] = z[i].re, im[i] = z[i].im;
+  const int len = Length(z);
+  std::vector<int> scaleFactors = {INT_MIN, -1100, -64, -40, -20, 20, 40, 1100, INT_MAX};
+  for (int scaleFactor = -16; scaleFactor <= 18; ++scaleFactor) scaleFactors.push_back(scaleFactor);
+  for (const int scaleFactor : scaleFactors) {
+    ASSERT_EQ(vrksMagnitude_16sc_Sfs(z.data(), interleaved.data(), len, scaleFactor), StatusOk);
+    ASSERT_EQ(vrksMagnitude_16s_Sfs(re.data(), im.data(), split.data(), len, scaleFactor), StatusOk);
+    for (size_t i = 0; i < z.size(); ++i) {
+      const Int16 expected = NearestScaledRoot(Int64{z[i].re} * z[i].re + Int64{z[i].im} * z[i].im, scaleFactor);
+      ASSERT_EQ(interleaved[i], expected) << z[i] << " " << scaleFactor;
+      ASSERT_EQ(split[i], expected) << z[i] << " " << scaleFactor;
+    }
+  }
+  // Every length up to a few registers, from an odd start, in place over the real parts and over the pairs.
+  for (const int scaleFactor : {INT_MIN, -15, -3, 0, 4, 16, 17, INT_MAX}) {
+    for (int n = 1; n <= 70; ++n) {
+      std::vector<Int16> inPlace(re.begin() + 1, re.begin() + 1 + n);
+      std::vector<ComplexInt16> pairs(z.begin() + 1, z.begin() + 1 + n);
+      ASSERT_EQ(vrksMagnitude_16s_Sfs(inPlace.data(), im.data() + 1, inPlace.data(), n, scaleFactor), StatusOk);
+      ASSERT_EQ(vrksMagnitude_16sc_Sfs(pairs.data(), reinterpret_cast<Int16*>(pairs.data()), n, scaleFactor), StatusOk);
+      for (int i = 0; i < n; ++i) {
+        const Int16 expected = NearestScaledRoot(Int64{z[i + 1].re} * z[i + 1].re + Int64{z[i + 1].im} * z[i + 1].im,
+                                                 std::clamp(scaleFactor, -15, 17));
+        ASSERT_EQ(inPlace[i], expected) << n << " " << scaleFactor;
+        ASSERT_EQ(reinterpret_cast<Int16*>(pairs.data())[i], expected) << n << " " << scaleFactor;
+      }
+    }
+  }
+}
+
 TEST(Phase, FloatFormsGiveAtan2WithZeroForZero) {
   EXPECT_TRUE(SameBits(OfInterleaved(vrksPhase_32fc, {{-0.0f, 0.0f}, {-0.0f, -0.0f}, {0.0f, -0.0f}, {0.0f, 0.0f}}),
                        {Float32(M_PI), -Float32(M_PI), -0.0f, 0.0f}));

@@ -129,12 +129,7 @@ template <class Rounding>
     return simd::TruncateToInts(low, high);
   } else {
     static_assert(std::same_as<Rounding, HalfAway>);
-    using Bits = simd::Vector<Int64>;
-    const auto bias = [](Doubles v) {
-      return Doubles(Bits(simd::Broadcast<Doubles>(0.49999999999999994)) |
-                     (Bits(v) & Bits(simd::Broadcast<Doubles>(-0.0))));
-    };
-    return simd::TruncateToInts(low + bias(low), high + bias(high));
+    return simd::TruncateToInts(HalfAway::Biased(low), HalfAway::Biased(high));
   }
 }
 

@@ -47,6 +47,13 @@ struct HalfToEven {
 struct HalfAway {
   /// The bias is the double just below a half: with 0.5 itself, the sum would round 0.49999999999999994 up to 1.
   static Int32 ToInt32(Float64 x) { return TruncateToInt32(x + std::copysign(0.49999999999999994, x)); }
+  /// The same bias on a register: its lanes' truncation then rounds each as ToInt32 does.
+  [[gnu::always_inline]] static simd::Doubles Biased(simd::Doubles v) {
+    using Bits = simd::Vector<UInt64>;
+    const Bits sign = std::bit_cast<Bits>(v) & std::bit_cast<Bits>(simd::Broadcast<simd::Doubles>(-0.0));
+    return v + std::bit_cast<simd::Doubles>(sign |
+                                            std::bit_cast<Bits>(simd::Broadcast<simd::Doubles>(0.49999999999999994)));
+  }
   static constexpr auto Carry(auto /*floor*/, auto half, auto rest, auto negative) { return half & (rest | ~negative); }
 };
 

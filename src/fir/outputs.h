@@ -95,8 +95,7 @@ struct HalfAwayScaled {
     v *= Float64(factor);
     v = std::bit_cast<V>(std::bit_cast<Bits>(v) & Bits(v == v));
     v = simd::Min(v, simd::Broadcast<V>(Float64(Highest<T>)));
-    const Bits sign = std::bit_cast<Bits>(v) & std::bit_cast<Bits>(simd::Broadcast<V>(-0.0));
-    return v + std::bit_cast<V>(sign | std::bit_cast<Bits>(simd::Broadcast<V>(0.49999999999999994)));
+    return HalfAway::Biased(v);
   }
 
   /// Lanes<Int32> rounded parts at out.

@@ -665,12 +665,6 @@ constexpr std::array<Pairs, 2> FactorPairs = [] {
   return Select(last, {simd::Broadcast<Quad>(re), simd::Broadcast<Quad>(im)}, p);
 }
 
-/// FixedRealPostForward of m >= 8 points from x, rounded into points 1 to m - 1 of the spectrum, tw the factors of 2m
-/// points. The points are the transform of a real signal of 2m values within 2^31/2m, taken as m complex ones, so
-/// that nothing here leaves 32 bits: the sums and halved differences are parts of the transforms of the even and the
-/// odd values, and the results parts of the signal's own, and for no k but 0 and m can the parts of a transform of n
-/// real values within v exceed n·v·max|cos| averaged over the points, which is n·v/√2; the roundings on the way add
-/// far less than the rest.
 /// One group of RealPostForward: points k to k + 3 and m - k - 3 to m - k (the second four in reverse order) from x,
 /// rounded into the spectrum. The lane of k = m/2, the last one of the last group, takes `half`, point m/2, as it is,
 /// conjugated.
@@ -687,6 +681,12 @@ constexpr std::array<Pairs, 2> FactorPairs = [] {
   out.Store(m - k - 3, {simd::Reverse(b.re), simd::Reverse(b.im)}, round);
 }
 
+/// FixedRealPostForward of m >= 8 points from x, rounded into points 1 to m - 1 of the spectrum, tw the factors of 2m
+/// points. The points are the transform of a real signal of 2m values within 2^31/2m, taken as m complex ones, so
+/// that nothing here leaves 32 bits: the sums and halved differences are parts of the transforms of the even and the
+/// odd values, and the results parts of the signal's own, and for no k but 0 and m can the parts of a transform of n
+/// real values within v exceed n·v·max|cos| averaged over the points, which is n·v/√2; the roundings on the way add
+/// far less than the rest.
 inline void RealPostForward(const Int32* xr, const Int32* xi, size_t m, const Int16* tw, const Rounding& round,
                             const SpectrumPoints& out) {
   for (size_t k = 1; k < m / 2; k += 4) {
@@ -716,10 +716,6 @@ inline void RealPostForward(const Int32* xr, const Int32* xi, size_t m, const In
   return largest;
 }
 
-/// FixedRealPreInverse of m >= 8 points, from the spectrum's points 1 to m - 1 times 2^shift and point 0 given in
-/// lane 3 of `zero` as (R0 + R(N/2), R0 - R(N/2)), the other lanes 0, into y. The values come from 16-bit ones shifted
-/// by 16 - log2(2m), so that nothing here leaves 32 bits. With `measure`, gives the largest magnitude of the parts it
-/// writes, and otherwise 0.
 /// Point m/2 of FixedRealPreInverse's results, (2·re, -2·im) of the spectrum's point m/2 times 2^shift.
 [[gnu::always_inline]] inline std::array<Int32, 2> PreInverseHalf(const SourcePoints& in, int shift, size_t m) {
   const Points half = in.Load(m / 2 - 3, shift);
@@ -746,6 +742,10 @@ inline void RealPostForward(const Int32* xr, const Int32* xi, size_t m, const In
   return {simd::Shuffle(before.re, next.re, Pick), simd::Shuffle(before.im, next.im, Pick)};
 }
 
+/// FixedRealPreInverse of m >= 8 points, from the spectrum's points 1 to m - 1 times 2^shift and point 0 given in
+/// lane 3 of `zero` as (R0 + R(N/2), R0 - R(N/2)), the other lanes 0, into y. The values come from 16-bit ones shifted
+/// by 16 - log2(2m), so that nothing here leaves 32 bits. With `measure`, gives the largest magnitude of the parts it
+/// writes, and otherwise 0.
 inline Int64 RealPreInverse(const SourcePoints& in, int shift, Points zero, Int32* yr, Int32* yi, size_t m,
                             const Int16* tw, bool measure) {
   const std::array<Int32, 2> half = PreInverseHalf(in, shift, m);

@@ -52,17 +52,19 @@ StatusCode Conv16s(const Int16* src1, int len1, const Int16* src2, int len2, Int
   const Operands<Int16> in = Order(src1, len1, src2, len2);
   if (ConvBySizeFFT(in.L, in.S)) return ConvolveFFTAllocating16s(in.l, in.L, in.s, in.S, dst, scaleFactor);
   // The direct sums in single precision, each product exact, in a temporary of the call, then scaled into dst. A
-  // short one is one block, whose sums may fill whole registers past its end, for which the temporary has room.
+  // short one is one block, whose sums may fill whole registers past its end; its temporary is on the stack, with
+  // room for them, and cannot fail.
   const Int64 dstLen = in.L + in.S - 1;
   constexpr Int64 Short = 150;
-  const bool single = dstLen <= Short;
-  const Owned<Float32> sums(single ? AlignUp(dstLen, Int64(simd::Lanes<Float32>)) : dstLen);
-  if (!sums) return StatusNoMemory;
-  if (single) {
-    AccumulateBlock<true>(in.l, in.L, in.s, in.S, sums.Get(), true, true);
-  } else {
-    DirectConvolution<true>(in.l, in.L, in.s, in.S, sums.Get());
+  if (dstLen <= Short) {
+    alignas(64) Float32 sums[AlignUp(Short, Int64(simd::Lanes<Float32>))];
+    AccumulateBlock<true>(in.l, in.L, in.s, in.S, sums, true, true);
+    ConvertNearest(sums, dst, size_t(dstLen), scaleFactor);
+    return StatusOk;
   }
+  const Owned<Float32> sums(dstLen);
+  if (!sums) return StatusNoMemory;
+  DirectConvolution<true>(in.l, in.L, in.s, in.S, sums.Get());
   ConvertNearest(sums.Get(), dst, size_t(dstLen), scaleFactor);
   return StatusOk;
 }

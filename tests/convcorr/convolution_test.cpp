@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "convcorr_support.h"
 
 namespace vrks::test {
@@ -98,12 +100,12 @@ TEST(Conv16s, RoundsHalfToEvenAndSaturates) {
 TEST(Conv16s, DirectSumsFailCleanlyWithoutTheirTemporary) {
   const std::vector<Int16> a = Noise<Int16>(4200, 5), b = Noise<Int16>(75, 6);
   std::vector<Int16> y(4219);
-  // Short sums, converted in whole registers, and long ones.
-  for (const std::pair<int, int>& sizes : {std::pair{1, 1}, {5, 5}, {75, 75}, {4200, 20}}) {
+  // Short sums, up to 150 of them, need no allocation; long ones allocate their temporary once.
+  for (const auto& [first, second, allocations] : {std::tuple{1, 1, 0}, {5, 5, 0}, {75, 75, 0}, {4200, 20, 1}}) {
     EXPECT_EQ(ExpectSurvivesFailedAllocations(
-                  [&] { return vrksConv_16s_Sfs(a.data(), sizes.first, b.data(), sizes.second, y.data(), 3); }),
-              1)
-        << sizes.first << " by " << sizes.second;
+                  [&] { return vrksConv_16s_Sfs(a.data(), first, b.data(), second, y.data(), 3); }),
+              allocations)
+        << first << " by " << second;
   }
 }
 

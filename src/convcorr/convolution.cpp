@@ -12,6 +12,7 @@
 #include "convcorr/direct.h"
 #include "convcorr/engine.h"
 #include "convert/convert.h"
+#include "convert/nearest.h"
 #include "vrks/convcorr.h"
 
 namespace vrks {
@@ -56,6 +57,16 @@ StatusCode Conv16s(const Int16* src1, int len1, const Int16* src2, int len2, Int
   // room for them, and cannot fail.
   const Int64 dstLen = in.L + in.S - 1;
   constexpr Int64 Short = 150;
+  if (in.L * in.S <= FewProducts) {
+    Float32 acc[FewProducts] = {};
+    for (Int64 m = 0; m < in.S; ++m) {
+      const Int32 tap = in.s[m];
+      for (Int64 j = 0; j < in.L; ++j) acc[m + j] = Float32(Float64(acc[m + j]) + Float64(tap * in.l[j]));
+    }
+    const Float32 factor = Float32(PowerOfTwo(-Int64(scaleFactor)));
+    for (Int64 n = 0; n < dstLen; ++n) dst[n] = NearestNarrowed<Int16>(acc[n], factor);
+    return StatusOk;
+  }
   if (dstLen <= Short) {
     alignas(64) Float32 sums[AlignUp(Short, Int64(simd::Lanes<Float32>))];
     AccumulateBlock<true>(in.l, in.L, in.s, in.S, sums, true, true);

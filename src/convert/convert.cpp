@@ -12,6 +12,7 @@
 #include "common/rounding.h"
 #include "common/scaling.h"
 #include "common/simd.h"
+#include "convert/nearest.h"
 #include "vrks/convert.h"
 
 namespace vrks {
@@ -49,22 +50,16 @@ void ScaleAndRoundAnyFactor(const S* src, T* dst, size_t count, Float64 factor) 
 // The nearest-even kernels. A float product is exact wherever the result is neither saturated nor 0, so it may stay
 // single. The processor's conversions round to nearest even and give INT32_MIN out of range and for a NaN.
 
-/// Float32 to an 8- or 16-bit type: NaNs cleared, the top limited, then converted and packed with saturation, which
-/// also takes care of the bottom (the conversion gives INT32_MIN below -2^31). Four registers a step, or one, whose
-/// results are packed with copies of themselves and the first of them stored.
+/// Float32 to an 8- or 16-bit type: NearestInts, then packed with saturation, which also takes care of the bottom.
+/// Four registers a step, or one, whose results are packed with copies of themselves and the first of them stored.
 template <class T, size_t Registers = 4>
 struct NearestNarrow {
   static_assert(Registers == 4 || Registers == 1);
   static constexpr size_t Count = simd::Lanes<Float32> * Registers;
 
   void operator()(T* dst, const Float32* src) const {
-    using simd::Floats, simd::Ints;
-    const Floats high = simd::Broadcast<Floats>(Float32(Highest<T>));
-    Ints ints[4];
-    for (size_t r = 0; r < Registers; ++r) {
-      const Floats y = simd::Load(src + r * simd::Lanes<Float32>) * factor;
-      ints[r] = simd::RoundToInts(simd::Min(Floats(Ints(y) & Ints(y == y)), high));
-    }
+    simd::Ints ints[4];
+    for (size_t r = 0; r < Registers; ++r) ints[r] = NearestInts<T>(simd::Load(src + r * simd::Lanes<Float32>), factor);
     for (size_t r = Registers; r < 4; ++r) ints[r] = ints[0];
     if constexpr (sizeof(T) == 2) {
       const auto low = simd::PackSaturated<T>(ints[0], ints[1]);

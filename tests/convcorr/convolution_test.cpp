@@ -154,13 +154,26 @@ TEST(Conv16s, DirectSumsRoundInSinglePrecisionAfterEveryProduct) {
   }
 }
 
-// Short results are rounded a register at a time, long ones by the conversion: the sizes on both sides of that bound
-// and of a register, with sums past the Int32 range and scale factors from a factor of infinity to one of 0.
+// Up to 16 products the sums are rounded one by one, short results beyond that a register at a time, long ones by
+// the conversion: the sizes on both sides of those bounds and of a register, with sums of 0 and past the Int32 range
+// and scale factors from a factor of infinity to one of 0.
 TEST(Conv16s, ShortAndLongResultsScaleAndSaturateAlike) {
   const std::vector<Int16> noise = Noise<Int16>(141, 9);
-  const std::vector<Int16> highs(141, 32767), lows(141, -32768);
-  for (auto [n1, n2] : {std::pair{1, 1}, {2, 2}, {3, 2}, {3, 3}, {5, 4}, {7, 3}, {9, 9}, {140, 11}, {141, 11}}) {
-    for (const auto& [a, b] : {std::pair{&noise, &highs}, {&highs, &highs}, {&highs, &lows}}) {
+  const std::vector<Int16> highs(141, 32767), lows(141, -32768), zeros(141, 0);
+  for (auto [n1, n2] : {std::pair{1, 1},
+                        {2, 2},
+                        {3, 2},
+                        {3, 3},
+                        {4, 4},
+                        {8, 2},
+                        {16, 1},
+                        {17, 1},
+                        {5, 4},
+                        {7, 3},
+                        {9, 9},
+                        {140, 11},
+                        {141, 11}}) {
+    for (const auto& [a, b] : {std::pair{&noise, &highs}, {&highs, &highs}, {&highs, &lows}, {&zeros, &lows}}) {
       const std::vector<Int16> x(a->begin(), a->begin() + n1), y(b->begin(), b->begin() + n2);
       for (int scaleFactor : {-200, -40, -1, 0, 1, 15, 31, 40, 200}) {
         // Guards past the end: a register of results must not be stored whole past it.
@@ -172,6 +185,20 @@ TEST(Conv16s, ShortAndLongResultsScaleAndSaturateAlike) {
         EXPECT_EQ(std::vector<Int16>(z.begin() + ptrdiff_t(len), z.end()), std::vector<Int16>(16, 7));
       }
     }
+  }
+}
+
+// Each sum adds its products by increasing index of the shorter input, rounding after every one: 5·2^27 and two
+// halves of its unit in the last place give 5·2^27 in that order, which scale factor 28 rounds to 2 (a tie, to
+// even), and 5·2^27 + 64 in the other, which rounds to 3. The same output in each path of the direct sums.
+TEST(Conv16s, ProductsAddInOrderOfTheShorterInput) {
+  for (const size_t longer : {3, 8, 200}) {
+    std::vector<Int16> l(longer, 0), s = {-20480, 1, 1};
+    l[0] = 32, l[1] = 32, l[2] = -32768;
+    std::vector<Int16> y(longer + 2);
+    ASSERT_EQ(vrksConv_16s_Sfs(l.data(), int(longer), s.data(), 3, y.data(), 28), StatusOk);
+    EXPECT_EQ(y[2], 2) << longer;
+    EXPECT_EQ(y, DirectConv16s(l, s, 28)) << longer;
   }
 }
 

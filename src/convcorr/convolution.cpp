@@ -54,16 +54,17 @@ StatusCode Conv16s(const Int16* src1, int len1, const Int16* src2, int len2, Int
   if (ConvBySizeFFT(in.L, in.S)) return ConvolveFFTAllocating16s(in.l, in.L, in.s, in.S, dst, scaleFactor);
   // The direct sums in single precision, each product exact, in a temporary of the call, then scaled into dst. A
   // short one is one block, whose sums may fill whole registers past its end; its temporary is on the stack, with
-  // room for them, and cannot fail.
+  // room for them, and cannot fail. A few products go tap by tap, each tap into every sum it meets, so that each sum
+  // still takes them by increasing tap, and each sum is rounded as the conversion rounds it, from its register.
   const Int64 dstLen = in.L + in.S - 1;
   constexpr Int64 Short = 150;
   if (in.L * in.S <= FewProducts) {
-    Float32 acc[FewProducts] = {};
+    Float32 acc[FewProducts] = {};  // L + S - 1 <= L·S
     for (Int64 m = 0; m < in.S; ++m) {
       const Int32 tap = in.s[m];
       for (Int64 j = 0; j < in.L; ++j) acc[m + j] = Float32(Float64(acc[m + j]) + Float64(tap * in.l[j]));
     }
-    const Float32 factor = Float32(PowerOfTwo(-Int64(scaleFactor)));
+    const Float32 factor = Float32(PowerOfTwo(-Int64(scaleFactor)));  // as the conversion takes it
     for (Int64 n = 0; n < dstLen; ++n) dst[n] = NearestNarrowed<Int16>(acc[n], factor);
     return StatusOk;
   }

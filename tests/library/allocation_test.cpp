@@ -716,7 +716,7 @@ void IIRRows(std::vector<AllocatingCall>& rows) {
 
 void ConvCorrRows(std::vector<AllocatingCall>& rows) {
   // Convolution takes the FFT from 150 outputs with a shorter input of 32 or more, by overlap-add once the longer
-  // one is three times as long; the 16-bit form also allocates its sums on the direct path.
+  // one is three times as long; the 16-bit form also allocates its sums on the direct path beyond 150 of them.
   for (auto [len1, len2] : {std::pair{200, 64}, std::pair{64, 1000}}) {
     Add(rows, {
                   Temporary(ROW(vrksConv_32f), Zeros{}, len1, Zeros{}, len2, Zeros{}),
@@ -724,7 +724,7 @@ void ConvCorrRows(std::vector<AllocatingCall>& rows) {
                   Temporary(ROW(vrksConv_16s_Sfs), Zeros{}, len1, Zeros{}, len2, Zeros{}, 0),
               });
   }
-  Add(rows, {Temporary(ROW(vrksConv_16s_Sfs), Zeros{}, 10, Zeros{}, 5, Zeros{}, 0)});
+  Add(rows, {Temporary(ROW(vrksConv_16s_Sfs), Zeros{}, 400, Zeros{}, 5, Zeros{}, 0)});
   // Correlation of many lags through the FFT; the 16-bit forms allocate their sums at any size.
   for (int len : {10, 2000}) {
     Add(rows, {

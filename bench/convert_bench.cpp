@@ -221,6 +221,16 @@ void vrks::bench::AddCases() {
             }));
   }
 
+  // The 32-bit magnitude above scale factor 0 rounds halves to even, against its own region at 0, which rounds them
+  // up after the same root.
+  const auto* complexWords = reinterpret_cast<const ComplexInt32*>(Array<Int32>(2 * Len, 3));
+  Int32* roots = Array<Int32>();
+  for (const int sf : {1, 16}) {
+    Compare("Magnitude_32sc_Sfs, sf " + std::to_string(sf),
+            Timed([=] { vrksMagnitude_32sc_Sfs(complexWords, roots, Len, sf); }), "the same at sf 0",
+            Timed([=] { vrksMagnitude_32sc_Sfs(complexWords, roots, Len, 0); }));
+  }
+
   Int8* bytes = Array<Int8>();
   const auto packedHalves = [=](int k) { return _mm_packs_epi16(At(shorts, 2 * k), At(shorts, 2 * k + 1)); };
   Compare("Convert_16s8s_Sfs, sf 0", Timed([=] { vrksConvert_16s8s_Sfs(shorts, bytes, Len, RoundNearestEven, 0); }),

@@ -154,6 +154,28 @@ StatusCode Magnitude16ScaledSplit(const Int16* re, const Int16* im, Int16* dst, 
   return Magnitudes16Over(dst, len, scaleFactor, re, im);
 }
 
+/// Above scale factor 0, on registers: t = v·2^-scaleFactor + 0.5 for the double root v of the double sum, truncated
+/// to r, less 1 where r is odd and t equals it (ties to even). Every t lies below 2^31, so the conversions are plain.
+struct EvenRoundedMagnitudes32 {
+  using Doubles = simd::Doubles;
+  using Ints = simd::Ints;
+  static constexpr size_t Count = simd::Lanes<Int32>;
+
+  void operator()(Int32* dst, const ComplexInt32* src) const {
+    const auto* parts = reinterpret_cast<const Int32*>(src);
+    const Ints a = simd::Load(parts), b = simd::Load(parts + Count);
+    const auto re = simd::ToDoubles(simd::Evens(a, b)), im = simd::ToDoubles(simd::Odds(a, b));
+    const auto shifted = [this](Doubles x, Doubles y) { return simd::Sqrt(x * x + y * y) * factor + 0.5; };
+    const Doubles low = shifted(re.low, im.low), high = shifted(re.high, im.high);
+    const Ints r = simd::TruncateToInts(low, high);
+    const auto back = simd::ToDoubles(r);
+    const Ints exact = simd::Evens(Ints(low == back.low), Ints(high == back.high));
+    simd::Store(dst, r - (r & exact & 1));
+  }
+
+  Float64 factor;
+};
+
 /// The double root of the double sum times 2^-scaleFactor: rounded half up and limited to the Int32 range from scale
 /// factor 0 down, rounded to nearest even above. The rule is chosen once, and each element's rounding is written
 /// without a branch, so that the loop vectorises; the sums lie in range, so plain conversions truncate them.
@@ -169,11 +191,9 @@ StatusCode Magnitude32Scaled(const ComplexInt32* src, Int32* dst, int len, int s
       return Int32(std::min(root(re, im) * factor + 0.5, 2147483647.0));
     });
   }
-  return OverInterleaved(src, dst, len, [root, factor](Int32 re, Int32 im) {
-    const Float64 t = root(re, im) * factor + 0.5;
-    const Int32 r = Int32(t);
-    return r - (r & Int32(t == Float64(r)));
-  });
+  if (StatusCode status = CheckVectors(len, src, dst)) return status;
+  TransformBlocks<EvenRoundedMagnitudes32::Count>(dst, size_t(len), EvenRoundedMagnitudes32{factor}, src);
+  return StatusOk;
 }
 
 /// The exact sum shifted right, dropping the bits shifted out, or left, and saturated to T, through `over`: the

@@ -71,6 +71,39 @@ TEST(PowerSpectrum, TruncatedSquaresAtEveryScaleFactor) {
   }
 }
 
+// Above scale factor 0 the 32-bit magnitude rounds v·2^-scaleFactor to nearest, ties to even, from v + 0.5 in
+// double: exact halves (odd and even k at 2^scaleFactor·(k + 1/2)), perfect squares, the extremes and noise, at every
+// scale factor of the region and on every count up to a few registers, so that the last partial one is taken too.
+TEST(Magnitude, Int32MagnitudesRoundHalvesToEvenAboveScaleFactorZero) {
+  std::vector<ComplexInt32> z = {{0, 0},
+                                 {1, 0},
+                                 {0, -3},
+                                 {3, 4},
+                                 {-5, 12},
+                                 {INT32_MIN, 0},
+                                 {INT32_MIN, INT32_MIN},
+                                 {INT32_MAX, INT32_MAX},
+                                 {INT32_MIN, -1},
+                                 {46341, 46340}};
+  for (const Int32 k : {0, 1, 2, 3, 6, 7, 1000, 1001}) {
+    for (const int shift : {1, 2, 5, 20, 29}) z.push_back({Int32((2 * Int64{k} + 1) << (shift - 1)), 0});
+  }
+  const std::vector<ComplexInt32> noise = Noise<ComplexInt32>(23, 4);
+  z.insert(z.end(), noise.begin(), noise.end());
+  const auto rule = [](ComplexInt32 c, int scaleFactor) {
+    const Float64 t = std::sqrt(Float64(c.re) * c.re + Float64(c.im) * c.im) * std::ldexp(1.0, -scaleFactor) + 0.5;
+    const Int64 r = Int64(t);
+    return Int32(r % 2 == 1 && t == Float64(r) ? r - 1 : r);
+  };
+  for (int scaleFactor = 1; scaleFactor <= 32; ++scaleFactor) {
+    for (const size_t count : {size_t{1}, size_t{3}, size_t{5}, size_t{9}, z.size()}) {
+      const std::vector<ComplexInt32> part(z.begin(), z.begin() + ptrdiff_t(count));
+      const std::vector<Int32> out = OfInterleaved(vrksMagnitude_32sc_Sfs, part, scaleFactor);
+      for (size_t i = 0; i < count; ++i) ASSERT_EQ(out[i], rule(part[i], scaleFactor)) << i << " at " << scaleFactor;
+    }
+  }
+}
+
 TEST(Magnitude, IntegerFormsRoundOrTruncateAsStated) {
   using C32 = ComplexInt32;
   EXPECT_EQ(OfInterleaved(vrksMagnitude_32sc_Sfs, {{3, 0}, {5, 0}, {7, 0}}, 1), (std::vector<Int32>{2, 2, 4}));

@@ -1,5 +1,3 @@
-#include <tuple>
-
 #include "convcorr_support.h"
 
 namespace vrks::test {
@@ -101,11 +99,14 @@ TEST(Conv16s, DirectSumsFailCleanlyWithoutTheirTemporary) {
   const std::vector<Int16> a = Noise<Int16>(4200, 5), b = Noise<Int16>(75, 6);
   std::vector<Int16> y(4219);
   // Short sums, up to 150 of them, need no allocation; long ones allocate their temporary once.
-  for (const auto& [first, second, allocations] : {std::tuple{1, 1, 0}, {5, 5, 0}, {75, 75, 0}, {4200, 20, 1}}) {
+  struct Case {
+    int first, second, allocations;
+  };
+  for (const Case c : {Case{1, 1, 0}, {5, 5, 0}, {75, 75, 0}, {4200, 20, 1}}) {
     EXPECT_EQ(ExpectSurvivesFailedAllocations(
-                  [&] { return vrksConv_16s_Sfs(a.data(), first, b.data(), second, y.data(), 3); }),
-              allocations)
-        << first << " by " << second;
+                  [&] { return vrksConv_16s_Sfs(a.data(), c.first, b.data(), c.second, y.data(), 3); }),
+              c.allocations)
+        << c.first << " by " << c.second;
   }
 }
 

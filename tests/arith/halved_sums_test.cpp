@@ -111,29 +111,15 @@ TEST(HalvedSums, Int32SumsAndDifferencesRoundAndSaturateAtEveryPositiveScaleFact
   };
   // Both limits and their neighbours, ±1 and small values of both parities, and values around 2^30, whose sums and
   // differences land on the halves and near the ties of scale factors 31 and 32.
-  const Int32 values[] = {Lowest<Int32>,
-                          Lowest<Int32> + 1,
-                          -0x40000001,
-                          -0x40000000,
-                          -3,
-                          -2,
-                          -1,
-                          0,
-                          1,
-                          2,
-                          3,
-                          0x3FFFFFFF,
-                          0x40000000,
-                          0x40000001,
-                          0x60000000,
-                          Highest<Int32> - 1,
-                          Highest<Int32>};
+  constexpr Int32 Low = Lowest<Int32>, High = Highest<Int32>;
+  const Int32 values[] = {Low, Low + 1, -0x40000001, -0x40000000, -3,         -2,         -1,       0,   1,
+                          2,   3,       0x3FFFFFFF,  0x40000000,  0x40000001, 0x60000000, High - 1, High};
   // Every ordered pair, and once more the one whose difference, 2^32 - 1, halves to a tie that rounds past the limit.
   std::vector<Int32> xs, ys;
   for (const Int32 a : values) {
     for (const Int32 b : values) xs.push_back(a), ys.push_back(b);
   }
-  xs.push_back(Lowest<Int32>), ys.push_back(Highest<Int32>);
+  xs.push_back(Low), ys.push_back(High);
   ASSERT_EQ(xs.size() % 2, 0u);
 
   std::vector<Int32> dst(ys.size());

@@ -16,30 +16,6 @@ namespace {
 
 using sse2::At, sse2::Load, sse2::Loop, sse2::V;
 
-/// y + x of Int32 lanes with saturation.
-V AddSaturated32(V x, V y) {
-  const V sum = _mm_add_epi32(y, x);
-  const V overflowed = _mm_srai_epi32(_mm_and_si128(_mm_xor_si128(x, sum), _mm_xor_si128(y, sum)), 31);
-  const V limit = _mm_xor_si128(_mm_srai_epi32(y, 31), _mm_set1_epi32(Highest<Int32>));
-  return _mm_or_si128(_mm_andnot_si128(overflowed, sum), _mm_and_si128(overflowed, limit));
-}
-
-/// (y + x) / 2^bits of Int32 lanes rounded half to even, for bits from 2 on: the sum is 2h + l, with h the halves
-/// summed in 32 bits and l the bit lost in halving.
-V ScaledSum32(V x, V y, int bits) {
-  const V one = _mm_set1_epi32(1);
-  const V h =
-      _mm_add_epi32(_mm_add_epi32(_mm_srai_epi32(x, 1), _mm_srai_epi32(y, 1)), _mm_and_si128(_mm_and_si128(x, y), one));
-  const V l = _mm_and_si128(_mm_xor_si128(x, y), one);
-  const V floor = _mm_sra_epi32(h, _mm_cvtsi32_si128(bits - 1));
-  const V half = _mm_and_si128(_mm_sra_epi32(h, _mm_cvtsi32_si128(bits - 2)), one);
-  const V below = _mm_or_si128(
-      _mm_andnot_si128(_mm_cmpeq_epi32(_mm_and_si128(h, _mm_set1_epi32((1 << (bits - 2)) - 1)), _mm_setzero_si128()),
-                       one),
-      l);
-  return _mm_add_epi32(floor, _mm_and_si128(half, _mm_or_si128(below, floor)));
-}
-
 /// The scaled results of 16-bit lanes from their exact values in two registers of Int32.
 V Rounded16(V low, V high, int bits) {
   const sse2::RoundEven32 round(bits);
@@ -247,10 +223,42 @@ void IntegerCases() {
   const Int32* i32 = Array<Int32>(Len, 10);
   const Int32* j32 = Array<Int32>(Len, 11);
   Int32* k32 = Array<Int32>();
-  Regions(
-      "Add_32s_Sfs", 3, 34, k32, [=](int sf) { vrksAdd_32s_Sfs(i32, j32, k32, Len, sf); },
-      [=](int k) { return AddSaturated32(At(i32, k), At(j32, k)); },
-      [=](int k, int bits) { return ScaledSum32(At(i32, k), At(j32, k), bits); });
+  // Sums and differences of Int32 need 33 bits: the peers hold them halved, in 32-bit lanes, at every positive scale
+  // factor.
+  using sse2::Halved32;
+  // factor; at 1, only a difference can saturate, so only its peer limits (std::true_type).
+  const auto int32Sums = [=](const std::string& name, auto limited, auto ours, auto narrow, auto halved) {
+    Regions(name, 3, 34, k32, ours, narrow, [=](int k, int bits) { return halved(k).Scaled(bits); });
+    AlsoAt(name, 1, k32, ours, [=](int k, int) { return halved(k).template Halved<decltype(limited)::value>(); });
+    AlsoAt(name, 16, k32, ours, [=](int k, int bits) { return halved(k).Scaled(bits); });
+  };
+  int32Sums(
+      "Add_32s_Sfs", std::false_type{}, [=](int sf) { vrksAdd_32s_Sfs(i32, j32, k32, Len, sf); },
+      [=](int k) { return sse2::AddSaturated32(At(i32, k), At(j32, k)); },
+      [=](int k) { return Halved32::Sum(At(i32, k), At(j32, k)); });
+  int32Sums(
+      "Sub_32s_Sfs", std::true_type{}, [=](int sf) { vrksSub_32s_Sfs(i32, j32, k32, Len, sf); },
+      [=](int k) { return sse2::SubtractSaturated32(At(i32, k), At(j32, k)); },
+      [=](int k) { return Halved32::Difference(At(i32, k), At(j32, k)); });
+  const Int32 sumConstant = i32[0];
+  const V sumConstants = _mm_set1_epi32(sumConstant);
+  int32Sums(
+      "AddC_32s_Sfs", std::false_type{}, [=](int sf) { vrksAddC_32s_Sfs(j32, sumConstant, k32, Len, sf); },
+      [=](int k) { return sse2::AddSaturated32(sumConstants, At(j32, k)); },
+      [=](int k) { return Halved32::Sum(sumConstants, At(j32, k)); });
+  int32Sums(
+      "SubC_32s_Sfs", std::true_type{}, [=](int sf) { vrksSubC_32s_Sfs(j32, sumConstant, k32, Len, sf); },
+      [=](int k) { return sse2::SubtractSaturated32(sumConstants, At(j32, k)); },
+      [=](int k) { return Halved32::Difference(sumConstants, At(j32, k)); });
+  // Complex sums are sums of their parts.
+  int32Sums(
+      "Add_32sc_Sfs", std::false_type{},
+      [=](int sf) {
+        vrksAdd_32sc_Sfs(reinterpret_cast<const ComplexInt32*>(i32), reinterpret_cast<const ComplexInt32*>(j32),
+                         reinterpret_cast<ComplexInt32*>(k32), Len / 2, sf);
+      },
+      [=](int k) { return sse2::AddSaturated32(At(i32, k), At(j32, k)); },
+      [=](int k) { return Halved32::Sum(At(i32, k), At(j32, k)); });
 
   // Int32 products are exact in 64 bits; on noise, scale factor 3 saturates most of them and 40 few.
   const auto products32 = [](V a, V b) {

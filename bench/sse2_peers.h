@@ -314,6 +314,61 @@ void WriteGroups(UInt8* dst, int n, Group group) {
   }
 }
 
+/// y + x and y - x of Int32 lanes with saturation: the wrapped result, and the limit on the side of y in the lanes
+/// that overflowed, whose sign differs from that of both terms (y and -x for a difference).
+inline V AddSaturated32(V x, V y) {
+  const V sum = _mm_add_epi32(y, x);
+  const V overflowed = _mm_srai_epi32(_mm_and_si128(_mm_xor_si128(x, sum), _mm_xor_si128(y, sum)), 31);
+  const V limit = _mm_xor_si128(_mm_srai_epi32(y, 31), _mm_set1_epi32(Highest<Int32>));
+  return _mm_or_si128(_mm_andnot_si128(overflowed, sum), _mm_and_si128(overflowed, limit));
+}
+inline V SubtractSaturated32(V x, V y) {
+  const V difference = _mm_sub_epi32(y, x);
+  const V overflowed = _mm_srai_epi32(_mm_and_si128(_mm_xor_si128(x, y), _mm_xor_si128(y, difference)), 31);
+  const V limit = _mm_xor_si128(_mm_srai_epi32(y, 31), _mm_set1_epi32(Highest<Int32>));
+  return _mm_or_si128(_mm_andnot_si128(overflowed, difference), _mm_and_si128(overflowed, limit));
+}
+
+/// y + x or y - x of Int32 lanes as 2h + l, which needs 33 bits: h, the halves summed (or subtracted) in 32 bits with
+/// what halving loses, and l, the bit lost.
+struct Halved32 {
+  static Halved32 Sum(V x, V y) {
+    const V one = _mm_set1_epi32(1);
+    return {_mm_add_epi32(_mm_add_epi32(_mm_srai_epi32(x, 1), _mm_srai_epi32(y, 1)),
+                          _mm_and_si128(_mm_and_si128(x, y), one)),
+            _mm_and_si128(_mm_xor_si128(x, y), one)};
+  }
+  static Halved32 Difference(V x, V y) {
+    const V one = _mm_set1_epi32(1);
+    return {_mm_sub_epi32(_mm_sub_epi32(_mm_srai_epi32(y, 1), _mm_srai_epi32(x, 1)),
+                          _mm_and_si128(_mm_andnot_si128(y, x), one)),
+            _mm_and_si128(_mm_xor_si128(x, y), one)};
+  }
+
+  /// At scale factor 1, rounded half to even: h, and 1 more where l and h are odd. With Limited, that carry is not
+  /// added to h = 2^31 - 1, which saturates; only a difference reaches it with l set.
+  template <bool Limited>
+  V Halved() const {
+    V carry = _mm_and_si128(l, h);
+    if (Limited) carry = _mm_andnot_si128(_mm_cmpeq_epi32(h, _mm_set1_epi32(Highest<Int32>)), carry);
+    return _mm_add_epi32(h, carry);
+  }
+
+  /// At bits from 2 to 32, rounded half to even.
+  V Scaled(int bits) const {
+    const V one = _mm_set1_epi32(1);
+    const V floor = _mm_sra_epi32(h, _mm_cvtsi32_si128(bits - 1));
+    const V half = _mm_and_si128(_mm_sra_epi32(h, _mm_cvtsi32_si128(bits - 2)), one);
+    const V below = _mm_or_si128(
+        _mm_andnot_si128(
+            _mm_cmpeq_epi32(_mm_and_si128(h, _mm_set1_epi32(int((1u << (bits - 2)) - 1))), _mm_setzero_si128()), one),
+        l);
+    return _mm_add_epi32(floor, _mm_and_si128(half, _mm_or_si128(below, floor)));
+  }
+
+  V h, l;
+};
+
 /// Int32 lanes limited to low..high, by comparisons, which is all SSE2 has for them.
 inline V Limited32(V x, V low, V high) {
   const V over = _mm_cmpgt_epi32(x, high), under = _mm_cmpgt_epi32(low, x);

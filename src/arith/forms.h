@@ -240,7 +240,8 @@ struct ComplexFloat32Product {
   }
 };
 
-/// Sum, Difference and Product of two vectors of one integer type of 8, 16 or 32 bits, for TransformScaled.
+/// Sum, Difference and Product of two vectors of one integer type of 8 or 16 bits, and Product of two Int32 ones, for
+/// TransformScaled.
 template <class Op, class T>
 struct LikeLanes {
   static constexpr bool IsProduct = std::same_as<Op, Product>;
@@ -284,14 +285,6 @@ struct LikeLanes {
     const Lanes x = simd::Load(a), y = simd::Load(b);
     if constexpr (IsProduct) {
       return Lanes(x * y) | Lanes(simd::MultiplyHigh(x, y) != 0);
-    } else if constexpr (sizeof(T) == 4) {
-      // The wrapped result, and in the lanes that overflowed, whose sign differs from that of both terms, the limit
-      // on the side of y.
-      constexpr bool IsSum = std::same_as<Op, Sum>;
-      const Lanes wrapped = Lanes(IsSum ? Bits(y) + Bits(x) : Bits(y) - Bits(x));
-      const Lanes overflowed = ((IsSum ? x ^ wrapped : x ^ y) & (y ^ wrapped)) >> 31;
-      const Lanes limit = (y >> 31) ^ Highest<T>;
-      return (wrapped & ~overflowed) | (limit & overflowed);
     } else if constexpr (std::same_as<Op, Sum>) {
       return simd::AddSaturated(y, x);
     } else {
@@ -300,34 +293,44 @@ struct LikeLanes {
   }
 };
 
-/// Sums of two Int64 or two UInt64 vectors, each source a pointer or a Constant, for TransformScaled: they need 65
-/// bits, and are given halved.
-template <class T>
-struct WideSums {
+/// Sums of two Int32, Int64 or UInt64 vectors, or differences of two Int32 ones, each source a pointer or a Constant,
+/// for TransformScaled: they need one bit more than the lanes, and are given halved.
+template <class Op, class T>
+struct HalvedSums {
+  static constexpr bool IsSum = std::same_as<Op, Sum>;
+  static_assert(IsSum || std::is_signed_v<T>);
   static constexpr bool Halved = true;
   using Wide = T;
-  static constexpr Int128 Largest = Int128(Highest<T>) + Int128(Highest<T>);
-  static constexpr Int128 Least = Int128(Lowest<T>) + Int128(Lowest<T>);
+  static constexpr Int128 Largest =
+      IsSum ? Int128(Highest<T>) + Int128(Highest<T>) : Int128(Highest<T>) - Int128(Lowest<T>);
+  static constexpr Int128 Least =
+      IsSum ? Int128(Lowest<T>) + Int128(Lowest<T>) : Int128(Lowest<T>) - Int128(Highest<T>);
+  static constexpr int Top = 8 * sizeof(T) - 1;
   using Lanes = simd::Vector<T>;
-  using Bits = simd::Vector<UInt64>;
+  using Bits = simd::Vector<std::make_unsigned_t<T>>;
 
-  /// floor((x + y) / 2) is the sum of the halves and of what both lose.
+  /// floor((y ± x) / 2) is the sum or difference of the halves, and of what the halving loses: 1 where both are odd
+  /// for a sum, and -1 where x alone is for a difference.
   [[gnu::always_inline]] auto Exact(const T* a, const T* b) const {
     const Lanes x = simd::Load(a), y = simd::Load(b);
-    return std::array{HalvedLanes<Lanes>{(x >> 1) + (y >> 1) + (x & y & 1), Lanes(Bits(x) + Bits(y))}};
+    if constexpr (IsSum) {
+      return std::array{HalvedLanes<Lanes>{(x >> 1) + (y >> 1) + (x & y & 1), Lanes(Bits(x) + Bits(y))}};
+    } else {
+      return std::array{HalvedLanes<Lanes>{(y >> 1) - (x >> 1) - (x & ~y & 1), Lanes(Bits(y) - Bits(x))}};
+    }
   }
 
   [[gnu::always_inline]] Lanes Saturated(const T* a, const T* b) const {
-    const Bits x = Bits(simd::Load(a)), y = Bits(simd::Load(b)), sum = x + y;
+    const Bits x = Bits(simd::Load(a)), y = Bits(simd::Load(b)), wrapped = IsSum ? y + x : y - x;
     if constexpr (std::is_signed_v<T>) {
-      // The wrapped sum, and in the lanes that overflowed, whose sign differs from that of both terms, the limit on
-      // their side.
-      const Bits overflowed = Bits(Lanes((x ^ sum) & (y ^ sum)) >> 63);
-      const Bits limit = Bits(Lanes(y) >> 63) ^ UInt64 { Highest<T> };
-      return Lanes((sum & ~overflowed) | (limit & overflowed));
+      // The wrapped result, and in the lanes that overflowed, whose sign differs from that of both terms (y and -x
+      // for a difference), the limit on the side of y.
+      const Bits overflowed = Bits(Lanes((IsSum ? x ^ wrapped : x ^ y) & (y ^ wrapped)) >> Top);
+      const Bits limit = Bits(Lanes(y) >> Top) ^ std::make_unsigned_t<T>(Highest<T>);
+      return Lanes((wrapped & ~overflowed) | (limit & overflowed));
     } else {
       // A carry out of the top bit: both top bits set, or one and not the sum's.
-      return Lanes(sum | (0 - (((x & y) | ((x | y) & ~sum)) >> 63)));
+      return Lanes(wrapped | (0 - (((x & y) | ((x | y) & ~wrapped)) >> Top)));
     }
   }
 };
@@ -335,10 +338,16 @@ struct WideSums {
 namespace detail {
 
 template <class Op, class A, class B, class D>
-inline constexpr bool OnLikeLanes =
-    std::integral<A>&& std::same_as<A, B>&& std::same_as<A, D> &&
-    ((sizeof(A) <= 2 && (std::same_as<Op, Sum> || std::same_as<Op, Difference> || std::same_as<Op, Product>)) ||
-     (std::same_as<A, Int32> && (std::same_as<Op, Sum> || std::same_as<Op, Difference> || std::same_as<Op, Product>)));
+inline constexpr bool OnLikeLanes = std::integral<A>&& std::same_as<A, B>&& std::same_as<A, D> &&
+                                    ((sizeof(A) <= 2 && (std::same_as<Op, Sum> || std::same_as<Op, Difference> ||
+                                                         std::same_as<Op, Product>)) ||
+                                     (std::same_as<A, Int32> && std::same_as<Op, Product>));
+
+template <class Op, class A, class B, class D>
+inline constexpr bool OnHalvedSums = std::same_as<A, B>&& std::same_as<A, D> &&
+                                     ((std::same_as<Op, Sum> &&
+                                       (std::same_as<A, Int32> || std::same_as<A, Int64> || std::same_as<A, UInt64>)) ||
+                                      (std::same_as<Op, Difference> && std::same_as<A, Int32>));
 
 }  // namespace detail
 
@@ -515,9 +524,8 @@ void CombineUnchecked(SA a, SB b, D* dst, size_t count, Scaling... scaleFactor) 
     TransformBlocks<8, Few>(dst + whole, count - whole, ComplexFloat32Product<Conjugated, 8>{},
                             ComplexFloat32Product<Conjugated, Few>{}, detail::Advanced(a, whole),
                             detail::Advanced(b, whole));
-  } else if constexpr (std::same_as<Op, Sum> &&
-                       (std::same_as<A, Int64> || std::same_as<A, UInt64>)&&std::same_as<A, B> && std::same_as<A, D>) {
-    TransformScaled<D, Rounding>(dst, count, Int64{scaleFactor...}, WideSums<D>{}, a, b);
+  } else if constexpr (detail::OnHalvedSums<Op, A, B, D>) {
+    TransformScaled<D, Rounding>(dst, count, Int64{scaleFactor...}, HalvedSums<Op, D>{}, a, b);
   } else if constexpr (detail::OnLikeLanes<Op, A, B, D>) {
     TransformScaled<D, Rounding>(dst, count, Int64{scaleFactor...}, LikeLanes<Op, A>{}, a, b);
   } else if constexpr (std::same_as<Op, Product> && std::same_as<A, Int32> && std::same_as<B, ComplexInt32> &&

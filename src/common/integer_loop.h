@@ -24,9 +24,9 @@ namespace vrks {
 //   it may have Saturated(sources...), the exact results limited to D, as one register of D: the loop uses it
 //   wherever the rule saturates before it scales, which it does for scale factors of 0 and below;
 //   and NonNegative, true where no exact result is negative.
-// An operation whose exact results need one bit more than the lanes of D, which is Int64 or UInt64 (the sums of two
-// of them), has Halved instead of MaxMagnitude: Exact gives each result t as HalvedLanes of D; Largest and Least bound
-// t as Int128; and Saturated is required.
+// An operation whose exact results need one bit more than the lanes of D, which is Int32, Int64 or UInt64 (the sums
+// or differences of two of them), has Halved instead of MaxMagnitude: Exact gives each result t as HalvedLanes of D;
+// Largest and Least bound t as Int128; and Saturated is required.
 
 namespace detail {
 
@@ -83,13 +83,12 @@ template <class D, bool Large, bool InRange = false, bool NonNegative = InRange&
 template <simd::IsVector V>
 using UnsignedLanes = simd::Vector<std::make_unsigned_t<simd::Lane<V>>, simd::LaneCount<V>>;
 
-/// 1 in the 64-bit lanes of v that are not 0, and 0 in the others, without the comparisons of 64-bit lanes that SSE2
-/// lacks: either v or -v has its sign bit set unless v is 0.
+/// 1 in the lanes of v that are not 0, and 0 in the others, without the comparisons of 64-bit lanes that SSE2 lacks:
+/// either v or -v has its sign bit set unless v is 0.
 template <simd::IsVector V>
 [[gnu::always_inline]] inline UnsignedLanes<V> NonZero(V v) {
-  static_assert(sizeof(simd::Lane<V>) == 8);
   const UnsignedLanes<V> u = UnsignedLanes<V>(v);
-  return (u | (0 - u)) >> 63;
+  return (u | (0 - u)) >> (BitWidth<V> - 1);
 }
 
 }  // namespace detail
@@ -216,23 +215,33 @@ struct BySign {
   Int64 positive, negative;
 };
 
-/// A scale factor from 1 to 64 for results one bit wider than the lanes, whose wrapped values hold every bit below
-/// the first one shifted out; with Beyond, a scale factor of 65, where that first one is the top bit of the halves.
-template <class Rounding, bool Beyond = false>
+/// A scale factor from 1 to the width of the lanes for results one bit wider than them, whose wrapped values hold every
+/// bit below the first one shifted out; with Beyond, a scale factor of one more, where that first one is the top bit of
+/// the halves. With Halving, the scale factor is 1, which shifts out that first bit alone; and with Limited too, a
+/// result may pass the top of D by the carry of its rounding, and is held there.
+template <class Rounding, bool Beyond = false, bool Halving = false, bool Limited = false>
 struct HalvedShiftedRight {
   static constexpr bool Narrowable = false;
+  static_assert(!(Beyond && Halving) && (Halving || !Limited));
   explicit HalvedShiftedRight(int bits) : shift(bits - 1), rest(Beyond ? ~UInt64{0} : (UInt64{1} << shift) - 1) {}
   template <class D, simd::IsVector V>
   [[gnu::always_inline]] V Apply(HalvedLanes<V> t) const {
+    using L = simd::Lane<V>;
     using U = detail::UnsignedLanes<V>;
-    constexpr bool Signed = std::is_signed_v<simd::Lane<V>>;
+    constexpr bool Signed = std::is_signed_v<L>;
+    constexpr int Top = BitWidth<V> - 1;
     const U halves = U(t.halves), wrapped = U(t.wrapped);
     // Beyond, the quotient rounded down is the sign.
-    const V floor = !Beyond ? t.halves >> shift : Signed ? t.halves >> 63 : V{};
-    const U half = Beyond ? halves >> 63 : (wrapped >> shift) & 1;
-    const U negative = Signed ? halves >> 63 : U{};
-    const U carry = Rounding::Carry(U(floor), half, detail::NonZero(wrapped & rest), negative);
-    return floor + V(carry & 1);
+    const V floor = Halving ? t.halves : !Beyond ? t.halves >> shift : Signed ? t.halves >> Top : V{};
+    const U half = Halving ? wrapped : Beyond ? halves >> Top : (wrapped >> shift) & 1;
+    const U negative = Signed ? halves >> Top : U{};
+    const U below = Halving ? U{} : detail::NonZero(wrapped & std::make_unsigned_t<L>(rest));
+    U carry = Rounding::Carry(U(floor), half, below, negative) & 1;
+    if constexpr (Limited) {
+      static_assert(std::same_as<D, L>);
+      carry &= U(floor != Highest<D>);
+    }
+    return floor + V(carry);
   }
   int shift;
   UInt64 rest;
@@ -343,6 +352,11 @@ template <class D, class Rounding = HalfToEven, class Op, class... Sources>
       return Zero(dst, count);
     if (scaleFactor > BitWidth<W> + 1) return bySign();
     if (scaleFactor > BitWidth<W>) return run(HalvedShiftedRight<Rounding, true>{int(scaleFactor)});
+    if (scaleFactor == 1) {
+      // Only halving leaves results that the carry of the rounding can take past D.
+      constexpr bool Limited = ShiftRightRounded<Rounding>(Op::Largest, 1) > Int128(Highest<D>);
+      return run(HalvedShiftedRight<Rounding, false, true, Limited>{1});
+    }
     return run(HalvedShiftedRight<Rounding>{int(scaleFactor)});
   } else {
     constexpr Int64 Max = Op::MaxMagnitude;

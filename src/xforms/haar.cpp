@@ -157,6 +157,32 @@ struct HalvedNearEven {
   UInt64 rest;
 };
 
+/// A negative scale factor of the 8-bit type, from -1 to -6: the saturated results doubled with saturation once for
+/// each bit, which is cheaper than the limits and shift that SSE2 lacks for 8-bit lanes.
+struct Doubled {
+  static constexpr bool Narrowable = true;
+  template <class D, simd::IsVector V>
+  [[gnu::always_inline]] V Apply(V x) const {
+    for (int i = 0; i < bits; ++i) x = simd::AddSaturated(x, x);
+    return x;
+  }
+  int bits;
+};
+
+/// A negative scale factor of the 32-bit type, from -1 to -30, on saturated values: a value keeps its shift where the
+/// shift back gives it again, and saturates to the limit of its sign otherwise, which spares the limits of 32-bit
+/// lanes that SSE2 lacks.
+struct ShiftedLeftOrLimit {
+  static constexpr bool Narrowable = true;
+  template <class D, simd::IsVector V>
+  [[gnu::always_inline]] V Apply(V x) const {
+    static_assert(sizeof(simd::Lane<V>) == 4);
+    const V shifted = V(simd::Vector<UInt32, simd::LaneCount<V>>(x) << bits);
+    return (shifted >> bits) == x ? shifted : (x >> 31) ^ Highest<D>;
+  }
+  int bits;
+};
+
 /// A register of T of the rule's results for the sums or differences of the pairs.
 template <bool IsSum, class T, class Region, class P>
 [[gnu::always_inline]] inline Lanes<T> Results(const Region& region, const P& pairs) {
@@ -177,7 +203,13 @@ template <class T, class Body>
   if (bits == 0) {
     body(Unscaled{});
   } else if (bits < 0 && -bits < std::numeric_limits<T>::digits) {
-    body(ShiftedLeft{int(-bits)});
+    if constexpr (sizeof(T) == 1) {
+      body(Doubled{int(-bits)});
+    } else if constexpr (sizeof(T) == 4) {
+      body(ShiftedLeftOrLimit{int(-bits)});
+    } else {
+      body(ShiftedLeft{int(-bits)});
+    }
   } else if (bits < 0) {
     body(BySign<true>{Int64(Highest<T>), Int64(Lowest<T>)});
   } else if (bits > BitWidth<T>) {

@@ -114,6 +114,20 @@ template <bool IsSum, class T>
   }
 }
 
+/// The wrapped sum or difference of the 32- and 64-bit types, and a word whose top bit is set where it wrapped: where
+/// the sign of the result differs from that of b and of a (sum) or -a (difference).
+template <class T>
+struct Wrapped {
+  Lanes<T> value, overflowed;
+};
+template <bool IsSum, class T>
+[[gnu::always_inline]] inline Wrapped<T> WrappedOf(const Operands<T>& p) {
+  using U = UnsignedLanes<T>;
+  const Lanes<T> a = p.a, b = p.b;
+  const Lanes<T> value = Lanes<T>(IsSum ? U(b) + U(a) : U(b) - U(a));
+  return {value, (IsSum ? a ^ value : a ^ b) & (b ^ value)};
+}
+
 /// The same limited to T, for the regions that saturate first.
 template <bool IsSum, class T>
 [[gnu::always_inline]] inline Lanes<T> SaturatedOf(const WideOperands<T>& p) {
@@ -122,17 +136,13 @@ template <bool IsSum, class T>
 }
 template <bool IsSum, class T>
 [[gnu::always_inline]] inline Lanes<T> SaturatedOf(const Operands<T>& p) {
-  const Lanes<T> a = p.a, b = p.b;
   if constexpr (IsHalved<T>) {
-    // The wrapped result, and in the lanes that overflowed, whose sign differs from that of b and of a (sum) or -a
-    // (difference), the limit on the side of b.
-    using U = UnsignedLanes<T>;
-    const Lanes<T> wrapped = Lanes<T>(IsSum ? U(b) + U(a) : U(b) - U(a));
-    const Lanes<T> overflowed = SignMask(((IsSum ? a ^ wrapped : a ^ b) & (b ^ wrapped)));
-    const Lanes<T> limit = SignMask(b) ^ Highest<T>;
-    return (wrapped & ~overflowed) | (limit & overflowed);
+    // In the lanes that wrapped, the limit on the side of b.
+    const Wrapped<T> w = WrappedOf<IsSum>(p);
+    const Lanes<T> overflowed = SignMask(w.overflowed), limit = SignMask(p.b) ^ Highest<T>;
+    return (w.value & ~overflowed) | (limit & overflowed);
   } else {
-    return IsSum ? simd::AddSaturated(b, a) : simd::SubtractSaturated(b, a);
+    return IsSum ? simd::AddSaturated(p.b, p.a) : simd::SubtractSaturated(p.b, p.a);
   }
 }
 
@@ -169,24 +179,45 @@ struct Doubled {
   int bits;
 };
 
-/// A negative scale factor of the 32-bit type, from -1 to -30, on saturated values: a value keeps its shift where the
-/// shift back gives it again, and saturates to the limit of its sign otherwise, which spares the limits of 32-bit
-/// lanes that SSE2 lacks.
-struct ShiftedLeftOrLimit {
-  static constexpr bool Narrowable = true;
+// Negative scale factors of the 32- and 64-bit types, taken from the wrapped results without saturating them first:
+// the top bit of value ^ overflowed is the sign of the exact result. SSE2 has neither limits nor comparisons of 64-bit
+// lanes, and no limits of 32-bit ones.
+
+/// From -1 to the digits less one: the exact result keeps its shift where the bits shifted out and the first one kept
+/// all equal its sign, which a wrapped one never does, and saturates to the limit of its sign otherwise.
+struct WrappedShiftedLeft {
+  static constexpr bool FromWrapped = true;
   template <class D, simd::IsVector V>
-  [[gnu::always_inline]] V Apply(V x) const {
-    static_assert(sizeof(simd::Lane<V>) == 4);
-    const V shifted = V(simd::Vector<UInt32, simd::LaneCount<V>>(x) << bits);
-    return (shifted >> bits) == x ? shifted : (x >> 31) ^ Highest<D>;
+  [[gnu::always_inline]] V Apply(V value, V overflowed) const {
+    using U = simd::Vector<std::make_unsigned_t<simd::Lane<V>>, simd::LaneCount<V>>;
+    const V sign = SignMask(value ^ overflowed);
+    // Below 2^(width - 1), so that its negation has the top bit set unless it is 0.
+    const U out = U(value ^ sign) >> (BitWidth<V> - 1 - bits);
+    const V over = SignMask(V(0 - out)), shifted = V(U(value) << bits);
+    return shifted ^ ((shifted ^ (sign ^ Highest<D>)) & over);
   }
   int bits;
+};
+
+/// Where every nonzero result saturates: the limit of its sign, and 0 where the result is 0, which wraps to 0 only
+/// from -2^width.
+struct WrappedBySign {
+  static constexpr bool FromWrapped = true;
+  template <class D, simd::IsVector V>
+  [[gnu::always_inline]] V Apply(V value, V overflowed) const {
+    using U = simd::Vector<std::make_unsigned_t<simd::Lane<V>>, simd::LaneCount<V>>;
+    const V sign = SignMask(value ^ overflowed), nonZero = SignMask(value | V(0 - U(value)) | overflowed);
+    return (sign ^ Highest<D>)&nonZero;
+  }
 };
 
 /// A register of T of the rule's results for the sums or differences of the pairs.
 template <bool IsSum, class T, class Region, class P>
 [[gnu::always_inline]] inline Lanes<T> Results(const Region& region, const P& pairs) {
-  if constexpr (Region::Narrowable) {
+  if constexpr (requires { Region::FromWrapped; }) {
+    const auto w = WrappedOf<IsSum>(pairs);
+    return region.template Apply<T>(w.value, w.overflowed);
+  } else if constexpr (Region::Narrowable) {
     return region.template Apply<T>(SaturatedOf<IsSum>(pairs));
   } else if constexpr (IsHalved<T>) {
     return region.template Apply<T>(ExactOf<IsSum>(pairs)[0]);
@@ -205,13 +236,17 @@ template <class T, class Body>
   } else if (bits < 0 && -bits < std::numeric_limits<T>::digits) {
     if constexpr (sizeof(T) == 1) {
       body(Doubled{int(-bits)});
-    } else if constexpr (sizeof(T) == 4) {
-      body(ShiftedLeftOrLimit{int(-bits)});
+    } else if constexpr (IsHalved<T>) {
+      body(WrappedShiftedLeft{int(-bits)});
     } else {
       body(ShiftedLeft{int(-bits)});
     }
   } else if (bits < 0) {
-    body(BySign<true>{Int64(Highest<T>), Int64(Lowest<T>)});
+    if constexpr (IsHalved<T>) {
+      body(WrappedBySign{});
+    } else {
+      body(BySign<true>{Int64(Highest<T>), Int64(Lowest<T>)});
+    }
   } else if (bits > BitWidth<T>) {
     return false;
   } else if constexpr (IsHalved<T>) {

@@ -70,22 +70,27 @@ template <class T>
   }
 }
 
-/// v shifted right by n with its sign, which SSE2 does for 64-bit lanes only without it.
+/// All ones in the lanes of a negative v.
+template <simd::IsVector V>
+[[gnu::always_inline]] inline V SignMask(V v) {
+  if constexpr (BitWidth<V> == 64) {
+    return V(0 - (simd::Vector<UInt64, simd::LaneCount<V>>(v) >> 63));
+  } else {
+    return v >> (BitWidth<V> - 1);
+  }
+}
+
+/// v shifted right by n (0 to 63) with its sign, which SSE2 does for 64-bit lanes only without it: the sign bit
+/// shifted into place, m, is extended by (x XOR m) - m.
 template <simd::IsVector V>
 [[gnu::always_inline]] inline V ShiftedDown(V v, int n) {
   if constexpr (BitWidth<V> == 64) {
     using U = simd::Vector<UInt64, simd::LaneCount<V>>;
-    const U sign = 0 - (U(v) >> 63);
-    return V(((U(v) ^ sign) >> n) ^ sign);
+    const UInt64 m = UInt64{1} << (63 - n);
+    return V(((U(v) >> n) ^ m) - m);
   } else {
     return v >> n;
   }
-}
-
-/// All ones in the lanes of a negative v.
-template <simd::IsVector V>
-[[gnu::always_inline]] inline V SignMask(V v) {
-  return ShiftedDown(v, BitWidth<V> - 1);
 }
 
 /// The exact sums (IsSum) or differences: registers of wide lanes, or the halves and wrapped bits of the 32- and

@@ -443,14 +443,14 @@ struct Limits<Int32> {
 
 template <>
 struct Limits<Int8> {
-  /// In Int16 lanes, packed again.
+  /// Doubled with saturation once per bit: SSE2 has no shifts or limits of 8-bit lanes.
   struct Left {
-    explicit Left(int bits) : shift(bits, 127) {}
+    explicit Left(int bits) : count(bits) {}
     V operator()(V s) const {
-      return _mm_packs_epi16(shift(_mm_srai_epi16(_mm_unpacklo_epi8(s, s), 8)),
-                             shift(_mm_srai_epi16(_mm_unpackhi_epi8(s, s), 8)));
+      for (int i = 0; i < count; ++i) s = _mm_adds_epi8(s, s);
+      return s;
     }
-    sse2::ShiftLeft16 shift;
+    int count;
   };
   static V Sign(V s) {
     const V zero = _mm_setzero_si128();

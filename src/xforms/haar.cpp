@@ -109,10 +109,11 @@ template <bool IsSum, class T>
     const Lanes<T> a = p.a, b = p.b;
     const UnsignedLanes<T> ua = UnsignedLanes<T>(a), ub = UnsignedLanes<T>(b);
     const Lanes<T> ha = ShiftedDown(a, 1), hb = ShiftedDown(b, 1);
-    if constexpr (IsSum)
+    if constexpr (IsSum) {
       return std::array{HalvedLanes<Lanes<T>>{ha + hb + (a & b & 1), Lanes<T>(ub + ua)}};
-    else
+    } else {
       return std::array{HalvedLanes<Lanes<T>>{hb - ha - (a & ~b & 1), Lanes<T>(ub - ua)}};
+    }
   } else {
     const auto a = simd::Widen(p.a), b = simd::Widen(p.b);
     return ExactOf<IsSum>(WideOperands<T>{{a.low, a.high}, {b.low, b.high}});
@@ -212,7 +213,7 @@ struct WrappedBySign {
   [[gnu::always_inline]] V Apply(V value, V overflowed) const {
     using U = simd::Vector<std::make_unsigned_t<simd::Lane<V>>, simd::LaneCount<V>>;
     const V sign = SignMask(value ^ overflowed), nonZero = SignMask(value | V(0 - U(value)) | overflowed);
-    return (sign ^ Highest<D>)&nonZero;
+    return nonZero & (sign ^ Highest<D>);
   }
 };
 

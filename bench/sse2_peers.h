@@ -496,6 +496,137 @@ struct Limits<Int32> {
   }
 };
 
+template <>
+struct Limits<Int8> {
+  /// Doubled with saturation once per bit: SSE2 has no shifts or limits of 8-bit lanes.
+  struct Left {
+    explicit Left(int bits) : count(bits) {}
+    V operator()(V s) const {
+      for (int i = 0; i < count; ++i) s = _mm_adds_epi8(s, s);
+      return s;
+    }
+    int count;
+  };
+  static V Sign(V s) {
+    const V zero = _mm_setzero_si128();
+    return _mm_or_si128(_mm_and_si128(_mm_cmpgt_epi8(s, zero), _mm_set1_epi8(127)),
+                        _mm_and_si128(_mm_cmpgt_epi8(zero, s), _mm_set1_epi8(-128)));
+  }
+};
+
+/// The plain SSE2 loops of the Haar transforms of Int8 and Int16, whose sums and differences are exact in lanes of
+/// twice their width: forward, a pair is one such lane, split by two shifts; inverse, the low and high values are
+/// widened, or added and subtracted with saturation where the rule saturates first; the results are packed, and
+/// interleaved for the inverse.
+template <class T>
+struct Haar {
+  static constexpr bool Bytes = sizeof(T) == 1;
+  static constexpr int N = 16 / int(sizeof(T));
+  static V First(V v) {
+    return Bytes ? _mm_srai_epi16(_mm_slli_epi16(v, 8), 8) : _mm_srai_epi32(_mm_slli_epi32(v, 16), 16);
+  }
+  static V Second(V v) { return Bytes ? _mm_srai_epi16(v, 8) : _mm_srai_epi32(v, 16); }
+  static V Add(V a, V b) { return Bytes ? _mm_add_epi16(a, b) : _mm_add_epi32(a, b); }
+  static V Sub(V a, V b) { return Bytes ? _mm_sub_epi16(a, b) : _mm_sub_epi32(a, b); }
+  static V Pack(V a, V b) { return Bytes ? _mm_packs_epi16(a, b) : _mm_packs_epi32(a, b); }
+  static V AddSaturated(V a, V b) { return Bytes ? _mm_adds_epi8(a, b) : _mm_adds_epi16(a, b); }
+  static V SubSaturated(V a, V b) { return Bytes ? _mm_subs_epi8(a, b) : _mm_subs_epi16(a, b); }
+  static V Low(V a, V b) { return Bytes ? _mm_unpacklo_epi8(a, b) : _mm_unpacklo_epi16(a, b); }
+  static V High(V a, V b) { return Bytes ? _mm_unpackhi_epi8(a, b) : _mm_unpackhi_epi16(a, b); }
+  static void Widen(V v, V& low, V& high) {
+    if constexpr (Bytes) {
+      low = _mm_srai_epi16(_mm_unpacklo_epi8(v, v), 8), high = _mm_srai_epi16(_mm_unpackhi_epi8(v, v), 8);
+    } else {
+      sse2::Widen16(v, low, high);
+    }
+  }
+  /// v / 2^bits rounded half to even in the wide lanes, where nothing overflows.
+  struct Round {
+    explicit Round(int bits)
+        : count(_mm_cvtsi32_si128(bits)),
+          bias(Bytes ? _mm_set1_epi16(short((1 << (bits - 1)) - 1)) : _mm_set1_epi32((1 << (bits - 1)) - 1)),
+          one(Bytes ? _mm_set1_epi16(1) : _mm_set1_epi32(1)) {}
+    V operator()(V v) const {
+      if constexpr (Bytes) {
+        return _mm_sra_epi16(_mm_add_epi16(_mm_add_epi16(v, bias), _mm_and_si128(_mm_sra_epi16(v, count), one)), count);
+      } else {
+        return _mm_sra_epi32(_mm_add_epi32(_mm_add_epi32(v, bias), _mm_and_si128(_mm_sra_epi32(v, count), one)), count);
+      }
+    }
+    V count, bias, one;
+  };
+
+  /// finish(e0, e1): a register of results from two of exact ones.
+  template <class Finish>
+  static void ForwardLoop(const T* src, T* low, T* high, int pairs, Finish finish) {
+    for (int k = 0; k < pairs / N; ++k) {
+      const V v0 = sse2::At(src, 2 * k), v1 = sse2::At(src, 2 * k + 1);
+      const V a0 = First(v0), b0 = Second(v0), a1 = First(v1), b1 = Second(v1);
+      const V sums = finish(Add(b0, a0), Add(b1, a1)), differences = finish(Sub(b0, a0), Sub(b1, a1));
+      sse2::Store(low + k * N, sums);
+      sse2::Store(high + k * N, differences);
+    }
+  }
+
+  /// low = (x0 + x1)·2^-(sf+1) and high = (x1 - x0)·2^-(sf+1) for whole registers of pairs.
+  static void Forward(const T* src, T* low, T* high, int pairs, int sf) {
+    const int bits = Opaque(sf) + 1;
+    if (bits > 8 * int(sizeof(T))) {
+      for (int k = 0; k < pairs / N; ++k) sse2::Store(low + k * N, _mm_setzero_si128());
+      for (int k = 0; k < pairs / N; ++k) sse2::Store(high + k * N, _mm_setzero_si128());
+    } else if (bits > 0) {
+      const Round round(bits);
+      ForwardLoop(src, low, high, pairs, [&](V e0, V e1) { return Pack(round(e0), round(e1)); });
+    } else if (bits == 0) {
+      ForwardLoop(src, low, high, pairs, [](V e0, V e1) { return Pack(e0, e1); });
+    } else if (-bits < 8 * int(sizeof(T)) - 1) {
+      const typename Limits<T>::Left left(-bits);
+      ForwardLoop(src, low, high, pairs, [&](V e0, V e1) { return left(Pack(e0, e1)); });
+    } else {
+      ForwardLoop(src, low, high, pairs, [](V e0, V e1) { return Limits<T>::Sign(Pack(e0, e1)); });
+    }
+  }
+
+  /// results(L, H, differences, sums) for each register of pairs.
+  template <class Results>
+  static void InverseLoop(const T* low, const T* high, T* dst, int pairs, Results results) {
+    for (int k = 0; k < pairs / N; ++k) {
+      V differences, sums;
+      results(sse2::At(low, k), sse2::At(high, k), differences, sums);
+      sse2::Store(dst + 2 * k * N, Low(differences, sums));
+      sse2::Store(dst + (2 * k + 1) * N, High(differences, sums));
+    }
+  }
+
+  /// dst[2k] = (L - H)·2^-sf and dst[2k + 1] = (L + H)·2^-sf for whole registers of pairs.
+  static void Inverse(const T* low, const T* high, T* dst, int pairs, int sf) {
+    const int bits = Opaque(sf);
+    const auto saturatedFirst = [&](auto finish) {
+      InverseLoop(low, high, dst, pairs, [&](V l, V h, V& differences, V& sums) {
+        differences = finish(SubSaturated(l, h)), sums = finish(AddSaturated(l, h));
+      });
+    };
+    if (bits > 8 * int(sizeof(T)) + 1) {
+      for (int k = 0; k < 2 * pairs / N; ++k) sse2::Store(dst + k * N, _mm_setzero_si128());
+    } else if (bits > 0) {
+      const Round round(bits);
+      InverseLoop(low, high, dst, pairs, [&](V l, V h, V& differences, V& sums) {
+        V l0, l1, h0, h1;
+        Widen(l, l0, l1), Widen(h, h0, h1);
+        differences = Pack(round(Sub(l0, h0)), round(Sub(l1, h1)));
+        sums = Pack(round(Add(l0, h0)), round(Add(l1, h1)));
+      });
+    } else if (bits == 0) {
+      saturatedFirst([](V v) { return v; });
+    } else if (-bits < 8 * int(sizeof(T)) - 1) {
+      const typename Limits<T>::Left left(-bits);
+      saturatedFirst([&](V v) { return left(v); });
+    } else {
+      saturatedFirst([](V v) { return Limits<T>::Sign(v); });
+    }
+  }
+};
+
 /// A family of T at every region of the scale factor: ours(sf) against plain SSE2 loops built from narrow(k), the
 /// saturated results of the k-th register, and scaled(k, bits), the results at a positive scale factor. An allZero of
 /// 0 says that the family has no region where every result is 0.

@@ -1,21 +1,276 @@
 // One level of the Haar transform: pairwise means and half-differences, and back.
+#include <array>
 #include <cmath>
+#include <cstring>
 
 #include "common/checks.h"
 #include "common/entry.h"
 #include "common/int128.h"
+#include "common/integer_loop.h"
+#include "common/memory.h"
 #include "common/scaling.h"
 #include "vrks/xforms.h"
 
 namespace vrks {
 namespace {
 
-/// Wide enough for the exact sum or difference of two elements; 32-bit lanes for the 8- and 16-bit types.
+/// Wide enough for the exact sum or difference of two elements, for the odd last sample.
 template <class T>
 using Exact = std::conditional_t<sizeof(T) <= 2, Int32, std::conditional_t<sizeof(T) == 4, Int64, Int128>>;
 
 /// Scale factors beyond ±70 change no result; within them s + 1 and -s cannot overflow.
 Int64 Limited(int scaleFactor) { return std::clamp(scaleFactor, -70, 70); }
+
+// Each pair (a, b) of operands gives a sum b + a and a difference b - a: the forward's (x0, x1), whose sum is low
+// and whose difference is high, and the inverse's (H, L), whose difference is the even sample and whose sum the odd
+// one. Both are scaled by 2^-bits (bits = s + 1 forward and s inverse), rounded half to even and saturated, a register
+// of pairs at a time. The 8- and 16-bit types hold the exact results in lanes of twice their width; the 32- and
+// 64-bit types, whose results need one bit more than their lanes, as halves and wrapped bits.
+
+template <class T>
+inline constexpr bool IsHalved = sizeof(T) >= 4;
+
+template <class T>
+using Lanes = simd::Vector<T>;
+template <class T>
+using UnsignedLanes = simd::Vector<std::make_unsigned_t<T>>;
+/// The lanes of twice the width of the 8- and 16-bit types.
+template <class T>
+using Wide = simd::Vector<std::conditional_t<sizeof(T) == 1, Int16, Int32>>;
+
+/// Operands in registers of their own type.
+template <class T>
+struct Operands {
+  Lanes<T> a, b;
+};
+
+/// Operands of the 8- and 16-bit types in lanes of twice their width, two registers of each.
+template <class T>
+struct WideOperands {
+  std::array<Wide<T>, 2> a, b;
+};
+
+/// The forward's pairs from 2·Lanes<T> samples: in the wide types each pair is one lane, whose lower half is x0 and
+/// upper half x1, so that two shifts split and widen it.
+template <class T>
+[[gnu::always_inline]] inline auto Pairs(const T* src) {
+  constexpr size_t N = simd::Lanes<T>;
+  if constexpr (IsHalved<T>) {
+    const Lanes<T> first = simd::Load(src), second = simd::Load(src + N);
+    return Operands<T>{simd::Evens(first, second), simd::Odds(first, second)};
+  } else {
+    constexpr int Half = 8 * sizeof(T);
+    WideOperands<T> pairs;
+    for (size_t r = 0; r < 2; ++r) {
+      const Wide<T> v = simd::LoadAs<Wide<T>>(src + r * N);
+      pairs.a[r] = (v << Half) >> Half;
+      pairs.b[r] = v >> Half;
+    }
+    return pairs;
+  }
+}
+
+/// All ones in the lanes of a negative v.
+template <simd::IsVector V>
+[[gnu::always_inline]] inline V SignMask(V v) {
+  if constexpr (BitWidth<V> == 64) {
+    return V(0 - (simd::Vector<UInt64, simd::LaneCount<V>>(v) >> 63));
+  } else {
+    return v >> (BitWidth<V> - 1);
+  }
+}
+
+/// v shifted right by n (0 to 63) with its sign, which SSE2 does for 64-bit lanes only without it: the sign bit
+/// shifted into place, m, is extended by (x XOR m) - m.
+template <simd::IsVector V>
+[[gnu::always_inline]] inline V ShiftedDown(V v, int n) {
+  if constexpr (BitWidth<V> == 64) {
+    using U = simd::Vector<UInt64, simd::LaneCount<V>>;
+    const UInt64 m = UInt64{1} << (63 - n);
+    return V(((U(v) >> n) ^ m) - m);
+  } else {
+    return v >> n;
+  }
+}
+
+/// The exact sums (IsSum) or differences: registers of wide lanes, or the halves and wrapped bits of the 32- and
+/// 64-bit types.
+template <bool IsSum, class T>
+[[gnu::always_inline]] inline auto ExactOf(const WideOperands<T>& p) {
+  std::array<Wide<T>, 2> exact;
+  for (size_t r = 0; r < 2; ++r) exact[r] = IsSum ? p.b[r] + p.a[r] : p.b[r] - p.a[r];
+  return exact;
+}
+template <bool IsSum, class T>
+[[gnu::always_inline]] inline auto ExactOf(const Operands<T>& p) {
+  if constexpr (IsHalved<T>) {
+    // With a = 2·ha + la and b = 2·hb + lb: the floor of half the sum is ha + hb + (la AND lb), and of half the
+    // difference hb - ha - (la AND NOT lb).
+    const Lanes<T> a = p.a, b = p.b;
+    const UnsignedLanes<T> ua = UnsignedLanes<T>(a), ub = UnsignedLanes<T>(b);
+    const Lanes<T> ha = ShiftedDown(a, 1), hb = ShiftedDown(b, 1);
+    if constexpr (IsSum) {
+      return std::array{HalvedLanes<Lanes<T>>{ha + hb + (a & b & 1), Lanes<T>(ub + ua)}};
+    } else {
+      return std::array{HalvedLanes<Lanes<T>>{hb - ha - (a & ~b & 1), Lanes<T>(ub - ua)}};
+    }
+  } else {
+    const auto a = simd::Widen(p.a), b = simd::Widen(p.b);
+    return ExactOf<IsSum>(WideOperands<T>{{a.low, a.high}, {b.low, b.high}});
+  }
+}
+
+/// The wrapped sum or difference of the 32- and 64-bit types, and a word whose top bit is set where it wrapped: where
+/// the sign of the result differs from that of b and of a (sum) or -a (difference).
+template <class T>
+struct Wrapped {
+  Lanes<T> value, overflowed;
+};
+template <bool IsSum, class T>
+[[gnu::always_inline]] inline Wrapped<T> WrappedOf(const Operands<T>& p) {
+  using U = UnsignedLanes<T>;
+  const Lanes<T> a = p.a, b = p.b;
+  const Lanes<T> value = Lanes<T>(IsSum ? U(b) + U(a) : U(b) - U(a));
+  return {value, (IsSum ? a ^ value : a ^ b) & (b ^ value)};
+}
+
+/// The same limited to T, for the regions that saturate first.
+template <bool IsSum, class T>
+[[gnu::always_inline]] inline Lanes<T> SaturatedOf(const WideOperands<T>& p) {
+  const auto exact = ExactOf<IsSum>(p);
+  return simd::PackSaturated<T>(exact[0], exact[1]);
+}
+template <bool IsSum, class T>
+[[gnu::always_inline]] inline Lanes<T> SaturatedOf(const Operands<T>& p) {
+  if constexpr (IsHalved<T>) {
+    // In the lanes that wrapped, the limit on the side of b.
+    const Wrapped<T> w = WrappedOf<IsSum>(p);
+    const Lanes<T> overflowed = SignMask(w.overflowed), limit = SignMask(p.b) ^ Highest<T>;
+    return (w.value & ~overflowed) | (limit & overflowed);
+  } else {
+    return IsSum ? simd::AddSaturated(p.b, p.a) : simd::SubtractSaturated(p.b, p.a);
+  }
+}
+
+/// Halves and wrapped bits of t, one bit wider than the lanes, divided by 2^bits (1 to the width of the lanes) and
+/// rounded half to even: the halves shifted by bits - 1 give the quotient rounded down, and the wrapped bits hold the
+/// first bit shifted out and all below it. Only the difference 2^width - 1 at bits 1 leaves the range, which it
+/// saturates to the maximum.
+struct HalvedNearEven {
+  static constexpr bool Narrowable = false;
+  explicit HalvedNearEven(int bits) : shift(bits - 1), rest((UInt64{1} << shift) - 1) {}
+  template <class D, simd::IsVector V>
+  [[gnu::always_inline]] V Apply(HalvedLanes<V> t) const {
+    using U = simd::Vector<std::make_unsigned_t<simd::Lane<V>>, simd::LaneCount<V>>;
+    constexpr int Top = BitWidth<V> - 1;
+    const U floor = U(ShiftedDown(t.halves, shift)), wrapped = U(t.wrapped);
+    const U below = wrapped & std::make_unsigned_t<simd::Lane<V>>(rest);
+    const U rounded = floor + ((wrapped >> shift) & (((below | (0 - below)) >> Top) | floor) & 1);
+    // A quotient that was the maximum and wrapped to the minimum: one less is the maximum again.
+    return V(rounded - ((~floor & rounded) >> Top));
+  }
+  int shift;
+  UInt64 rest;
+};
+
+/// A negative scale factor of the 8-bit type, from -1 to -6: the saturated results doubled with saturation once for
+/// each bit, which is cheaper than the limits and shift that SSE2 lacks for 8-bit lanes.
+struct Doubled {
+  static constexpr bool Narrowable = true;
+  template <class D, simd::IsVector V>
+  [[gnu::always_inline]] V Apply(V x) const {
+    for (int i = 0; i < bits; ++i) x = simd::AddSaturated(x, x);
+    return x;
+  }
+  int bits;
+};
+
+// Negative scale factors of the 32- and 64-bit types, taken from the wrapped results without saturating them first:
+// the top bit of value ^ overflowed is the sign of the exact result. SSE2 has neither limits nor comparisons of 64-bit
+// lanes, and no limits of 32-bit ones.
+
+/// From -1 to the digits less one: the exact result keeps its shift where the bits shifted out and the first one kept
+/// all equal its sign, which a wrapped one never does, and saturates to the limit of its sign otherwise.
+struct WrappedShiftedLeft {
+  static constexpr bool FromWrapped = true;
+  template <class D, simd::IsVector V>
+  [[gnu::always_inline]] V Apply(V value, V overflowed) const {
+    using U = simd::Vector<std::make_unsigned_t<simd::Lane<V>>, simd::LaneCount<V>>;
+    const V sign = SignMask(value ^ overflowed);
+    // Below 2^(width - 1), so that its negation has the top bit set unless it is 0.
+    const U out = U(value ^ sign) >> (BitWidth<V> - 1 - bits);
+    const V over = SignMask(V(0 - out)), shifted = V(U(value) << bits);
+    return shifted ^ ((shifted ^ (sign ^ Highest<D>)) & over);
+  }
+  int bits;
+};
+
+/// Where every nonzero result saturates: the limit of its sign, and 0 where the result is 0, which wraps to 0 only
+/// from -2^width.
+struct WrappedBySign {
+  static constexpr bool FromWrapped = true;
+  template <class D, simd::IsVector V>
+  [[gnu::always_inline]] V Apply(V value, V overflowed) const {
+    using U = simd::Vector<std::make_unsigned_t<simd::Lane<V>>, simd::LaneCount<V>>;
+    const V sign = SignMask(value ^ overflowed), nonZero = SignMask(value | V(0 - U(value)) | overflowed);
+    return nonZero & (sign ^ Highest<D>);
+  }
+};
+
+/// A register of T of the rule's results for the sums or differences of the pairs.
+template <bool IsSum, class T, class Region, class P>
+[[gnu::always_inline]] inline Lanes<T> Results(const Region& region, const P& pairs) {
+  if constexpr (requires { Region::FromWrapped; }) {
+    const auto w = WrappedOf<IsSum>(pairs);
+    return region.template Apply<T>(w.value, w.overflowed);
+  } else if constexpr (Region::Narrowable) {
+    return region.template Apply<T>(SaturatedOf<IsSum>(pairs));
+  } else if constexpr (IsHalved<T>) {
+    return region.template Apply<T>(ExactOf<IsSum>(pairs)[0]);
+  } else {
+    const auto exact = ExactOf<IsSum>(pairs);
+    return simd::PackSaturated<T>(region.template Apply<T>(exact[0]), region.template Apply<T>(exact[1]));
+  }
+}
+
+/// Calls body with the region of 2^-bits: the sums and differences lie between 2·min and max - min, so every result
+/// is 0 for bits above the width of T, where body is not called and false returned.
+template <class T, class Body>
+[[gnu::always_inline]] inline bool WithRegion(Int64 bits, Body body) {
+  if (bits == 0) {
+    body(Unscaled{});
+  } else if (bits < 0 && -bits < std::numeric_limits<T>::digits) {
+    if constexpr (sizeof(T) == 1) {
+      body(Doubled{int(-bits)});
+    } else if constexpr (IsHalved<T>) {
+      body(WrappedShiftedLeft{int(-bits)});
+    } else {
+      body(ShiftedLeft{int(-bits)});
+    }
+  } else if (bits < 0) {
+    if constexpr (IsHalved<T>) {
+      body(WrappedBySign{});
+    } else {
+      body(BySign<true>{Int64(Highest<T>), Int64(Lowest<T>)});
+    }
+  } else if (bits > BitWidth<T>) {
+    return false;
+  } else if constexpr (IsHalved<T>) {
+    body(HalvedNearEven(int(bits)));
+  } else {
+    body(ShiftedRightNearEven<>{int(bits)});
+  }
+  return true;
+}
+
+/// step(first) for each register of pairs, and for the last fewer pairs tail(first, count).
+template <class T, class Step, class Tail>
+[[gnu::always_inline]] inline void ForEachRegister(size_t pairs, Step step, Tail tail) {
+  constexpr size_t N = simd::Lanes<T>;
+  const size_t whole = pairs - pairs % N;
+  for (size_t k = 0; k < whole; k += N) step(k);
+  if (whole != pairs) tail(whole, pairs - whole);
+}
 
 /// low = (x0 + x1)·2^-(s+1), high = (x1 - x0)·2^-(s+1), an odd last sample times 2^-s: exact, rounded half to even and
 /// saturated.
@@ -23,35 +278,58 @@ template <std::integral T>
 [[gnu::flatten]] StatusCode HaarFwd(const T* src, int len, T* low, T* high, int scaleFactor) {
   if (AnyNull(src, low, high)) return StatusNullPointer;
   if (len < 1) return StatusBadLength;
-  using W = Exact<T>;
+  constexpr size_t N = simd::Lanes<T>;
   const Int64 s = Limited(scaleFactor);
-  const int pairs = len / 2;
-  WithScaling<T, W>(s + 1, [&](auto scale) {
-    for (int k = 0; k < pairs; ++k) {
-      const W x0 = src[2 * k], x1 = src[2 * k + 1];
-      low[k] = scale(x0 + x1);
-      high[k] = scale(x1 - x0);
-    }
+  const size_t pairs = size_t(len) / 2;
+  const bool computed = WithRegion<T>(s + 1, [&](auto region) {
+    const auto step = [&](const T* x, T* l, T* h) {
+      const auto p = Pairs(x);
+      const Lanes<T> sums = Results<true, T>(region, p), differences = Results<false, T>(region, p);
+      simd::Store(l, sums);
+      simd::Store(h, differences);
+    };
+    ForEachRegister<T>(
+        pairs, [&](size_t k) { step(src + 2 * k, low + k, high + k); },
+        [&](size_t k, size_t count) {
+          T x[2 * N] = {}, l[N], h[N];
+          std::memcpy(x, src + 2 * k, 2 * count * sizeof(T));
+          step(x, l, h);
+          std::memcpy(low + k, l, count * sizeof(T));
+          std::memcpy(high + k, h, count * sizeof(T));
+        });
   });
-  if (len % 2 != 0) low[pairs] = Scale<T>(W(src[len - 1]), s);
+  if (!computed) Zero(low, pairs), Zero(high, pairs);
+  if (len % 2 != 0) low[pairs] = Scale<T>(Exact<T>(src[len - 1]), s);
   return StatusOk;
 }
 
+/// x[2k] = (L - H)·2^-s, x[2k + 1] = (L + H)·2^-s, an odd last sample low·2^-s.
 template <std::integral T>
 [[gnu::flatten]] StatusCode HaarInv(const T* low, const T* high, T* dst, int len, int scaleFactor) {
   if (AnyNull(low, high, dst)) return StatusNullPointer;
   if (len < 1) return StatusBadLength;
-  using W = Exact<T>;
+  constexpr size_t N = simd::Lanes<T>;
   const Int64 s = Limited(scaleFactor);
-  const int pairs = len / 2;
-  WithScaling<T, W>(s, [&](auto scale) {
-    for (int k = 0; k < pairs; ++k) {
-      const W l = low[k], h = high[k];
-      dst[2 * k] = scale(l - h);
-      dst[2 * k + 1] = scale(l + h);
-    }
+  const size_t pairs = size_t(len) / 2;
+  const bool computed = WithRegion<T>(s, [&](auto region) {
+    const auto step = [&](const T* l, const T* h, T* x) {
+      const Operands<T> p{simd::Load(h), simd::Load(l)};
+      const Lanes<T> differences = Results<false, T>(region, p), sums = Results<true, T>(region, p);
+      simd::Store(x, simd::InterleaveLow(differences, sums));
+      simd::Store(x + N, simd::InterleaveHigh(differences, sums));
+    };
+    ForEachRegister<T>(
+        pairs, [&](size_t k) { step(low + k, high + k, dst + 2 * k); },
+        [&](size_t k, size_t count) {
+          T l[N] = {}, h[N] = {}, x[2 * N];
+          std::memcpy(l, low + k, count * sizeof(T));
+          std::memcpy(h, high + k, count * sizeof(T));
+          step(l, h, x);
+          std::memcpy(dst + 2 * k, x, 2 * count * sizeof(T));
+        });
   });
-  if (len % 2 != 0) dst[len - 1] = Scale<T>(W(low[pairs]), s);
+  if (!computed) Zero(dst, 2 * pairs);
+  if (len % 2 != 0) dst[len - 1] = Scale<T>(Exact<T>(low[pairs]), s);
   return StatusOk;
 }
 

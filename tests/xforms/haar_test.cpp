@@ -1,5 +1,6 @@
 #include <cfloat>
 
+#include "common/int128.h"
 #include "common/rounding.h"
 #include "support/support.h"
 
@@ -86,6 +87,87 @@ TYPED_TEST(HaarInt, MatchesTheExactRuleAtEveryScaleFactor) {
       EXPECT_EQ(plainHigh, high);
       EXPECT_EQ(plainBack, back);
     }
+  }
+}
+
+/// The rule written out: v·2^-bits for an exact v (|v| ≤ 2^65), rounded half to even and saturated to T.
+template <class T>
+T Rule(Int128 v, Int64 bits) {
+  const Int128 low = Lowest<T>, high = Highest<T>;
+  const auto saturated = [&](Int128 x) { return T(x < low ? low : x > high ? high : x); };
+  if (bits <= 0) {
+    // Beyond 62 every value but 0 leaves every type.
+    if (-bits > 62) return saturated(v > 0 ? high : v < 0 ? low : Int128(0));
+    return saturated(v << int(-bits));
+  }
+  if (bits > 67) return 0;  // less than a quarter
+  const int b = int(bits);
+  const Int128 floor = v >> b, rest = v - (floor << b), half = Int128(1) << (b - 1);
+  const bool up = rest > half || (rest == half && (floor & 1) != 0);
+  return saturated(up ? floor + 1 : floor);
+}
+
+/// Both directions on src at sf against the rule: the forward of src, and the inverse of src read as its low values
+/// followed by its high ones.
+template <class T>
+void ExpectRule(const std::vector<T>& src, int sf) {
+  const int len = int(src.size()), pairs = len / 2;
+  const Int64 s = std::clamp(sf, -80, 80);
+  std::vector<T> low((len + 1) / 2), high(pairs), back(len);
+  T none;  // the high values of one sample, of which there are none
+  ASSERT_EQ(Fwd<T>(src.data(), len, low.data(), pairs != 0 ? high.data() : &none, sf), 0);
+  for (int k = 0; k < pairs; ++k) {
+    const Int128 x0 = src[2 * k], x1 = src[2 * k + 1];
+    ASSERT_EQ(low[k], Rule<T>(x0 + x1, s + 1)) << "forward len " << len << " sf " << sf << " k " << k;
+    ASSERT_EQ(high[k], Rule<T>(x1 - x0, s + 1)) << "forward len " << len << " sf " << sf << " k " << k;
+  }
+  if (len % 2 != 0) {
+    ASSERT_EQ(low[pairs], Rule<T>(src[len - 1], s)) << "forward odd, len " << len << " sf " << sf;
+  }
+  const T* l = src.data();
+  const T* h = src.data() + (len + 1) / 2;
+  ASSERT_EQ(Inv<T>(l, h, back.data(), len, sf), 0);
+  for (int k = 0; k < pairs; ++k) {
+    ASSERT_EQ(back[2 * k], Rule<T>(Int128(l[k]) - h[k], s)) << "inverse len " << len << " sf " << sf << " k " << k;
+    ASSERT_EQ(back[2 * k + 1], Rule<T>(Int128(l[k]) + h[k], s)) << "inverse len " << len << " sf " << sf << " k " << k;
+  }
+  if (len % 2 != 0) {
+    ASSERT_EQ(back[len - 1], Rule<T>(l[pairs], s)) << "inverse odd, len " << len << " sf " << sf;
+  }
+}
+
+/// The scale factors on both sides of every bound of the regions, for both directions: the scale bits b, which are
+/// s + 1 forward and s inverse, change region at -Digits, 0, 1, the width and one more; and the extremes.
+template <class T>
+std::vector<int> RegionBounds() {
+  constexpr int W = 8 * sizeof(T), Digits = W - 1;
+  std::vector<int> scaleFactors = {INT32_MIN, -1000, 1000, INT32_MAX};
+  for (const int b : {-Digits - 2, -Digits - 1, -Digits, -Digits + 1, -2, -1, 0, 1, 2, W - 1, W, W + 1, W + 2})
+    scaleFactors.push_back(b - 1), scaleFactors.push_back(b);
+  return scaleFactors;
+}
+
+// Every pair of extremes (and their neighbours, -1, 0 and 1) in both directions at every region's bounds.
+TYPED_TEST(HaarInt, ExtremePairsAtEveryRegion) {
+  using T = TypeParam;
+  constexpr T Min = Lowest<T>, Max = Highest<T>;
+  const T values[] = {Min, T(Min + 1), -1, 0, 1, T(Max - 1), Max};
+  std::vector<T> src;
+  for (const T a : values)
+    for (const T b : values) src.push_back(a), src.push_back(b);
+  for (const int sf : RegionBounds<T>()) ExpectRule(src, sf);
+}
+
+// Noise, large and near 0, over lengths around the register widths of every build: whole registers, the padded last
+// one, and the lone last sample.
+TYPED_TEST(HaarInt, LengthsAroundTheRegisters) {
+  using T = TypeParam;
+  auto noise = Noise<T>(257, 5);
+  for (size_t i = 0; i < noise.size(); i += 3) noise[i] = T(noise[i] >> (4 * sizeof(T)));
+  noise[3] = Lowest<T>, noise[4] = Highest<T>;
+  for (const int len : {1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 31, 32, 33, 63, 64, 65, 127, 128, 129, 255, 257}) {
+    const std::vector<T> src(noise.begin(), noise.begin() + len);
+    for (const int sf : RegionBounds<T>()) ExpectRule(src, sf);
   }
 }
 

@@ -91,6 +91,19 @@ template <simd::IsVector V>
   return (u | (0 - u)) >> (BitWidth<V> - 1);
 }
 
+/// v shifted right by n (0 to 63) with its sign, which SSE2 does for 64-bit lanes only without it: the sign bit
+/// shifted into place, m, is extended by (x XOR m) - m.
+template <simd::IsVector V>
+[[gnu::always_inline]] inline V ShiftedDown(V v, int n) {
+  if constexpr (BitWidth<V> == 64 && std::is_signed_v<simd::Lane<V>>) {
+    using U = UnsignedLanes<V>;
+    const UInt64 m = UInt64{1} << (63 - n);
+    return V(((U(v) >> n) ^ m) - m);
+  } else {
+    return v >> n;
+  }
+}
+
 }  // namespace detail
 
 /// Results t one bit wider than the lanes: floor(t / 2), and t modulo 2^width, whose lowest bit completes t.
@@ -232,7 +245,10 @@ struct HalvedShiftedRight {
     constexpr int Top = BitWidth<V> - 1;
     const U halves = U(t.halves), wrapped = U(t.wrapped);
     // Beyond, the quotient rounded down is the sign.
-    const V floor = Halving ? t.halves : !Beyond ? t.halves >> shift : Signed ? t.halves >> Top : V{};
+    const V floor = Halving   ? t.halves
+                    : !Beyond ? detail::ShiftedDown(t.halves, shift)
+                    : Signed  ? t.halves >> Top
+                              : V{};
     const U half = Halving ? wrapped : Beyond ? halves >> Top : (wrapped >> shift) & 1;
     const U negative = Signed ? halves >> Top : U{};
     const U below = Halving ? U{} : detail::NonZero(wrapped & std::make_unsigned_t<L>(rest));

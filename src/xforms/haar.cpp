@@ -80,19 +80,6 @@ template <simd::IsVector V>
   }
 }
 
-/// v shifted right by n (0 to 63) with its sign, which SSE2 does for 64-bit lanes only without it: the sign bit
-/// shifted into place, m, is extended by (x XOR m) - m.
-template <simd::IsVector V>
-[[gnu::always_inline]] inline V ShiftedDown(V v, int n) {
-  if constexpr (BitWidth<V> == 64) {
-    using U = simd::Vector<UInt64, simd::LaneCount<V>>;
-    const UInt64 m = UInt64{1} << (63 - n);
-    return V(((U(v) >> n) ^ m) - m);
-  } else {
-    return v >> n;
-  }
-}
-
 /// The exact sums (IsSum) or differences: registers of wide lanes, or the halves and wrapped bits of the 32- and
 /// 64-bit types.
 template <bool IsSum, class T>
@@ -108,7 +95,7 @@ template <bool IsSum, class T>
     // difference hb - ha - (la AND NOT lb).
     const Lanes<T> a = p.a, b = p.b;
     const UnsignedLanes<T> ua = UnsignedLanes<T>(a), ub = UnsignedLanes<T>(b);
-    const Lanes<T> ha = ShiftedDown(a, 1), hb = ShiftedDown(b, 1);
+    const Lanes<T> ha = detail::ShiftedDown(a, 1), hb = detail::ShiftedDown(b, 1);
     if constexpr (IsSum) {
       return std::array{HalvedLanes<Lanes<T>>{ha + hb + (a & b & 1), Lanes<T>(ub + ua)}};
     } else {
@@ -151,27 +138,6 @@ template <bool IsSum, class T>
     return IsSum ? simd::AddSaturated(p.b, p.a) : simd::SubtractSaturated(p.b, p.a);
   }
 }
-
-/// Halves and wrapped bits of t, one bit wider than the lanes, divided by 2^bits (1 to the width of the lanes) and
-/// rounded half to even: the halves shifted by bits - 1 give the quotient rounded down, and the wrapped bits hold the
-/// first bit shifted out and all below it. Only the difference 2^width - 1 at bits 1 leaves the range, which it
-/// saturates to the maximum.
-struct HalvedNearEven {
-  static constexpr bool Narrowable = false;
-  explicit HalvedNearEven(int bits) : shift(bits - 1), rest((UInt64{1} << shift) - 1) {}
-  template <class D, simd::IsVector V>
-  [[gnu::always_inline]] V Apply(HalvedLanes<V> t) const {
-    using U = simd::Vector<std::make_unsigned_t<simd::Lane<V>>, simd::LaneCount<V>>;
-    constexpr int Top = BitWidth<V> - 1;
-    const U floor = U(ShiftedDown(t.halves, shift)), wrapped = U(t.wrapped);
-    const U below = wrapped & std::make_unsigned_t<simd::Lane<V>>(rest);
-    const U rounded = floor + ((wrapped >> shift) & (((below | (0 - below)) >> Top) | floor) & 1);
-    // A quotient that was the maximum and wrapped to the minimum: one less is the maximum again.
-    return V(rounded - ((~floor & rounded) >> Top));
-  }
-  int shift;
-  UInt64 rest;
-};
 
 /// A negative scale factor of the 8-bit type, from -1 to -6: the saturated results doubled with saturation once for
 /// each bit, which is cheaper than the limits and shift that SSE2 lacks for 8-bit lanes.
@@ -256,7 +222,12 @@ template <class T, class Body>
   } else if (bits > BitWidth<T>) {
     return false;
   } else if constexpr (IsHalved<T>) {
-    body(HalvedNearEven(int(bits)));
+    // Only the difference 2^width - 1 at bits 1 leaves the range, which it saturates to the maximum.
+    if (bits == 1) {
+      body(HalvedShiftedRight<HalfToEven, false, true, true>{1});
+    } else {
+      body(HalvedShiftedRight<HalfToEven>{int(bits)});
+    }
   } else {
     body(ShiftedRightNearEven<>{int(bits)});
   }

@@ -635,12 +635,11 @@ struct SpectrumPoints {
 
   [[gnu::always_inline]] Int16* At(size_t k) const { return values + first + 2 * (k - 1); }
 
-  /// Points from to from + 3, rounded; with `reversed`, p holds them in reverse order.
-  [[gnu::always_inline]] void Store(size_t from, Points p, const Rounding& round, bool reversed = false) const {
-    const Pairs v = round(p.re, p.im);
-    const Pairs imaginary = simd::Shuffle(v, v, [](size_t k, size_t) { return (k + 4) % 8; });
-    const Quad pairs = Quad(simd::InterleaveLow(v, imaginary));
-    simd::Store(At(from), reversed ? simd::Reverse(pairs) : pairs);
+  /// Points from to from + 3 from a and, from `mirror` on, those of b in reverse order, rounded.
+  [[gnu::always_inline]] void Store(size_t from, Points a, size_t mirror, Points b, const Rounding& round) const {
+    const Pairs re = round(a.re, b.re), im = round(a.im, b.im);
+    simd::Store(At(from), simd::InterleaveLow(re, im));
+    simd::Store(At(mirror), simd::Reverse(Quad(simd::InterleaveHigh(re, im))));
   }
 };
 
@@ -715,8 +714,7 @@ template <Int32 lane>
   const Quad p = Q14(factors[0], factors[4], h), q = Q14(factors[1], factors[5], h);
   Points a{er - p, ei - q}, b{er + p, -(ei + q)};
   if (k + 3 == m / 2) a = WithLane<3>(a, halfRe, -halfIm), b = WithLane<3>(b, halfRe, -halfIm);
-  out.Store(k, a, round);
-  out.Store(m - k - 3, b, round, true);
+  out.Store(k, a, m - k - 3, b, round);
 }
 
 /// FixedRealPostForward of 16 <= m <= 128 points from x, rounded into points 1 to m - 1 of the spectrum. The points are

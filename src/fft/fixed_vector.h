@@ -771,7 +771,8 @@ inline void RealPostForward(const Int32* xr, const Int32* xi, size_t m, const Ro
 /// Lane 0 of `before`, then lanes 3 to 1 of `next`: of points in reverse order, the four that end before `next`'s
 /// last one, in order.
 [[gnu::always_inline]] inline Points Following(Points before, Points next) {
-  // Lane 0 taken in, then the lanes turned: two plain shuffles, where one of three sources takes several.
+  // A selection, then a shuffle of one register: a shuffle that takes three lanes of one register and one of
+  // another costs several.
   const Quad first = Quad{0, 1, 2, 3} == 0;
   const auto turn = [](Quad v) { return simd::Shuffle(v, v, [](size_t i, size_t) { return (4 - i) % 4; }); };
   return {turn(first ? before.re : next.re), turn(first ? before.im : next.im)};

@@ -56,11 +56,26 @@ struct Halved {
   return {Pairs(simd::Vector<UInt16, 8>(low) >> 1), Pairs(high)};
 }
 
+/// The same by masks and shifts in place of shuffles: more operations, but fewer of them on the units that shuffle
+/// and shift, which is what bounds the loops of the real post- and pre-processing.
+[[gnu::always_inline]] inline Halved HalveByMasks(Quad u, Quad w) {
+  const UQuad low = (UQuad(u) & 0xffff) | (UQuad(w) << 16), high = (UQuad(u) >> 16) | (UQuad(w) & 0xffff0000);
+  return {Pairs(simd::Vector<UInt16, 8>(low) >> 1), Pairs(high)};
+}
+
 /// Q14 of fixed.h with the coefficient pair (a, b) of each lane: the low halves rounded, the high ones exact. The sum
 /// wraps as 32-bit arithmetic does, which is exact whenever the result fits.
 [[gnu::always_inline]] inline Quad Q14(Pairs coefficients, Halved h) {
   const Quad low = (MultiplyAddPairs(h.lo, coefficients) + 4096) >> 13;
   return Quad(UQuad(low) + (UQuad(MultiplyAddPairs(h.hi, coefficients)) << 2));
+}
+
+/// The same with `twice` the coefficients for the high halves, as Int16 (so wrapping where a coefficient is 16384):
+/// one shift fewer, for loops whose shift units are the busy ones. Exact wherever no coefficient of `twice` wrapped.
+[[gnu::always_inline]] inline Quad Q14(Pairs coefficients, Pairs twice, Halved h) {
+  const Quad low = (MultiplyAddPairs(h.lo, coefficients) + 4096) >> 13;
+  const UQuad high = UQuad(MultiplyAddPairs(h.hi, twice));
+  return Quad(UQuad(low) + high + high);
 }
 
 /// RotateQ14 with (C, S) and (-S, C) of each lane.
@@ -533,9 +548,10 @@ class Rounding {
   int right_ = 0, left_ = 0;
 };
 
-/// The real parts of interleaved Int16 pairs: lanes (re, im) as one Int32 each.
+/// The parts of interleaved Int16 pairs, lanes (re, im) as one Int32 each, times 2^shift for shift <= 16: each half
+/// brought to the top and shifted back by 16 - shift, which is exact.
 [[gnu::always_inline]] inline Points Widened(Quad pairs, int shift) {
-  return {Quad(UQuad((pairs << 16) >> 16) << shift), Quad(UQuad(pairs >> 16) << shift)};
+  return {(pairs << 16) >> (16 - shift), (pairs & Int32(0xffff0000)) >> (16 - shift)};
 }
 
 /// n >= 8 points of interleaved Int16 pairs, times 2^shift; with `reversed`, points 1 to n - 1 in reverse order.
@@ -619,11 +635,11 @@ struct SpectrumPoints {
 
   [[gnu::always_inline]] Int16* At(size_t k) const { return values + first + 2 * (k - 1); }
 
-  /// Points from to from + 3, rounded.
-  [[gnu::always_inline]] void Store(size_t from, Points p, const Rounding& round) const {
-    const Pairs v = round(p.re, p.im);
-    const Pairs imaginary = simd::Shuffle(v, v, [](size_t k, size_t) { return (k + 4) % 8; });
-    simd::Store(At(from), simd::InterleaveLow(v, imaginary));
+  /// Points from to from + 3 from a and, from `mirror` on, those of b in reverse order, rounded.
+  [[gnu::always_inline]] void Store(size_t from, Points a, size_t mirror, Points b, const Rounding& round) const {
+    const Pairs re = round(a.re, b.re), im = round(a.im, b.im);
+    simd::Store(At(from), simd::InterleaveLow(re, im));
+    simd::Store(At(mirror), simd::Reverse(Quad(simd::InterleaveHigh(re, im))));
   }
 };
 
@@ -632,67 +648,85 @@ struct SourcePoints {
   const Int16* values;
   size_t first;
 
-  [[gnu::always_inline]] Points Load(size_t from, int shift) const {
-    return Widened(simd::LoadAs<Quad>(values + first + 2 * (from - 1)), shift);
+  [[gnu::always_inline]] Points Load(size_t from, int shift, bool reversed = false) const {
+    const Quad pairs = simd::LoadAs<Quad>(values + first + 2 * (from - 1));
+    return Widened(reversed ? simd::Reverse(pairs) : pairs, shift);
   }
 };
 
-/// The (C, S) and (-S, C) pairs of factors k to k + 3 of a FillTwiddleQ14 table.
-[[gnu::always_inline]] inline void LoadFactors(const Int16* table, size_t k, Pairs& cs, Pairs& ns) {
-  const Quad a = simd::LoadAs<Quad>(table + 4 * k), b = simd::LoadAs<Quad>(table + 4 * k + 8);
-  cs = Pairs(simd::Evens(a, b)), ns = Pairs(simd::Odds(a, b));
+/// The factors of the real post- and pre-processing of m points (those of 2m points), for each group of k = 4g + 1 to
+/// 4g + 4: the (C, S) and (-S, C) pairs of k to k + 3, as the post-processing takes them, then (S, C) and (C, -S) of
+/// k + 3 down to k, as the pre-processing does, then each of them twice over (only the lane of k = m/2, which the
+/// callers replace, wraps).
+template <size_t m>
+struct RealFactors {
+  static constexpr std::array<std::array<Pairs, 8>, m / 8> values = [] {
+    std::array<std::array<Pairs, 8>, m / 8> table{};
+    for (size_t g = 0; g < m / 8; ++g) {
+      std::array<Int16, 64> e{};
+      for (size_t lane = 0; lane < 4; ++lane) {
+        const auto [c, s] = FactorQ14(4 * g + 1 + lane, 2 * m);
+        const size_t back = 2 * (3 - lane);
+        e[2 * lane] = c, e[2 * lane + 1] = s, e[8 + 2 * lane] = Int16(-s), e[9 + 2 * lane] = c;
+        e[16 + back] = s, e[17 + back] = c, e[24 + back] = c, e[25 + back] = Int16(-s);
+      }
+      for (size_t i = 0; i < 32; ++i) e[32 + i] = Int16(2 * e[i]);
+      for (size_t r = 0; r < 8; ++r) {
+        const Int16* f = e.data() + 8 * r;
+        table[g][r] = Pairs{f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7]};
+      }
+    }
+    return table;
+  }();
+};
+
+/// The factors of RealFactors<m>, 16 <= m <= 128.
+inline const std::array<Pairs, 8>* RealFactorsOf(size_t m) {
+  switch (m) {
+    case 16: return RealFactors<16>::values.data();
+    case 32: return RealFactors<32>::values.data();
+    case 64: return RealFactors<64>::values.data();
+    default: return RealFactors<128>::values.data();
+  }
 }
 
-/// The same at compile time for n points, as FactorQ14 gives them.
-template <size_t k, size_t n>
-constexpr std::array<Pairs, 2> FactorPairs = [] {
-  std::array<Int16, 16> e{};
-  for (size_t lane = 0; lane < 4; ++lane) {
-    const auto [c, s] = FactorQ14(k + lane, n);
-    e[2 * lane] = c, e[2 * lane + 1] = s, e[8 + 2 * lane] = Int16(-s), e[9 + 2 * lane] = c;
-  }
-  return std::array<Pairs, 2>{Pairs{e[0], e[1], e[2], e[3], e[4], e[5], e[6], e[7]},
-                              Pairs{e[8], e[9], e[10], e[11], e[12], e[13], e[14], e[15]}};
-}();
+/// floor((a + b) / 2) and floor((a - b) / 2) without overflow, from a + b = (a ^ b) + 2(a & b) and
+/// a - b = (a ^ b) - 2(~a & b): one shift each.
+[[gnu::always_inline]] inline Quad HalfSum(Quad a, Quad b) { return Quad(UQuad(a & b) + UQuad((a ^ b) >> 1)); }
+[[gnu::always_inline]] inline Quad HalfDifference(Quad a, Quad b) { return Quad(UQuad((a ^ b) >> 1) - UQuad(~a & b)); }
 
-/// floor((a + b) / 2) and floor((a - b) / 2) without overflow.
-[[gnu::always_inline]] inline Quad HalfSum(Quad a, Quad b) { return (a >> 1) + (b >> 1) + (a & b & 1); }
-[[gnu::always_inline]] inline Quad HalfDifference(Quad a, Quad b) { return (a >> 1) - (b >> 1) - (~a & b & 1); }
-
-/// Lane 3 of both parts of p replaced by (re, im).
-[[gnu::always_inline]] inline Points WithLastLane(Points p, Int32 re, Int32 im) {
-  const Quad last = Quad{0, 1, 2, 3} == 3;
-  return Select(last, {simd::Broadcast<Quad>(re), simd::Broadcast<Quad>(im)}, p);
+/// Lane `lane` of both parts of p replaced by (re, im).
+template <Int32 lane>
+[[gnu::always_inline]] inline Points WithLane(Points p, Int32 re, Int32 im) {
+  const Quad mask = Quad{0, 1, 2, 3} == lane;
+  return Select(mask, {simd::Broadcast<Quad>(re), simd::Broadcast<Quad>(im)}, p);
 }
 
 /// One group of RealPostForward: points k to k + 3 and m - k - 3 to m - k (the second four in reverse order) from x,
 /// rounded into the spectrum. The lane of k = m/2, the last one of the last group, takes `half`, point m/2, as it is,
 /// conjugated.
-[[gnu::always_inline]] inline void PostForwardGroup(const Mirrored& x, size_t k, size_t m, Pairs cs, Pairs ns,
-                                                    Int32 halfRe, Int32 halfIm, const Rounding& round,
-                                                    const SpectrumPoints& out) {
+[[gnu::always_inline]] inline void PostForwardGroup(const Mirrored& x, size_t k, size_t m,
+                                                    const std::array<Pairs, 8>& factors, Int32 halfRe, Int32 halfIm,
+                                                    const Rounding& round, const SpectrumPoints& out) {
   const Quad er = HalfSum(x.a.re, x.b.re), ei = HalfDifference(x.a.im, x.b.im), d = HalfDifference(x.a.re, x.b.re);
   const Quad e = -HalfSum(x.a.im, x.b.im);
-  const Halved h = Halve(e, d);
-  const Quad p = Q14(cs, h), q = Q14(ns, h);
+  const Halved h = HalveByMasks(e, d);
+  const Quad p = Q14(factors[0], factors[4], h), q = Q14(factors[1], factors[5], h);
   Points a{er - p, ei - q}, b{er + p, -(ei + q)};
-  if (k + 3 == m / 2) a = WithLastLane(a, halfRe, -halfIm), b = WithLastLane(b, halfRe, -halfIm);
-  out.Store(k, a, round);
-  out.Store(m - k - 3, {simd::Reverse(b.re), simd::Reverse(b.im)}, round);
+  if (k + 3 == m / 2) a = WithLane<3>(a, halfRe, -halfIm), b = WithLane<3>(b, halfRe, -halfIm);
+  out.Store(k, a, m - k - 3, b, round);
 }
 
-/// FixedRealPostForward of m >= 8 points from x, rounded into points 1 to m - 1 of the spectrum, tw the factors of 2m
-/// points. The points are the transform of a real signal of 2m values within 2^31/2m, taken as m complex ones, so
-/// that nothing here leaves 32 bits: the sums and halved differences are parts of the transforms of the even and the
-/// odd values, and the results parts of the signal's own, and for no k but 0 and m can the parts of a transform of n
-/// real values within v exceed n·v·max|cos| averaged over the points, which is n·v/√2; the roundings on the way add
-/// far less than the rest.
-inline void RealPostForward(const Int32* xr, const Int32* xi, size_t m, const Int16* tw, const Rounding& round,
+/// FixedRealPostForward of 16 <= m <= 128 points from x, rounded into points 1 to m - 1 of the spectrum. The points are
+/// the transform of a real signal of 2m values within 2^31/2m, taken as m complex ones, so that nothing here leaves 32
+/// bits: the sums and halved differences are parts of the transforms of the even and the odd values, and the results
+/// parts of the signal's own, and for no k but 0 and m can the parts of a transform of n real values within v exceed
+/// n·v·max|cos| averaged over the points, which is n·v/√2; the roundings on the way add far less than the rest.
+inline void RealPostForward(const Int32* xr, const Int32* xi, size_t m, const Rounding& round,
                             const SpectrumPoints& out) {
-  for (size_t k = 1; k < m / 2; k += 4) {
-    Pairs cs, ns;
-    LoadFactors(tw, k, cs, ns);
-    PostForwardGroup(LoadMirrored(xr, xi, m, k), k, m, cs, ns, xr[m / 2], xi[m / 2], round, out);
+  const std::array<Pairs, 8>* factors = RealFactorsOf(m);
+  for (size_t k = 1; k < m / 2; k += 4, ++factors) {
+    PostForwardGroup(LoadMirrored(xr, xi, m, k), k, m, *factors, xr[m / 2], xi[m / 2], round, out);
   }
 }
 
@@ -703,8 +737,7 @@ inline void RealPostForward(const Int32* xr, const Int32* xi, size_t m, const In
   constexpr auto FromOne = [](size_t i, size_t n) { return i == 3 ? n : i + 1; };
   const Mirrored x{{simd::Shuffle(y0.re, y1.re, FromOne), simd::Shuffle(y0.im, y1.im, FromOne)},
                    {simd::Reverse(y1.re), simd::Reverse(y1.im)}};
-  constexpr std::array<Pairs, 2> Factors = FactorPairs<1, 16>;
-  PostForwardGroup(x, 1, 8, Factors[0], Factors[1], y1.re[0], y1.im[0], round, out);
+  PostForwardGroup(x, 1, 8, RealFactors<8>::values[0], y1.re[0], y1.im[0], round, out);
 }
 
 /// The largest magnitude of the parts of two quads of points and of `largest`.
@@ -722,59 +755,59 @@ inline void RealPostForward(const Int32* xr, const Int32* xi, size_t m, const In
   return {2 * half.re[3], -2 * half.im[3]};
 }
 
-/// One group of RealPreInverse: the results k to k + 3 and m - k - 3 to m - k, the second four in reverse order, from
-/// the spectrum's points of the same numbers, cs and ns the factors of k to k + 3. The lane of k = m/2, the last one of
-/// the last group, is left to the caller.
-[[gnu::always_inline]] inline Mirrored PreInverseGroup(const SourcePoints& in, int shift, size_t k, size_t m, Pairs cs,
-                                                       Pairs ns) {
-  const Points b = in.Load(m - k - 3, shift);
-  const Mirrored x{in.Load(k, shift), {simd::Reverse(b.re), simd::Reverse(b.im)}};
+/// One group of RealPreInverse: the results k + 3 down to k and m - k - 3 up to m - k, from the spectrum's points of
+/// the same numbers, with the factors of RealFactors. The lane of k = m/2, the first one of both halves of the last
+/// group, is left to the caller.
+[[gnu::always_inline]] inline Mirrored PreInverseGroup(const SourcePoints& in, int shift, size_t k, size_t m,
+                                                       const std::array<Pairs, 8>& factors) {
+  const Mirrored x{in.Load(k, shift, true), in.Load(m - k - 3, shift)};
   const Quad d = x.a.re - x.b.re, e = x.a.im + x.b.im;
   // g = Q14(S, -d, C, -e) and h = Q14(C, d, -S, e).
-  const Quad g = Q14(simd::SwapPairs(cs), Halve(-d, -e)), h = Q14(simd::SwapPairs(ns), Halve(d, e));
+  const Quad g = Q14(factors[2], factors[6], HalveByMasks(-d, -e)), h = Q14(factors[3], factors[7], HalveByMasks(d, e));
   const Quad sr = x.a.re + x.b.re, di = x.a.im - x.b.im;
   return {{sr - g, h - di}, {sr + g, di + h}};
 }
 
-/// Lane 3 of `before`, then lanes 0 to 2 of `next`.
-[[gnu::always_inline]] inline Points After(Points before, Points next) {
-  constexpr auto Pick = [](size_t i, size_t n) { return i == 0 ? 3 : n + i - 1; };
-  return {simd::Shuffle(before.re, next.re, Pick), simd::Shuffle(before.im, next.im, Pick)};
+/// Lane 0 of `before`, then lanes 3 to 1 of `next`: of points in reverse order, the four that end before `next`'s
+/// last one, in order.
+[[gnu::always_inline]] inline Points Following(Points before, Points next) {
+  // A selection, then a shuffle of one register: a shuffle that takes three lanes of one register and one of
+  // another costs several.
+  const Quad first = Quad{0, 1, 2, 3} == 0;
+  const auto turn = [](Quad v) { return simd::Shuffle(v, v, [](size_t i, size_t) { return (4 - i) % 4; }); };
+  return {turn(first ? before.re : next.re), turn(first ? before.im : next.im)};
 }
 
-/// FixedRealPreInverse of m >= 8 points, from the spectrum's points 1 to m - 1 times 2^shift and point 0 given in
-/// lane 3 of `zero` as (R0 + R(N/2), R0 - R(N/2)), the other lanes 0, into y. The values come from 16-bit ones shifted
-/// by 16 - log2(2m), so that nothing here leaves 32 bits. With `measure`, gives the largest magnitude of the parts it
-/// writes, and otherwise 0.
+/// FixedRealPreInverse of 16 <= m <= 128 points, from the spectrum's points 1 to m - 1 times 2^shift and point 0 given
+/// in lane 0 of `zero` as (R0 + R(N/2), R0 - R(N/2)), the other lanes 0, into y. The values come from 16-bit ones
+/// shifted by 16 - log2(2m), so that nothing here leaves 32 bits. With `measure`, gives the largest magnitude of the
+/// parts it writes, and otherwise 0.
 inline Int64 RealPreInverse(const SourcePoints& in, int shift, Points zero, Int32* yr, Int32* yi, size_t m,
-                            const Int16* tw, bool measure) {
+                            bool measure) {
   const std::array<Int32, 2> half = PreInverseHalf(in, shift, m);
   Quad largest = Largest(Quad{}, zero, zero);
-  // The point before the next four, in lane 3; the last one, m/2, is written with the points after it.
+  // The point before the next four, in lane 0; the last one, m/2, is written with the points after it.
   Points before = zero;
-  for (size_t k = 1; k < m / 2; k += 4) {
-    Pairs cs, ns;
-    LoadFactors(tw, k, cs, ns);
-    Mirrored y = PreInverseGroup(in, shift, k, m, cs, ns);
-    if (k + 3 == m / 2) y = {WithLastLane(y.a, half[0], half[1]), WithLastLane(y.b, half[0], half[1])};
+  const std::array<Pairs, 8>* factors = RealFactorsOf(m);
+  for (size_t k = 1; k < m / 2; k += 4, ++factors) {
+    Mirrored y = PreInverseGroup(in, shift, k, m, *factors);
+    if (k + 3 == m / 2) y = {WithLane<0>(y.a, half[0], half[1]), WithLane<0>(y.b, half[0], half[1])};
     // Points k - 1 to k + 2, so that every store is of four whole points that a later load takes as they are.
-    StorePoints(yr, yi, k - 1, After(before, y.a));
+    StorePoints(yr, yi, k - 1, Following(before, y.a));
     before = y.a;
-    StorePoints(yr, yi, m - k - 3, {simd::Reverse(y.b.re), simd::Reverse(y.b.im)});
+    StorePoints(yr, yi, m - k - 3, y.b);
     if (measure) largest = Largest(largest, y.a, y.b);
   }
   return measure ? std::max({largest[0], largest[1], largest[2], largest[3]}) + Int64{1} : 0;
 }
 
 /// The same for m = 8 points into registers, results 0 to 3 in y0 and 4 to 7 in y1: a single group, whose factors are
-/// known; point m/2 is the last lane of its second half only.
+/// known; point m/2 is the first lane of its second half only.
 [[gnu::always_inline]] inline void RealPreInverseEight(const SourcePoints& in, int shift, Points zero, Points& y0,
                                                        Points& y1) {
-  constexpr std::array<Pairs, 2> Factors = FactorPairs<1, 16>;
-  const Mirrored y = PreInverseGroup(in, shift, 1, 8, Factors[0], Factors[1]);
+  const Mirrored y = PreInverseGroup(in, shift, 1, 8, RealFactors<8>::values[0]);
   const std::array<Int32, 2> half = PreInverseHalf(in, shift, 8);
-  const Points b = WithLastLane(y.b, half[0], half[1]);
-  y0 = After(zero, y.a), y1 = {simd::Reverse(b.re), simd::Reverse(b.im)};
+  y0 = Following(zero, y.a), y1 = WithLane<0>(y.b, half[0], half[1]);
 }
 
 }  // namespace vrks::fft::quad

@@ -99,7 +99,6 @@ inline bool QuadRealForward(const Spec16& spec, const Int16* src, const quad::Sp
   if (m < 8) return false;
   const int s = int(Headroom(spec.order)) + 1;
   const quad::Rounding round(Int64(spec.shiftForward) + sf + s, spec.mulInvSqrt2 == 1);
-  const Int16* tw = spec.realTwiddlesQ14.Get();
   // R0 and R(N/2) from point 0 of the transform, then the other points.
   const auto finish = [&](Int32 re, Int32 im, const auto& others) {
     const Int64 sum = Int64{re} + im, difference = Int64{re} - im;
@@ -120,7 +119,7 @@ inline bool QuadRealForward(const Spec16& spec, const Int16* src, const quad::Sp
   QuadWork w;
   quad::LoadInterleaved(src, m, s, false, w.re, w.im);
   if (!quad::Transform(w.re, w.im, w.re2, w.im2, m, spec.order - 1, quad::InputBound(s))) return false;
-  return finish(w.re2[0], w.im2[0], [&] { quad::RealPostForward(w.re2, w.im2, m, tw, round, out); });
+  return finish(w.re2[0], w.im2[0], [&] { quad::RealPostForward(w.re2, w.im2, m, round, out); });
 }
 
 /// From points 1 to m - 1 of the spectrum, R0 and R(N/2) given.
@@ -130,9 +129,8 @@ inline bool QuadRealInverse(const Spec16& spec, const quad::SourcePoints& in, In
   if (m < 8) return false;
   const int s = int(Headroom(spec.order)) + 1;
   const Int32 y0 = Int32(r0) * (1 << s), yp = Int32(nyquist) * (1 << s);
-  const quad::Points zero{quad::Quad{0, 0, 0, y0 + yp}, quad::Quad{0, 0, 0, y0 - yp}};
+  const quad::Points zero{quad::Quad{y0 + yp, 0, 0, 0}, quad::Quad{y0 - yp, 0, 0, 0}};
   const Int64 bound = quad::PreInverseBound(s);
-  const Int16* tw = spec.realTwiddlesQ14.Get();
   const quad::Rounding round(Int64(spec.shiftInverse) + sf + s, spec.mulInvSqrt2 == 1);
   if (m == 8) {
     quad::Points x0, x1;
@@ -142,7 +140,7 @@ inline bool QuadRealInverse(const Spec16& spec, const quad::SourcePoints& in, In
   QuadWork w;
   // Where the bound of the results is too loose for the first stage, their largest part is taken on the way.
   const bool measure = !quad::Bounds{bound, bound}.Keep(m);
-  const Int64 largest = quad::RealPreInverse(in, s, zero, w.re2, w.im2, m, tw, measure);
+  const Int64 largest = quad::RealPreInverse(in, s, zero, w.re2, w.im2, m, measure);
   if (!quad::Transform(w.re2, w.im2, w.re, w.im, m, spec.order - 1, bound, largest)) return false;
   quad::StoreInterleaved(w.re, w.im, m, round, dst);
   return true;

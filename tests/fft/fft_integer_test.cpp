@@ -384,13 +384,14 @@ TEST(IntegerFFT, FixedPointGivesTheBitsOfTheFormulas) {
       Built<FFTContext_C_16sc> c(vrksFFTGetSize_C_16sc, vrksFFTInit_C_16sc, order, flag);
       Built<FFTContext_C_16s> split(vrksFFTGetSize_C_16s, vrksFFTInit_C_16s, order, flag);
       Built<FFTContext_R_16s> r(vrksFFTGetSize_R_16s, vrksFFTInit_R_16s, order, flag);
-      for (int loudness = 0; loudness < 4; ++loudness) {
-        // Quiet noise, full-scale noise, a full-scale constant, and full scale with random signs.
+      for (int loudness = 0; loudness < 5; ++loudness) {
+        // Quiet noise, full-scale noise, a full-scale constant, full scale with random signs, and zeros.
         std::vector<ComplexInt16> x = Noise<ComplexInt16>(n, unsigned(31 * order + loudness));
         for (auto& v : x) {
           const auto loud = [&](Int16 part) {
             return loudness == 0               ? Int16(part / 64)
                    : loudness == 1             ? part
+                   : loudness == 4             ? Int16(0)
                    : loudness == 2 || part < 0 ? Int16(-32768)
                                                : Int16(32767);
           };
@@ -494,6 +495,41 @@ TEST(IntegerFFT, LaneCheckKeepsTheLimitOfTheBounds) {
           ASSERT_EQ(fft::quad::KeepInLanes(c, 2, l), kept) << l << " " << delta << " " << negative << " " << at;
           ASSERT_EQ(kept, delta <= 0);
         }
+      }
+    }
+  }
+}
+
+// The lane helpers of the real post- and pre-processing give the values of their 64-bit formulas at the edges of
+// 32 bits: the halved sums and differences, the widening of Int16 pairs at every shift, and the halves by masks.
+TEST(IntegerFFT, LaneHelpersGiveTheirFormulas) {
+  using fft::quad::Quad;
+  const std::vector<Int32> edges{INT32_MIN, INT32_MIN + 1, -65536, -65535, -32769,        -3,       -2, -1, 0, 1, 2,
+                                 3,         32767,         65535,  65536,  INT32_MAX - 1, INT32_MAX};
+  for (const Int32 a : edges) {
+    for (size_t from = 0; from < edges.size(); from += 4) {
+      Quad x = a - Quad{}, y{};
+      for (size_t lane = 0; lane < 4; ++lane) y[lane] = edges[(from + lane) % edges.size()];
+      const Quad sum = fft::quad::HalfSum(x, y), difference = fft::quad::HalfDifference(x, y);
+      const fft::quad::Halved masks = fft::quad::HalveByMasks(x, y), shuffles = fft::quad::Halve(x, y);
+      for (size_t lane = 0; lane < 4; ++lane) {
+        const Int64 u = a, w = y[lane];
+        ASSERT_EQ(sum[lane], (u + w) >> 1) << u << " " << w;
+        ASSERT_EQ(difference[lane], (u - w) >> 1) << u << " " << w;
+      }
+      for (size_t k = 0; k < 8; ++k) {
+        ASSERT_EQ(masks.lo[k], shuffles.lo[k]) << a << " " << k;
+        ASSERT_EQ(masks.hi[k], shuffles.hi[k]) << a << " " << k;
+      }
+    }
+  }
+  for (int shift = 0; shift <= 16; ++shift) {
+    for (const Int16 re : {Int16(-32768), Int16(-1), Int16(0), Int16(1), Int16(32767)}) {
+      for (const Int16 im : {Int16(-32768), Int16(-2), Int16(0), Int16(3), Int16(32767)}) {
+        const Int32 pair = Int32(UInt32(UInt16(re)) | UInt32(UInt16(im)) << 16);
+        const fft::quad::Points p = fft::quad::Widened(pair - Quad{}, shift);
+        ASSERT_EQ(p.re[0], Int64{re} << shift) << shift;
+        ASSERT_EQ(p.im[3], Int64{im} << shift) << shift;
       }
     }
   }

@@ -329,9 +329,11 @@ void PolarFloat32(const Float32* magnitude, const Float32* phase, size_t count, 
   ForEachSineCosine(
       count, [phase](size_t i) { return Float64(phase[i]); },
       [&](size_t i, Float64 sine, Float64 cosine) {
-        // A pair's values are floats, so their products with a float magnitude are exact before the rounding.
+        // A pair's values are floats, so their products with a float magnitude are exact before the rounding. The
+        // products stay in double: the single multiplication that GCC would make of them takes this processor
+        // dozens of cycles wherever the result falls below the normal range, and the rounding to single does not.
         const Float64 m = magnitude[i];
-        store(i, Float32(cosine * m), Float32(sine * m));
+        store(i, Float32(__builtin_assoc_barrier(cosine * m)), Float32(__builtin_assoc_barrier(sine * m)));
       });
 }
 

@@ -129,6 +129,56 @@ void AddThresholdCountCases() {
   }
 }
 
+/// The three-byte writers at small counts against themselves at 16: each side makes 64 calls at successive places.
+void AddThreeByteCountCases() {
+  constexpr int Calls = 64;
+  const Float32* reals = Array<Float32>(Calls * 16, 21);
+  const Int32* ints = Array<Int32>(Calls * 16, 22);
+  const UInt32* uints = Array<UInt32>(Calls * 16, 23);
+  UInt8* bytes = Array<UInt8>(Calls * 48);
+  const auto calls = [=](auto call, int count) {
+    return Timed([=] {
+      for (int c = 0; c < Calls; ++c) call(c * 16, bytes + c * 48, count);
+    });
+  };
+  const auto cases = [&](const std::string& name, auto call) {
+    for (const int count : {1, 4, 8, 15}) {
+      Compare(name + ", 64 calls of " + std::to_string(count), calls(call, count), "ours, 64 calls of 16",
+              calls(call, 16));
+    }
+  };
+  cases("Convert_32f24s_Sfs", [=](int at, UInt8* d, int n) { vrksConvert_32f24s_Sfs(reals + at, d, n, -4); });
+  cases("Convert_32f24u_Sfs", [=](int at, UInt8* d, int n) { vrksConvert_32f24u_Sfs(reals + at, d, n, -4); });
+  cases("Convert_32s24s_Sfs", [=](int at, UInt8* d, int n) { vrksConvert_32s24s_Sfs(ints + at, d, n, 8); });
+  cases("Convert_32u24u_Sfs", [=](int at, UInt8* d, int n) { vrksConvert_32u24u_Sfs(uints + at, d, n, 8); });
+}
+
+/// Single-precision polar data whose products with the sine and cosine round to subnormals or to zero, against the
+/// same call on ordinary data: magnitudes and phases from 2^-126 to 2^-65, and subnormal ones.
+void AddPolarRegimeCases() {
+  const auto regime = [](unsigned seed, int lowest, int highest) {
+    Float32* x = Array<Float32>(Len, seed);
+    std::mt19937 exponents(seed + 100);
+    std::uniform_int_distribution<int> shift(lowest, highest);
+    for (int i = 0; i < Len; ++i) x[i] = std::ldexp(x[i], shift(exponents));
+    return x;
+  };
+  const Float32 *m = Array<Float32>(Len, 31), *p = Array<Float32>(Len, 32);
+  Float32 *re = Array<Float32>(), *im = Array<Float32>();
+  ComplexFloat32* z = Array<ComplexFloat32>();
+  struct Kind {
+    const char* name;
+    int lowest, highest;
+  };
+  for (const Kind kind : {Kind{"tiny", -125, -65}, Kind{"subnormal", -149, -127}}) {
+    const Float32 *mk = regime(33, kind.lowest, kind.highest), *pk = regime(34, kind.lowest, kind.highest);
+    Compare(std::string("PolarToCart_32f, ") + kind.name, Timed([=] { vrksPolarToCart_32f(mk, pk, re, im, Len); }),
+            "ours, ordinary", Timed([=] { vrksPolarToCart_32f(m, p, re, im, Len); }));
+    Compare(std::string("PolarToCart_32fc, ") + kind.name, Timed([=] { vrksPolarToCart_32fc(mk, pk, z, Len); }),
+            "ours, ordinary", Timed([=] { vrksPolarToCart_32fc(m, p, z, Len); }));
+  }
+}
+
 }  // namespace
 }  // namespace vrks::bench
 
@@ -393,4 +443,6 @@ void vrks::bench::AddCases() {
 
   AddThresholdRegimeCases();
   AddThresholdCountCases();
+  AddThreeByteCountCases();
+  AddPolarRegimeCases();
 }

@@ -79,10 +79,28 @@ void SquareCases() {
       });
 }
 
+/// SumLn_64f at small counts on positive data, against itself at 16: 64 calls at successive places. The cost of a call
+/// grows with its count, one product an element, with one logarithm at the end.
+void SumLnCountCases() {
+  constexpr int Calls = 64;
+  Float64* x = Array<Float64>(Calls * 16, 41);
+  for (int i = 0; i < Calls * 16; ++i) x[i] = std::fabs(x[i]) + 0.25;
+  const auto calls = [=](int count) {
+    return Timed([=] {
+      Float64 sum;
+      for (int c = 0; c < Calls; ++c) vrksSumLn_64f(x + c * 16, count, &sum);
+      benchmark::DoNotOptimize(sum);
+    });
+  };
+  for (const int count : {1, 4, 8, 15})
+    Compare("SumLn_64f, 64 calls of " + std::to_string(count), calls(count), "ours, 64 calls of 16", calls(16));
+}
+
 }  // namespace
 
 void AddCases() {
   SquareCases();
+  SumLnCountCases();
   {
     const Float32* src = Scaled<Float32>(1000, true);
     Float32* dst = Array<Float32>();

@@ -3,6 +3,8 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 #include "common/checks.h"
 #include "common/elementwise.h"
@@ -144,13 +146,48 @@ StatusCode ReadThreeBytes(const UInt8* src, D* dst, int len) {
   return StatusOk;
 }
 
+/// The 12 bytes of the four three-byte integers in the lanes of `values` from `first` (a multiple of 4) on: eight in
+/// the first word, four in the second.
+template <class Ints>
+std::pair<UInt64, UInt32> ThreeByteWords(Ints values, size_t first) {
+  // Each 64-bit lane holds two values, whose six bytes are gathered to its bottom; two lanes make 12 bytes.
+  using Pairs = simd::Vector<UInt64, sizeof(Ints) / 8>;
+  const Pairs pairs = Pairs(values);
+  const Pairs packed = (pairs & 0xFF'FFFF) | ((pairs >> 8) & (UInt64{0xFF'FFFF} << 24));
+  const size_t k = first / 2;
+  return {packed[k] | packed[k + 1] << 48, UInt32(packed[k + 1] >> 16)};
+}
+
+/// The first `bytes` (3, 6, 9 or 12) of those 12 bytes, from `begin` on.
+inline void WriteFirstBytes(UInt8* begin, UInt64 low, UInt32 high, size_t bytes) {
+  if (bytes >= 9) {
+    std::memcpy(begin, &low, 8);
+    if (bytes == 12) {
+      std::memcpy(begin + 8, &high, 4);
+    } else {
+      begin[8] = UInt8(high);
+    }
+  } else if (bytes == 6) {
+    std::memcpy(begin, &low, 4);
+    const UInt16 rest = UInt16(low >> 32);
+    std::memcpy(begin + 4, &rest, 2);
+  } else {
+    std::memcpy(begin, &low, 2);
+    begin[2] = UInt8(low >> 16);
+  }
+}
+
 /// 16 values a step: each register of Int32 or UInt32 results in the range of T goes through `values` and is packed.
+/// What remains goes a register a step, its bytes formed in words: a short call costs what its few registers do, not
+/// a padded block of 16 and a copy of it. Where the count is no multiple of a register, two registers overlap and the
+/// second writes some values again, the same; both are read before either is written.
 template <class T, class S, class Values>
 void PackedThreeBytes(const S* src, UInt8* dst, size_t count, Values values) {
+  constexpr size_t N = simd::Lanes<Int32>;
+  const size_t whole = count - count % 16;
   TransformBlocks<16>(
-      reinterpret_cast<T*>(dst), count,
+      reinterpret_cast<T*>(dst), whole,
       [values](T* d, const S* s) {
-        constexpr size_t N = simd::Lanes<Int32>;
         alignas(16) Int32 results[16];
         for (size_t i = 0; i < 16; i += N) simd::Store(results + i, simd::Ints(values(s + i)));
         std::array<simd::Words, 4> words;
@@ -158,6 +195,34 @@ void PackedThreeBytes(const S* src, UInt8* dst, size_t count, Values values) {
         simd::PackThreeBytes(d, words);
       },
       src);
+  // The first n values of a register (n at most N), written from element `at` on.
+  const auto write = [dst](size_t at, simd::Ints results, size_t n) {
+    for (size_t k = 0; k < n; k += 4) {
+      const auto [low, high] = ThreeByteWords(results, k);
+      WriteFirstBytes(dst + 3 * (at + k), low, high, 3 * std::min<size_t>(n - k, 4));
+    }
+  };
+  size_t i = whole;
+  if (i == count) return;
+  if (count < N) {
+    // A call shorter than a register: a padded copy.
+    write(0, simd::Ints(values(detail::PaddedBlock<N>(src, count).data())), count);
+    return;
+  }
+  const size_t rest = count - i, odd = rest % N;
+  if (rest < N) {
+    // After whole blocks: the register that ends with the last element.
+    write(count - N, simd::Ints(values(src + count - N)), N);
+    return;
+  }
+  if (odd != 0) {
+    // The first register of what remains and the one that starts `odd` elements later.
+    const simd::Ints a = simd::Ints(values(src + i)), b = simd::Ints(values(src + i + odd));
+    write(i, a, N);
+    write(i + odd, b, N);
+    i += odd + N;
+  }
+  for (; i < count; i += N) write(i, simd::Ints(values(src + i)), N);
 }
 
 /// x·2^-s rounded half to even and limited to T, for s from -31 to 31, in lanes of S, which is Int32 or UInt32.

@@ -344,6 +344,17 @@ void ForEachSineCosine(size_t count, auto phaseAt, Write write) {
   }
 }
 
+/// a·b for two singles held in doubles, kept in double. GCC would make a single multiplication of it, which this
+/// processor takes dozens of cycles over wherever the product falls below the normal range; the rounding of the
+/// double to single does not. Clang makes the single multiplication whatever is written, with the same result.
+[[gnu::always_inline]] inline Float64 DoubleProduct(Float64 a, Float64 b) {
+#ifndef __clang__
+  return __builtin_assoc_barrier(a * b);
+#else
+  return a * b;
+#endif
+}
+
 template <class Store>
 void PolarFloat32(const Float32* magnitude, const Float32* phase, size_t count, Store store) {
   ForEachSineCosine(
@@ -351,7 +362,7 @@ void PolarFloat32(const Float32* magnitude, const Float32* phase, size_t count, 
       [&](size_t i, Float64 sine, Float64 cosine) {
         // A pair's values are floats, so their products with a float magnitude are exact before the rounding.
         const Float64 m = magnitude[i];
-        store(i, Float32(cosine * m), Float32(sine * m));
+        store(i, Float32(DoubleProduct(cosine, m)), Float32(DoubleProduct(sine, m)));
       });
 }
 

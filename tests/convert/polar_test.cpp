@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "support/support.h"
 
@@ -355,6 +356,51 @@ TEST(PolarToCart, PairsUseThePolynomial) {
   EXPECT_EQ(x[0], 2 * std::cos(1.0));
   EXPECT_EQ(y[0], 2 * std::sin(1.0));
   ExpectRefusesNulls(vrksPolarToCart_32f, magnitude.data(), phase.data(), re.data(), im.data(), 1);
+}
+
+TEST(PolarToCart, ProductsRoundOnceIntoTheSubnormalRange) {
+  // Every phase with every magnitude: products that round to zero, to ties between subnormals, to the smallest normal
+  // from below, and the normal ones on either side, in both signs. A unit magnitude gives the sine and cosine of the
+  // pairs, whose products with m the processor rounds once; the last, odd, element has the standard functions'.
+  const Float32 tiny = 0x1p-30f, sub = std::numeric_limits<Float32>::denorm_min();
+  const std::vector<Float32> phases = {0,       -0.0f, tiny, -tiny, 0x1p-75f,   0x1.8p-74f, 0x1p-100f, -0x1p-126f,
+                                       3 * sub, -sub,  1,    -2,    1.5707964f, 3.1415927f, 1e10f,     -3e38f};
+  const std::vector<Float32> magnitudes = {
+      0x1p-75f, 0x1p-74f, 0x1.fffffep-97f, -0x1.fffffep-97f, 0x1p-126f, 0x1.fffffcp-127f, 7 * sub, -sub, 0x1p-100f,
+      1e-20f,   -3,       0x1p-149f,       0x1.000002p-96f};
+  std::vector<Float32> phase, magnitude;
+  for (const Float32 p : phases) {
+    for (const Float32 m : magnitudes) {
+      phase.push_back(p);
+      magnitude.push_back(m);
+    }
+  }
+  // Seeded tiny and subnormal parts, and an odd count.
+  std::vector<Float32> noise = Noise<Float32>(2 * 801);
+  for (size_t i = 0; i < noise.size(); ++i) noise[i] = std::ldexp(noise[i], -int(i * 37 % 90) - 40);
+  phase.insert(phase.end(), noise.begin(), noise.begin() + 801);
+  magnitude.insert(magnitude.end(), noise.begin() + 801, noise.end());
+  const int n = Length(phase);
+  ASSERT_EQ(n % 2, 1);
+  const std::vector<Float32> ones(phase.size(), 1);
+  std::vector<Float32> unitRe(phase.size()), unitIm(phase.size()), re(phase.size()), im(phase.size());
+  std::vector<ComplexFloat32> z(phase.size());
+  ASSERT_EQ(vrksPolarToCart_32f(ones.data(), phase.data(), unitRe.data(), unitIm.data(), n), StatusOk);
+  ASSERT_EQ(vrksPolarToCart_32f(magnitude.data(), phase.data(), re.data(), im.data(), n), StatusOk);
+  ASSERT_EQ(vrksPolarToCart_32fc(magnitude.data(), phase.data(), z.data(), n), StatusOk);
+  std::vector<Float32> expectedRe(phase.size()), expectedIm(phase.size()), zRe(phase.size()), zIm(phase.size());
+  for (size_t i = 0; i < phase.size(); ++i) {
+    const bool last = i + 1 == phase.size();
+    const Float64 m = magnitude[i], p = phase[i];
+    expectedRe[i] = Float32((last ? std::cos(p) : Float64(unitRe[i])) * m);
+    expectedIm[i] = Float32((last ? std::sin(p) : Float64(unitIm[i])) * m);
+    zRe[i] = z[i].re;
+    zIm[i] = z[i].im;
+  }
+  EXPECT_TRUE(SameBits(re, expectedRe));
+  EXPECT_TRUE(SameBits(im, expectedIm));
+  EXPECT_TRUE(SameBits(zRe, expectedRe));
+  EXPECT_TRUE(SameBits(zIm, expectedIm));
 }
 
 TEST(PolarToCart, FixedPointFormsTruncateAndSaturate) {

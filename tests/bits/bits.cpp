@@ -41,6 +41,8 @@ bool Sweeping = false;
 const char* Only = "";
 /// Floats without the special values, for the transforms and filters, where one NaN would spread over every output.
 bool Plain = false;
+/// Only positive sources, for the sweep's rows of the logarithms, whose calls stop at the first negative element.
+bool Positive = false;
 /// The element counts at which each row runs.
 std::vector<int> Counts = {13, 1027};
 /// Stands for the element count N (or a part of it) in a list of arguments.
@@ -146,7 +148,7 @@ void FillPart(T& part, Seeded& seeded) {
       part = specials[(word >> 8) % std::size(specials)];
     } else {
       const T mantissa = T(1) + T(double(word >> 12 & 0xFFFFFF) * 0x1p-24);
-      const T sign = word >> 63 ? T(-1) : T(1);
+      const T sign = word >> 63 && !Positive ? T(-1) : T(1);
       // Large and tiny values span the upper and the lower half of the exponent range; subnormals all their scales.
       using Limits = std::numeric_limits<T>;
       const int spread = int(word >> 40 & 0xFFFF), half = Limits::max_exponent / 2;
@@ -171,7 +173,7 @@ void FillPart(T& part, Seeded& seeded) {
     using U = std::make_unsigned_t<T>;
     if constexpr (std::is_signed_v<T>) {
       const U magnitude = U(U(word) >> ((word >> 58) % (8 * sizeof(T) - 1) + 1));
-      part = word >> 57 & 1 ? T(-T(magnitude)) : T(magnitude);
+      part = word >> 57 & 1 && !Positive ? T(-T(magnitude)) : T(magnitude);
     } else {
       part = T(U(U(word) >> (word >> 58) % (8 * sizeof(T))));
     }
@@ -400,6 +402,7 @@ struct Export<R VRKS_CALL(A...)> {
     const char* suffix = std::strrchr(name, '_');
     if (suffix && suffix[1] == 'I' && std::strncmp(suffix, "_Inf", 4) != 0) return;  // The same code as out of place.
     if (!std::strstr(name, Only)) return;
+    Positive = std::strstr(name, "Ln_") || std::strstr(name, "Log10_");
     // A call of one sample (FIROne, IIROne) is timed per call, the others per element of N.
     const bool single = !(std::is_same_v<S, Count> || ...) && std::strstr(name, "One");
     const std::string row = name + Label + (single ? " (per call)" : "");

@@ -218,10 +218,20 @@ template <Special special>
   }
 }
 
+/// Four quads as columns: lane k of column c is value c of quad k. By pairs of unpacks, Int32 then Int64, which take
+/// one shuffle each: eight for four quads.
+[[gnu::always_inline]] inline void Transpose(Quad& a, Quad& b, Quad& c, Quad& d) {
+  using Longs = simd::Vector<Int64, 2>;
+  const Longs ab0 = Longs(simd::InterleaveLow(a, b)), ab1 = Longs(simd::InterleaveHigh(a, b));
+  const Longs cd0 = Longs(simd::InterleaveLow(c, d)), cd1 = Longs(simd::InterleaveHigh(c, d));
+  a = Quad(simd::InterleaveLow(ab0, cd0)), b = Quad(simd::InterleaveHigh(ab0, cd0));
+  c = Quad(simd::InterleaveLow(ab1, cd1)), d = Quad(simd::InterleaveHigh(ab1, cd1));
+}
+
 /// Points at, at + stride, ... of four quads as columns: lane k of column c is value c of quad k.
-inline void Transpose(Points& a, Points& b, Points& c, Points& d) {
-  simd::TransposeRuns<1>(a.re, b.re, c.re, d.re);
-  simd::TransposeRuns<1>(a.im, b.im, c.im, d.im);
+[[gnu::always_inline]] inline void Transpose(Points& a, Points& b, Points& c, Points& d) {
+  Transpose(a.re, b.re, c.re, d.re);
+  Transpose(a.im, b.im, c.im, d.im);
 }
 
 // The stages of blocks of fewer than 16 points, and of 16 points where there are four blocks or more, run on four

@@ -378,11 +378,10 @@ struct PolarBlock32 {
     const auto multiple = simd::ToDoubles(k);
     const Reduction low = Reduced(p.low, multiple.low * Pi, Pi, HalfPi);
     const Reduction high = Reduced(p.high, multiple.high * Pi, Pi, HalfPi);
-    // An odd multiple turns both signs, and a rest beyond π/2 that of the cosine once more.
+    // An odd multiple turns both signs.
     const Floats odd = Floats(k << 31);
     const Floats sine = Floats(Bits(simd::ToFloats(low.sine, high.sine)) ^ Bits(odd));
-    const Floats cosine = Floats(Bits(simd::ToFloats(low.cosine, high.cosine)) ^ Bits(odd) ^
-                                 Bits(simd::ToFloats(low.cosineSign, high.cosineSign)));
+    const Floats cosine = Floats(Bits(simd::ToFloats(low.cosine, high.cosine)) ^ Bits(odd));
     // The singles' products are exact in double, so each part is rounded once.
     const auto m = simd::ToDoubles(simd::Load(magnitude));
     const auto s = simd::ToDoubles(sine), c = simd::ToDoubles(cosine);
@@ -392,13 +391,13 @@ struct PolarBlock32 {
   }
 
   struct Reduction {
-    Doubles sine, cosine, cosineSign;
+    Doubles sine, cosine;
   };
 
   static Doubles Magnitude(Doubles v) { return Doubles(Bits(v) & ~SignBit); }
 
   /// The polynomials at the rest r = p - kπ, taken to sπ - r where |r| > π/2 (s the sign of p), when the cosine
-  /// turns its sign: cosineSign is then -0.
+  /// turns its sign, which commutes with the rounding to single.
   static Reduction Reduced(Doubles p, Doubles multiple, Float64 pi, Float64 halfPi) {
     const Bits sign = Bits(p) & SignBit;
     const Doubles r = p - multiple;
@@ -406,7 +405,7 @@ struct PolarBlock32 {
     const Doubles turned = Doubles(Bits(Doubles{} + pi) | sign) - r;
     const Doubles rest = Doubles((Bits(turned) & beyond) | (Bits(r) & ~beyond));
     const Doubles cosine = SinePolynomial(Magnitude(Doubles(Bits(Doubles{} + halfPi) | sign) - rest));
-    return {SinePolynomial(rest), cosine, Doubles(beyond & SignBit)};
+    return {SinePolynomial(rest), Doubles(Bits(cosine) ^ (beyond & SignBit))};
   }
 
   static constexpr Bits SignBit = Bits{} + Lowest<Int64>;

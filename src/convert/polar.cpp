@@ -365,7 +365,8 @@ struct PolarBlock32 {
   using Bits = simd::Bits;
   static constexpr size_t Count = simd::Lanes<Float32>;
 
-  /// The products of both parts of each element with its magnitude, rounded once; false where a phase is too large.
+  /// The products of both parts of each element with its magnitude, rounded once; false where a phase is
+  /// too large or not a number.
   static bool Parts(const Float32* magnitude, const Float32* phase, Floats& x, Floats& y) {
     constexpr Float64 Pi = 3.141592653589793, HalfPi = 1.5707963267948966, InversePi = 0.3183098861837907;
     // The largest single below 2^31·π; the bits of a larger magnitude, an infinity or a NaN are larger.

@@ -294,9 +294,10 @@ StatusCode CartToPolar64(const ComplexFloat64* src, Float64* magnitude, Float64*
 
 // Polar to Cartesian.
 
-/// The odd polynomial of degree 9 that stands for the sine on [-π/2, π/2].
-Float64 SinePolynomial(Float64 x) {
-  const Float64 x2 = x * x;
+/// The odd polynomial of degree 9 that stands for the sine on [-π/2, π/2], on a double or a register of them.
+template <class V>
+V SinePolynomial(V x) {
+  const V x2 = x * x;
   return x + x * x2 *
                  (-0.16666665094466732 +
                   x2 * (0.008333215738643764 + x2 * (-0.00019820663968799938 + x2 * 2.630033909762885e-06)));
@@ -355,29 +356,118 @@ void ForEachSineCosine(size_t count, auto phaseAt, Write write) {
 #endif
 }
 
+/// PairSineCosine and the products with the magnitudes on whole registers, a register of singles a step: the same
+/// operations lane by lane, the branches made selections. A block with a phase that the integer quotient cannot
+/// reduce goes element by element.
+struct PolarBlock32 {
+  using Doubles = simd::Doubles;
+  using Floats = simd::Floats;
+  using Bits = simd::Bits;
+  static constexpr size_t Count = simd::Lanes<Float32>;
+
+  /// The products of both parts of each element with its magnitude, rounded once; false where a phase is
+  /// too large or not a number.
+  static bool Parts(const Float32* magnitude, const Float32* phase, Floats& x, Floats& y) {
+    constexpr Float64 Pi = 3.141592653589793, HalfPi = 1.5707963267948966, InversePi = 0.3183098861837907;
+    // The largest single below 2^31·π; the bits of a larger magnitude, an infinity or a NaN are larger.
+    constexpr Float32 Largest = 6746518528.0f;
+    static_assert(Largest < 0x1p31 * Pi && Float64(Largest) + 512 > 0x1p31 * Pi);
+    const simd::Ints bits = simd::LoadAs<simd::Ints>(phase) & Highest<Int32>;
+    if (simd::Any(bits > std::bit_cast<Int32>(Largest))) return false;
+    const auto p = simd::ToDoubles(simd::Load(phase));
+    const simd::Ints k = simd::TruncateToInts(p.low * InversePi, p.high * InversePi);
+    const auto multiple = simd::ToDoubles(k);
+    const Reduction low = Reduced(p.low, multiple.low * Pi, Pi, HalfPi);
+    const Reduction high = Reduced(p.high, multiple.high * Pi, Pi, HalfPi);
+    // An odd multiple turns both signs.
+    const Floats odd = Floats(k << 31);
+    const Floats sine = Floats(Bits(simd::ToFloats(low.sine, high.sine)) ^ Bits(odd));
+    const Floats cosine = Floats(Bits(simd::ToFloats(low.cosine, high.cosine)) ^ Bits(odd));
+    // The singles' products are exact in double, so each part is rounded once.
+    const auto m = simd::ToDoubles(simd::Load(magnitude));
+    const auto s = simd::ToDoubles(sine), c = simd::ToDoubles(cosine);
+    x = simd::ToFloats(c.low * m.low, c.high * m.high);
+    y = simd::ToFloats(s.low * m.low, s.high * m.high);
+    return true;
+  }
+
+  struct Reduction {
+    Doubles sine, cosine;
+  };
+
+  static Doubles Magnitude(Doubles v) { return Doubles(Bits(v) & ~SignBit); }
+
+  /// The polynomials at the rest r = p - kπ, taken to sπ - r where |r| > π/2 (s the sign of p), when the cosine
+  /// turns its sign, which commutes with the rounding to single.
+  static Reduction Reduced(Doubles p, Doubles multiple, Float64 pi, Float64 halfPi) {
+    const Bits sign = Bits(p) & SignBit;
+    const Doubles r = p - multiple;
+    const Bits beyond = Bits(Magnitude(r) > halfPi);
+    const Doubles turned = Doubles(Bits(Doubles{} + pi) | sign) - r;
+    const Doubles rest = Doubles((Bits(turned) & beyond) | (Bits(r) & ~beyond));
+    const Doubles cosine = SinePolynomial(Magnitude(Doubles(Bits(Doubles{} + halfPi) | sign) - rest));
+    return {SinePolynomial(rest), Doubles(Bits(cosine) ^ (beyond & SignBit))};
+  }
+
+  static constexpr Bits SignBit = Bits{} + Lowest<Int64>;
+};
+
 template <class Store>
 void PolarFloat32(const Float32* magnitude, const Float32* phase, size_t count, Store store) {
-  ForEachSineCosine(
-      count, [phase](size_t i) { return Float64(phase[i]); },
-      [&](size_t i, Float64 sine, Float64 cosine) {
-        // A pair's values are floats, so their products with a float magnitude are exact before the rounding.
-        const Float64 m = magnitude[i];
-        store(i, Float32(DoubleProduct(cosine, m)), Float32(DoubleProduct(sine, m)));
-      });
+  const auto scalar = [&](size_t from, size_t n) {
+    ForEachSineCosine(
+        n, [phase, from](size_t i) { return Float64(phase[from + i]); },
+        [&](size_t i, Float64 sine, Float64 cosine) {
+          // A pair's values are floats, so their products with a float magnitude are exact before the rounding.
+          const Float64 m = magnitude[from + i];
+          store(from + i, Float32(DoubleProduct(cosine, m)), Float32(DoubleProduct(sine, m)));
+        });
+  };
+  constexpr size_t N = PolarBlock32::Count;
+  size_t i = 0;
+  for (; i + N <= count; i += N) {
+    simd::Floats x, y;
+    if (PolarBlock32::Parts(magnitude + i, phase + i, x, y)) {
+      store.Block(i, x, y);
+    } else {
+      scalar(i, N);
+    }
+  }
+  scalar(i, count - i);
 }
+
+/// Where PolarFloat32 writes an element's parts, or a register of each.
+struct SplitParts {
+  void operator()(size_t i, Float32 x, Float32 y) const {
+    re[i] = x;
+    im[i] = y;
+  }
+  void Block(size_t i, simd::Floats x, simd::Floats y) const {
+    simd::Store(re + i, x);
+    simd::Store(im + i, y);
+  }
+  Float32 *re, *im;
+};
+
+struct InterleavedParts {
+  void operator()(size_t i, Float32 x, Float32 y) const { dst[i] = {x, y}; }
+  void Block(size_t i, simd::Floats x, simd::Floats y) const {
+    auto* parts = reinterpret_cast<Float32*>(dst + i);
+    simd::Store(parts, simd::InterleaveLow(x, y));
+    simd::Store(parts + PolarBlock32::Count, simd::InterleaveHigh(x, y));
+  }
+  ComplexFloat32* dst;
+};
 
 StatusCode PolarToCart32Split(const Float32* magnitude, const Float32* phase, Float32* re, Float32* im, int len) {
   if (StatusCode status = CheckVectors(len, magnitude, phase, re, im)) return status;
-  PolarFloat32(magnitude, phase, len, [re, im](size_t i, Float32 x, Float32 y) {
-    re[i] = x;
-    im[i] = y;
-  });
+  PolarFloat32(magnitude, phase, len, SplitParts{re, im});
   return StatusOk;
 }
 
 StatusCode PolarToCart32(const Float32* magnitude, const Float32* phase, ComplexFloat32* dst, int len) {
   if (StatusCode status = CheckVectors(len, magnitude, phase, dst)) return status;
-  PolarFloat32(magnitude, phase, len, [dst](size_t i, Float32 x, Float32 y) { dst[i] = {x, y}; });
+  PolarFloat32(magnitude, phase, len, InterleavedParts{dst});
   return StatusOk;
 }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -401,6 +402,49 @@ TEST(PolarToCart, ProductsRoundOnceIntoTheSubnormalRange) {
   EXPECT_TRUE(SameBits(im, expectedIm));
   EXPECT_TRUE(SameBits(zRe, expectedRe));
   EXPECT_TRUE(SameBits(zIm, expectedIm));
+}
+
+TEST(PolarToCart, LongCallsGiveThePairsOfShortOnes) {
+  // Phases of both signs over many multiples of π, so that the quotient is odd and even and the rest passes π/2, the
+  // bounds of the reduction, zeros, infinities and a NaN; magnitudes from subnormal to huge. A long call against calls
+  // of two elements each, and of one for the last, odd, element.
+  const int n = 1001;
+  std::vector<Float32> phase = Noise<Float32>(n), magnitude = Noise<Float32>(n, 2);
+  for (int i = 0; i < n; ++i) {
+    phase[i] *= std::array{1.0f, -4.0f, 100.0f, -3e4f, 1e9f}[i % 5];
+    magnitude[i] = std::ldexp(magnitude[i], i * 37 % 270 - 145);
+  }
+  const std::vector<Float32> special = {0,
+                                        -0.0f,
+                                        3.1415927f,
+                                        -3.1415927f,
+                                        1.5707964f,
+                                        -1.5707963f,
+                                        6746518528.0f,
+                                        -6746518528.0f,
+                                        6746519040.0f,
+                                        Infinity<Float32>,
+                                        -Infinity<Float32>,
+                                        std::numeric_limits<Float32>::quiet_NaN()};
+  for (size_t i = 0; i < special.size(); ++i) phase[41 * i + 3] = special[i];
+  magnitude[100] = -0.0f;
+  magnitude[202] = Infinity<Float32>;
+  std::vector<Float32> re(n), im(n), pairRe(n), pairIm(n), zRe(n), zIm(n);
+  std::vector<ComplexFloat32> z(n);
+  ASSERT_EQ(vrksPolarToCart_32f(magnitude.data(), phase.data(), re.data(), im.data(), n), StatusOk);
+  ASSERT_EQ(vrksPolarToCart_32fc(magnitude.data(), phase.data(), z.data(), n), StatusOk);
+  for (int i = 0; i < n; i += 2) {
+    const int count = std::min(2, n - i);
+    ASSERT_EQ(vrksPolarToCart_32f(&magnitude[i], &phase[i], &pairRe[i], &pairIm[i], count), StatusOk);
+  }
+  for (int i = 0; i < n; ++i) {
+    zRe[i] = z[i].re;
+    zIm[i] = z[i].im;
+  }
+  EXPECT_TRUE(SameBits(re, pairRe));
+  EXPECT_TRUE(SameBits(im, pairIm));
+  EXPECT_TRUE(SameBits(zRe, pairRe));
+  EXPECT_TRUE(SameBits(zIm, pairIm));
 }
 
 TEST(PolarToCart, FixedPointFormsTruncateAndSaturate) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "harness.h"
@@ -107,6 +108,17 @@ void AddCases() {
     Compare("Sqrt_32f", Timed([=] { vrksSqrt_32f(src, dst, Len); }),  //
             "scalar loop", Timed([=] {
               for (int i = 0, n = Opaque(Len); i < n; ++i) dst[i] = std::sqrt(src[i]);
+            }));
+  }
+  {
+    // Bytes look their roots up in a table made once a call, against a plain loop of the double root, which gives the
+    // same bits at scale factor 0 (no root of an integer lies halfway between two).
+    const UInt8* src = Array<UInt8>(Len, 4);
+    UInt8* dst = Array<UInt8>();
+    Compare("Sqrt_8u_Sfs, sf 0", Timed([=] { vrksSqrt_8u_Sfs(src, dst, Len, 0); }),  //
+            "scalar loop", Timed([=] {
+              for (int i = 0, n = Opaque(Len); i < n; ++i)
+                dst[i] = UInt8(std::min(255.0, std::nearbyint(std::sqrt(Float64(src[i])))));
             }));
   }
   {

@@ -114,8 +114,18 @@ StatusCode ComplexRoot64(const ComplexFloat64* src, ComplexFloat64* dst, int len
 // Integer roots.
 
 /// Sources of up to 32 bits into destinations of up to 16: NearestRoot, and 0 with the warning for a negative element.
+/// A long vector of bytes looks its roots up in a table of all 256, made once a call.
 template <class S, class D>
 StatusCode IntegerRoot(const S* src, D* dst, int len, int scaleFactor) {
+  if constexpr (std::same_as<S, UInt8>) {
+    constexpr int Long = 512;  // about where the table costs what it saves
+    if (src && dst && len >= Long) {
+      D roots[256];
+      for (int x = 0; x < 256; ++x) roots[x] = NearestRoot<D>(UInt64(x), scaleFactor);
+      for (size_t i = 0; i < size_t(len); ++i) dst[i] = roots[src[i]];
+      return StatusOk;
+    }
+  }
   return CheckedTransformWithWarning(
       dst, len,
       [scaleFactor](FirstWarning& warning, S x) {

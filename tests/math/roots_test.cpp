@@ -1,4 +1,5 @@
 #include <bit>
+#include <climits>
 #include <random>
 
 #include "common/int128.h"
@@ -90,6 +91,22 @@ void ExpectIntegerRoots(StatusCode (*root)(const S*, D*, int, int), int bits) {
     ASSERT_EQ(root(src.data(), dst.data(), Length(src), s), StatusOk);
     for (size_t i = 0; i < src.size(); ++i) {
       ASSERT_EQ(dst[i], ExpectedRoot<D>(static_cast<long double>(src[i]), s)) << +src[i] << " at " << s;
+    }
+  }
+}
+
+// A long vector of bytes takes its roots from a table of all 256 made once a call: every byte, three times over and
+// a few more, out of place and in place, at every scale factor that changes a result and at the extremes.
+TEST(Sqrt, LongByteVectorsGiveEveryRootOfTheRule) {
+  std::vector<UInt8> src;
+  for (int i = 0; i < 3 * 256 + 5; ++i) src.push_back(UInt8(i * 7 % 256));
+  for (const int s : {INT_MIN, -9, -8, -7, -1, 0, 1, 2, 3, 4, 5, INT_MAX}) {
+    std::vector<UInt8> dst(src.size()), inPlace = src;
+    ASSERT_EQ(vrksSqrt_8u_Sfs(src.data(), dst.data(), Length(src), s), StatusOk);
+    ASSERT_EQ(vrksSqrt_8u_ISfs(inPlace.data(), Length(inPlace), s), StatusOk);
+    for (size_t i = 0; i < src.size(); ++i) {
+      ASSERT_EQ(dst[i], ExpectedRoot<UInt8>(src[i], s)) << +src[i] << " at " << s;
+      ASSERT_EQ(inPlace[i], dst[i]) << +src[i] << " at " << s;
     }
   }
 }

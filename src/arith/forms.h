@@ -305,33 +305,15 @@ struct HalvedSums {
       IsSum ? Int128(Highest<T>) + Int128(Highest<T>) : Int128(Highest<T>) - Int128(Lowest<T>);
   static constexpr Int128 Least =
       IsSum ? Int128(Lowest<T>) + Int128(Lowest<T>) : Int128(Lowest<T>) - Int128(Highest<T>);
-  static constexpr int Top = 8 * sizeof(T) - 1;
   using Lanes = simd::Vector<T>;
-  using Bits = simd::Vector<std::make_unsigned_t<T>>;
 
-  /// floor((y ± x) / 2) is the sum or difference of the halves, and of what the halving loses: 1 where both are odd
-  /// for a sum, and -1 where x alone is for a difference.
+  /// y ± x as halves and wrapped values; a is the first operand, b the second, which is the left one.
   [[gnu::always_inline]] auto Exact(const T* a, const T* b) const {
-    const Lanes x = simd::Load(a), y = simd::Load(b);
-    if constexpr (IsSum) {
-      return std::array{HalvedLanes<Lanes>{(x >> 1) + (y >> 1) + (x & y & 1), Lanes(Bits(x) + Bits(y))}};
-    } else {
-      return std::array{HalvedLanes<Lanes>{(y >> 1) - (x >> 1) - (x & ~y & 1), Lanes(Bits(y) - Bits(x))}};
-    }
+    return std::array{HalvedSum<IsSum>(simd::Load(b), simd::Load(a))};
   }
 
   [[gnu::always_inline]] Lanes Saturated(const T* a, const T* b) const {
-    const Bits x = Bits(simd::Load(a)), y = Bits(simd::Load(b)), wrapped = IsSum ? y + x : y - x;
-    if constexpr (std::is_signed_v<T>) {
-      // The wrapped result, and in the lanes that overflowed, whose sign differs from that of both terms (y and -x
-      // for a difference), the limit on the side of y.
-      const Bits overflowed = Bits(Lanes((IsSum ? x ^ wrapped : x ^ y) & (y ^ wrapped)) >> Top);
-      const Bits limit = Bits(Lanes(y) >> Top) ^ std::make_unsigned_t<T>(Highest<T>);
-      return Lanes((wrapped & ~overflowed) | (limit & overflowed));
-    } else {
-      // A carry out of the top bit: both top bits set, or one and not the sum's.
-      return Lanes(wrapped | (0 - (((x & y) | ((x | y) & ~wrapped)) >> Top)));
-    }
+    return SaturatedSum<IsSum>(simd::Load(b), simd::Load(a));
   }
 };
 

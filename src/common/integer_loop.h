@@ -91,6 +91,17 @@ template <simd::IsVector V>
   return (u | (0 - u)) >> (BitWidth<V> - 1);
 }
 
+/// All ones in the lanes of a negative v, and 0 in the others; for 64-bit lanes without the signed shift that SSE2
+/// lacks.
+template <simd::IsVector V>
+[[gnu::always_inline]] inline V SignMask(V v) {
+  if constexpr (BitWidth<V> == 64) {
+    return V(0 - (UnsignedLanes<V>(v) >> 63));
+  } else {
+    return v >> (BitWidth<V> - 1);
+  }
+}
+
 /// v shifted right by n (0 to 63) with its sign, which SSE2 does for 64-bit lanes only without it: the sign bit
 /// shifted into place, m, is extended by (x XOR m) - m.
 template <simd::IsVector V>
@@ -111,6 +122,51 @@ template <simd::IsVector V>
 struct HalvedLanes {
   V halves, wrapped;
 };
+
+/// y + x (IsSum) or y - x, which may need one bit more than the lanes, as HalvedLanes: with x = 2·hx + lx and y = 2·hy
+/// + ly, the floor of half the sum is hy + hx + (lx AND ly), and of half the difference hy - hx - (lx AND NOT ly).
+template <bool IsSum, simd::IsVector V>
+[[gnu::always_inline]] inline HalvedLanes<V> HalvedSum(V y, V x) {
+  using U = detail::UnsignedLanes<V>;
+  const V hx = detail::ShiftedDown(x, 1), hy = detail::ShiftedDown(y, 1);
+  if constexpr (IsSum) {
+    return {hy + hx + (x & y & 1), V(U(y) + U(x))};
+  } else {
+    return {hy - hx - (x & ~y & 1), V(U(y) - U(x))};
+  }
+}
+
+/// y + x (IsSum) or y - x of signed lanes modulo 2^width, and a word whose top bit is set where it wrapped: where the
+/// sign of the result differs from that of y and of x (a sum) or -x (a difference).
+template <simd::IsVector V>
+struct WrappedLanes {
+  V value, overflowed;
+};
+template <bool IsSum, simd::IsVector V>
+[[gnu::always_inline]] inline WrappedLanes<V> WrappedSum(V y, V x) {
+  static_assert(std::is_signed_v<simd::Lane<V>>);
+  using U = detail::UnsignedLanes<V>;
+  const V value = V(IsSum ? U(y) + U(x) : U(y) - U(x));
+  return {value, (IsSum ? x ^ value : x ^ y) & (y ^ value)};
+}
+
+/// y + x (IsSum) or y - x limited to the range of the lanes, for lanes that have no saturating instruction: the
+/// wrapped result, and where it wrapped the limit on the side of y (signed) or the maximum (an unsigned sum).
+template <bool IsSum, simd::IsVector V>
+[[gnu::always_inline]] inline V SaturatedSum(V y, V x) {
+  using L = simd::Lane<V>;
+  if constexpr (std::is_signed_v<L>) {
+    const WrappedLanes<V> w = WrappedSum<IsSum>(y, x);
+    const V overflowed = detail::SignMask(w.overflowed), limit = detail::SignMask(y) ^ Highest<L>;
+    return (w.value & ~overflowed) | (limit & overflowed);
+  } else {
+    static_assert(IsSum);
+    using U = detail::UnsignedLanes<V>;
+    const U a = U(x), b = U(y), sum = a + b;
+    // A carry out of the top bit: both top bits set, or one and not the sum's.
+    return V(sum | (0 - (((a & b) | ((a | b) & ~sum)) >> (BitWidth<V> - 1))));
+  }
+}
 
 // The regions of the scale factor. Apply<D>(exact) takes lanes of any integer type that holds D's range and gives
 // values that narrowing to D saturates to the rule's result; a Narrowable region also takes results already limited

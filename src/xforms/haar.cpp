@@ -32,8 +32,6 @@ inline constexpr bool IsHalved = sizeof(T) >= 4;
 
 template <class T>
 using Lanes = simd::Vector<T>;
-template <class T>
-using UnsignedLanes = simd::Vector<std::make_unsigned_t<T>>;
 /// The lanes of twice the width of the 8- and 16-bit types.
 template <class T>
 using Wide = simd::Vector<std::conditional_t<sizeof(T) == 1, Int16, Int32>>;
@@ -70,16 +68,6 @@ template <class T>
   }
 }
 
-/// All ones in the lanes of a negative v.
-template <simd::IsVector V>
-[[gnu::always_inline]] inline V SignMask(V v) {
-  if constexpr (BitWidth<V> == 64) {
-    return V(0 - (simd::Vector<UInt64, simd::LaneCount<V>>(v) >> 63));
-  } else {
-    return v >> (BitWidth<V> - 1);
-  }
-}
-
 /// The exact sums (IsSum) or differences: registers of wide lanes, or the halves and wrapped bits of the 32- and
 /// 64-bit types.
 template <bool IsSum, class T>
@@ -91,34 +79,11 @@ template <bool IsSum, class T>
 template <bool IsSum, class T>
 [[gnu::always_inline]] inline auto ExactOf(const Operands<T>& p) {
   if constexpr (IsHalved<T>) {
-    // With a = 2·ha + la and b = 2·hb + lb: the floor of half the sum is ha + hb + (la AND lb), and of half the
-    // difference hb - ha - (la AND NOT lb).
-    const Lanes<T> a = p.a, b = p.b;
-    const UnsignedLanes<T> ua = UnsignedLanes<T>(a), ub = UnsignedLanes<T>(b);
-    const Lanes<T> ha = detail::ShiftedDown(a, 1), hb = detail::ShiftedDown(b, 1);
-    if constexpr (IsSum) {
-      return std::array{HalvedLanes<Lanes<T>>{ha + hb + (a & b & 1), Lanes<T>(ub + ua)}};
-    } else {
-      return std::array{HalvedLanes<Lanes<T>>{hb - ha - (a & ~b & 1), Lanes<T>(ub - ua)}};
-    }
+    return std::array{HalvedSum<IsSum>(p.b, p.a)};
   } else {
     const auto a = simd::Widen(p.a), b = simd::Widen(p.b);
     return ExactOf<IsSum>(WideOperands<T>{{a.low, a.high}, {b.low, b.high}});
   }
-}
-
-/// The wrapped sum or difference of the 32- and 64-bit types, and a word whose top bit is set where it wrapped: where
-/// the sign of the result differs from that of b and of a (sum) or -a (difference).
-template <class T>
-struct Wrapped {
-  Lanes<T> value, overflowed;
-};
-template <bool IsSum, class T>
-[[gnu::always_inline]] inline Wrapped<T> WrappedOf(const Operands<T>& p) {
-  using U = UnsignedLanes<T>;
-  const Lanes<T> a = p.a, b = p.b;
-  const Lanes<T> value = Lanes<T>(IsSum ? U(b) + U(a) : U(b) - U(a));
-  return {value, (IsSum ? a ^ value : a ^ b) & (b ^ value)};
 }
 
 /// The same limited to T, for the regions that saturate first.
@@ -130,10 +95,7 @@ template <bool IsSum, class T>
 template <bool IsSum, class T>
 [[gnu::always_inline]] inline Lanes<T> SaturatedOf(const Operands<T>& p) {
   if constexpr (IsHalved<T>) {
-    // In the lanes that wrapped, the limit on the side of b.
-    const Wrapped<T> w = WrappedOf<IsSum>(p);
-    const Lanes<T> overflowed = SignMask(w.overflowed), limit = SignMask(p.b) ^ Highest<T>;
-    return (w.value & ~overflowed) | (limit & overflowed);
+    return SaturatedSum<IsSum>(p.b, p.a);
   } else {
     return IsSum ? simd::AddSaturated(p.b, p.a) : simd::SubtractSaturated(p.b, p.a);
   }
@@ -162,10 +124,10 @@ struct WrappedShiftedLeft {
   template <class D, simd::IsVector V>
   [[gnu::always_inline]] V Apply(V value, V overflowed) const {
     using U = simd::Vector<std::make_unsigned_t<simd::Lane<V>>, simd::LaneCount<V>>;
-    const V sign = SignMask(value ^ overflowed);
+    const V sign = detail::SignMask(value ^ overflowed);
     // Below 2^(width - 1), so that its negation has the top bit set unless it is 0.
     const U out = U(value ^ sign) >> (BitWidth<V> - 1 - bits);
-    const V over = SignMask(V(0 - out)), shifted = V(U(value) << bits);
+    const V over = detail::SignMask(V(0 - out)), shifted = V(U(value) << bits);
     return shifted ^ ((shifted ^ (sign ^ Highest<D>)) & over);
   }
   int bits;
@@ -178,7 +140,8 @@ struct WrappedBySign {
   template <class D, simd::IsVector V>
   [[gnu::always_inline]] V Apply(V value, V overflowed) const {
     using U = simd::Vector<std::make_unsigned_t<simd::Lane<V>>, simd::LaneCount<V>>;
-    const V sign = SignMask(value ^ overflowed), nonZero = SignMask(value | V(0 - U(value)) | overflowed);
+    const V sign = detail::SignMask(value ^ overflowed),
+            nonZero = detail::SignMask(value | V(0 - U(value)) | overflowed);
     return nonZero & (sign ^ Highest<D>);
   }
 };
@@ -187,7 +150,7 @@ struct WrappedBySign {
 template <bool IsSum, class T, class Region, class P>
 [[gnu::always_inline]] inline Lanes<T> Results(const Region& region, const P& pairs) {
   if constexpr (requires { Region::FromWrapped; }) {
-    const auto w = WrappedOf<IsSum>(pairs);
+    const auto w = WrappedSum<IsSum>(pairs.b, pairs.a);
     return region.template Apply<T>(w.value, w.overflowed);
   } else if constexpr (Region::Narrowable) {
     return region.template Apply<T>(SaturatedOf<IsSum>(pairs));

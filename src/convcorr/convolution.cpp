@@ -64,7 +64,7 @@ StatusCode Conv16s(const Int16* src1, int len1, const Int16* src2, int len2, Int
       const Int32 tap = in.s[m];
       for (Int64 j = 0; j < in.L; ++j) acc[m + j] = Float32(Float64(acc[m + j]) + Float64(tap * in.l[j]));
     }
-    const Float32 factor = Float32(PowerOfTwo(-Int64(scaleFactor)));  // as the conversion takes it
+    const Float32 factor = NearestFactor(scaleFactor);
     for (Int64 n = 0; n < dstLen; ++n) dst[n] = NearestNarrowed<Int16>(acc[n], factor);
     return StatusOk;
   }

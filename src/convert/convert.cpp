@@ -253,7 +253,7 @@ StatusCode ConvertScaledChecked(const S* src, T* dst, int len, int scaleFactor) 
 
 template <class T>
 void ConvertNearestNarrow(const Float32* src, T* dst, size_t count, int scaleFactor) {
-  const Float32 factor = Factor<Float32>(scaleFactor);
+  const Float32 factor = NearestFactor(scaleFactor);
   using Kernel = NearestNarrow<T>;
   using Small = NearestNarrow<T, 1>;
   TransformBlocks<Kernel::Count, Small::Count>(dst, count, Kernel{factor}, Small{factor}, src);

@@ -9,6 +9,9 @@
 
 namespace vrks {
 
+/// The factor of a scale factor: 2^-scaleFactor rounded to single precision, 0 and infinity beyond its range.
+inline Float32 NearestFactor(Int64 scaleFactor) { return Float32(PowerOfTwo(-scaleFactor)); }
+
 /// y = x·factor with NaNs cleared and the top limited to T's largest value, rounded to Int32 lanes, ties to even: the
 /// conversion gives INT32_MIN below -2^31, which narrowing with saturation takes to T's lowest value.
 template <class T>

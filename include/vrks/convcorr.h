@@ -28,7 +28,8 @@ typedef struct ResamplePolyphaseFixedState ResamplePolyphaseFixedState;
  *    into each output; a long input is taken in blocks of 4,096 samples, and an output that straddles two blocks takes
  *    the first block's products first. 64f sums accumulate in double precision.
  *  - vrksConv_16s_Sfs computes in single precision and rounds each output times 2^-scaleFactor half to even, with
- *    saturation.
+ *    saturation. Its direct sums of a result of 150 values or fewer need no allocation, so only longer results and
+ *    the FFT paths can return #StatusNoMemory.
  *  - vrksConv_* allocate what they need. vrksConvolve_* work in pBuffer, which they align to 64 bytes and whose size
  *    vrksConvolveGetBufferSize reports for the same lengths and choice (64 bytes for the direct path); a null pBuffer
  *    is refused even where the direct path would not use it.

@@ -39,6 +39,20 @@ void AddThresholdRegimeCases() {
                 }
               }
             }));
+    Compare(Named("Threshold_GT_64fc", regime), Timed([=] { vrksThreshold_GT_64fc(z, out, Len, level); }), "plain loop",
+            Timed([=] {
+              const int n = Opaque(Len);
+              const Float64 l2 = level * level;
+              for (int i = 0; i < n; ++i) {
+                const Float64 m2 = z[i].re * z[i].re + z[i].im * z[i].im;
+                if (m2 <= l2) {
+                  out[i] = z[i];
+                } else {
+                  const Float64 s = std::sqrt(l2 / m2);
+                  out[i] = {z[i].re * s, z[i].im * s};
+                }
+              }
+            }));
     Compare(Named("Threshold_GTVal_64fc", regime), Timed([=] {
               vrksThreshold_GTVal_64fc(z, out, Len, level, ComplexFloat64{1, 2});
             }),  //

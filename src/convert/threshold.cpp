@@ -121,6 +121,12 @@ struct Measured {
   bool scaled = false;
 };
 
+/// A magnitude with the sign of x.
+template <class V>
+[[gnu::always_inline]] inline V WithSignOf(V magnitude, V x) {
+  return std::bit_cast<V>(std::bit_cast<Words<V>>(magnitude) | (std::bit_cast<Words<V>>(x) & 0x8000'0000'0000'0000));
+}
+
 /// Measured for Lanes<Float64> ComplexFloat64 elements and a finite level, on registers: the same choice between
 /// the squares as they are and the scaled ones, and the same scaled values, element by element, so that every result
 /// has Measured's bits. The scaling rounds as Scaled does; a subnormal larger part gives its exponent from its
@@ -771,6 +777,62 @@ template <class Clamped, class Inverse>
       clamp, [&] { return m.ClampedInverse(level); }, [&] { return m.Inverse(); });
 }
 
+/// Inverted of registers of ComplexFloat64 elements whose parts are all subnormal or 0, at a level under 2^-1024.
+/// ScreenedLanes scales such parts by 2^1022 and the level with them, and forms its scaled formulas from normal
+/// squares, roots and quotients; here each part is read exactly as the integer |x| · 2^1074 from its bits, and the
+/// level as level · 2^1074 (an integer in [1, 2^50)), which are the same values times 2^52. Every step rounds as its
+/// own, so that the results have the same bits, without the screen. The clamped inverse, a square root and four
+/// quotients, is formed only for a register with an element below the level.
+struct SubnormalInverse {
+  using V = simd::Doubles;
+
+  explicit SubnormalInverse(const LevelSquare& l) : square(l) {
+    const Float64 integral = l.level * 0x1p1000 * 0x1p74;
+    levelSquare = integral * integral;
+  }
+
+  /// Whether a level allows it, and whether a register's parts are all subnormal or 0.
+  static bool For(Float64 level) { return level < 0x1p-1024; }
+  [[gnu::always_inline]] static bool Takes(Parts<V> z) {
+    const V smallest = V{} + DBL_MIN;
+    return !simd::Any(~Both(Magnitude(z.re) < smallest, Magnitude(z.im) < smallest));
+  }
+
+  [[gnu::always_inline]] Parts<V> operator()(Parts<V> z) const {
+    const V re = WithSignOf(Integral(z.re), z.re), im = WithSignOf(Integral(z.im), z.im);
+    const V m2 = re * re + im * im;
+    // The inverse, scaled back by 2^1074 as 2^52 (exact) and 2^1022 (rounded once); the clamped inverse, whose
+    // quotients are those of ScreenedLanes, the level raised by 2^200 as there.
+    const V inverse = 1 / m2;
+    const auto back = [](V x) { return x * 0x1p52 * 0x1p1022; };
+    const auto clamped = [&](V x) { return x / simd::Sqrt(m2) * square.raising / square.raised; };
+    const auto clamp = m2 < V{} + levelSquare, zero = Both(z.re == V{}, z.im == V{});
+    V rre, rim;
+    if (!simd::Any(clamp)) {
+      rre = back(re * inverse), rim = -back(im * inverse);
+    } else {
+      rre = Select(clamp, clamped(re), back(re * inverse)), rim = Select(clamp, clamped(-im), -back(im * inverse));
+    }
+    return {Select(zero, V{} + 1 / square.level, rre), Select(zero, V{}, rim)};
+  }
+
+  const LevelSquare& square;
+  Float64 levelSquare;  // (level · 2^1074)²
+};
+
+/// Inverted of a register of ComplexFloat64 elements with a finite level other than 0.
+[[gnu::always_inline]] inline Parts<simd::Doubles> InvertedRegister(Parts<simd::Doubles> z, const LevelSquare& square,
+                                                                    Float64 level) {
+  using V = simd::Doubles;
+  const ScreenedLanes s(z, square);
+  const auto clamp = s.Replaces<true, true>();
+  const Parts<V> r = s.Covered() ? InvertedLanes(
+                                       clamp, [&] { return s.ClampedInverse(); }, [&] { return s.Inverse(); })
+                                 : MeasuredInverse(z, clamp, level);
+  const auto zero = Both(z.re == V{}, z.im == V{});
+  return {Select(zero, V{} + 1 / level, r.re), Select(zero, V{}, r.im)};
+}
+
 /// Inverted for ComplexFloat64 with a finite level other than 0, which notes nothing, on registers; the last few
 /// elements as Inverted takes them.
 void InvertLanes(const ComplexFloat64* src, ComplexFloat64* dst, size_t len, Float64 level) {
@@ -792,13 +854,29 @@ void InvertLanes(const ComplexFloat64* src, ComplexFloat64* dst, size_t len, Flo
   for (; i < len; ++i) dst[i] = Inverted(unused, src[i], level);
 }
 
+/// InvertLanes under a level below 2^-1024, whose registers of subnormal parts SubnormalInverse takes; apart, so that
+/// the loop of other levels keeps its layout.
+void InvertSubnormalLevel(const ComplexFloat64* src, ComplexFloat64* dst, size_t len, Float64 level) {
+  using V = simd::Doubles;
+  constexpr size_t L = simd::Lanes<Float64>;
+  const LevelSquare square(level);
+  const SubnormalInverse subnormal(square);
+  size_t i = 0;
+  for (; i + L <= len; i += L) {
+    const Parts<V> z = LoadSplit(src + i);
+    StoreSplit(dst + i, SubnormalInverse::Takes(z) ? subnormal(z) : InvertedRegister(z, square, level));
+  }
+  FirstWarning unused;
+  for (; i < len; ++i) dst[i] = Inverted(unused, src[i], level);
+}
+
 template <class T>
 StatusCode Invert(const T* src, T* dst, int len, Part<T> level) {
   if (StatusCode status = CheckVectors(len, src, dst)) return status;
   if (NegativeLevel(level)) return StatusNegativeLevel;
   if constexpr (std::same_as<T, ComplexFloat64>) {
     if (std::isfinite(level) && level != 0 && size_t(len) >= simd::Lanes<Float64>) {
-      InvertLanes(src, dst, size_t(len), level);
+      (SubnormalInverse::For(level) ? InvertSubnormalLevel : InvertLanes)(src, dst, size_t(len), level);
       return StatusOk;
     }
   }

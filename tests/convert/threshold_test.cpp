@@ -339,51 +339,10 @@ TEST(Threshold, ComplexDoublesCompareAtEveryScale) {
   }
 }
 
-/// Complex Float64 elements about each bound at which whole registers change how they measure an element, in every
-/// pairing within a register, as one element at a time measures them: larger parts just inside and outside 2^-512,
-/// 2^-511, 2^511 and 2^512, smaller parts about 2^500 below the larger, zeros, infinities, NaNs, subnormal parts, and
-/// levels whose squares just are or are not normal, or under 2^-900.
-TEST(Threshold, ComplexDoubleRegistersAsSingleElements) {
+/// Each complex Float64 element in every pairing within a register, in runs and in vectors longer than a block, at
+/// each level, as one element at a time measures it, in every clamp, inversion and replacement, in each place.
+void ExpectRegistersAsSingleElements(const std::vector<ComplexFloat64>& elements, const std::vector<Float64>& levels) {
   using D = ComplexFloat64;
-  constexpr Float64 Max = std::numeric_limits<Float64>::max(), Min = std::numeric_limits<Float64>::min();
-  constexpr Float64 Tiny = std::numeric_limits<Float64>::denorm_min(), Inf = Infinity<Float64>;
-  const auto below = [](Float64 x) { return std::nextafter(x, 0.0); };
-  const auto above = [](Float64 x) { return std::nextafter(x, Inf); };
-  const std::vector<D> elements = {{3, -4},
-                                   {0.3, 0.1},
-                                   {1.5, 0.5},
-                                   {0x1p-511, -0x1.3p-512},
-                                   {below(0x1p-511), 0x1p-520},
-                                   {0x1p-512, 0x1p-513},
-                                   {-below(0x1p-512), 0x1p-600},
-                                   {0x1p511, 0x1.8p510},
-                                   {above(0x1p511), -1},
-                                   {0x1p512, 0x1p400},
-                                   {above(0x1p512), 0x1p100},
-                                   {0x1.3p900, -0x1.7p650},
-                                   {0x1.3p-900, 0x1.1p-700},
-                                   {0x1p700, 0x1p200},
-                                   {-0x1p700, below(0x1p200)},
-                                   {0x1.8p700, 0x1p199},
-                                   {0x1p-300, -0x1p-801},
-                                   {0x1p575, -0x1.8p75},
-                                   {0x1.8p1023, 0x1.5555555555555p-40},
-                                   {0, 0},
-                                   {-0.0, 0},
-                                   {Inf, 1},
-                                   {1, -Inf},
-                                   {0x1p600, Inf},
-                                   {NaN<Float64>, 1},
-                                   {0x1p600, NaN<Float64>},
-                                   {5 * Tiny, -12 * Tiny},
-                                   {Tiny, 0},
-                                   {0x1p-1000, 3 * Tiny},
-                                   {Min, below(Min)},
-                                   {Max, Max},
-                                   {-Max, 1}};
-  const Float64 levels[] = {0,       0.5,     1.25,     0x1p-511, below(0x1p-511), 0x1p-512,  0x1.fffffffffffffp511,
-                            0x1p512, 0x1p749, 0x1p-750, 0x1p-900, below(0x1p-900), 0x1p-1048, Tiny,
-                            Max};
   const D value = {7, -7};
   // The bits of each part, a NaN's sign and payload aside: which NaN an operation passes on is the compiler's choice.
   const auto Bits = [](D z) {
@@ -451,6 +410,96 @@ TEST(Threshold, ComplexDoubleRegistersAsSingleElements) {
       }
     }
   }
+}
+
+/// Complex Float64 elements about each bound at which whole registers change how they measure an element, in every
+/// pairing within a register, as one element at a time measures them: larger parts just inside and outside 2^-512,
+/// 2^-511, 2^511 and 2^512, smaller parts about 2^500 below the larger, zeros, infinities, NaNs, subnormal parts, and
+/// levels whose squares just are or are not normal, or under 2^-900.
+TEST(Threshold, ComplexDoubleRegistersAsSingleElements) {
+  using D = ComplexFloat64;
+  constexpr Float64 Max = std::numeric_limits<Float64>::max(), Min = std::numeric_limits<Float64>::min();
+  constexpr Float64 Tiny = std::numeric_limits<Float64>::denorm_min(), Inf = Infinity<Float64>;
+  const auto below = [](Float64 x) { return std::nextafter(x, 0.0); };
+  const auto above = [](Float64 x) { return std::nextafter(x, Inf); };
+  const std::vector<D> elements = {{3, -4},
+                                   {0.3, 0.1},
+                                   {1.5, 0.5},
+                                   {0x1p-511, -0x1.3p-512},
+                                   {below(0x1p-511), 0x1p-520},
+                                   {0x1p-512, 0x1p-513},
+                                   {-below(0x1p-512), 0x1p-600},
+                                   {0x1p511, 0x1.8p510},
+                                   {above(0x1p511), -1},
+                                   {0x1p512, 0x1p400},
+                                   {above(0x1p512), 0x1p100},
+                                   {0x1.3p900, -0x1.7p650},
+                                   {0x1.3p-900, 0x1.1p-700},
+                                   {0x1p700, 0x1p200},
+                                   {-0x1p700, below(0x1p200)},
+                                   {0x1.8p700, 0x1p199},
+                                   {0x1p-300, -0x1p-801},
+                                   {0x1p575, -0x1.8p75},
+                                   {0x1.8p1023, 0x1.5555555555555p-40},
+                                   {0, 0},
+                                   {-0.0, 0},
+                                   {Inf, 1},
+                                   {1, -Inf},
+                                   {0x1p600, Inf},
+                                   {NaN<Float64>, 1},
+                                   {0x1p600, NaN<Float64>},
+                                   {5 * Tiny, -12 * Tiny},
+                                   {Tiny, 0},
+                                   {0x1p-1000, 3 * Tiny},
+                                   {Min, below(Min)},
+                                   {Max, Max},
+                                   {-Max, 1}};
+  const std::vector<Float64> levels = {
+      0,       0.5,     1.25,     0x1p-511, below(0x1p-511), 0x1p-512,  0x1.fffffffffffffp511,
+      0x1p512, 0x1p749, 0x1p-750, 0x1p-900, below(0x1p-900), 0x1p-1048, Tiny,
+      Max};
+  ExpectRegistersAsSingleElements(elements, levels);
+}
+
+/// Complex Float64 elements whose parts are subnormal, about the bounds of their inverse (parts near 2^-1024, where
+/// it overflows) and of their clamped inverse (a smaller part 2^-24 to 2^-28 below the larger at a level of 2^-1048),
+/// beside parts just normal, large and tiny ones, zeros, infinities, NaNs and plain elements, at levels about 2^-1024,
+/// under which registers of subnormal parts are inverted apart: whole vectors as one element at a time measures them.
+TEST(Threshold, ComplexDoubleRegistersOfSubnormalParts) {
+  using D = ComplexFloat64;
+  constexpr Float64 Tiny = std::numeric_limits<Float64>::denorm_min(), Inf = Infinity<Float64>;
+  const auto below = [](Float64 x) { return std::nextafter(x, 0.0); };
+  const std::vector<D> elements = {{0x1p700, 0x1p672},
+                                   {-0x1p700, below(0x1p672)},
+                                   {0x1.8p700, -0x1.8p672},
+                                   {0x1.6a09e667f3bcdp700, -below(0x1.6a09e667f3bcdp672)},
+                                   {0x1.3p-700, -0x1.3p-728},
+                                   {-below(0x1.3p-728), -0x1.3p-700},
+                                   {0x1.8p-1000, 0x1.8p-1028},
+                                   {0x1.8p-1000, -below(0x1.8p-1028)},
+                                   {0x1p-1030, 0x1p-1058},
+                                   {-below(0x1p-1058), 0x1p-1030},
+                                   {0x1p-1040, Tiny},
+                                   {0x1p-1030, 0x1p-1056},
+                                   {0x1p-1030, 0x1p-1054},
+                                   {0x1.00002p-1054, -0x1p-1030},
+                                   {-0x1p-1030, 0x1.fffcp-1055},
+                                   {0x1.fffffffffffffp-1025, -0x1.fffcp-1049},
+                                   {0x1p-1030, -0x1p-1030},
+                                   {0x1.8p-1023, -0x1.3p-1040},
+                                   {-0x1.1p-1024, 0x1.7p-1025},
+                                   {0x1.5p-1050, 0x1.7p-1060},
+                                   {0, 0},
+                                   {-0.0, -0.0},
+                                   {0, 0x1p-1050},
+                                   {-0x1p-1050, 0},
+                                   {Inf, 0x1p-1050},
+                                   {-Inf, -Inf},
+                                   {NaN<Float64>, 0x1p-1050},
+                                   {0.75, -0.5}};
+  const std::vector<Float64> levels = {0.5,       0x1p749,   0x1p-750,  0x1p-1030, below(0x1p-1024),
+                                       0x1p-1024, 0x1p-1048, 0x1p-1060, Tiny};
+  ExpectRegistersAsSingleElements(elements, levels);
 }
 
 /// An element in [1, 2) clamped to a level whose square leaves the range is brought to the level, not to infinity.

@@ -575,6 +575,92 @@ void ClampLanes(const ComplexFloat64* src, ComplexFloat64* dst, size_t len, Floa
   for (; i < len; ++i) dst[i] = Clamped<Less, InPlace>(src[i], level);
 }
 
+/// Inverted of registers of ComplexFloat64 elements whose parts are all subnormal or 0, at a level under 2^-1024.
+/// ScreenedLanes scales such parts by 2^1022 and the level with them, and forms its scaled formulas from normal
+/// squares, roots and quotients; here each part is read exactly as the integer |x| · 2^1074 from its bits, and the
+/// level as level · 2^1074 (an integer in [1, 2^50)), which are the same values times 2^52. Every step rounds as its
+/// own, so that the results have the same bits, without the screen. The clamped inverse, a square root and four
+/// quotients, is formed only for a register with an element below the level.
+struct SubnormalInverse {
+  using V = simd::Doubles;
+
+  explicit SubnormalInverse(const LevelSquare& l) : square(l) {
+    const Float64 integral = l.level * 0x1p1000 * 0x1p74;
+    levelSquare = integral * integral;
+  }
+
+  /// Whether a level allows it, and whether a register's parts are all subnormal or 0.
+  static bool For(Float64 level) { return level < 0x1p-1024; }
+  [[gnu::always_inline]] static bool Takes(Parts<V> z) {
+    const V smallest = V{} + DBL_MIN;
+    return !simd::Any(~Both(Magnitude(z.re) < smallest, Magnitude(z.im) < smallest));
+  }
+
+  [[gnu::always_inline]] Parts<V> operator()(Parts<V> z) const {
+    const V re = WithSignOf(Integral(z.re), z.re), im = WithSignOf(Integral(z.im), z.im);
+    const V m2 = re * re + im * im;
+    // The inverse, scaled back by 2^1074 as 2^52 (exact) and 2^1022 (rounded once); the clamped inverse, whose
+    // quotients are those of ScreenedLanes, the level raised by 2^200 as there.
+    const V inverse = 1 / m2;
+    const auto back = [](V x) { return x * 0x1p52 * 0x1p1022; };
+    const auto clamped = [&](V x) { return x / simd::Sqrt(m2) * square.raising / square.raised; };
+    const auto clamp = m2 < V{} + levelSquare, zero = Both(z.re == V{}, z.im == V{});
+    V rre, rim;
+    if (!simd::Any(clamp)) {
+      rre = back(re * inverse), rim = -back(im * inverse);
+    } else {
+      rre = Select(clamp, clamped(re), back(re * inverse)), rim = Select(clamp, clamped(-im), -back(im * inverse));
+    }
+    return {Select(zero, V{} + 1 / square.level, rre), Select(zero, V{}, rim)};
+  }
+
+  const LevelSquare& square;
+  Float64 levelSquare;  // (level · 2^1074)²
+};
+
+/// The clamps of registers of ComplexFloat64 elements whose parts are all subnormal or 0, to a level above 0 and
+/// under 2^-1024, as SubnormalInverse takes the inversion: each part read exactly as the integer |x| · 2^1074 from its
+/// bits, and the level as level · 2^1074, the values that ScreenedLanes scales and decides on times 2^52, so that
+/// the decisions are its own and each part over the magnitude has the bits of its scaled one. Other registers are
+/// screened. A register forms the formula where it replaces an element, as ClampEach does.
+template <bool Less, bool InPlace>
+[[gnu::noinline]] void ClampSubnormalLevel(const ComplexFloat64* src, ComplexFloat64* dst, size_t len, Float64 level) {
+  using V = simd::Doubles;
+  constexpr size_t L = simd::Lanes<Float64>;
+  const LevelSquare square(level);
+  const Float64 integral = level * 0x1p1000 * 0x1p74, levelSquare = integral * integral;
+  size_t i = 0;
+  for (; i + L <= len; i += L) {
+    const Parts<V> z = LoadSplit(src + i);
+    if (SubnormalInverse::Takes(z)) {
+      const V re = WithSignOf(Integral(z.re), z.re), im = WithSignOf(Integral(z.im), z.im);
+      const V m2 = re * re + im * im;
+      const auto replace = ReplacedLanes<Less, InPlace>::Decided(m2, V{} + levelSquare);
+      if (!simd::Any(replace)) {
+        StoreSplit(dst + i, z);
+        continue;
+      }
+      const V magnitude = simd::Sqrt(m2);
+      Parts<V> t = {re / magnitude * square.lowering * square.raised, im / magnitude * square.lowering * square.raised};
+      if constexpr (Less) {
+        const auto zero = Both(z.re == V{}, z.im == V{});
+        t = {Select(zero, V{} + level, t.re), Select(zero, InPlace ? z.im : V{}, t.im)};
+      }
+      StoreSplit(dst + i, {Select(replace, t.re, z.re), Select(replace, t.im, z.im)});
+    } else {
+      const ScreenedLanes s(z, square);
+      const auto replace = s.Replaces<Less, InPlace>();
+      if (!simd::Any(replace)) {
+        StoreSplit(dst + i, z);
+        continue;
+      }
+      const Parts<V> t = ClampedLanes<Less, InPlace>(s, level);
+      StoreSplit(dst + i, {Select(replace, t.re, z.re), Select(replace, t.im, z.im)});
+    }
+  }
+  for (; i < len; ++i) dst[i] = Clamped<Less, InPlace>(src[i], level);
+}
+
 /// A level below 0 is refused where it stands for a magnitude.
 template <class T>
 bool NegativeLevel(T level) {
@@ -588,7 +674,9 @@ StatusCode Clamp(const T* src, T* dst, int len, Part<T> level) {
   if constexpr (std::same_as<T, ComplexFloat64>) {
     // Fewer elements than a register are taken one at a time, without the set-up of the registers (so below).
     if (std::isfinite(level) && size_t(len) >= simd::Lanes<Float64>) {
-      if (size_t(len) < Gathered::Least) {
+      if (level > 0 && SubnormalInverse::For(level)) {
+        ClampSubnormalLevel<Less, InPlace>(src, dst, size_t(len), level);
+      } else if (size_t(len) < Gathered::Least) {
         ClampEach<Less, InPlace>(src, dst, size_t(len), level);
       } else {
         ClampLanes<Less, InPlace>(src, dst, size_t(len), level);
@@ -776,49 +864,6 @@ template <class Clamped, class Inverse>
   return InvertedLanes(
       clamp, [&] { return m.ClampedInverse(level); }, [&] { return m.Inverse(); });
 }
-
-/// Inverted of registers of ComplexFloat64 elements whose parts are all subnormal or 0, at a level under 2^-1024.
-/// ScreenedLanes scales such parts by 2^1022 and the level with them, and forms its scaled formulas from normal
-/// squares, roots and quotients; here each part is read exactly as the integer |x| · 2^1074 from its bits, and the
-/// level as level · 2^1074 (an integer in [1, 2^50)), which are the same values times 2^52. Every step rounds as its
-/// own, so that the results have the same bits, without the screen. The clamped inverse, a square root and four
-/// quotients, is formed only for a register with an element below the level.
-struct SubnormalInverse {
-  using V = simd::Doubles;
-
-  explicit SubnormalInverse(const LevelSquare& l) : square(l) {
-    const Float64 integral = l.level * 0x1p1000 * 0x1p74;
-    levelSquare = integral * integral;
-  }
-
-  /// Whether a level allows it, and whether a register's parts are all subnormal or 0.
-  static bool For(Float64 level) { return level < 0x1p-1024; }
-  [[gnu::always_inline]] static bool Takes(Parts<V> z) {
-    const V smallest = V{} + DBL_MIN;
-    return !simd::Any(~Both(Magnitude(z.re) < smallest, Magnitude(z.im) < smallest));
-  }
-
-  [[gnu::always_inline]] Parts<V> operator()(Parts<V> z) const {
-    const V re = WithSignOf(Integral(z.re), z.re), im = WithSignOf(Integral(z.im), z.im);
-    const V m2 = re * re + im * im;
-    // The inverse, scaled back by 2^1074 as 2^52 (exact) and 2^1022 (rounded once); the clamped inverse, whose
-    // quotients are those of ScreenedLanes, the level raised by 2^200 as there.
-    const V inverse = 1 / m2;
-    const auto back = [](V x) { return x * 0x1p52 * 0x1p1022; };
-    const auto clamped = [&](V x) { return x / simd::Sqrt(m2) * square.raising / square.raised; };
-    const auto clamp = m2 < V{} + levelSquare, zero = Both(z.re == V{}, z.im == V{});
-    V rre, rim;
-    if (!simd::Any(clamp)) {
-      rre = back(re * inverse), rim = -back(im * inverse);
-    } else {
-      rre = Select(clamp, clamped(re), back(re * inverse)), rim = Select(clamp, clamped(-im), -back(im * inverse));
-    }
-    return {Select(zero, V{} + 1 / square.level, rre), Select(zero, V{}, rim)};
-  }
-
-  const LevelSquare& square;
-  Float64 levelSquare;  // (level · 2^1074)²
-};
 
 /// Inverted of a register of ComplexFloat64 elements with a finite level other than 0.
 [[gnu::always_inline]] inline Parts<simd::Doubles> InvertedRegister(Parts<simd::Doubles> z, const LevelSquare& square,

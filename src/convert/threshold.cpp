@@ -674,10 +674,10 @@ StatusCode Clamp(const T* src, T* dst, int len, Part<T> level) {
   if constexpr (std::same_as<T, ComplexFloat64>) {
     // Fewer elements than a register are taken one at a time, without the set-up of the registers (so below).
     if (std::isfinite(level) && size_t(len) >= simd::Lanes<Float64>) {
-      if (level > 0 && SubnormalInverse::For(level)) {
-        ClampSubnormalLevel<Less, InPlace>(src, dst, size_t(len), level);
-      } else if (size_t(len) < Gathered::Least) {
+      if (size_t(len) < Gathered::Least) {
         ClampEach<Less, InPlace>(src, dst, size_t(len), level);
+      } else if (level > 0 && SubnormalInverse::For(level)) {
+        ClampSubnormalLevel<Less, InPlace>(src, dst, size_t(len), level);
       } else {
         ClampLanes<Less, InPlace>(src, dst, size_t(len), level);
       }
@@ -921,7 +921,11 @@ StatusCode Invert(const T* src, T* dst, int len, Part<T> level) {
   if (NegativeLevel(level)) return StatusNegativeLevel;
   if constexpr (std::same_as<T, ComplexFloat64>) {
     if (std::isfinite(level) && level != 0 && size_t(len) >= simd::Lanes<Float64>) {
-      (SubnormalInverse::For(level) ? InvertSubnormalLevel : InvertLanes)(src, dst, size_t(len), level);
+      if (size_t(len) >= Gathered::Least && SubnormalInverse::For(level)) {
+        InvertSubnormalLevel(src, dst, size_t(len), level);
+      } else {
+        InvertLanes(src, dst, size_t(len), level);
+      }
       return StatusOk;
     }
   }

@@ -1286,6 +1286,31 @@ auto SparseMake() {
   };
 }
 
+/// A multi-rate specification in caller bytes of Taps[k] taps, up by 3 and down by 2, phases 1: FIRMRGetSize, then
+/// FIRMR_Init; a call runs N / 5 iterations.
+template <class Tap, class Init>
+auto FirMrSpecMake(int dataType, Init init) {
+  return [=](int k, Built& built) {
+    const int taps = FirTaps[k];
+    Taps = taps;
+    N = FirIterations[k];
+    int specBytes = 0, bufBytes = 0;
+    built.status = vrksFIRMRGetSize(taps, 3, 2, dataType, &specBytes, &bufBytes);
+    if (built.status != 0) return;
+    unsigned char* memory = built.Memory(specBytes);
+    const std::vector<Tap> tapValues = Signal<Tap>(size_t(taps), 93 + uint64_t(k));
+    built.status = init(tapValues.data(), taps, 3, 1, 2, 1, memory);
+    built.context = memory;
+  };
+}
+
+/// Up- and down-sampling by 3 from phase 1, the phase held here.
+template <auto Sample, class T>
+StatusCode VRKS_CALL SampledBy3(const T* src, int len, T* dst) {
+  int dstLen = 0, phase = 1;
+  return Sample(src, len, dst, &dstLen, 3, &phase);
+}
+
 /// Exports that the digest does not call, timed by the sweep alone.
 void SweepOnlyCases() {
   Plain = true;
@@ -1297,6 +1322,23 @@ void SweepOnlyCases() {
       SF);
   Run("vrksGoertzTwoQ15_16sc_Sfs", GoertzTwoAt<vrksGoertzTwoQ15_16sc_Sfs, ComplexInt16, ComplexInt16, Int16, int>,
       Length, SF);
+  Run("vrksSampleUp_32f", SampledBy3<vrksSampleUp_32f, Float32>, Length);
+  Run("vrksSampleUp_32fc", SampledBy3<vrksSampleUp_32fc, ComplexFloat32>, Length);
+  Run("vrksSampleUp_64f", SampledBy3<vrksSampleUp_64f, Float64>, Length);
+  Run("vrksSampleUp_64fc", SampledBy3<vrksSampleUp_64fc, ComplexFloat64>, Length);
+  Run("vrksSampleDown_32f", SampledBy3<vrksSampleDown_32f, Float32>, Length);
+  Run("vrksSampleDown_32fc", SampledBy3<vrksSampleDown_32fc, ComplexFloat32>, Length);
+  Run("vrksSampleDown_64f", SampledBy3<vrksSampleDown_64f, Float64>, Length);
+  Run("vrksSampleDown_64fc", SampledBy3<vrksSampleDown_64fc, ComplexFloat64>, Length);
+  const auto firKinds = {0, 1, 2, 3, 4, 5};
+  SweepContexts(firKinds, FirMrSpecMake<Float32>(DataType32f, vrksFIRMR_Init_32f),
+                CallSpecAt(3, "vrksFIRMR_32f", vrksFIRMR_32f, Length / 5));
+  SweepContexts(firKinds, FirMrSpecMake<ComplexFloat32>(DataType32fc, vrksFIRMR_Init_32fc),
+                CallSpecAt(3, "vrksFIRMR_32fc", vrksFIRMR_32fc, Length / 5));
+  SweepContexts(firKinds, FirMrSpecMake<Float64>(DataType64f, vrksFIRMR_Init_64f),
+                CallSpecAt(3, "vrksFIRMR_64f", vrksFIRMR_64f, Length / 5));
+  SweepContexts(firKinds, FirMrSpecMake<ComplexFloat64>(DataType64fc, vrksFIRMR_Init_64fc),
+                CallSpecAt(3, "vrksFIRMR_64fc", vrksFIRMR_64fc, Length / 5));
   SweepContexts({1024}, SparseMake<false>(), Call("vrksFIRSparse_32f", vrksFIRSparse_32f, Length));
   SweepContexts({1024}, SparseMake<true>(), Call("vrksIIRSparse_32f", vrksIIRSparse_32f, Length));
   Plain = false;

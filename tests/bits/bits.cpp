@@ -666,7 +666,7 @@ template <class F, class... S>
 auto Call(const char* name, F* function, S... scalars) {
   return CallSpecAt(size_t(-1), name, function, scalars...);
 }
-/// A call that only the sweep makes: the digest's lines stay those of the calls it had before the sweep took these.
+/// A call that only the sweep makes: the digest neither makes it nor prints a line for it.
 template <class Case>
 Case SweepOnly(Case call) {
   call.digested = false;

@@ -56,6 +56,14 @@ constexpr Count Length;
 struct TapCount {};
 constexpr TapCount TapsLength;
 int Taps = 1;
+/// Stands for the sample of a single-sample filter call: `value` in the digest; in the sweep a value drawn as a
+/// buffer's elements are, and a NaN in its data with NaNs, which such a filter's recursion then keeps as a block
+/// filter's would.
+struct SampleValue {
+  double value = 0.25;
+  constexpr SampleValue operator()(double v) const { return {v}; }
+};
+constexpr SampleValue Sample;
 /// The scale factor of the scaled forms: 2, or the region that the sweep times.
 int Scale = 2;
 struct ScaleFactor {
@@ -239,6 +247,11 @@ constexpr bool IsElement =
     std::is_same_v<P, ComplexInt32> || std::is_same_v<P, ComplexInt64> || std::is_same_v<P, ComplexFloat32> ||
     std::is_same_v<P, ComplexFloat64>;
 
+/// A floating-point value, real or complex.
+template <class A>
+constexpr bool FloatValue =
+    std::is_floating_point_v<A> || std::is_same_v<A, ComplexFloat32> || std::is_same_v<A, ComplexFloat64>;
+
 template <class A, size_t I, size_t K, class Scalars>
 A MakeArgument(Buffers& buffers, const Scalars& scalars, uint64_t seed, void* context, size_t contextPlace) {
   if constexpr (std::is_pointer_v<A> && !IsElement<std::remove_cv_t<std::remove_pointer_t<A>>>) {
@@ -260,6 +273,15 @@ A MakeArgument(Buffers& buffers, const Scalars& scalars, uint64_t seed, void* co
     return static_cast<A>((CountOverride ? CountOverride : N) / std::get<K>(scalars).divisor);
   } else if constexpr (std::is_same_v<std::tuple_element_t<K, Scalars>, TapCount>) {
     return static_cast<A>(Taps);
+  } else if constexpr (std::is_same_v<std::tuple_element_t<K, Scalars>, SampleValue>) {
+    if (!Sweeping) return Scalar<A>(std::get<K>(scalars).value);
+    A sample{};
+    Seeded seeded(seed + I);
+    Fill(&sample, 1, seeded);
+    if constexpr (FloatValue<A>) {
+      if (Data == Regime::Special) sample = Scalar<A>(std::numeric_limits<double>::quiet_NaN());
+    }
+    return sample;
   } else {
     return static_cast<A>(std::get<K>(scalars));
   }
@@ -423,7 +445,8 @@ struct Export<R VRKS_CALL(A...)> {
       sweep::Scaled.push_back(scaled);
       runs.clear();
     }
-    if constexpr ((FloatSource<A> || ...)) {
+    // Floating-point data: a source array, or the sample of a single-sample filter.
+    if constexpr ((FloatSource<A> || ...) || ((FloatValue<A> || ...) && (std::is_same_v<S, SampleValue> || ...))) {
       for (const Regime data : {Regime::Ordinary, Regime::Large, Regime::Tiny, Regime::Subnormal, Regime::Special}) {
         Data = data;
         if (!Prepare(runs, name, make, contextPlace, 0, scalars...)) return;
@@ -538,84 +561,6 @@ void NoiseCase(const char* name, StatusCode(VRKS_CALL* initAlloc)(C**, P, P, UIn
   });
 }
 
-/// Taps of a stable filter: four biquads, or one filter of order four, in the layout of the Init calls. Complex taps
-/// get a small imaginary part; integer taps stand for value·2^-14 (or 2^-12 in the 16-bit stateless forms, whose
-/// shift takes the place of a0).
-constexpr int Sections = 4;
-constexpr int Order = 4;
-constexpr int TapsFactor = 14;
-
-std::vector<double> BiquadTaps() {
-  std::vector<double> taps;
-  for (int k = 0; k < Sections; ++k) {
-    for (const double tap : {0.3, 0.2 + 0.01 * k, 0.1, 1.0, -0.6 + 0.1 * k, 0.2}) taps.push_back(tap);
-  }
-  return taps;
-}
-
-std::vector<double> OrderTaps() { return {0.2, 0.1, 0.05, 0.1, 0.2, 1.0, -0.5, 0.3, -0.1, 0.05}; }
-
-template <class T>
-std::vector<T> TapsAs(const std::vector<double>& taps) {
-  std::vector<T> converted;
-  for (const double tap : taps) {
-    if constexpr (Complex<T>) {
-      using P = decltype(T{}.re);
-      if constexpr (std::is_integral_v<P>) {
-        converted.push_back(
-            {P(std::lround(std::ldexp(tap, TapsFactor))), P(std::lround(std::ldexp(tap, TapsFactor - 4)))});
-      } else {
-        converted.push_back({P(tap), P(tap / 16)});
-      }
-    } else if constexpr (std::is_integral_v<T>) {
-      converted.push_back(T(std::lround(std::ldexp(tap, TapsFactor))));
-    } else {
-      converted.push_back(T(tap));
-    }
-  }
-  return converted;
-}
-
-/// One state kind: set up by `init` (taps, count), filtered in two calls by `filter` (src, dst, len, state), in place
-/// by `inPlace`, and sample by sample by `one` where the kind has it. Outputs and the final delay line are digested.
-template <class Tap, class D, class Init, class Filter, class Free>
-void IirCase(const char* name, const std::vector<double>& taps, int count, Init init, Filter filter, Free release) {
-  RunCase(name, [&](Digest& digest) {
-    IIRState* state = nullptr;
-    const std::vector<Tap> converted = TapsAs<Tap>(taps);
-    StatusCode status = init(&state, converted.data(), count);
-    if (status != 0) return status;
-    const std::vector<D> src = Signal<D>(size_t(N), NameSeed(name));
-    std::vector<D> dst(static_cast<size_t>(N));
-    status |= filter(src.data(), dst.data(), N / 3, state);
-    status |= filter(src.data() + N / 3, dst.data() + N / 3, N - N / 3, state);
-    digest.Add(dst);
-    release(state);
-    return status;
-  });
-}
-
-/// The stateless 16-bit forms: taps in units of 2^-12 with the shift 12 in the place of a0, the delay line kept here.
-template <class Filter, class One>
-void DirectCase(const char* name, const std::vector<double>& taps, int count, Filter filter, One one) {
-  RunCase(name, [&](Digest& digest) {
-    std::vector<Int16> converted;
-    for (size_t i = 0; i < taps.size(); ++i) {
-      const bool isA0 = count == Order ? i == size_t(Order) + 1 : i % 6 == 3;
-      converted.push_back(isA0 ? Int16(12) : Int16(std::lround(std::ldexp(taps[i], 12))));
-    }
-    std::vector<Int32> delay(2 * size_t(count));
-    const std::vector<Int16> src = Signal<Int16>(size_t(N), NameSeed(name));
-    std::vector<Int16> dst(static_cast<size_t>(N) + 1);
-    StatusCode status = filter(src.data(), dst.data(), N / 3, converted.data(), count, delay.data());
-    status |= filter(src.data() + N / 3, dst.data() + N / 3, N - N / 3, converted.data(), count, delay.data());
-    status |= one(src[0], &dst[size_t(N)], converted.data(), count, delay.data());
-    digest.Add(dst);
-    digest.Add(delay);
-    return status;
-  });
-}
-
 void StateCases() {
   ToneCase("vrksTone_Direct_16s", vrksTone_Direct_16s);
   ToneCase("vrksTone_Direct_16sc", vrksTone_Direct_16sc);
@@ -661,162 +606,6 @@ void StateCases() {
   NoiseCase("vrksRandGauss_16s", vrksRandGaussInitAlloc_16s, vrksRandGauss_16s, vrksRandGaussFree_16s, Int16(5),
             Int16(3000));
   NoiseCase("vrksRandGauss_32f", vrksRandGaussInitAlloc_32f, vrksRandGauss_32f, vrksRandGaussFree_32f, 0.25f, 2.0f);
-
-  // Block filtering through each kind of state, arbitrary order and cascades.
-  using S = IIRState;
-  const auto bq = BiquadTaps();
-  const auto order = OrderTaps();
-  DirectCase("vrksIIR_Direct_16s", order, Order, vrksIIR_Direct_16s, vrksIIROne_Direct_16s);
-  DirectCase("vrksIIR_BiQuadDirect_16s", bq, Sections, vrksIIR_BiQuadDirect_16s, vrksIIROne_BiQuadDirect_16s);
-  RunCase("vrksIIROne_32f", [&](Digest& digest) {
-    IIRState* state = nullptr;
-    const std::vector<Float32> taps = TapsAs<Float32>(bq);
-    StatusCode status = vrksIIRInitAlloc_BiQuad_32f(&state, taps.data(), Sections, nullptr);
-    const std::vector<Float32> src = Signal<Float32>(size_t(N), 99);
-    std::vector<Float32> dst(static_cast<size_t>(N));
-    for (int i = 0; i < N; ++i) status |= vrksIIROne_32f(src[size_t(i)], &dst[size_t(i)], state);
-    digest.Add(dst);
-    vrksIIRFree_32f(state);
-    return status;
-  });
-  IirCase<Float32, Float32>(
-      "vrksIIR_32f", order, Order,
-      [](S** s, const Float32* t, int n) { return vrksIIRInitAlloc_32f(s, t, n, nullptr); }, vrksIIR_32f,
-      vrksIIRFree_32f);
-  IirCase<Float32, Float32>(
-      "vrksIIR_BiQuad_32f", bq, Sections,
-      [](S** s, const Float32* t, int n) { return vrksIIRInitAlloc_BiQuad_32f(s, t, n, nullptr); }, vrksIIR_32f,
-      vrksIIRFree_32f);
-  IirCase<Float32, Float32>(
-      "vrksIIR_BiQuad_DF1_32f", bq, Sections,
-      [](S** s, const Float32* t, int n) { return vrksIIRInitAlloc_BiQuad_DF1_32f(s, t, n, nullptr); }, vrksIIR_32f,
-      vrksIIRFree_32f);
-  IirCase<ComplexFloat32, ComplexFloat32>(
-      "vrksIIR_32fc", order, Order,
-      [](S** s, const ComplexFloat32* t, int n) { return vrksIIRInitAlloc_32fc(s, t, n, nullptr); }, vrksIIR_32fc,
-      vrksIIRFree_32fc);
-  IirCase<ComplexFloat32, ComplexFloat32>(
-      "vrksIIR_BiQuad_32fc", bq, Sections,
-      [](S** s, const ComplexFloat32* t, int n) { return vrksIIRInitAlloc_BiQuad_32fc(s, t, n, nullptr); },
-      vrksIIR_32fc, vrksIIRFree_32fc);
-  IirCase<Float64, Float64>(
-      "vrksIIR_64f", order, Order,
-      [](S** s, const Float64* t, int n) { return vrksIIRInitAlloc_64f(s, t, n, nullptr); }, vrksIIR_64f,
-      vrksIIRFree_64f);
-  IirCase<Float64, Float64>(
-      "vrksIIR_BiQuad_64f", bq, Sections,
-      [](S** s, const Float64* t, int n) { return vrksIIRInitAlloc_BiQuad_64f(s, t, n, nullptr); }, vrksIIR_64f,
-      vrksIIRFree_64f);
-  IirCase<ComplexFloat64, ComplexFloat64>(
-      "vrksIIR_64fc", order, Order,
-      [](S** s, const ComplexFloat64* t, int n) { return vrksIIRInitAlloc_64fc(s, t, n, nullptr); }, vrksIIR_64fc,
-      vrksIIRFree_64fc);
-  IirCase<ComplexFloat64, ComplexFloat64>(
-      "vrksIIR_BiQuad_64fc", bq, Sections,
-      [](S** s, const ComplexFloat64* t, int n) { return vrksIIRInitAlloc_BiQuad_64fc(s, t, n, nullptr); },
-      vrksIIR_64fc, vrksIIRFree_64fc);
-  IirCase<Float32, Int16>(
-      "vrksIIR32f_16s", order, Order,
-      [](S** s, const Float32* t, int n) { return vrksIIRInitAlloc32f_16s(s, t, n, nullptr); },
-      [](auto* x, auto* y, int n, S* s) { return vrksIIR32f_16s_Sfs(x, y, n, s, SF); }, vrksIIRFree32f_16s);
-  IirCase<Float32, Int16>(
-      "vrksIIR32f_BiQuad_16s", bq, Sections,
-      [](S** s, const Float32* t, int n) { return vrksIIRInitAlloc32f_BiQuad_16s(s, t, n, nullptr); },
-      [](auto* x, auto* y, int n, S* s) { return vrksIIR32f_16s_Sfs(x, y, n, s, SF); }, vrksIIRFree32f_16s);
-  IirCase<ComplexFloat32, ComplexInt16>(
-      "vrksIIR32fc_16sc", order, Order,
-      [](S** s, const ComplexFloat32* t, int n) { return vrksIIRInitAlloc32fc_16sc(s, t, n, nullptr); },
-      [](auto* x, auto* y, int n, S* s) { return vrksIIR32fc_16sc_Sfs(x, y, n, s, SF); }, vrksIIRFree32fc_16sc);
-  IirCase<ComplexFloat32, ComplexInt16>(
-      "vrksIIR32fc_BiQuad_16sc", bq, Sections,
-      [](S** s, const ComplexFloat32* t, int n) { return vrksIIRInitAlloc32fc_BiQuad_16sc(s, t, n, nullptr); },
-      [](auto* x, auto* y, int n, S* s) { return vrksIIR32fc_16sc_Sfs(x, y, n, s, SF); }, vrksIIRFree32fc_16sc);
-  IirCase<Int32, Int16>(
-      "vrksIIR32s_16s", order, Order,
-      [](S** s, const Int32* t, int n) { return vrksIIRInitAlloc32s_16s(s, t, n, TapsFactor, nullptr); },
-      [](auto* x, auto* y, int n, S* s) { return vrksIIR32s_16s_Sfs(x, y, n, s, SF); }, vrksIIRFree32s_16s);
-  IirCase<Int32, Int16>(
-      "vrksIIR32s_BiQuad_16s", bq, Sections,
-      [](S** s, const Int32* t, int n) { return vrksIIRInitAlloc32s_BiQuad_16s(s, t, n, TapsFactor, nullptr); },
-      [](auto* x, auto* y, int n, S* s) { return vrksIIR32s_16s_Sfs(x, y, n, s, SF); }, vrksIIRFree32s_16s);
-  IirCase<Float32, Int16>(
-      "vrksIIR32s_16s32f", order, Order,
-      [](S** s, const Float32* t, int n) { return vrksIIRInitAlloc32s_16s32f(s, t, n, nullptr); },
-      [](auto* x, auto* y, int n, S* s) { return vrksIIR32s_16s_Sfs(x, y, n, s, SF); }, vrksIIRFree32s_16s);
-  IirCase<Float32, Int16>(
-      "vrksIIR32s_BiQuad_16s32f", bq, Sections,
-      [](S** s, const Float32* t, int n) { return vrksIIRInitAlloc32s_BiQuad_16s32f(s, t, n, nullptr); },
-      [](auto* x, auto* y, int n, S* s) { return vrksIIR32s_16s_Sfs(x, y, n, s, SF); }, vrksIIRFree32s_16s);
-  IirCase<ComplexInt32, ComplexInt16>(
-      "vrksIIR32sc_16sc", order, Order,
-      [](S** s, const ComplexInt32* t, int n) { return vrksIIRInitAlloc32sc_16sc(s, t, n, TapsFactor, nullptr); },
-      [](auto* x, auto* y, int n, S* s) { return vrksIIR32sc_16sc_Sfs(x, y, n, s, SF); }, vrksIIRFree32sc_16sc);
-  IirCase<ComplexInt32, ComplexInt16>(
-      "vrksIIR32sc_BiQuad_16sc", bq, Sections,
-      [](S** s, const ComplexInt32* t, int n) {
-        return vrksIIRInitAlloc32sc_BiQuad_16sc(s, t, n, TapsFactor, nullptr);
-      },
-      [](auto* x, auto* y, int n, S* s) { return vrksIIR32sc_16sc_Sfs(x, y, n, s, SF); }, vrksIIRFree32sc_16sc);
-  IirCase<ComplexFloat32, ComplexInt16>(
-      "vrksIIR32sc_16sc32fc", order, Order,
-      [](S** s, const ComplexFloat32* t, int n) { return vrksIIRInitAlloc32sc_16sc32fc(s, t, n, nullptr); },
-      [](auto* x, auto* y, int n, S* s) { return vrksIIR32sc_16sc_Sfs(x, y, n, s, SF); }, vrksIIRFree32sc_16sc);
-  IirCase<ComplexFloat32, ComplexInt16>(
-      "vrksIIR32sc_BiQuad_16sc32fc", bq, Sections,
-      [](S** s, const ComplexFloat32* t, int n) { return vrksIIRInitAlloc32sc_BiQuad_16sc32fc(s, t, n, nullptr); },
-      [](auto* x, auto* y, int n, S* s) { return vrksIIR32sc_16sc_Sfs(x, y, n, s, SF); }, vrksIIRFree32sc_16sc);
-  IirCase<Float64, Int16>(
-      "vrksIIR64f_16s", order, Order,
-      [](S** s, const Float64* t, int n) { return vrksIIRInitAlloc64f_16s(s, t, n, nullptr); },
-      [](auto* x, auto* y, int n, S* s) { return vrksIIR64f_16s_Sfs(x, y, n, s, SF); }, vrksIIRFree64f_16s);
-  IirCase<Float64, Int16>(
-      "vrksIIR64f_BiQuad_16s", bq, Sections,
-      [](S** s, const Float64* t, int n) { return vrksIIRInitAlloc64f_BiQuad_16s(s, t, n, nullptr); },
-      [](auto* x, auto* y, int n, S* s) { return vrksIIR64f_16s_Sfs(x, y, n, s, SF); }, vrksIIRFree64f_16s);
-  IirCase<Float64, Float32>(
-      "vrksIIR64f_32f", order, Order,
-      [](S** s, const Float64* t, int n) { return vrksIIRInitAlloc64f_32f(s, t, n, nullptr); }, vrksIIR64f_32f,
-      vrksIIRFree64f_32f);
-  IirCase<Float64, Float32>(
-      "vrksIIR64f_BiQuad_32f", bq, Sections,
-      [](S** s, const Float64* t, int n) { return vrksIIRInitAlloc64f_BiQuad_32f(s, t, n, nullptr); }, vrksIIR64f_32f,
-      vrksIIRFree64f_32f);
-  IirCase<Float64, Int32>(
-      "vrksIIR64f_32s", order, Order,
-      [](S** s, const Float64* t, int n) { return vrksIIRInitAlloc64f_32s(s, t, n, nullptr); },
-      [](auto* x, auto* y, int n, S* s) { return vrksIIR64f_32s_Sfs(x, y, n, s, SF); }, vrksIIRFree64f_32s);
-  IirCase<Float64, Int32>(
-      "vrksIIR64f_BiQuad_32s", bq, Sections,
-      [](S** s, const Float64* t, int n) { return vrksIIRInitAlloc64f_BiQuad_32s(s, t, n, nullptr); },
-      [](auto* x, auto* y, int n, S* s) { return vrksIIR64f_32s_Sfs(x, y, n, s, SF); }, vrksIIRFree64f_32s);
-  IirCase<ComplexFloat64, ComplexInt16>(
-      "vrksIIR64fc_16sc", order, Order,
-      [](S** s, const ComplexFloat64* t, int n) { return vrksIIRInitAlloc64fc_16sc(s, t, n, nullptr); },
-      [](auto* x, auto* y, int n, S* s) { return vrksIIR64fc_16sc_Sfs(x, y, n, s, SF); }, vrksIIRFree64fc_16sc);
-  IirCase<ComplexFloat64, ComplexInt16>(
-      "vrksIIR64fc_BiQuad_16sc", bq, Sections,
-      [](S** s, const ComplexFloat64* t, int n) { return vrksIIRInitAlloc64fc_BiQuad_16sc(s, t, n, nullptr); },
-      [](auto* x, auto* y, int n, S* s) { return vrksIIR64fc_16sc_Sfs(x, y, n, s, SF); }, vrksIIRFree64fc_16sc);
-  IirCase<ComplexFloat64, ComplexFloat32>(
-      "vrksIIR64fc_32fc", order, Order,
-      [](S** s, const ComplexFloat64* t, int n) { return vrksIIRInitAlloc64fc_32fc(s, t, n, nullptr); },
-      vrksIIR64fc_32fc, vrksIIRFree64fc_32fc);
-  IirCase<ComplexFloat64, ComplexFloat32>(
-      "vrksIIR64fc_BiQuad_32fc", bq, Sections,
-      [](S** s, const ComplexFloat64* t, int n) { return vrksIIRInitAlloc64fc_BiQuad_32fc(s, t, n, nullptr); },
-      vrksIIR64fc_32fc, vrksIIRFree64fc_32fc);
-  IirCase<ComplexFloat64, ComplexInt32>(
-      "vrksIIR64fc_32sc", order, Order,
-      [](S** s, const ComplexFloat64* t, int n) { return vrksIIRInitAlloc64fc_32sc(s, t, n, nullptr); },
-      [](auto* x, auto* y, int n, S* s) { return vrksIIR64fc_32sc_Sfs(x, y, n, s, SF); }, vrksIIRFree64fc_32sc);
-  IirCase<ComplexFloat64, ComplexInt32>(
-      "vrksIIR64fc_BiQuad_32sc", bq, Sections,
-      [](S** s, const ComplexFloat64* t, int n) { return vrksIIRInitAlloc64fc_BiQuad_32sc(s, t, n, nullptr); },
-      [](auto* x, auto* y, int n, S* s) { return vrksIIR64fc_32sc_Sfs(x, y, n, s, SF); }, vrksIIRFree64fc_32sc);
-  IirCase<Float64, Int32>(
-      "vrksIIR64f_BiQuad_DF1_32s", bq, Sections,
-      [](S** s, const Float64* t, int n) { return vrksIIRInitAlloc64f_BiQuad_DF1_32s(s, t, n, nullptr); },
-      [](auto* x, auto* y, int n, S* s) { return vrksIIR64f_32s_Sfs(x, y, n, s, SF); }, vrksIIRFree64f_32s);
 }
 
 // Transforms and filters with contexts: each context is built at several lengths (through Init into caller memory
@@ -858,6 +647,8 @@ struct CallCase {
   const char* name;
   Run run;
   Sweep sweep;
+  /// Whether the digest makes the call too, or only the sweep times it.
+  bool digested = true;
 };
 template <class Run, class Sweep>
 CallCase(const char*, Run, Sweep) -> CallCase<Run, Sweep>;
@@ -874,6 +665,12 @@ auto CallSpecAt(size_t place, const char* name, F* function, S... scalars) {
 template <class F, class... S>
 auto Call(const char* name, F* function, S... scalars) {
   return CallSpecAt(size_t(-1), name, function, scalars...);
+}
+/// A call that only the sweep makes: the digest neither makes it nor prints a line for it.
+template <class Case>
+Case SweepOnly(Case call) {
+  call.digested = false;
+  return call;
 }
 
 /// The sweep of the calls of a context case, each on contexts of the length whose N lies nearest 1,024 and of the
@@ -928,12 +725,386 @@ void ContextCase(const char* name, std::initializer_list<int> lengths, Make make
     setup.Add(setupStatus);
     if (setupStatus != 0) continue;
     size_t j = 0;
-    ((statuses[j] = calls.run(digests[j], built.context), ++j), ...);
+    ((statuses[j] = calls.digested ? calls.run(digests[j], built.context) : 0, ++j), ...);
   }
   Print(name, setupStatus, setup);
   size_t j = 0;
-  ((Print(calls.name, statuses[j], digests[j]), ++j), ...);
+  ((calls.digested ? Print(calls.name, statuses[j], digests[j]) : void(), ++j), ...);
   Plain = false;
+}
+
+// IIR filters: each kind of state, arbitrary order and cascades, built once for the digest's calls and for the sweep's.
+
+/// Taps of a stable filter: four biquads, or one filter of order four, in the layout of the Init calls. Complex taps
+/// get a small imaginary part; integer taps stand for value·2^-14 (or 2^-12 in the 16-bit stateless forms, whose
+/// shift takes the place of a0).
+constexpr int Sections = 4;
+constexpr int Order = 4;
+constexpr int TapsFactor = 14;
+
+std::vector<double> BiquadTaps() {
+  std::vector<double> taps;
+  for (int k = 0; k < Sections; ++k) {
+    for (const double tap : {0.3, 0.2 + 0.01 * k, 0.1, 1.0, -0.6 + 0.1 * k, 0.2}) taps.push_back(tap);
+  }
+  return taps;
+}
+
+std::vector<double> OrderTaps() { return {0.2, 0.1, 0.05, 0.1, 0.2, 1.0, -0.5, 0.3, -0.1, 0.05}; }
+
+template <class T>
+std::vector<T> TapsAs(const std::vector<double>& taps) {
+  std::vector<T> converted;
+  for (const double tap : taps) {
+    if constexpr (Complex<T>) {
+      using P = decltype(T{}.re);
+      if constexpr (std::is_integral_v<P>) {
+        converted.push_back(
+            {P(std::lround(std::ldexp(tap, TapsFactor))), P(std::lround(std::ldexp(tap, TapsFactor - 4)))});
+      } else {
+        converted.push_back({P(tap), P(tap / 16)});
+      }
+    } else if constexpr (std::is_integral_v<T>) {
+      converted.push_back(T(std::lround(std::ldexp(tap, TapsFactor))));
+    } else {
+      converted.push_back(T(tap));
+    }
+  }
+  return converted;
+}
+
+/// A state of one kind: `init(&state, taps, count)` on `taps` as Tap, released by `release`, for calls of `length`.
+template <class Tap, class Init, class Free>
+auto IirMake(const std::vector<double>& taps, int count, Init init, Free release) {
+  return [=](int length, Built& built) {
+    N = length;
+    IIRState* state = nullptr;
+    const std::vector<Tap> converted = TapsAs<Tap>(taps);
+    built.status = init(&state, converted.data(), count);
+    built.context = state;
+    if (built.status == 0) built.release = [=] { release(state); };
+  };
+}
+
+/// One state kind from `make`, filtered in two calls by the block form `filter` (src, dst, len, state[, scale
+/// factor]); the outputs are digested. The sweep times the block form and the further `calls` (the single-sample and
+/// multi-channel forms) each on its own state of the kind, 1,024 samples a block, with `label` after their names.
+template <class Make, class R, class... A, class... Calls>
+void IirCase(const char* name, const char* label, Make make, const char* exportName, R(VRKS_CALL* filter)(A...),
+             Calls... calls) {
+  constexpr bool scaled = sizeof...(A) == 5;
+  if (Timing) {
+    if (!Sweeping) return;
+    Plain = true;
+    Label = label;
+    const Maker maker = [&](void*& context) -> std::shared_ptr<void> {
+      auto built = std::make_shared<Built>();
+      make(sweep::Elements(true), *built);
+      context = built->context;
+      return built->status == 0 ? built : nullptr;
+    };
+    if constexpr (scaled) {
+      Call(exportName, filter, Length, SF).sweep(maker);
+    } else {
+      Call(exportName, filter, Length).sweep(maker);
+    }
+    (calls.sweep(maker), ...);
+    Label.clear();
+    Plain = false;
+    return;
+  }
+  using D = std::remove_cv_t<std::remove_pointer_t<std::tuple_element_t<0, std::tuple<A...>>>>;
+  RunCase(name, [&](Digest& digest) {
+    Built built;
+    make(N, built);
+    if (built.status != 0) return built.status;
+    auto* state = static_cast<IIRState*>(built.context);
+    const std::vector<D> src = Signal<D>(size_t(N), NameSeed(name));
+    std::vector<D> dst(static_cast<size_t>(N));
+    const auto block = [&](int from, int len) {
+      if constexpr (scaled) {
+        return filter(src.data() + from, dst.data() + from, len, state, SF);
+      } else {
+        return filter(src.data() + from, dst.data() + from, len, state);
+      }
+    };
+    StatusCode status = block(0, N / 3);
+    status |= block(N / 3, N - N / 3);
+    digest.Add(dst);
+    return status;
+  });
+}
+
+/// The multi-channel forms on one channel, in the shape of the block forms, for the sweep.
+StatusCode VRKS_CALL OneChannel_32f(const Float32* src, Float32* dst, int len, IIRState* state) {
+  const Float32* sources[] = {src};
+  Float32* destinations[] = {dst};
+  return vrksIIR_32f_P(sources, destinations, len, 1, &state);
+}
+StatusCode VRKS_CALL OneChannel64f_32s(const Int32* src, Int32* dst, int len, IIRState* state, int scaleFactor) {
+  const Int32* sources[] = {src};
+  Int32* destinations[] = {dst};
+  return vrksIIR64f_32s_PSfs(sources, destinations, len, 1, &state, &scaleFactor);
+}
+
+/// The stateless 16-bit forms: taps in units of 2^-12 with the shift 12 in the place of a0, the delay line kept here.
+template <class Filter, class One>
+void DirectCase(const char* name, const std::vector<double>& taps, int count, Filter filter, One one) {
+  RunCase(name, [&](Digest& digest) {
+    std::vector<Int16> converted;
+    for (size_t i = 0; i < taps.size(); ++i) {
+      const bool isA0 = count == Order ? i == size_t(Order) + 1 : i % 6 == 3;
+      converted.push_back(isA0 ? Int16(12) : Int16(std::lround(std::ldexp(taps[i], 12))));
+    }
+    std::vector<Int32> delay(2 * size_t(count));
+    const std::vector<Int16> src = Signal<Int16>(size_t(N), NameSeed(name));
+    std::vector<Int16> dst(static_cast<size_t>(N) + 1);
+    StatusCode status = filter(src.data(), dst.data(), N / 3, converted.data(), count, delay.data());
+    status |= filter(src.data() + N / 3, dst.data() + N / 3, N - N / 3, converted.data(), count, delay.data());
+    status |= one(src[0], &dst[size_t(N)], converted.data(), count, delay.data());
+    digest.Add(dst);
+    digest.Add(delay);
+    return status;
+  });
+}
+
+/// The digest's IIR calls, and in the sweep every filtering form but the in-place ones and the stateless 16-bit forms,
+/// which have neither a scale factor nor floating-point data.
+void IirCases() {
+  using S = IIRState;
+  const auto bq = BiquadTaps();
+  const auto order = OrderTaps();
+  const char* const byOrder = "/order 4";
+  const char* const biquads = "/4 biquads";
+  if (!Timing) {
+    DirectCase("vrksIIR_Direct_16s", order, Order, vrksIIR_Direct_16s, vrksIIROne_Direct_16s);
+    DirectCase("vrksIIR_BiQuadDirect_16s", bq, Sections, vrksIIR_BiQuadDirect_16s, vrksIIROne_BiQuadDirect_16s);
+    RunCase("vrksIIROne_32f", [&](Digest& digest) {
+      IIRState* state = nullptr;
+      const std::vector<Float32> taps = TapsAs<Float32>(bq);
+      StatusCode status = vrksIIRInitAlloc_BiQuad_32f(&state, taps.data(), Sections, nullptr);
+      const std::vector<Float32> src = Signal<Float32>(size_t(N), 99);
+      std::vector<Float32> dst(static_cast<size_t>(N));
+      for (int i = 0; i < N; ++i) status |= vrksIIROne_32f(src[size_t(i)], &dst[size_t(i)], state);
+      digest.Add(dst);
+      vrksIIRFree_32f(state);
+      return status;
+    });
+  }
+  IirCase("vrksIIR_32f", byOrder,
+          IirMake<Float32>(
+              order, Order, [](S** s, const Float32* t, int n) { return vrksIIRInitAlloc_32f(s, t, n, nullptr); },
+              vrksIIRFree_32f),
+          "vrksIIR_32f", vrksIIR_32f, Call("vrksIIROne_32f", vrksIIROne_32f, Sample));
+  IirCase(
+      "vrksIIR_BiQuad_32f", biquads,
+      IirMake<Float32>(
+          bq, Sections, [](S** s, const Float32* t, int n) { return vrksIIRInitAlloc_BiQuad_32f(s, t, n, nullptr); },
+          vrksIIRFree_32f),
+      "vrksIIR_32f", vrksIIR_32f, Call("vrksIIROne_32f", vrksIIROne_32f, Sample),
+      Call("vrksIIR_32f_P", OneChannel_32f, Length));
+  IirCase("vrksIIR_BiQuad_DF1_32f", "/4 DF1 biquads",
+          IirMake<Float32>(
+              bq, Sections,
+              [](S** s, const Float32* t, int n) { return vrksIIRInitAlloc_BiQuad_DF1_32f(s, t, n, nullptr); },
+              vrksIIRFree_32f),
+          "vrksIIR_32f", vrksIIR_32f, Call("vrksIIR_32f_P", OneChannel_32f, Length));
+  IirCase(
+      "vrksIIR_32fc", byOrder,
+      IirMake<ComplexFloat32>(
+          order, Order, [](S** s, const ComplexFloat32* t, int n) { return vrksIIRInitAlloc_32fc(s, t, n, nullptr); },
+          vrksIIRFree_32fc),
+      "vrksIIR_32fc", vrksIIR_32fc, Call("vrksIIROne_32fc", vrksIIROne_32fc, Sample));
+  IirCase("vrksIIR_BiQuad_32fc", biquads,
+          IirMake<ComplexFloat32>(
+              bq, Sections,
+              [](S** s, const ComplexFloat32* t, int n) { return vrksIIRInitAlloc_BiQuad_32fc(s, t, n, nullptr); },
+              vrksIIRFree_32fc),
+          "vrksIIR_32fc", vrksIIR_32fc, Call("vrksIIROne_32fc", vrksIIROne_32fc, Sample));
+  IirCase("vrksIIR_64f", byOrder,
+          IirMake<Float64>(
+              order, Order, [](S** s, const Float64* t, int n) { return vrksIIRInitAlloc_64f(s, t, n, nullptr); },
+              vrksIIRFree_64f),
+          "vrksIIR_64f", vrksIIR_64f, Call("vrksIIROne_64f", vrksIIROne_64f, Sample));
+  IirCase(
+      "vrksIIR_BiQuad_64f", biquads,
+      IirMake<Float64>(
+          bq, Sections, [](S** s, const Float64* t, int n) { return vrksIIRInitAlloc_BiQuad_64f(s, t, n, nullptr); },
+          vrksIIRFree_64f),
+      "vrksIIR_64f", vrksIIR_64f, Call("vrksIIROne_64f", vrksIIROne_64f, Sample));
+  IirCase(
+      "vrksIIR_64fc", byOrder,
+      IirMake<ComplexFloat64>(
+          order, Order, [](S** s, const ComplexFloat64* t, int n) { return vrksIIRInitAlloc_64fc(s, t, n, nullptr); },
+          vrksIIRFree_64fc),
+      "vrksIIR_64fc", vrksIIR_64fc, Call("vrksIIROne_64fc", vrksIIROne_64fc, Sample));
+  IirCase("vrksIIR_BiQuad_64fc", biquads,
+          IirMake<ComplexFloat64>(
+              bq, Sections,
+              [](S** s, const ComplexFloat64* t, int n) { return vrksIIRInitAlloc_BiQuad_64fc(s, t, n, nullptr); },
+              vrksIIRFree_64fc),
+          "vrksIIR_64fc", vrksIIR_64fc, Call("vrksIIROne_64fc", vrksIIROne_64fc, Sample));
+  IirCase("vrksIIR32f_16s", byOrder,
+          IirMake<Float32>(
+              order, Order, [](S** s, const Float32* t, int n) { return vrksIIRInitAlloc32f_16s(s, t, n, nullptr); },
+              vrksIIRFree32f_16s),
+          "vrksIIR32f_16s_Sfs", vrksIIR32f_16s_Sfs, Call("vrksIIROne32f_16s_Sfs", vrksIIROne32f_16s_Sfs, Sample, SF));
+  IirCase(
+      "vrksIIR32f_BiQuad_16s", biquads,
+      IirMake<Float32>(
+          bq, Sections, [](S** s, const Float32* t, int n) { return vrksIIRInitAlloc32f_BiQuad_16s(s, t, n, nullptr); },
+          vrksIIRFree32f_16s),
+      "vrksIIR32f_16s_Sfs", vrksIIR32f_16s_Sfs, Call("vrksIIROne32f_16s_Sfs", vrksIIROne32f_16s_Sfs, Sample, SF));
+  IirCase("vrksIIR32fc_16sc", byOrder,
+          IirMake<ComplexFloat32>(
+              order, Order,
+              [](S** s, const ComplexFloat32* t, int n) { return vrksIIRInitAlloc32fc_16sc(s, t, n, nullptr); },
+              vrksIIRFree32fc_16sc),
+          "vrksIIR32fc_16sc_Sfs", vrksIIR32fc_16sc_Sfs,
+          Call("vrksIIROne32fc_16sc_Sfs", vrksIIROne32fc_16sc_Sfs, Sample, SF));
+  IirCase("vrksIIR32fc_BiQuad_16sc", biquads,
+          IirMake<ComplexFloat32>(
+              bq, Sections,
+              [](S** s, const ComplexFloat32* t, int n) { return vrksIIRInitAlloc32fc_BiQuad_16sc(s, t, n, nullptr); },
+              vrksIIRFree32fc_16sc),
+          "vrksIIR32fc_16sc_Sfs", vrksIIR32fc_16sc_Sfs,
+          Call("vrksIIROne32fc_16sc_Sfs", vrksIIROne32fc_16sc_Sfs, Sample, SF));
+  IirCase("vrksIIR32s_16s", byOrder,
+          IirMake<Int32>(
+              order, Order,
+              [](S** s, const Int32* t, int n) { return vrksIIRInitAlloc32s_16s(s, t, n, TapsFactor, nullptr); },
+              vrksIIRFree32s_16s),
+          "vrksIIR32s_16s_Sfs", vrksIIR32s_16s_Sfs, Call("vrksIIROne32s_16s_Sfs", vrksIIROne32s_16s_Sfs, Sample, SF));
+  IirCase("vrksIIR32s_BiQuad_16s", biquads,
+          IirMake<Int32>(
+              bq, Sections,
+              [](S** s, const Int32* t, int n) { return vrksIIRInitAlloc32s_BiQuad_16s(s, t, n, TapsFactor, nullptr); },
+              vrksIIRFree32s_16s),
+          "vrksIIR32s_16s_Sfs", vrksIIR32s_16s_Sfs, Call("vrksIIROne32s_16s_Sfs", vrksIIROne32s_16s_Sfs, Sample, SF));
+  IirCase("vrksIIR32s_16s32f", "/32f taps, order 4",
+          IirMake<Float32>(
+              order, Order, [](S** s, const Float32* t, int n) { return vrksIIRInitAlloc32s_16s32f(s, t, n, nullptr); },
+              vrksIIRFree32s_16s),
+          "vrksIIR32s_16s_Sfs", vrksIIR32s_16s_Sfs, Call("vrksIIROne32s_16s_Sfs", vrksIIROne32s_16s_Sfs, Sample, SF));
+  IirCase("vrksIIR32s_BiQuad_16s32f", "/32f taps, 4 biquads",
+          IirMake<Float32>(
+              bq, Sections,
+              [](S** s, const Float32* t, int n) { return vrksIIRInitAlloc32s_BiQuad_16s32f(s, t, n, nullptr); },
+              vrksIIRFree32s_16s),
+          "vrksIIR32s_16s_Sfs", vrksIIR32s_16s_Sfs, Call("vrksIIROne32s_16s_Sfs", vrksIIROne32s_16s_Sfs, Sample, SF));
+  IirCase(
+      "vrksIIR32sc_16sc", byOrder,
+      IirMake<ComplexInt32>(
+          order, Order,
+          [](S** s, const ComplexInt32* t, int n) { return vrksIIRInitAlloc32sc_16sc(s, t, n, TapsFactor, nullptr); },
+          vrksIIRFree32sc_16sc),
+      "vrksIIR32sc_16sc_Sfs", vrksIIR32sc_16sc_Sfs,
+      Call("vrksIIROne32sc_16sc_Sfs", vrksIIROne32sc_16sc_Sfs, Sample, SF));
+  IirCase("vrksIIR32sc_BiQuad_16sc", biquads,
+          IirMake<ComplexInt32>(
+              bq, Sections,
+              [](S** s, const ComplexInt32* t, int n) {
+                return vrksIIRInitAlloc32sc_BiQuad_16sc(s, t, n, TapsFactor, nullptr);
+              },
+              vrksIIRFree32sc_16sc),
+          "vrksIIR32sc_16sc_Sfs", vrksIIR32sc_16sc_Sfs,
+          Call("vrksIIROne32sc_16sc_Sfs", vrksIIROne32sc_16sc_Sfs, Sample, SF));
+  IirCase("vrksIIR32sc_16sc32fc", "/32fc taps, order 4",
+          IirMake<ComplexFloat32>(
+              order, Order,
+              [](S** s, const ComplexFloat32* t, int n) { return vrksIIRInitAlloc32sc_16sc32fc(s, t, n, nullptr); },
+              vrksIIRFree32sc_16sc),
+          "vrksIIR32sc_16sc_Sfs", vrksIIR32sc_16sc_Sfs,
+          Call("vrksIIROne32sc_16sc_Sfs", vrksIIROne32sc_16sc_Sfs, Sample, SF));
+  IirCase(
+      "vrksIIR32sc_BiQuad_16sc32fc", "/32fc taps, 4 biquads",
+      IirMake<ComplexFloat32>(
+          bq, Sections,
+          [](S** s, const ComplexFloat32* t, int n) { return vrksIIRInitAlloc32sc_BiQuad_16sc32fc(s, t, n, nullptr); },
+          vrksIIRFree32sc_16sc),
+      "vrksIIR32sc_16sc_Sfs", vrksIIR32sc_16sc_Sfs,
+      Call("vrksIIROne32sc_16sc_Sfs", vrksIIROne32sc_16sc_Sfs, Sample, SF));
+  IirCase("vrksIIR64f_16s", byOrder,
+          IirMake<Float64>(
+              order, Order, [](S** s, const Float64* t, int n) { return vrksIIRInitAlloc64f_16s(s, t, n, nullptr); },
+              vrksIIRFree64f_16s),
+          "vrksIIR64f_16s_Sfs", vrksIIR64f_16s_Sfs, Call("vrksIIROne64f_16s_Sfs", vrksIIROne64f_16s_Sfs, Sample, SF));
+  IirCase(
+      "vrksIIR64f_BiQuad_16s", biquads,
+      IirMake<Float64>(
+          bq, Sections, [](S** s, const Float64* t, int n) { return vrksIIRInitAlloc64f_BiQuad_16s(s, t, n, nullptr); },
+          vrksIIRFree64f_16s),
+      "vrksIIR64f_16s_Sfs", vrksIIR64f_16s_Sfs, Call("vrksIIROne64f_16s_Sfs", vrksIIROne64f_16s_Sfs, Sample, SF));
+  IirCase("vrksIIR64f_32f", byOrder,
+          IirMake<Float64>(
+              order, Order, [](S** s, const Float64* t, int n) { return vrksIIRInitAlloc64f_32f(s, t, n, nullptr); },
+              vrksIIRFree64f_32f),
+          "vrksIIR64f_32f", vrksIIR64f_32f, Call("vrksIIROne64f_32f", vrksIIROne64f_32f, Sample));
+  IirCase(
+      "vrksIIR64f_BiQuad_32f", biquads,
+      IirMake<Float64>(
+          bq, Sections, [](S** s, const Float64* t, int n) { return vrksIIRInitAlloc64f_BiQuad_32f(s, t, n, nullptr); },
+          vrksIIRFree64f_32f),
+      "vrksIIR64f_32f", vrksIIR64f_32f, Call("vrksIIROne64f_32f", vrksIIROne64f_32f, Sample));
+  IirCase("vrksIIR64f_32s", byOrder,
+          IirMake<Float64>(
+              order, Order, [](S** s, const Float64* t, int n) { return vrksIIRInitAlloc64f_32s(s, t, n, nullptr); },
+              vrksIIRFree64f_32s),
+          "vrksIIR64f_32s_Sfs", vrksIIR64f_32s_Sfs, Call("vrksIIROne64f_32s_Sfs", vrksIIROne64f_32s_Sfs, Sample, SF),
+          Call("vrksIIR64f_32s_PSfs", OneChannel64f_32s, Length, SF));
+  IirCase(
+      "vrksIIR64f_BiQuad_32s", biquads,
+      IirMake<Float64>(
+          bq, Sections, [](S** s, const Float64* t, int n) { return vrksIIRInitAlloc64f_BiQuad_32s(s, t, n, nullptr); },
+          vrksIIRFree64f_32s),
+      "vrksIIR64f_32s_Sfs", vrksIIR64f_32s_Sfs, Call("vrksIIROne64f_32s_Sfs", vrksIIROne64f_32s_Sfs, Sample, SF),
+      Call("vrksIIR64f_32s_PSfs", OneChannel64f_32s, Length, SF));
+  IirCase("vrksIIR64fc_16sc", byOrder,
+          IirMake<ComplexFloat64>(
+              order, Order,
+              [](S** s, const ComplexFloat64* t, int n) { return vrksIIRInitAlloc64fc_16sc(s, t, n, nullptr); },
+              vrksIIRFree64fc_16sc),
+          "vrksIIR64fc_16sc_Sfs", vrksIIR64fc_16sc_Sfs,
+          Call("vrksIIROne64fc_16sc_Sfs", vrksIIROne64fc_16sc_Sfs, Sample, SF));
+  IirCase("vrksIIR64fc_BiQuad_16sc", biquads,
+          IirMake<ComplexFloat64>(
+              bq, Sections,
+              [](S** s, const ComplexFloat64* t, int n) { return vrksIIRInitAlloc64fc_BiQuad_16sc(s, t, n, nullptr); },
+              vrksIIRFree64fc_16sc),
+          "vrksIIR64fc_16sc_Sfs", vrksIIR64fc_16sc_Sfs,
+          Call("vrksIIROne64fc_16sc_Sfs", vrksIIROne64fc_16sc_Sfs, Sample, SF));
+  IirCase("vrksIIR64fc_32fc", byOrder,
+          IirMake<ComplexFloat64>(
+              order, Order,
+              [](S** s, const ComplexFloat64* t, int n) { return vrksIIRInitAlloc64fc_32fc(s, t, n, nullptr); },
+              vrksIIRFree64fc_32fc),
+          "vrksIIR64fc_32fc", vrksIIR64fc_32fc, Call("vrksIIROne64fc_32fc", vrksIIROne64fc_32fc, Sample));
+  IirCase("vrksIIR64fc_BiQuad_32fc", biquads,
+          IirMake<ComplexFloat64>(
+              bq, Sections,
+              [](S** s, const ComplexFloat64* t, int n) { return vrksIIRInitAlloc64fc_BiQuad_32fc(s, t, n, nullptr); },
+              vrksIIRFree64fc_32fc),
+          "vrksIIR64fc_32fc", vrksIIR64fc_32fc, Call("vrksIIROne64fc_32fc", vrksIIROne64fc_32fc, Sample));
+  IirCase("vrksIIR64fc_32sc", byOrder,
+          IirMake<ComplexFloat64>(
+              order, Order,
+              [](S** s, const ComplexFloat64* t, int n) { return vrksIIRInitAlloc64fc_32sc(s, t, n, nullptr); },
+              vrksIIRFree64fc_32sc),
+          "vrksIIR64fc_32sc_Sfs", vrksIIR64fc_32sc_Sfs,
+          Call("vrksIIROne64fc_32sc_Sfs", vrksIIROne64fc_32sc_Sfs, Sample, SF));
+  IirCase("vrksIIR64fc_BiQuad_32sc", biquads,
+          IirMake<ComplexFloat64>(
+              bq, Sections,
+              [](S** s, const ComplexFloat64* t, int n) { return vrksIIRInitAlloc64fc_BiQuad_32sc(s, t, n, nullptr); },
+              vrksIIRFree64fc_32sc),
+          "vrksIIR64fc_32sc_Sfs", vrksIIR64fc_32sc_Sfs,
+          Call("vrksIIROne64fc_32sc_Sfs", vrksIIROne64fc_32sc_Sfs, Sample, SF));
+  IirCase("vrksIIR64f_BiQuad_DF1_32s", "/4 DF1 biquads",
+          IirMake<Float64>(
+              bq, Sections,
+              [](S** s, const Float64* t, int n) { return vrksIIRInitAlloc64f_BiQuad_DF1_32s(s, t, n, nullptr); },
+              vrksIIRFree64f_32s),
+          "vrksIIR64f_32s_Sfs", vrksIIR64f_32s_Sfs, Call("vrksIIR64f_32s_PSfs", OneChannel64f_32s, Length, SF));
 }
 
 /// FFT and DCT contexts: GetSize(order, [flag,] hint, spec, init, work), then Init(&context, order, [flag,] hint,
@@ -1082,6 +1253,97 @@ auto FirSrMake(int dataType, Init init) {
   };
 }
 
+/// The two-frequency Goertzel forms at the relative frequencies 0.123 and 0.3 (in Q15 4,030 and 9,830), which the
+/// sweep would otherwise fill with its data.
+template <auto Two, class Src, class Dst, class Freq, class... Scale>
+StatusCode VRKS_CALL GoertzTwoAt(const Src* src, int len, Dst* dst, Scale... scaleFactor) {
+  static const Freq frequencies[2] = {std::is_integral_v<Freq> ? Freq(4030) : Freq(0.123),
+                                      std::is_integral_v<Freq> ? Freq(9830) : Freq(0.3)};
+  return Two(src, len, dst, frequencies, scaleFactor...);
+}
+
+/// Sparse filters of 3 forward taps at 0, 3, 7 and 2 feedback taps at 2, 9: GetStateSize, then Init into a buffer.
+template <bool Feedback>
+auto SparseMake() {
+  return [](int length, Built& built) {
+    N = length;
+    static const Float32 taps[] = {0.3f, 0.2f, 0.1f, 0.5f, -0.2f};
+    static const Int32 positions[] = {0, 3, 7, 2, 9};
+    int bytes = 0;
+    built.status =
+        Feedback ? vrksIIRSparseGetStateSize_32f(3, 2, 7, 9, &bytes) : vrksFIRSparseGetStateSize_32f(3, 7, &bytes);
+    if (built.status != 0) return;
+    unsigned char* memory = built.Memory(bytes);
+    if constexpr (Feedback) {
+      IIRSparseState* state = nullptr;
+      built.status = vrksIIRSparseInit_32f(&state, taps, positions, 3, 2, nullptr, memory);
+      built.context = state;
+    } else {
+      FIRSparseState* state = nullptr;
+      built.status = vrksFIRSparseInit_32f(&state, taps, positions, 3, nullptr, memory);
+      built.context = state;
+    }
+  };
+}
+
+/// A multi-rate specification in caller bytes of Taps[k] taps, up by 3 and down by 2, phases 1: FIRMRGetSize, then
+/// FIRMR_Init; a call runs N / 5 iterations.
+template <class Tap, class Init>
+auto FirMrSpecMake(int dataType, Init init) {
+  return [=](int k, Built& built) {
+    const int taps = FirTaps[k];
+    Taps = taps;
+    N = FirIterations[k];
+    int specBytes = 0, bufBytes = 0;
+    built.status = vrksFIRMRGetSize(taps, 3, 2, dataType, &specBytes, &bufBytes);
+    if (built.status != 0) return;
+    unsigned char* memory = built.Memory(specBytes);
+    const std::vector<Tap> tapValues = Signal<Tap>(size_t(taps), 93 + uint64_t(k));
+    built.status = init(tapValues.data(), taps, 3, 1, 2, 1, memory);
+    built.context = memory;
+  };
+}
+
+/// Up- and down-sampling by 3 from phase 1, the phase held here.
+template <auto Sample, class T>
+StatusCode VRKS_CALL SampledBy3(const T* src, int len, T* dst) {
+  int dstLen = 0, phase = 1;
+  return Sample(src, len, dst, &dstLen, 3, &phase);
+}
+
+/// Exports that the digest does not call, timed by the sweep alone.
+void SweepOnlyCases() {
+  Plain = true;
+  Run("vrksGoertzTwo_32f", GoertzTwoAt<vrksGoertzTwo_32f, Float32, ComplexFloat32, Float32>, Length);
+  Run("vrksGoertzTwo_32fc", GoertzTwoAt<vrksGoertzTwo_32fc, ComplexFloat32, ComplexFloat32, Float32>, Length);
+  Run("vrksGoertzTwo_64f", GoertzTwoAt<vrksGoertzTwo_64f, Float64, ComplexFloat64, Float64>, Length);
+  Run("vrksGoertzTwo_64fc", GoertzTwoAt<vrksGoertzTwo_64fc, ComplexFloat64, ComplexFloat64, Float64>, Length);
+  Run("vrksGoertzTwo_16sc_Sfs", GoertzTwoAt<vrksGoertzTwo_16sc_Sfs, ComplexInt16, ComplexInt16, Float32, int>, Length,
+      SF);
+  Run("vrksGoertzTwoQ15_16sc_Sfs", GoertzTwoAt<vrksGoertzTwoQ15_16sc_Sfs, ComplexInt16, ComplexInt16, Int16, int>,
+      Length, SF);
+  Run("vrksSampleUp_32f", SampledBy3<vrksSampleUp_32f, Float32>, Length);
+  Run("vrksSampleUp_32fc", SampledBy3<vrksSampleUp_32fc, ComplexFloat32>, Length);
+  Run("vrksSampleUp_64f", SampledBy3<vrksSampleUp_64f, Float64>, Length);
+  Run("vrksSampleUp_64fc", SampledBy3<vrksSampleUp_64fc, ComplexFloat64>, Length);
+  Run("vrksSampleDown_32f", SampledBy3<vrksSampleDown_32f, Float32>, Length);
+  Run("vrksSampleDown_32fc", SampledBy3<vrksSampleDown_32fc, ComplexFloat32>, Length);
+  Run("vrksSampleDown_64f", SampledBy3<vrksSampleDown_64f, Float64>, Length);
+  Run("vrksSampleDown_64fc", SampledBy3<vrksSampleDown_64fc, ComplexFloat64>, Length);
+  const auto firKinds = {0, 1, 2, 3, 4, 5};
+  SweepContexts(firKinds, FirMrSpecMake<Float32>(DataType32f, vrksFIRMR_Init_32f),
+                CallSpecAt(3, "vrksFIRMR_32f", vrksFIRMR_32f, Length / 5));
+  SweepContexts(firKinds, FirMrSpecMake<ComplexFloat32>(DataType32fc, vrksFIRMR_Init_32fc),
+                CallSpecAt(3, "vrksFIRMR_32fc", vrksFIRMR_32fc, Length / 5));
+  SweepContexts(firKinds, FirMrSpecMake<Float64>(DataType64f, vrksFIRMR_Init_64f),
+                CallSpecAt(3, "vrksFIRMR_64f", vrksFIRMR_64f, Length / 5));
+  SweepContexts(firKinds, FirMrSpecMake<ComplexFloat64>(DataType64fc, vrksFIRMR_Init_64fc),
+                CallSpecAt(3, "vrksFIRMR_64fc", vrksFIRMR_64fc, Length / 5));
+  SweepContexts({1024}, SparseMake<false>(), Call("vrksFIRSparse_32f", vrksFIRSparse_32f, Length));
+  SweepContexts({1024}, SparseMake<true>(), Call("vrksIIRSparse_32f", vrksIIRSparse_32f, Length));
+  Plain = false;
+}
+
 void ContextCases() {
   const auto orders = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14};
   constexpr int ByN = 2;
@@ -1177,7 +1439,11 @@ void ContextCases() {
               Call("vrksDFTInv_CToC_16s_Sfs", vrksDFTInv_CToC_16s_Sfs, SF));
   ContextCase("vrksDFTInitAlloc_R_16s", lengths, AllocMake(vrksDFTInitAlloc_R_16s, vrksDFTFree_R_16s, ByN, 0),
               Call("vrksDFTFwd_RToCCS_16s_Sfs", vrksDFTFwd_RToCCS_16s_Sfs, SF),
-              Call("vrksDFTInv_PackToR_16s_Sfs", vrksDFTInv_PackToR_16s_Sfs, SF));
+              Call("vrksDFTInv_PackToR_16s_Sfs", vrksDFTInv_PackToR_16s_Sfs, SF),
+              SweepOnly(Call("vrksDFTFwd_RToPack_16s_Sfs", vrksDFTFwd_RToPack_16s_Sfs, SF)),
+              SweepOnly(Call("vrksDFTFwd_RToPerm_16s_Sfs", vrksDFTFwd_RToPerm_16s_Sfs, SF)),
+              SweepOnly(Call("vrksDFTInv_CCSToR_16s_Sfs", vrksDFTInv_CCSToR_16s_Sfs, SF)),
+              SweepOnly(Call("vrksDFTInv_PermToR_16s_Sfs", vrksDFTInv_PermToR_16s_Sfs, SF)));
   ContextCase("vrksDFTOutOrdInitAlloc_C_32fc", lengths,
               AllocMake(vrksDFTOutOrdInitAlloc_C_32fc, vrksDFTOutOrdFree_C_32fc, ByN, 0),
               Call("vrksDFTOutOrdFwd_CToC_32fc", vrksDFTOutOrdFwd_CToC_32fc),
@@ -1240,47 +1506,64 @@ void ContextCases() {
   const auto firKinds = {0, 1, 2, 3, 4, 5};
   ContextCase("vrksFIRInit_32f", firKinds, FirMake<Float32>(vrksFIRGetStateSize_32f, vrksFIRInit_32f),
               Call("vrksFIR_32f", vrksFIR_32f, Length), Call("vrksFIR_32f_I", vrksFIR_32f_I, Length),
-              Call("vrksFIROne_32f", vrksFIROne_32f, 0.25f));
+              Call("vrksFIROne_32f", vrksFIROne_32f, Sample));
   ContextCase("vrksFIRInit_32fc", firKinds, FirMake<ComplexFloat32>(vrksFIRGetStateSize_32fc, vrksFIRInit_32fc),
-              Call("vrksFIR_32fc", vrksFIR_32fc, Length), Call("vrksFIR_32fc_I", vrksFIR_32fc_I, Length));
+              Call("vrksFIR_32fc", vrksFIR_32fc, Length), Call("vrksFIR_32fc_I", vrksFIR_32fc_I, Length),
+              SweepOnly(Call("vrksFIROne_32fc", vrksFIROne_32fc, Sample)));
   ContextCase("vrksFIRInit_64f", firKinds, FirMake<Float64>(vrksFIRGetStateSize_64f, vrksFIRInit_64f),
-              Call("vrksFIR_64f", vrksFIR_64f, Length), Call("vrksFIR_64f_I", vrksFIR_64f_I, Length));
+              Call("vrksFIR_64f", vrksFIR_64f, Length), Call("vrksFIR_64f_I", vrksFIR_64f_I, Length),
+              SweepOnly(Call("vrksFIROne_64f", vrksFIROne_64f, Sample)));
   ContextCase("vrksFIRInit_64fc", firKinds, FirMake<ComplexFloat64>(vrksFIRGetStateSize_64fc, vrksFIRInit_64fc),
-              Call("vrksFIR_64fc", vrksFIR_64fc, Length), Call("vrksFIR_64fc_I", vrksFIR_64fc_I, Length));
+              Call("vrksFIR_64fc", vrksFIR_64fc, Length), Call("vrksFIR_64fc_I", vrksFIR_64fc_I, Length),
+              SweepOnly(Call("vrksFIROne_64fc", vrksFIROne_64fc, Sample)));
   ContextCase("vrksFIRInit64f_32f", firKinds, FirMake<Float64>(vrksFIRGetStateSize64f_32f, vrksFIRInit64f_32f),
-              Call("vrksFIR64f_32f", vrksFIR64f_32f, Length), Call("vrksFIR64f_32f_I", vrksFIR64f_32f_I, Length));
+              Call("vrksFIR64f_32f", vrksFIR64f_32f, Length), Call("vrksFIR64f_32f_I", vrksFIR64f_32f_I, Length),
+              SweepOnly(Call("vrksFIROne64f_32f", vrksFIROne64f_32f, Sample)));
   ContextCase("vrksFIRInit64fc_32fc", firKinds,
               FirMake<ComplexFloat64>(vrksFIRGetStateSize64fc_32fc, vrksFIRInit64fc_32fc),
-              Call("vrksFIR64fc_32fc", vrksFIR64fc_32fc, Length));
+              Call("vrksFIR64fc_32fc", vrksFIR64fc_32fc, Length),
+              SweepOnly(Call("vrksFIROne64fc_32fc", vrksFIROne64fc_32fc, Sample)));
   ContextCase("vrksFIRInit32f_16s", firKinds, FirMake<Float32>(vrksFIRGetStateSize32f_16s, vrksFIRInit32f_16s),
-              Call("vrksFIR32f_16s_Sfs", vrksFIR32f_16s_Sfs, Length, SF));
+              Call("vrksFIR32f_16s_Sfs", vrksFIR32f_16s_Sfs, Length, SF),
+              SweepOnly(Call("vrksFIROne32f_16s_Sfs", vrksFIROne32f_16s_Sfs, Sample, SF)));
   ContextCase("vrksFIRInit32fc_16sc", firKinds,
               FirMake<ComplexFloat32>(vrksFIRGetStateSize32fc_16sc, vrksFIRInit32fc_16sc),
-              Call("vrksFIR32fc_16sc_Sfs", vrksFIR32fc_16sc_Sfs, Length, SF));
+              Call("vrksFIR32fc_16sc_Sfs", vrksFIR32fc_16sc_Sfs, Length, SF),
+              SweepOnly(Call("vrksFIROne32fc_16sc_Sfs", vrksFIROne32fc_16sc_Sfs, Sample, SF)));
   ContextCase("vrksFIRInit64f_16s", firKinds, FirMake<Float64>(vrksFIRGetStateSize64f_16s, vrksFIRInit64f_16s),
-              Call("vrksFIR64f_16s_Sfs", vrksFIR64f_16s_Sfs, Length, SF));
+              Call("vrksFIR64f_16s_Sfs", vrksFIR64f_16s_Sfs, Length, SF),
+              SweepOnly(Call("vrksFIROne64f_16s_Sfs", vrksFIROne64f_16s_Sfs, Sample, SF)));
   ContextCase("vrksFIRInit64f_32s", firKinds, FirMake<Float64>(vrksFIRGetStateSize64f_32s, vrksFIRInit64f_32s),
-              Call("vrksFIR64f_32s_Sfs", vrksFIR64f_32s_Sfs, Length, SF));
+              Call("vrksFIR64f_32s_Sfs", vrksFIR64f_32s_Sfs, Length, SF),
+              SweepOnly(Call("vrksFIROne64f_32s_Sfs", vrksFIROne64f_32s_Sfs, Sample, SF)));
   ContextCase("vrksFIRInit64fc_16sc", firKinds,
               FirMake<ComplexFloat64>(vrksFIRGetStateSize64fc_16sc, vrksFIRInit64fc_16sc),
-              Call("vrksFIR64fc_16sc_Sfs", vrksFIR64fc_16sc_Sfs, Length, SF));
+              Call("vrksFIR64fc_16sc_Sfs", vrksFIR64fc_16sc_Sfs, Length, SF),
+              SweepOnly(Call("vrksFIROne64fc_16sc_Sfs", vrksFIROne64fc_16sc_Sfs, Sample, SF)));
   ContextCase("vrksFIRInit64fc_32sc", firKinds,
               FirMake<ComplexFloat64>(vrksFIRGetStateSize64fc_32sc, vrksFIRInit64fc_32sc),
-              Call("vrksFIR64fc_32sc_Sfs", vrksFIR64fc_32sc_Sfs, Length, SF));
+              Call("vrksFIR64fc_32sc_Sfs", vrksFIR64fc_32sc_Sfs, Length, SF),
+              SweepOnly(Call("vrksFIROne64fc_32sc_Sfs", vrksFIROne64fc_32sc_Sfs, Sample, SF)));
   ContextCase("vrksFIRInit_32s", firKinds, FirMake<Int32>(vrksFIRGetStateSize_32s, vrksFIRInit_32s),
-              Call("vrksFIR_32s_Sfs", vrksFIR_32s_Sfs, Length, SF));
+              Call("vrksFIR_32s_Sfs", vrksFIR_32s_Sfs, Length, SF),
+              SweepOnly(Call("vrksFIROne_32s_Sfs", vrksFIROne_32s_Sfs, Sample, SF)));
   ContextCase("vrksFIRInit_16s", firKinds, FirMake<Int16>(vrksFIRGetStateSize_16s, vrksFIRInit_16s, 12),
-              Call("vrksFIR_16s_Sfs", vrksFIR_16s_Sfs, Length, SF));
+              Call("vrksFIR_16s_Sfs", vrksFIR_16s_Sfs, Length, SF),
+              SweepOnly(Call("vrksFIROne_16s_Sfs", vrksFIROne_16s_Sfs, Sample, SF)));
   ContextCase("vrksFIRInit32s_16s", firKinds, FirMake<Int32>(vrksFIRGetStateSize32s_16s, vrksFIRInit32s_16s, 14),
-              Call("vrksFIR32s_16s_Sfs", vrksFIR32s_16s_Sfs, Length, SF));
+              Call("vrksFIR32s_16s_Sfs", vrksFIR32s_16s_Sfs, Length, SF),
+              SweepOnly(Call("vrksFIROne32s_16s_Sfs", vrksFIROne32s_16s_Sfs, Sample, SF)));
   ContextCase("vrksFIRInit32s_16s32f", firKinds, FirMake<Float32>(vrksFIRGetStateSize32s_16s32f, vrksFIRInit32s_16s32f),
-              Call("vrksFIR32s_16s_Sfs/32f", vrksFIR32s_16s_Sfs, Length, SF));
+              Call("vrksFIR32s_16s_Sfs/32f", vrksFIR32s_16s_Sfs, Length, SF),
+              SweepOnly(Call("vrksFIROne32s_16s_Sfs/32f", vrksFIROne32s_16s_Sfs, Sample, SF)));
   ContextCase("vrksFIRInit32sc_16sc", firKinds,
               FirMake<ComplexInt32>(vrksFIRGetStateSize32sc_16sc, vrksFIRInit32sc_16sc, 14),
-              Call("vrksFIR32sc_16sc_Sfs", vrksFIR32sc_16sc_Sfs, Length, SF));
+              Call("vrksFIR32sc_16sc_Sfs", vrksFIR32sc_16sc_Sfs, Length, SF),
+              SweepOnly(Call("vrksFIROne32sc_16sc_Sfs", vrksFIROne32sc_16sc_Sfs, Sample, SF)));
   ContextCase("vrksFIRInit32sc_16sc32fc", firKinds,
               FirMake<ComplexFloat32>(vrksFIRGetStateSize32sc_16sc32fc, vrksFIRInit32sc_16sc32fc),
-              Call("vrksFIR32sc_16sc_Sfs/32fc", vrksFIR32sc_16sc_Sfs, Length, SF));
+              Call("vrksFIR32sc_16sc_Sfs/32fc", vrksFIR32sc_16sc_Sfs, Length, SF),
+              SweepOnly(Call("vrksFIROne32sc_16sc_Sfs/32fc", vrksFIROne32sc_16sc_Sfs, Sample, SF)));
 
   ContextCase(
       "vrksFIR_Direct", firKinds, FirDirectMake(),
@@ -1314,17 +1597,17 @@ void ContextCases() {
       CallSpecAt(6, "vrksFIR32sc_Direct_16sc_ISfs", vrksFIR32sc_Direct_16sc_ISfs, Length, TapsLength, 14, SF),
       CallSpecAt(6, "vrksFIR_Direct_16s_Sfs", vrksFIR_Direct_16s_Sfs, Length, TapsLength, SF),
       CallSpecAt(5, "vrksFIR_Direct_16s_ISfs", vrksFIR_Direct_16s_ISfs, Length, TapsLength, SF),
-      CallSpecAt(5, "vrksFIROne_Direct_32f", vrksFIROne_Direct_32f, Scalar<Float32>(0.25), TapsLength),
+      CallSpecAt(5, "vrksFIROne_Direct_32f", vrksFIROne_Direct_32f, Sample, TapsLength),
       CallSpecAt(4, "vrksFIROne_Direct_32f_I", vrksFIROne_Direct_32f_I, TapsLength),
-      CallSpecAt(5, "vrksFIROne_Direct_32fc", vrksFIROne_Direct_32fc, Scalar<ComplexFloat32>(0.25), TapsLength),
+      CallSpecAt(5, "vrksFIROne_Direct_32fc", vrksFIROne_Direct_32fc, Sample, TapsLength),
       CallSpecAt(4, "vrksFIROne_Direct_32fc_I", vrksFIROne_Direct_32fc_I, TapsLength),
-      CallSpecAt(5, "vrksFIROne_Direct_64f", vrksFIROne_Direct_64f, Scalar<Float64>(0.25), TapsLength),
+      CallSpecAt(5, "vrksFIROne_Direct_64f", vrksFIROne_Direct_64f, Sample, TapsLength),
       CallSpecAt(4, "vrksFIROne_Direct_64f_I", vrksFIROne_Direct_64f_I, TapsLength),
-      CallSpecAt(5, "vrksFIROne_Direct_64fc", vrksFIROne_Direct_64fc, Scalar<ComplexFloat64>(0.25), TapsLength),
+      CallSpecAt(5, "vrksFIROne_Direct_64fc", vrksFIROne_Direct_64fc, Sample, TapsLength),
       CallSpecAt(4, "vrksFIROne_Direct_64fc_I", vrksFIROne_Direct_64fc_I, TapsLength),
-      CallSpecAt(5, "vrksFIROne64f_Direct_32f", vrksFIROne64f_Direct_32f, Scalar<Float32>(0.25), TapsLength),
+      CallSpecAt(5, "vrksFIROne64f_Direct_32f", vrksFIROne64f_Direct_32f, Sample, TapsLength),
       CallSpecAt(4, "vrksFIROne64f_Direct_32f_I", vrksFIROne64f_Direct_32f_I, TapsLength),
-      CallSpecAt(5, "vrksFIROne64fc_Direct_32fc", vrksFIROne64fc_Direct_32fc, Scalar<ComplexFloat32>(0.25), TapsLength),
+      CallSpecAt(5, "vrksFIROne64fc_Direct_32fc", vrksFIROne64fc_Direct_32fc, Sample, TapsLength),
       CallSpecAt(4, "vrksFIROne64fc_Direct_32fc_I", vrksFIROne64fc_Direct_32fc_I, TapsLength),
       CallSpecAt(5, "vrksFIROne32f_Direct_16s_Sfs", vrksFIROne32f_Direct_16s_Sfs, Scalar<Int16>(1000), TapsLength, SF),
       CallSpecAt(4, "vrksFIROne32f_Direct_16s_ISfs", vrksFIROne32f_Direct_16s_ISfs, TapsLength, SF),
@@ -1390,9 +1673,12 @@ int main(int argc, char** argv) {
   Plain = false;
   if (Sweeping) {
     ContextCases();
+    IirCases();
+    SweepOnlyCases();
     sweep::Print();
   }
   if (Timing) return 0;
   StateCases();
+  IirCases();
   ContextCases();
 }

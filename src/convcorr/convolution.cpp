@@ -85,24 +85,27 @@ void StoreFirst(Int16* dst, simd::Shorts v, Int64 count) {
 }
 
 /// The 16-bit direct sums of a result of at most a register of Int16, all in registers from the samples to the
-/// rounding: tap m meets the samples moved up by m lanes (zeros below and past them), and each lane adds its exact
-/// product to its sum in doubles, rounded to single precision at once, so that each output takes its products by
-/// increasing tap. A product with a zero leaves a sum of integers that starts from +0 as it is. The sums leave
-/// together, rounded as the conversion rounds.
+/// rounding: tap m meets the samples moved up by m lanes (zeros below and past them), and each register of doubles
+/// that holds an output that meets it adds the exact products to its sums, rounded to single precision at once, so
+/// that each output takes its products by increasing tap. A product with a zero leaves a sum of integers that starts
+/// from +0 as it is. The sums leave together, rounded as the conversion rounds.
 void ShortConvolution(const Int16* l, Int64 L, const Int16* s, Int64 S, Int16* dst, Float32 factor) {
   using simd::Doubles, simd::Shorts;
   using Rounded = simd::Vector<Float32, simd::Lanes<Float64>>;
+  constexpr Int64 W = Int64(simd::Lanes<Float64>);
   static_assert(simd::Lanes<Int16> == 4 * simd::Lanes<Float64>);
   Shorts x = LoadFirst(l, L);
   Doubles sum[4] = {};
   for (Int64 m = 0; m < S; ++m) {
     const Shorts tap = simd::Broadcast<Shorts>(s[m]);
     const Shorts low = x * tap, high = simd::MultiplyHigh(x, tap);
-    const simd::Ints products[2] = {simd::Ints(simd::InterleaveLow(low, high)),
-                                    simd::Ints(simd::InterleaveHigh(low, high))};
     for (int h = 0; h < 2; ++h) {
-      const auto exact = simd::ToDoubles(products[h]);
+      const auto exact =
+          simd::ToDoubles(simd::Ints(h == 0 ? simd::InterleaveLow(low, high) : simd::InterleaveHigh(low, high)));
       for (int k = 0; k < 2; ++k) {
+        // Outputs n = first ... first + W - 1 meet tap m where 0 <= n - m < L.
+        const Int64 first = (2 * h + k) * W;
+        if (m > first + W - 1 || m < first - (L - 1)) continue;
         Doubles& acc = sum[2 * h + k];
         acc += k == 0 ? exact.low : exact.high;
         acc = __builtin_convertvector(__builtin_convertvector(acc, Rounded), Doubles);

@@ -84,11 +84,13 @@ void StoreFirst(Int16* dst, simd::Shorts v, Int64 count) {
   }
 }
 
-/// The 16-bit direct sums of a result of at most a register of Int16, all in registers from the samples to the
-/// rounding: tap m meets the samples moved up by m lanes (zeros below and past them), and each register of doubles
-/// that holds an output that meets it adds the exact products to its sums, rounded to single precision at once, so
-/// that each output takes its products by increasing tap. A product with a zero leaves a sum of integers that starts
-/// from +0 as it is. The sums leave together, rounded as the conversion rounds.
+/// The 16-bit direct sums of a result of at most a register of Int16, or half of one, all in registers from the
+/// samples to the rounding: tap m meets the samples moved up by m lanes (zeros below and past them), and each register
+/// of doubles that holds an output that meets it adds the exact products to its sums, rounded to single precision at
+/// once, so that each output takes its products by increasing tap. A product with a zero leaves a sum of integers that
+/// starts from +0 as it is. The sums leave together, rounded as the conversion rounds. Halves is 2 for a whole
+/// register of outputs and 1 for its first half.
+template <int Halves>
 void ShortConvolution(const Int16* l, Int64 L, const Int16* s, Int64 S, Int16* dst, Float32 factor) {
   using simd::Doubles, simd::Shorts;
   using Rounded = simd::Vector<Float32, simd::Lanes<Float64>>;
@@ -99,7 +101,7 @@ void ShortConvolution(const Int16* l, Int64 L, const Int16* s, Int64 S, Int16* d
   for (Int64 m = 0; m < S; ++m) {
     const Shorts tap = simd::Broadcast<Shorts>(s[m]);
     const Shorts low = x * tap, high = simd::MultiplyHigh(x, tap);
-    for (int h = 0; h < 2; ++h) {
+    for (int h = 0; h < Halves; ++h) {
       const auto exact =
           simd::ToDoubles(simd::Ints(h == 0 ? simd::InterleaveLow(low, high) : simd::InterleaveHigh(low, high)));
       for (int k = 0; k < 2; ++k) {
@@ -113,8 +115,9 @@ void ShortConvolution(const Int16* l, Int64 L, const Int16* s, Int64 S, Int16* d
     }
     x = simd::Shuffle(Shorts{}, x, [](size_t i, size_t n) { return i + n - 1; });
   }
-  const Shorts out = simd::PackSaturated<Int16>(NearestInts<Int16>(simd::ToFloats(sum[0], sum[1]), factor),
-                                                NearestInts<Int16>(simd::ToFloats(sum[2], sum[3]), factor));
+  const Shorts out = simd::PackSaturated<Int16>(
+      NearestInts<Int16>(simd::ToFloats(sum[0], sum[1]), factor),
+      Halves == 2 ? NearestInts<Int16>(simd::ToFloats(sum[2], sum[3]), factor) : simd::Ints{});
   const Int64 dstLen = L + S - 1;
   if (dstLen == Int64(simd::Lanes<Int16>)) {
     simd::Store(dst, out);
@@ -123,8 +126,8 @@ void ShortConvolution(const Int16* l, Int64 L, const Int16* s, Int64 S, Int16* d
   }
 }
 
-/// Up to this many products the 16-bit direct sums cost less one by one than in a register.
-constexpr Int64 OneByOne = 4;
+/// A single product costs less by itself than in a register.
+constexpr Int64 OneByOne = 1;
 
 StatusCode Conv16s(const Int16* src1, int len1, const Int16* src2, int len2, Int16* dst, int scaleFactor) {
   if (AnyNull(src1, src2, dst)) return StatusNullPointer;
@@ -137,7 +140,11 @@ StatusCode Conv16s(const Int16* src1, int len1, const Int16* src2, int len2, Int
   const Int64 dstLen = in.L + in.S - 1;
   constexpr Int64 Short = 150;
   if (in.L * in.S > OneByOne && dstLen <= Int64(simd::Lanes<Int16>)) {
-    ShortConvolution(in.l, in.L, in.s, in.S, dst, NearestFactor(scaleFactor));
+    if (dstLen <= Int64(simd::Lanes<Int16>) / 2) {
+      ShortConvolution<1>(in.l, in.L, in.s, in.S, dst, NearestFactor(scaleFactor));
+    } else {
+      ShortConvolution<2>(in.l, in.L, in.s, in.S, dst, NearestFactor(scaleFactor));
+    }
     return StatusOk;
   }
   // A few products go tap by tap, each tap into every sum it meets, so that each sum still takes them by increasing

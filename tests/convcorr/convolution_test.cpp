@@ -155,14 +155,15 @@ TEST(Conv16s, DirectSumsRoundInSinglePrecisionAfterEveryProduct) {
   }
 }
 
-// Up to 4 products, and up to 16 where the result is longer than a register of Int16, the sums are rounded one by
-// one, a result of a register in registers, other short results a register at a time, long ones by the conversion:
-// the sizes on both sides of those bounds and of a register, with sums of 0 and past the Int32 range and scale
-// factors from a factor of infinity to one of 0.
+// One product, and up to 16 where the result is longer than a register of Int16, the sums are rounded one by one, a
+// result of up to a register (or half of one) in registers, other short results a register at a time, long ones by
+// the conversion: the sizes on both sides of those bounds and of a register, with sums of 0 and past the Int32 range
+// and scale factors from a factor of infinity to one of 0.
 TEST(Conv16s, ShortAndLongResultsScaleAndSaturateAlike) {
   const std::vector<Int16> noise = Noise<Int16>(141, 9);
   const std::vector<Int16> highs(141, 32767), lows(141, -32768), zeros(141, 0);
   for (auto [n1, n2] : {std::pair{1, 1},
+                        {2, 1},
                         {2, 2},
                         {3, 2},
                         {3, 3},

@@ -134,9 +134,10 @@ StatusCode Conv16s(const Int16* src1, int len1, const Int16* src2, int len2, Int
   if (len1 < 1 || len2 < 1) return StatusBadLength;
   const Operands<Int16> in = Order(src1, len1, src2, len2);
   if (ConvBySizeFFT(in.L, in.S)) return ConvolveFFTAllocating16s(in.l, in.L, in.s, in.S, dst, scaleFactor);
-  // The direct sums in single precision, each product exact, then scaled into dst. A result of a register of Int16
-  // stays in registers from its first product to its rounding. Up to 150 sums are one block, whose sums may fill
-  // whole registers past its end; its temporary is on the stack, with room for them, and cannot fail.
+  // The direct sums in single precision, each product exact, then scaled into dst. A result of up to a register of
+  // Int16 with more than one product stays in registers from its first product to its rounding. Up to 150 sums are
+  // one block, whose sums may fill whole registers past its end; its temporary is on the stack, with room for them,
+  // and cannot fail.
   const Int64 dstLen = in.L + in.S - 1;
   constexpr Int64 Short = 150;
   if (in.L * in.S > OneByOne && dstLen <= Int64(simd::Lanes<Int16>)) {

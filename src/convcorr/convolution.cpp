@@ -1,5 +1,6 @@
 // Linear convolution, windowed convolution and the short cyclic convolutions.
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "common/algorithm.h"
@@ -47,17 +48,108 @@ StatusCode Conv(const T* src1, int len1, const T* src2, int len2, T* dst) {
   return ConvolveFFTAllocating(in.l, in.L, in.s, in.S, dst);
 }
 
+/// The first count values at src (at most a register's) in the lanes of a register, the other lanes 0, read in whole
+/// words of 64 bits and pieces of 4 and 2 bytes: nothing past src + count is read.
+simd::Shorts LoadFirst(const Int16* src, Int64 count) {
+  constexpr Int64 Words = Int64(simd::Lanes<UInt64>), PerWord = 4;
+  simd::Vector<UInt64> words{};
+  for (Int64 w = 0; w < Words; ++w) {
+    const Int64 have = std::clamp<Int64>(count - w * PerWord, 0, PerWord);
+    const Int16* from = src + std::min(w * PerWord, count);
+    UInt64 word = 0;
+    if (have == PerWord) {
+      std::memcpy(&word, from, 8);
+    } else {
+      UInt32 pair = 0;
+      UInt16 single = 0;
+      if (have & 2) std::memcpy(&pair, from, 4);
+      if (have & 1) std::memcpy(&single, from + (have & 2), 2);
+      word = (have & 2) ? pair | UInt64(single) << 32 : single;
+    }
+    words[w] = word;
+  }
+  return simd::Shorts(words);
+}
+
+/// The first count lanes of v, fewer than a register, at dst.
+void StoreFirst(Int16* dst, simd::Shorts v, Int64 count) {
+  alignas(simd::RegisterBytes) Int16 lanes[simd::Lanes<Int16>];
+  simd::Store(lanes, v);
+  // Pieces of fixed sizes, each read from within the one store.
+  for (Int64 piece = Int64(simd::Lanes<Int16>) / 2, j = 0; piece >= 1; piece /= 2) {
+    if (count & piece) {
+      std::memcpy(dst + j, lanes + j, size_t(piece) * sizeof(Int16));
+      j += piece;
+    }
+  }
+}
+
+/// The 16-bit direct sums of a result of at most a register of Int16, or half of one, all in registers from the
+/// samples to the rounding: tap m meets the samples moved up by m lanes (zeros below and past them), and each register
+/// of doubles that holds an output that meets it adds the exact products to its sums, rounded to single precision at
+/// once, so that each output takes its products by increasing tap. A product with a zero leaves a sum of integers that
+/// starts from +0 as it is. The sums leave together, rounded as the conversion rounds. Halves is 2 for a whole
+/// register of outputs and 1 for its first half.
+template <int Halves>
+void ShortConvolution(const Int16* l, Int64 L, const Int16* s, Int64 S, Int16* dst, Float32 factor) {
+  using simd::Doubles, simd::Shorts;
+  using Rounded = simd::Vector<Float32, simd::Lanes<Float64>>;
+  constexpr Int64 W = Int64(simd::Lanes<Float64>);
+  static_assert(simd::Lanes<Int16> == 4 * simd::Lanes<Float64>);
+  Shorts x = LoadFirst(l, L);
+  Doubles sum[4] = {};
+  for (Int64 m = 0; m < S; ++m) {
+    const Shorts tap = simd::Broadcast<Shorts>(s[m]);
+    const Shorts low = x * tap, high = simd::MultiplyHigh(x, tap);
+    for (int h = 0; h < Halves; ++h) {
+      const auto exact =
+          simd::ToDoubles(simd::Ints(h == 0 ? simd::InterleaveLow(low, high) : simd::InterleaveHigh(low, high)));
+      for (int k = 0; k < 2; ++k) {
+        // Outputs n = first ... first + W - 1 meet tap m where 0 <= n - m < L.
+        const Int64 first = (2 * h + k) * W;
+        if (m > first + W - 1 || m < first - (L - 1)) continue;
+        Doubles& acc = sum[2 * h + k];
+        acc += k == 0 ? exact.low : exact.high;
+        acc = __builtin_convertvector(__builtin_convertvector(acc, Rounded), Doubles);
+      }
+    }
+    x = simd::Shuffle(Shorts{}, x, [](size_t i, size_t n) { return i + n - 1; });
+  }
+  const Shorts out = simd::PackSaturated<Int16>(
+      NearestInts<Int16>(simd::ToFloats(sum[0], sum[1]), factor),
+      Halves == 2 ? NearestInts<Int16>(simd::ToFloats(sum[2], sum[3]), factor) : simd::Ints{});
+  const Int64 dstLen = L + S - 1;
+  if (dstLen == Int64(simd::Lanes<Int16>)) {
+    simd::Store(dst, out);
+  } else {
+    StoreFirst(dst, out, dstLen);
+  }
+}
+
+/// A single product costs less by itself than in a register.
+constexpr Int64 OneByOne = 1;
+
 StatusCode Conv16s(const Int16* src1, int len1, const Int16* src2, int len2, Int16* dst, int scaleFactor) {
   if (AnyNull(src1, src2, dst)) return StatusNullPointer;
   if (len1 < 1 || len2 < 1) return StatusBadLength;
   const Operands<Int16> in = Order(src1, len1, src2, len2);
   if (ConvBySizeFFT(in.L, in.S)) return ConvolveFFTAllocating16s(in.l, in.L, in.s, in.S, dst, scaleFactor);
-  // The direct sums in single precision, each product exact, in a temporary of the call, then scaled into dst. A
-  // short one is one block, whose sums may fill whole registers past its end; its temporary is on the stack, with
-  // room for them, and cannot fail. A few products go tap by tap, each tap into every sum it meets, so that each sum
-  // still takes them by increasing tap, and each sum is rounded as the conversion rounds it, from its register.
+  // The direct sums in single precision, each product exact, then scaled into dst. A result of up to a register of
+  // Int16 with more than one product stays in registers from its first product to its rounding. Up to 150 sums are
+  // one block, whose sums may fill whole registers past its end; its temporary is on the stack, with room for them,
+  // and cannot fail.
   const Int64 dstLen = in.L + in.S - 1;
   constexpr Int64 Short = 150;
+  if (in.L * in.S > OneByOne && dstLen <= Int64(simd::Lanes<Int16>)) {
+    if (dstLen <= Int64(simd::Lanes<Int16>) / 2) {
+      ShortConvolution<1>(in.l, in.L, in.s, in.S, dst, NearestFactor(scaleFactor));
+    } else {
+      ShortConvolution<2>(in.l, in.L, in.s, in.S, dst, NearestFactor(scaleFactor));
+    }
+    return StatusOk;
+  }
+  // A few products go tap by tap, each tap into every sum it meets, so that each sum still takes them by increasing
+  // tap, and each sum is rounded as the conversion rounds it, from its register.
   if (in.L * in.S <= FewProducts) {
     Float32 acc[FewProducts] = {};  // L + S - 1 <= L·S
     for (Int64 m = 0; m < in.S; ++m) {

@@ -155,17 +155,23 @@ TEST(Conv16s, DirectSumsRoundInSinglePrecisionAfterEveryProduct) {
   }
 }
 
-// Up to 16 products the sums are rounded one by one, short results beyond that a register at a time, long ones by
+// One product, and up to 16 where the result is longer than a register of Int16, the sums are rounded one by one, a
+// result of up to a register (or half of one) in registers, other short results a register at a time, long ones by
 // the conversion: the sizes on both sides of those bounds and of a register, with sums of 0 and past the Int32 range
 // and scale factors from a factor of infinity to one of 0.
 TEST(Conv16s, ShortAndLongResultsScaleAndSaturateAlike) {
   const std::vector<Int16> noise = Noise<Int16>(141, 9);
   const std::vector<Int16> highs(141, 32767), lows(141, -32768), zeros(141, 0);
   for (auto [n1, n2] : {std::pair{1, 1},
+                        {2, 1},
                         {2, 2},
                         {3, 2},
                         {3, 3},
                         {4, 4},
+                        {5, 1},
+                        {6, 3},
+                        {7, 2},
+                        {8, 1},
                         {8, 2},
                         {16, 1},
                         {17, 1},
@@ -193,7 +199,7 @@ TEST(Conv16s, ShortAndLongResultsScaleAndSaturateAlike) {
 // halves of its unit in the last place give 5·2^27 in that order, which scale factor 28 rounds to 2 (a tie, to
 // even), and 5·2^27 + 64 in the other, which rounds to 3. The same output in each path of the direct sums.
 TEST(Conv16s, ProductsAddInOrderOfTheShorterInput) {
-  for (const size_t longer : {3, 8, 200}) {
+  for (const size_t longer : {3, 6, 8, 200}) {
     std::vector<Int16> l(longer, 0), s = {-20480, 1, 1};
     l[0] = 32, l[1] = 32, l[2] = -32768;
     std::vector<Int16> y(longer + 2);

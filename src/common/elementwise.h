@@ -126,24 +126,6 @@ template <size_t N, class T>
   return block;
 }
 
-/// memcpy for fewer bytes than a block, in words where it can: loads of a block's bytes no wider than the kernel's
-/// stores take them from those stores, where loads of single elements would each wait for them, and a call to copy
-/// memory costs a short vector more than the words.
-inline void CopyShort(void* dst, const void* src, size_t bytes) {
-  UInt8* to = AsBytes(dst);
-  const UInt8* from = AsBytes(src);
-  if (bytes >= 8) {
-    // Whole words, the last of them ending with the bytes.
-    for (size_t at = 0; at + 8 < bytes; at += 8) std::memcpy(to + at, from + at, 8);
-    std::memcpy(to + bytes - 8, from + bytes - 8, 8);
-    return;
-  }
-  size_t at = 0;
-  if (bytes & 4) std::memcpy(to, from, 4), at = 4;
-  if (bytes & 2) std::memcpy(to + at, from + at, 2), at += 2;
-  if (bytes & 1) to[at] = from[at];
-}
-
 template <size_t N, class T>
 struct BlockSource<N, T*> {
   explicit BlockSource(const T* source) : elements(source) {}
@@ -191,7 +173,7 @@ template <size_t N, class T, class Kernel, class... Sources>
     if (rest == 0) return;
     T last[N];
     kernel(last, blocks.Padded(whole, rest).data()...);
-    detail::CopyShort(dst + whole, last, rest * sizeof(T));
+    CopyShort(dst + whole, last, rest * sizeof(T));
   }(detail::BlockSource<N, Sources>(sources)...);
 }
 

@@ -28,6 +28,24 @@ void WriteUnaligned(void* dst, const T& value) {
   std::memcpy(dst, &value, sizeof value);
 }
 
+/// memcpy for a few bytes, in words where it can: loads of the bytes no wider than the stores that wrote them take
+/// them from those stores, where loads of single elements would each wait for them, and a call to copy
+/// memory costs a short vector more than the words.
+inline void CopyShort(void* dst, const void* src, size_t bytes) {
+  UInt8* to = AsBytes(dst);
+  const UInt8* from = AsBytes(src);
+  if (bytes >= 8) {
+    // Whole words, the last of them ending with the bytes.
+    for (size_t at = 0; at + 8 < bytes; at += 8) std::memcpy(to + at, from + at, 8);
+    std::memcpy(to + bytes - 8, from + bytes - 8, 8);
+    return;
+  }
+  size_t at = 0;
+  if (bytes & 4) std::memcpy(to, from, 4), at = 4;
+  if (bytes & 2) std::memcpy(to + at, from + at, 2), at += 2;
+  if (bytes & 1) to[at] = from[at];
+}
+
 // Copy, Zero and Fill move bit patterns, and do nothing for a count of 0.
 
 /// The arrays may overlap.

@@ -75,13 +75,7 @@ simd::Shorts LoadFirst(const Int16* src, Int64 count) {
 void StoreFirst(Int16* dst, simd::Shorts v, Int64 count) {
   alignas(simd::RegisterBytes) Int16 lanes[simd::Lanes<Int16>];
   simd::Store(lanes, v);
-  // Pieces of fixed sizes, each read from within the one store.
-  for (Int64 piece = Int64(simd::Lanes<Int16>) / 2, j = 0; piece >= 1; piece /= 2) {
-    if (count & piece) {
-      std::memcpy(dst + j, lanes + j, size_t(piece) * sizeof(Int16));
-      j += piece;
-    }
-  }
+  CopyShort(dst, lanes, size_t(count) * sizeof(Int16));
 }
 
 /// The 16-bit direct sums of a result of at most a register of Int16, or half of one, all in registers from the

@@ -100,7 +100,7 @@ void ExpectPaddedBlocks() {
     // And the copy of a block's first bytes back.
     for (size_t bytes = 0; bytes < N * sizeof(T); ++bytes) {
       std::vector<unsigned char> copied(bytes + 1, 0xA5);
-      detail::CopyShort(copied.data(), block.data(), bytes);
+      CopyShort(copied.data(), block.data(), bytes);
       ASSERT_EQ(std::memcmp(copied.data(), block.data(), bytes), 0) << bytes;
       ASSERT_EQ(copied[bytes], 0xA5) << bytes;
     }

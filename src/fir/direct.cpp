@@ -41,7 +41,8 @@ struct Q15Rule {
 };
 
 // Block forms on the ring: every sample enters the line before its output is written, so in place is exact. Only
-// the first N - 1 outputs of a call need the line; the others are the sliding sums of the block kernels over the
+// the first N - 1 outputs of a call need the line, and a call longer than the line takes them from the block kernels
+// too, over a copy of the line and the first inputs; the others are the sliding sums of the block kernels over the
 // caller's samples, and the ring then receives the last inputs, slot by slot, as the steps would have left it. The
 // kernels add the same terms in the same order as the steps, so every result has the steps' bits, except that where
 // two NaNs meet in a sum the one that survives may differ: a NaN result stays a NaN, of some payload.
@@ -70,22 +71,44 @@ void EnterRing(const D* x, size_t count, size_t n, D* ring, int* index) {
   *index = int(p);
 }
 
+/// Outputs 0 .. N - 2 as the steps give them, and the ring and index as they leave them, with window room for
+/// 2(N - 1) samples. Until the index wraps, a step reads the line from the index on; after it, the slots the call has
+/// not reached yet from their first copy. Only a ring whose two copies differ tells the two apart. Out of line,
+/// so that the block call, which a single sample passes through too, stays small.
+template <class Sums, class D, class R, class Out>
+[[gnu::noinline]] void Head(const D* src, D* dst, R r, size_t n, D* ring, int* index, Out out, D* window) {
+  const size_t line = n - 1, first = size_t(*index), beforeWrap = line - first;
+  Copy(ring + first + 1, window, line);
+  Copy(src, window + line, line);
+  if (beforeWrap > 0) SlideInto<Sums>(r, window, dst, beforeWrap, n, out);
+  if (first > 0) {
+    Copy(ring, window + beforeWrap, first);
+    SlideInto<Sums>(r, window + beforeWrap, dst + beforeWrap, first, n, out);
+  }
+  EnterRing(window + line, line, n, ring, index);
+}
+
 template <class D, class Tap, class Out>
 StatusCode RunBlock(const D* src, D* dst, int numIters, const Tap* taps, int tapsLen, D* ring, int* index, Out out) {
   if (AnyNull(src, dst)) return StatusNullPointer;
   if (numIters < 1) return StatusBadLength;
   if (StatusCode status = CheckRing(taps, tapsLen, ring, index)) return status;
   const size_t n = size_t(tapsLen), count = size_t(numIters), head = std::min(count, n - 1);
-  Steps(src, dst, 0, head, taps, tapsLen, ring, index, out);
-  if (head == count) return StatusOk;
   const Reversed<Tap> r{taps + (n - 1)};
+  constexpr size_t Room = 16384 / sizeof(D);
+  if (head > 0 && head < count && n - 1 <= Room / 2) {
+    D window[Room];
+    Head<SumsOf<Tap>>(src, dst, r, n, ring, index, out, window);
+  } else {
+    Steps(src, dst, 0, head, taps, tapsLen, ring, index, out);
+  }
+  if (head == count) return StatusOk;
   if (src != dst) {
     SlideInto<SumsOf<Tap>>(r, src + head - (n - 1), dst + head, count - head, n, out);
     EnterRing(src + head, count - head, n, ring, index);
     return StatusOk;
   }
   // In place: each piece of inputs is copied behind the N - 1 before it, which the ring holds at first.
-  constexpr size_t Room = 16384 / sizeof(D);
   if (n - 1 > Room / 2) {
     Steps(src, dst, head, count, taps, tapsLen, ring, index, out);
     return StatusOk;

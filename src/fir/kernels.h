@@ -109,21 +109,22 @@ void SlideComplex(R r, const X* x, size_t m, size_t n, Store store) {
 /// every data type, so that all of them get the same code. The first pass of a block starts the sums at 0. Two
 /// registers of sums go through the loop together, so that the chains of their sums overlap.
 template <size_t Taps, bool First, class V>
-[[gnu::noinline]] inline void SlideTermsPass(const V* tr, const V* ti, const Float64* wr, const Float64* wi,
-                                             Float64* sumRe, Float64* sumIm, size_t regs) {
+[[gnu::noinline]] inline void SlideTermsPass(const V* tr, const V* ti, const Float64* wr, const Float64* wi, V* sumRe,
+                                             V* sumIm, size_t regs) {
   constexpr size_t L = simd::LaneCount<V>;
   V a[Taps], b[Taps];
   for (size_t t = 0; t < Taps; ++t) a[t] = tr[t], b[t] = ti[t];
 #pragma GCC unroll 2
-  for (size_t c = 0; c < regs * L; c += L) {
+  for (size_t k = 0; k < regs; ++k) {
+    // The sums are whole registers of the kernel's own, so each is read as an operand of its first sum.
     V re{}, im{};
-    if constexpr (!First) re = simd::LoadAs<V>(sumRe + c), im = simd::LoadAs<V>(sumIm + c);
+    if constexpr (!First) re = sumRe[k], im = sumIm[k];
     for (size_t t = 0; t < Taps; ++t) {
-      const V xr = simd::LoadAs<V>(wr + c + t), xi = simd::LoadAs<V>(wi + c + t);
+      const V xr = simd::LoadAs<V>(wr + k * L + t), xi = simd::LoadAs<V>(wi + k * L + t);
       re += xr * a[t] - xi * b[t];
       im += xr * b[t] + xi * a[t];
     }
-    simd::Store(sumRe + c, re), simd::Store(sumIm + c, im);
+    sumRe[k] = re, sumIm[k] = im;
   }
 }
 
@@ -138,7 +139,8 @@ void SlideTerms(R r, const X* x, size_t m, size_t n, Store store) {
   using V = simd::Doubles;
   constexpr size_t L = simd::Lanes<Float64>, Block = 256, Tile = 128, Taps = 4;
   V tr[Tile], ti[Tile];
-  alignas(64) Float64 sumRe[Block], sumIm[Block], wr[Block + Tile], wi[Block + Tile];
+  alignas(64) V sumRe[Block / L], sumIm[Block / L];
+  alignas(64) Float64 wr[Block + Tile], wi[Block + Tile];
   const auto broadcast = [&](size_t j0, size_t len) {
     for (size_t j = 0; j < len; ++j) {
       const auto tap = r[j0 + j];
@@ -167,10 +169,12 @@ void SlideTerms(R r, const X* x, size_t m, size_t n, Store store) {
       if (j + 2 <= len) pass.template operator()<2>(j), j += 2;
       if (j < len) pass.template operator()<1>(j);
     }
+    const Float64* re = reinterpret_cast<const Float64*>(sumRe);
+    const Float64* im = reinterpret_cast<const Float64*>(sumIm);
     if constexpr (std::is_invocable_v<Store, size_t, const Float64*, const Float64*, size_t>) {
-      store(i, sumRe, sumIm, count);
+      store(i, re, im, count);
     } else {
-      for (size_t k = 0; k < count; ++k) store(i + k, ComplexFloat64{sumRe[k], sumIm[k]});
+      for (size_t k = 0; k < count; ++k) store(i + k, ComplexFloat64{re[k], im[k]});
     }
   }
 }

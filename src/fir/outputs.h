@@ -132,8 +132,9 @@ struct HalfAwayScaled {
     Part<D>* out = AsParts(dst);
     size_t k = 0;
     for (; k + L <= count; k += L) {
-      const simd::Doubles r = Scaled(simd::Load(re + k)), i = Scaled(simd::Load(im + k));
-      StoreRounded(out + 2 * k, simd::TruncateToInts(simd::InterleaveLow(r, i), simd::InterleaveHigh(r, i)));
+      // The real parts, then the imaginary ones, put in the order of the parts.
+      const simd::Ints parts = simd::TruncateToInts(Scaled(simd::Load(re + k)), Scaled(simd::Load(im + k)));
+      StoreRounded(out + 2 * k, simd::Shuffle(parts, parts, [](size_t j, size_t n) { return j / 2 + j % 2 * n / 2; }));
     }
     for (; k < count; ++k) dst[k] = (*this)(ComplexFloat64{re[k], im[k]});
   }

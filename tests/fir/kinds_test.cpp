@@ -354,7 +354,8 @@ void ExpectDirectBlocksAsSteps(const K& kind) {
       std::vector<Data> blockRing = start, z(x.size()), data = x;
       int blockIndex = first;
       size_t done = 0;
-      for (int len : {1, n - 1, n, 2500, 7, 3000}) {
+      // The first call is longer than the line, and meets the ring as it started.
+      for (int len : {n + 3, 1, n - 1, n, 2500, 7, 3000}) {
         len = std::clamp(len, 1, int(x.size() - done));
         const StatusCode status =
             inPlace

@@ -4,7 +4,7 @@
 // and the placements are visited in a random order, two halves of passes apart, so that a burst of load on the machine
 // does not pass for a slow placement: a placement is slow only where both halves say so.
 //
-// usage: bench_fft_placement <libvrks of build A> <libvrks of build B> [lowest order] [highest order] [data step]
+// usage: fft_placement <libvrks of build A> <libvrks of build B> [lowest order] [highest order] [data step]
 //        [stack step] [passes] [--cells]
 // Prints, for each kind and order, the best and worst time of each build over the grid (ns), the median over the
 // placements of B's time over A's with its 10th and 90th percentiles, and the placements at which either build is more

@@ -223,6 +223,13 @@ struct ComplexFloat32Product {
     return Conjugated ? ai * br - ar * bi : ai * br + ar * bi;
   }
 
+  /// The product of one element, with the same operations in a lane of each register.
+  [[gnu::always_inline]] static ComplexFloat32 One(ComplexFloat32 a, ComplexFloat32 b) {
+    const auto widened = [](Float32 part) { return simd::Broadcast<simd::Doubles>(Float64(part)); };
+    const simd::Doubles ar = widened(a.re), ai = widened(a.im), br = widened(b.re), bi = widened(b.im);
+    return {Float32(Real(ar, ai, br, bi)[0]), Float32(Imag(ar, ai, br, bi)[0])};
+  }
+
   [[gnu::always_inline]] void operator()(ComplexFloat32* dst, const ComplexFloat32* a, const ComplexFloat32* b) const {
     using simd::Doubles;
     constexpr size_t Parts = simd::Lanes<Float64>;  // parts in a register of doubles
@@ -499,13 +506,19 @@ void CombineUnchecked(SA a, SB b, D* dst, size_t count, Scaling... scaleFactor) 
   constexpr bool Conjugated = std::same_as<Op, ConjugateProduct>;
   if constexpr ((std::same_as<Op, Product> || Conjugated) && std::same_as<D, ComplexFloat32> && IsComplex<A> &&
                 IsComplex<B>) {
-    // Blocks of 16, then of 8 and of as few as a pair of registers holds, so that no count costs more than the next.
+    // Blocks of 16, then of 8 and of as few as a pair of registers holds, and an odd last element alone, which costs
+    // less than a padded pair: so that no count costs more than the next. One element needs none of the loops.
     constexpr size_t Few = simd::Lanes<Float64>;
-    const size_t whole = count - count % 16;
+    if (count == 1) {
+      dst[0] = ComplexFloat32Product<Conjugated>::One(a[0], b[0]);
+      return;
+    }
+    const size_t even = count - count % 2, whole = even - even % 16;
     if (whole != 0) TransformBlocks<16>(dst, whole, ComplexFloat32Product<Conjugated>{}, a, b);
-    TransformBlocks<8, Few>(dst + whole, count - whole, ComplexFloat32Product<Conjugated, 8>{},
+    TransformBlocks<8, Few>(dst + whole, even - whole, ComplexFloat32Product<Conjugated, 8>{},
                             ComplexFloat32Product<Conjugated, Few>{}, detail::Advanced(a, whole),
                             detail::Advanced(b, whole));
+    if (even != count) dst[even] = ComplexFloat32Product<Conjugated>::One(a[even], b[even]);
   } else if constexpr (detail::OnHalvedSums<Op, A, B, D>) {
     TransformScaled<D, Rounding>(dst, count, Int64{scaleFactor...}, HalvedSums<Op, D>{}, a, b);
   } else if constexpr (detail::OnLikeLanes<Op, A, B, D>) {

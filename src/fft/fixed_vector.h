@@ -577,6 +577,23 @@ template <class Out>
   return EightPoints(x0, x1, !bounds.After(8).Keep(2), out);
 }
 
+/// Transform of 128 points: the first stage leaves its four blocks of 32 in lanes after the points, where the stage of
+/// 32 takes no factor that differs from lane to lane and the last stages need no transposition. Out of line, so that
+/// the code and the stack frame of the other orders stay as they are.
+[[gnu::noinline]] inline bool InLanes128(Int32* re, Int32* im, Int32* outRe, Int32* outIm, Int64 magnitude,
+                                         Int64 largest) {
+  Bounds bounds{magnitude, magnitude};
+  Int32 *lanesRe = re + 128, *lanesIm = im + 128;
+  if (!Tighten(bounds, 128, [&] { return largest > 0 ? largest : LargestPart(re, im, 128); })) return false;
+  WideStage<true>(re, im, 128, 128, lanesRe, lanesIm);
+  bounds = bounds.After(128);
+  if (!Tighten(bounds, 32, [&] { return LargestPart(lanesRe, lanesIm, 128); })) return false;
+  ThirtyTwoInLanes(lanesRe, lanesIm);
+  bounds = bounds.After(32);
+  if (!Tighten(bounds, 8, [&] { return LargestPart(lanesRe, lanesIm, 128); })) return false;
+  return LastStages<8, true>(lanesRe, lanesIm, outRe, outIm, 128, 7, !bounds.After(8).Keep(2));
+}
+
 /// FixedRadix4 forward and the bit-reversal permutation on n = 2^p points, 8 <= n <= 256, whose magnitudes are
 /// within `magnitude` and, where `largest` is not 0, whose parts are within it: from re and im, which it spoils, into
 /// out in natural order. False where a value could leave 32 bits.
@@ -585,34 +602,22 @@ template <class Out>
   if (n == 8) {
     return EightInRegisters(LoadPoints(re, im, 0), LoadPoints(re, im, 4), magnitude, largest, ToArrays{outRe, outIm});
   }
+  if (n == 128) return InLanes128(re, im, outRe, outIm, magnitude, largest);
   Bounds bounds{magnitude, magnitude};
   // Blocks of 16 in lanes where there are four or more; a single one turns in place first, and its four blocks of
   // 4 go to the lanes.
   const size_t last = p % 2 == 1 ? 8 : n == 16 ? 4 : 16;
-  // Of 128 points, the first stage leaves its four blocks of 32 in lanes after the points, where the stage of 32
-  // needs no factor that differs from lane to lane and the last stages need no transposition.
-  const bool lanes = n == 128;
   for (size_t l = n; l >= 2; l /= 4) {
-    const bool inLanes = lanes && l < n;
-    Int32 *atRe = inLanes ? re + n : re, *atIm = inLanes ? im + n : im;
-    if (!Tighten(bounds, l, [&] { return l == n && largest > 0 ? largest : LargestPart(atRe, atIm, n); })) return false;
+    if (!Tighten(bounds, l, [&] { return l == n && largest > 0 ? largest : LargestPart(re, im, n); })) return false;
     if (l == last) {
       const bool measure = l > 4 && !bounds.After(l).Keep(l / 4);
       switch (l) {
         case 16: return LastStages<16>(re, im, outRe, outIm, n, p, measure);
-        case 8:
-          return inLanes ? LastStages<8, true>(atRe, atIm, outRe, outIm, n, p, measure)
-                         : LastStages<8>(re, im, outRe, outIm, n, p, measure);
+        case 8: return LastStages<8>(re, im, outRe, outIm, n, p, measure);
         default: return LastStages<4>(re, im, outRe, outIm, n, p, measure);
       }
     }
-    if (!lanes) {
-      WideStage(re, im, n, l);
-    } else if (l == n) {
-      WideStage<true>(re, im, n, l, re + n, im + n);
-    } else {
-      ThirtyTwoInLanes(atRe, atIm);
-    }
+    WideStage(re, im, n, l);
     bounds = bounds.After(l);
   }
   return true;

@@ -577,6 +577,38 @@ template <class Out>
   return EightPoints(x0, x1, !bounds.After(8).Keep(2), out);
 }
 
+/// Transform of 32 points in registers: the stage of 32, then its four blocks of 8 in lanes for the last stages.
+/// Out of line, as InLanes128.
+[[gnu::noinline]] inline bool InRegisters32(const Int32* re, const Int32* im, Int32* outRe, Int32* outIm,
+                                            Int64 magnitude, Int64 largest) {
+  Bounds bounds{magnitude, magnitude};
+  if (!Tighten(bounds, 32, [&] { return largest > 0 ? largest : LargestPart(re, im, 32); })) return false;
+  // Outputs k of the butterflies at p are points p to p + 3 of block of 8 k, into rows of lanes as the last stages
+  // take them, blocks 0, 2, 1 and 3.
+  struct IntoRows {
+    Points* rows;
+    Points o[4];
+
+    [[gnu::always_inline]] void operator()(size_t k, Points v) { o[k] = v; }
+    [[gnu::always_inline]] void Finish() {
+      Transpose(o[0], o[2], o[1], o[3]);
+      rows[0] = o[0], rows[1] = o[2], rows[2] = o[1], rows[3] = o[3];
+    }
+  };
+  const Quad lane{0, 1, 2, 3}, none{}, first = lane == 0;
+  Points c[8];
+  IntoRows low{c, {}}, high{c + 4, {}};
+  WideButterflies<Special::First>(re, im, 0, 8, StageFactors<32>::values.data(), first, none, low);
+  WideButterflies<Special::Eighth>(re, im, 4, 8, StageFactors<32>::values.data() + 48, none, first, high);
+  bounds = bounds.After(32);
+  if (!Tighten(bounds, 8, [&] { return LargestPart(c, 8); })) return false;
+  EightInLanes(c);
+  if (!bounds.After(8).Keep(2) && !KeepInLanes(c, 8, 2)) return false;
+  for (size_t t = 0; t < 8; t += 2) TwoInLanes(c + t);
+  for (size_t i = 0; i < 8; ++i) StorePoints(outRe, outIm, 4 * Reverse(i, 3), c[i]);
+  return true;
+}
+
 /// Transform of 128 points: the first stage leaves its four blocks of 32 in lanes after the points, where the stage of
 /// 32 takes no factor that differs from lane to lane and the last stages need no transposition. Out of line, so that
 /// the code and the stack frame of the other orders stay as they are.
@@ -602,6 +634,7 @@ template <class Out>
   if (n == 8) {
     return EightInRegisters(LoadPoints(re, im, 0), LoadPoints(re, im, 4), magnitude, largest, ToArrays{outRe, outIm});
   }
+  if (n == 32) return InRegisters32(re, im, outRe, outIm, magnitude, largest);
   if (n == 128) return InLanes128(re, im, outRe, outIm, magnitude, largest);
   Bounds bounds{magnitude, magnitude};
   // Blocks of 16 in lanes where there are four or more; a single one turns in place first, and its four blocks of

@@ -611,7 +611,7 @@ template <class Out>
 
 /// Transform of 128 points: the first stage leaves its four blocks of 32 in lanes after the points, where the stage of
 /// 32 takes no factor that differs from lane to lane and the last stages need no transposition. Out of line, so that
-/// the code and the stack frame of the other orders stay as they are.
+/// the transforms of the other sizes keep their stack frames.
 [[gnu::noinline]] inline bool InLanes128(Int32* re, Int32* im, Int32* outRe, Int32* outIm, Int64 magnitude,
                                          Int64 largest) {
   Bounds bounds{magnitude, magnitude};

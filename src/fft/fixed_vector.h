@@ -6,12 +6,14 @@
 // the source instead. Where every value stays within 32 bits, the wrapping 32-bit sums and
 // the split products below give exactly the 64-bit results.
 //
-// Data are held as separate real and imaginary arrays of Int32, of at least n + 4 values for 8 <= n <= 256 points.
+// Data are held as separate real and imaginary arrays of Int32, of at least n + 4 values for 8 <= n <= 256 points, and
+// of 2n values for 128 points, whose stages in lanes take the second half.
 #pragma once
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <utility>
 
 #include "common/simd.h"
 #include "fft/fixed.h"
@@ -163,60 +165,14 @@ inline const Int16* FactorsOf(size_t l) {
 /// Which lanes of four butterflies take no factor (j = 0) or the products of an eighth of a turn (j = L/8).
 enum class Special { None, First, Eighth, Both };
 
-/// Four butterflies of a radix-4 stage, at p, p + q, p + 2q and p + 3q, t their factors. Each output is stored as
-/// soon as it is known, so that few values are held at a time. The lanes of `first` take no factor and those of
-/// `eighth` the products of an eighth of a turn, where `special` says that there are such lanes.
-template <Special special>
-[[gnu::always_inline]] inline void WideButterflies(Int32* re, Int32* im, size_t p, size_t q, const Int16* t, Quad first,
-                                                   Quad eighth) {
-  constexpr bool hasFirst = special == Special::First || special == Special::Both;
-  constexpr bool hasEighth = special == Special::Eighth || special == Special::Both;
-  const Points a0 = LoadPoints(re, im, p), a2 = LoadPoints(re, im, p + 2 * q);
-  const Points u0 = a0 + a2, u1 = a0 - a2;
-  const Points a1 = LoadPoints(re, im, p + q), a3 = LoadPoints(re, im, p + 3 * q);
-  const Points w0 = a1 + a3, w1 = a1 - a3;
-  StorePoints(re, im, p, u0 + w0);
-  const Points y2 = u0 - w0;
-  Points o = Rotate(y2, simd::LoadAs<Pairs>(t + 16), simd::LoadAs<Pairs>(t + 24));
-  if constexpr (hasFirst) o = Select(first, y2, o);
-  if constexpr (hasEighth) o = Select(eighth, {y2.im, -y2.re}, o);
-  StorePoints(re, im, p + q, o);
-  Outputs e{};
-  if constexpr (hasEighth) e = EighthTurn(Butterfly{{}, {}, {}, {}, u1, w1});
-  const Points y1{u1.re + w1.im, u1.im - w1.re};
-  o = Rotate(y1, simd::LoadAs<Pairs>(t), simd::LoadAs<Pairs>(t + 8));
-  if constexpr (hasFirst) o = Select(first, y1, o);
-  if constexpr (hasEighth) o = Select(eighth, e.p2, o);
-  StorePoints(re, im, p + 2 * q, o);
-  const Points y3{u1.re - w1.im, u1.im + w1.re};
-  o = Rotate(y3, simd::LoadAs<Pairs>(t + 32), simd::LoadAs<Pairs>(t + 40));
-  if constexpr (hasFirst) o = Select(first, y3, o);
-  if constexpr (hasEighth) o = Select(eighth, e.p3, o);
-  StorePoints(re, im, p + 3 * q, o);
-}
+/// Where four butterflies of a radix-4 stage leave output k, the points p + k·q: in place.
+struct InPlace {
+  Int32 *re, *im;
+  size_t p, q;
 
-/// One radix-4 stage of blocks of l >= 16 points, four values of j at a time. The stage loops start on a cache line,
-/// so that their speed does not follow the size of the code before them.
-[[gnu::aligned(64)]] inline void WideStage(Int32* re, Int32* im, size_t n, size_t l) {
-  const size_t q = l / 4, eighth = q / 2, eighthGroup = eighth / 4 * 4;
-  const Int16* factors = FactorsOf(l);
-  const Quad lane{0, 1, 2, 3}, none{}, first = lane == 0, eighthInGroup = lane == Int32(eighth % 4);
-  for (size_t b = 0; b < n; b += l) {
-    if (eighthGroup == 0) {
-      WideButterflies<Special::Both>(re, im, b, q, factors, first, eighthInGroup);
-      continue;
-    }
-    WideButterflies<Special::First>(re, im, b, q, factors, first, none);
-    for (size_t j = 4; j < q; j += 4) {
-      const Int16* t = factors + 12 * j;
-      if (j == eighthGroup) {
-        WideButterflies<Special::Eighth>(re, im, b + j, q, t, none, eighthInGroup);
-      } else {
-        WideButterflies<Special::None>(re, im, b + j, q, t, none, none);
-      }
-    }
-  }
-}
+  [[gnu::always_inline]] void operator()(size_t k, Points o) const { StorePoints(re, im, p + k * q, o); }
+  [[gnu::always_inline]] void Finish() const {}
+};
 
 /// Four quads as columns: lane k of column c is value c of quad k. By pairs of unpacks, Int32 then Int64, which take
 /// one shuffle each: eight for four quads.
@@ -232,6 +188,95 @@ template <Special special>
 [[gnu::always_inline]] inline void Transpose(Points& a, Points& b, Points& c, Points& d) {
   Transpose(a.re, b.re, c.re, d.re);
   Transpose(a.im, b.im, c.im, d.im);
+}
+
+/// Or, in the stage of a single block of 128 points, into lanes: its outputs k = 0 to 3 are points p to p + 3 of its
+/// four blocks of 32, and quad i at 4i of `re` and `im` takes point i of blocks 0, 2, 1 and 3 in lanes 0 to 3, the
+/// order in which the last stages take them.
+struct IntoLanes {
+  Int32 *re, *im;
+  size_t p;
+  Points o[4];
+
+  [[gnu::always_inline]] void operator()(size_t k, Points v) { o[k] = v; }
+  [[gnu::always_inline]] void Finish() {
+    Transpose(o[0], o[2], o[1], o[3]);
+    StorePoints(re, im, 4 * p, o[0]), StorePoints(re, im, 4 * p + 4, o[2]);
+    StorePoints(re, im, 4 * p + 8, o[1]), StorePoints(re, im, 4 * p + 12, o[3]);
+  }
+};
+
+/// Four butterflies of a radix-4 stage, at p, p + q, p + 2q and p + 3q, t their factors, their outputs given to
+/// `out`. Each output is given as soon as it is known, so that few values are held at a time. The lanes of `first`
+/// take no factor and those of `eighth` the products of an eighth of a turn, where `special` says that there are such
+/// lanes.
+template <Special special, class Out>
+[[gnu::always_inline]] inline void WideButterflies(const Int32* re, const Int32* im, size_t p, size_t q, const Int16* t,
+                                                   Quad first, Quad eighth, Out& out) {
+  constexpr bool hasFirst = special == Special::First || special == Special::Both;
+  constexpr bool hasEighth = special == Special::Eighth || special == Special::Both;
+  const Points a0 = LoadPoints(re, im, p), a2 = LoadPoints(re, im, p + 2 * q);
+  const Points u0 = a0 + a2, u1 = a0 - a2;
+  const Points a1 = LoadPoints(re, im, p + q), a3 = LoadPoints(re, im, p + 3 * q);
+  const Points w0 = a1 + a3, w1 = a1 - a3;
+  out(0, u0 + w0);
+  const Points y2 = u0 - w0;
+  Points o = Rotate(y2, simd::LoadAs<Pairs>(t + 16), simd::LoadAs<Pairs>(t + 24));
+  if constexpr (hasFirst) o = Select(first, y2, o);
+  if constexpr (hasEighth) o = Select(eighth, {y2.im, -y2.re}, o);
+  out(1, o);
+  Outputs e{};
+  if constexpr (hasEighth) e = EighthTurn(Butterfly{{}, {}, {}, {}, u1, w1});
+  const Points y1{u1.re + w1.im, u1.im - w1.re};
+  o = Rotate(y1, simd::LoadAs<Pairs>(t), simd::LoadAs<Pairs>(t + 8));
+  if constexpr (hasFirst) o = Select(first, y1, o);
+  if constexpr (hasEighth) o = Select(eighth, e.p2, o);
+  out(2, o);
+  const Points y3{u1.re - w1.im, u1.im + w1.re};
+  o = Rotate(y3, simd::LoadAs<Pairs>(t + 32), simd::LoadAs<Pairs>(t + 40));
+  if constexpr (hasFirst) o = Select(first, y3, o);
+  if constexpr (hasEighth) o = Select(eighth, e.p3, o);
+  out(3, o);
+  out.Finish();
+}
+
+/// WideButterflies at p with outputs in place, or, with `toLanes`, into lanes at lanesRe and lanesIm (see IntoLanes).
+template <Special special, bool toLanes>
+[[gnu::always_inline]] inline void WideButterflies(Int32* re, Int32* im, size_t p, size_t q, const Int16* t, Quad first,
+                                                   Quad eighth, Int32* lanesRe, Int32* lanesIm) {
+  if constexpr (toLanes) {
+    IntoLanes out{lanesRe, lanesIm, p, {}};
+    WideButterflies<special>(re, im, p, q, t, first, eighth, out);
+  } else {
+    const InPlace out{re, im, p, q};
+    WideButterflies<special>(re, im, p, q, t, first, eighth, out);
+  }
+}
+
+/// One radix-4 stage of blocks of l >= 16 points, four values of j at a time; with `toLanes`, of a single block of
+/// 128 points, into lanes at lanesRe and lanesIm. The stage loops start on a cache line, so that their speed does not
+/// follow the size of the code before them.
+template <bool toLanes = false>
+[[gnu::aligned(64)]] inline void WideStage(Int32* re, Int32* im, size_t n, size_t l, Int32* lanesRe = nullptr,
+                                           Int32* lanesIm = nullptr) {
+  const size_t q = l / 4, eighth = q / 2, eighthGroup = eighth / 4 * 4;
+  const Int16* factors = FactorsOf(l);
+  const Quad lane{0, 1, 2, 3}, none{}, first = lane == 0, eighthInGroup = lane == Int32(eighth % 4);
+  for (size_t b = 0; b < n; b += l) {
+    if (eighthGroup == 0) {
+      WideButterflies<Special::Both, toLanes>(re, im, b, q, factors, first, eighthInGroup, lanesRe, lanesIm);
+      continue;
+    }
+    WideButterflies<Special::First, toLanes>(re, im, b, q, factors, first, none, lanesRe, lanesIm);
+    for (size_t j = 4; j < q; j += 4) {
+      const Int16* t = factors + 12 * j;
+      if (j == eighthGroup) {
+        WideButterflies<Special::Eighth, toLanes>(re, im, b + j, q, t, none, eighthInGroup, lanesRe, lanesIm);
+      } else {
+        WideButterflies<Special::None, toLanes>(re, im, b + j, q, t, none, none, lanesRe, lanesIm);
+      }
+    }
+  }
 }
 
 // The stages of blocks of fewer than 16 points, and of 16 points where there are four blocks or more, run on four
@@ -302,6 +347,36 @@ template <size_t B>
     c[2] = f.y0, c[6] = e.p1, c[10] = e.p2, c[14] = e.p3;
   }
   turned(3, F3, F6, F9);
+}
+
+/// Butterfly j of the radix-4 stage of four blocks of 32 points in lanes, quad i at 4i holding point i of each: the
+/// factors are the same in every lane, and j = 0 and 4 take none and an eighth of a turn.
+template <size_t j>
+[[gnu::always_inline]] inline void ThirtyTwoInLanes(Int32* re, Int32* im) {
+  const Butterfly f = Combine(LoadPoints(re, im, 4 * j), LoadPoints(re, im, 4 * j + 32), LoadPoints(re, im, 4 * j + 64),
+                              LoadPoints(re, im, 4 * j + 96));
+  StorePoints(re, im, 4 * j, f.y0);
+  if constexpr (j == 0) {
+    StorePoints(re, im, 32, f.y2), StorePoints(re, im, 64, f.y1), StorePoints(re, im, 96, f.y3);
+  } else if constexpr (j == 4) {
+    const Outputs e = EighthTurn(f);
+    StorePoints(re, im, 48, e.p1), StorePoints(re, im, 80, e.p2), StorePoints(re, im, 112, e.p3);
+  } else {
+    constexpr auto Factors = [](size_t k) {
+      const auto [cosine, sine] = FactorQ14(k, 32);
+      return std::array<Pairs, 2>{Coefficients(cosine, sine), Coefficients(Int16(-sine), cosine)};
+    };
+    constexpr std::array<Pairs, 2> F1 = Factors(j), F2 = Factors(2 * j), F3 = Factors(3 * j);
+    StorePoints(re, im, 4 * j + 32, Rotate(f.y2, F2[0], F2[1]));
+    StorePoints(re, im, 4 * j + 64, Rotate(f.y1, F1[0], F1[1]));
+    StorePoints(re, im, 4 * j + 96, Rotate(f.y3, F3[0], F3[1]));
+  }
+}
+
+/// The radix-4 stage of four blocks of 32 points in lanes, in place.
+[[gnu::aligned(64)]] inline void ThirtyTwoInLanes(Int32* re, Int32* im) {
+  [&]<size_t... j>(std::index_sequence<j...>) { (ThirtyTwoInLanes<j>(re, im), ...); }
+  (std::make_index_sequence<8>());
 }
 
 /// The bits of k < 256 in reverse order.
@@ -386,16 +461,23 @@ inline bool KeepInLanes(const Points* c, size_t count, size_t l) {
 /// four or more blocks of B = 16 (radix 4 twice), 8 (radix 4, then 2) or 4 (radix 4 once) points. Point i of block b
 /// goes to rev(i)·n/B + rev(b), so the blocks taken together are those whose reversed numbers follow each other.
 /// With `measure`, the values between two stages bound the second; false where a value could leave 32 bits.
-template <size_t B>
+/// With `fromLanes`, of 128 points whose four blocks of 32 are in lanes already (see IntoLanes), which are the blocks
+/// of 8 that each pass takes together.
+template <size_t B, bool fromLanes = false>
 [[gnu::aligned(64)]] bool LastStages(const Int32* re, const Int32* im, Int32* outRe, Int32* outIm, size_t n, int p,
                                      bool measure) {
   constexpr int PointBits = B == 16 ? 4 : B == 8 ? 3 : 2;
   const size_t blocks = n / B;
   for (size_t r = 0; r < blocks; r += 4) {
-    size_t starts[4];
-    for (size_t k = 0; k < 4; ++k) starts[k] = B * Reverse(r + k, p - PointBits);
     Points c[B];
-    LoadInLanes<B>(re, im, starts, c);
+    if constexpr (fromLanes) {
+      const size_t at = 32 * Reverse(r / 4, 2);
+      for (size_t i = 0; i < B; ++i) c[i] = LoadPoints(re, im, at + 4 * i);
+    } else {
+      size_t starts[4];
+      for (size_t k = 0; k < 4; ++k) starts[k] = B * Reverse(r + k, p - PointBits);
+      LoadInLanes<B>(re, im, starts, c);
+    }
     if constexpr (B == 4) {
       FourInLanes(c);
     } else {
@@ -495,6 +577,55 @@ template <class Out>
   return EightPoints(x0, x1, !bounds.After(8).Keep(2), out);
 }
 
+/// Transform of 32 points in registers: the stage of 32, then its four blocks of 8 in lanes for the last stages.
+/// Out of line, as InLanes128.
+[[gnu::noinline]] inline bool InRegisters32(const Int32* re, const Int32* im, Int32* outRe, Int32* outIm,
+                                            Int64 magnitude, Int64 largest) {
+  Bounds bounds{magnitude, magnitude};
+  if (!Tighten(bounds, 32, [&] { return largest > 0 ? largest : LargestPart(re, im, 32); })) return false;
+  // Outputs k of the butterflies at p are points p to p + 3 of block of 8 k, into rows of lanes as the last stages
+  // take them, blocks 0, 2, 1 and 3.
+  struct IntoRows {
+    Points* rows;
+    Points o[4];
+
+    [[gnu::always_inline]] void operator()(size_t k, Points v) { o[k] = v; }
+    [[gnu::always_inline]] void Finish() {
+      Transpose(o[0], o[2], o[1], o[3]);
+      rows[0] = o[0], rows[1] = o[2], rows[2] = o[1], rows[3] = o[3];
+    }
+  };
+  const Quad lane{0, 1, 2, 3}, none{}, first = lane == 0;
+  Points c[8];
+  IntoRows low{c, {}}, high{c + 4, {}};
+  WideButterflies<Special::First>(re, im, 0, 8, StageFactors<32>::values.data(), first, none, low);
+  WideButterflies<Special::Eighth>(re, im, 4, 8, StageFactors<32>::values.data() + 48, none, first, high);
+  bounds = bounds.After(32);
+  if (!Tighten(bounds, 8, [&] { return LargestPart(c, 8); })) return false;
+  EightInLanes(c);
+  if (!bounds.After(8).Keep(2) && !KeepInLanes(c, 8, 2)) return false;
+  for (size_t t = 0; t < 8; t += 2) TwoInLanes(c + t);
+  for (size_t i = 0; i < 8; ++i) StorePoints(outRe, outIm, 4 * Reverse(i, 3), c[i]);
+  return true;
+}
+
+/// Transform of 128 points: the first stage leaves its four blocks of 32 in lanes after the points, where the stage of
+/// 32 takes no factor that differs from lane to lane and the last stages need no transposition. Out of line, so that
+/// the transforms of the other sizes keep their stack frames.
+[[gnu::noinline]] inline bool InLanes128(Int32* re, Int32* im, Int32* outRe, Int32* outIm, Int64 magnitude,
+                                         Int64 largest) {
+  Bounds bounds{magnitude, magnitude};
+  Int32 *lanesRe = re + 128, *lanesIm = im + 128;
+  if (!Tighten(bounds, 128, [&] { return largest > 0 ? largest : LargestPart(re, im, 128); })) return false;
+  WideStage<true>(re, im, 128, 128, lanesRe, lanesIm);
+  bounds = bounds.After(128);
+  if (!Tighten(bounds, 32, [&] { return LargestPart(lanesRe, lanesIm, 128); })) return false;
+  ThirtyTwoInLanes(lanesRe, lanesIm);
+  bounds = bounds.After(32);
+  if (!Tighten(bounds, 8, [&] { return LargestPart(lanesRe, lanesIm, 128); })) return false;
+  return LastStages<8, true>(lanesRe, lanesIm, outRe, outIm, 128, 7, !bounds.After(8).Keep(2));
+}
+
 /// FixedRadix4 forward and the bit-reversal permutation on n = 2^p points, 8 <= n <= 256, whose magnitudes are
 /// within `magnitude` and, where `largest` is not 0, whose parts are within it: from re and im, which it spoils, into
 /// out in natural order. False where a value could leave 32 bits.
@@ -503,6 +634,8 @@ template <class Out>
   if (n == 8) {
     return EightInRegisters(LoadPoints(re, im, 0), LoadPoints(re, im, 4), magnitude, largest, ToArrays{outRe, outIm});
   }
+  if (n == 32) return InRegisters32(re, im, outRe, outIm, magnitude, largest);
+  if (n == 128) return InLanes128(re, im, outRe, outIm, magnitude, largest);
   Bounds bounds{magnitude, magnitude};
   // Blocks of 16 in lanes where there are four or more; a single one turns in place first, and its four blocks of
   // 4 go to the lanes.

@@ -477,6 +477,66 @@ TEST(IntegerFFT, FullScaleSpectraOfOrderFourGiveTheBitsOfTheFormulas) {
   }
 }
 
+// The transforms of 32 and 128 points, complex and inside the real ones of orders 6 and 8, on spectra from quiet to
+// full scale: the inverse real measures its values before the stage of 8 and between the last two stages, and gives up
+// to the 64-bit loop where they could leave 32 bits, so loudness moves these calls from one side of each limit to the
+// other.
+TEST(IntegerFFT, ThirtyTwoAndOneHundredTwentyEightPointsGiveTheBitsOfTheFormulas) {
+  for (const int order : {5, 7}) {
+    Built<FFTContext_C_16sc> c(vrksFFTGetSize_C_16sc, vrksFFTInit_C_16sc, order, NormInverseByN);
+    Built<FFTContext_R_16s> r(vrksFFTGetSize_R_16s, vrksFFTInit_R_16s, order + 1, NormInverseByN);
+    const FixedReference complex(order, NormInverseByN, 0), real(order + 1, NormInverseByN, 0);
+    const size_t n = size_t{1} << order;
+    for (unsigned seed = 0; seed < 64; ++seed) {
+      // Noise with random signs at 1/64 to all of full scale.
+      std::vector<ComplexInt16> x = Noise<ComplexInt16>(n, seed + 977 * unsigned(order));
+      const Int32 loudness = Int32(seed % 16 + 1) * 2048;
+      for (auto& v : x) {
+        const auto loud = [&](Int16 part) {
+          return Int16(std::clamp<Int32>(part < 0 ? -loudness : loudness, -32768, 32767));
+        };
+        v = seed < 32 ? ComplexInt16{loud(v.re), loud(v.im)}
+                      : ComplexInt16{Int16(v.re * loudness / 32768), Int16(v.im * loudness / 32768)};
+      }
+      SCOPED_TRACE(testing::Message() << "order " << order << ", seed " << seed);
+      for (const bool inverse : {false, true}) {
+        std::vector<ComplexInt16> y(n);
+        ASSERT_EQ(
+            (inverse ? vrksFFTInv_CToC_16sc_Sfs : vrksFFTFwd_CToC_16sc_Sfs)(x.data(), y.data(), c.context, 0, nullptr),
+            StatusOk);
+        ASSERT_EQ(y, complex.Complex(x, inverse)) << inverse;
+      }
+      std::vector<ComplexInt16> signal(n), spectrum(n);
+      ASSERT_EQ(vrksFFTInv_PermToR_16s_Sfs(AsParts(x.data()), AsParts(signal.data()), r.context, 0, nullptr), StatusOk);
+      ASSERT_EQ(signal, real.RealInverse(x));
+      ASSERT_EQ(vrksFFTFwd_RToPerm_16s_Sfs(AsParts(x.data()), AsParts(spectrum.data()), r.context, 0, nullptr),
+                StatusOk);
+      ASSERT_EQ(spectrum, real.RealForward(x));
+    }
+  }
+}
+
+// The same transforms on constant data, whose sums double at every radix-2 step: where the values before the last
+// stage reach 2^30, 32 bits could not hold its sums, and the lanes give up; a unit below, they give the exact sum.
+TEST(IntegerFFT, ThirtyTwoAndOneHundredTwentyEightPointsGiveUpAtTheLimit) {
+  for (const int p : {5, 7}) {
+    const size_t n = size_t{1} << p;
+    const Int32 edge = Int32((Int64{1} << 31) / Int64(n));
+    for (const Int32 sign : {1, -1}) {
+      for (const Int32 value : {edge - 1, edge}) {
+        alignas(16) Int32 re[264], im[264], outRe[264], outIm[264];
+        std::fill(re, re + n, sign * value), std::fill(im, im + n, -sign * value);
+        const bool kept = fft::quad::Transform(re, im, outRe, outIm, n, p, Int64{value} * 2);
+        ASSERT_EQ(kept, value < edge) << n << " " << sign;
+        if (!kept) continue;
+        ASSERT_EQ(outRe[0], Int64{sign} * value * Int64(n)) << n;
+        ASSERT_EQ(outIm[0], -Int64{sign} * value * Int64(n)) << n;
+        for (size_t k = 1; k < n; ++k) ASSERT_EQ(outRe[k] | outIm[k], 0) << n << " " << k;
+      }
+    }
+  }
+}
+
 // The lanes' check before a stage without factors gives the answer of the bounds from the largest part that it
 // replaced, on both sides of the limit, for a part of either sign in any lane.
 TEST(IntegerFFT, LaneCheckKeepsTheLimitOfTheBounds) {

@@ -3,6 +3,7 @@
 #include "common/entry.h"
 #include "fft/exports.h"
 #include "fft/fixed_vector.h"
+#include "fft/sixteen.h"
 #include "vrks/fft.h"
 
 namespace vrks::fft {
@@ -84,11 +85,13 @@ bool QuadComplex(const Spec16& spec, const Data& data, int sf) {
   const size_t n = size_t{1} << spec.order;
   if (n < 8) return false;
   const int s = int(Headroom(spec.order));
+  const Int64 shift = Int64(Swaps<Dir> ? spec.shiftInverse : spec.shiftForward) + sf + s;
+  const quad::Rounding round(shift, spec.mulInvSqrt2 == 1);
+  if (n == 16) return data.Sixteen(s, Swaps<Dir>, round);
   QuadWork w;
   data.LoadQuads(n, s, Swaps<Dir>, w.re, w.im);
   if (!quad::Transform(w.re, w.im, w.re2, w.im2, n, spec.order, quad::InputBound(s))) return false;
-  const Int64 shift = Int64(Swaps<Dir> ? spec.shiftInverse : spec.shiftForward) + sf + s;
-  data.StoreQuads(w.re2, w.im2, n, quad::Rounding(shift, spec.mulInvSqrt2 == 1));
+  data.StoreQuads(w.re2, w.im2, n, round);
   return true;
 }
 
@@ -116,6 +119,7 @@ inline bool QuadRealForward(const Spec16& spec, const Int16* src, const quad::Sp
     if (!quad::EightInRegisters(x0, x1, quad::InputBound(s), 0, keep)) return false;
     return finish(y0.re[0], y0.im[0], [&] { quad::RealPostForwardEight(y0, y1, round, out); });
   }
+  if (m == 16) return quad::SixteenRealForward(src, s, round, out, r0, nyquist);
   QuadWork w;
   quad::LoadInterleaved(src, m, s, false, w.re, w.im);
   if (!quad::Transform(w.re, w.im, w.re2, w.im2, m, spec.order - 1, quad::InputBound(s))) return false;
@@ -137,6 +141,7 @@ inline bool QuadRealInverse(const Spec16& spec, const quad::SourcePoints& in, In
     quad::RealPreInverseEight(in, s, zero, x0, x1);
     return quad::EightInRegisters(x0, x1, bound, 0, quad::ToInterleaved{round, dst});
   }
+  if (m == 16) return quad::SixteenRealInverse(in, s, zero, bound, round, dst);
   QuadWork w;
   // Where the bound of the results is too loose for the first stage, their largest part is taken on the way.
   const bool measure = !quad::Bounds{bound, bound}.Keep(m);
@@ -164,8 +169,8 @@ StatusCode Check(const Context* context, const Data*... data) {
 }
 
 // Complex data as the complex transforms see it: Load(i, s) widens element i with s bits of headroom, Store(i, re, im)
-// writes a result, LoadQuads and StoreQuads do both for the lanes, and Float runs the inner float context in the work
-// buffer, converting on the way in and out.
+// writes a result, LoadQuads and StoreQuads do both for the lanes, Sixteen runs 16 points in registers, and Float runs
+// the inner float context in the work buffer, converting on the way in and out.
 
 template <class T>
 struct Interleaved {
@@ -179,6 +184,9 @@ struct Interleaved {
   }
   void StoreQuads(const Int32* re, const Int32* im, size_t n, const quad::Rounding& round) const {
     quad::StoreInterleaved(re, im, n, round, AsParts(dst));
+  }
+  bool Sixteen(int s, bool reversed, const quad::Rounding& round) const {
+    return quad::SixteenInterleaved(AsParts(src), reversed, s, round, AsParts(dst));
   }
 
   template <class Dir, class P>
@@ -202,6 +210,9 @@ struct Split {
   }
   void StoreQuads(const Int32* re, const Int32* im, size_t n, const quad::Rounding& round) const {
     quad::StoreSplit(re, im, n, round, dstRe, dstIm);
+  }
+  bool Sixteen(int s, bool reversed, const quad::Rounding& round) const {
+    return quad::SixteenSplit(srcRe, srcIm, reversed, s, round, dstRe, dstIm);
   }
 
   template <class Dir, class P>

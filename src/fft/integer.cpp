@@ -82,22 +82,22 @@ struct alignas(16) QuadWork {
 
 template <class Dir, class Data>
 bool QuadComplex(const Spec16& spec, const Data& data, int sf) {
+  if (spec.order == 4) return data.Sixteen(spec, Swaps<Dir>, sf);
   const size_t n = size_t{1} << spec.order;
   if (n < 8) return false;
   const int s = int(Headroom(spec.order));
-  const Int64 shift = Int64(Swaps<Dir> ? spec.shiftInverse : spec.shiftForward) + sf + s;
-  const quad::Rounding round(shift, spec.mulInvSqrt2 == 1);
-  if (n == 16) return data.Sixteen(s, Swaps<Dir>, round);
   QuadWork w;
   data.LoadQuads(n, s, Swaps<Dir>, w.re, w.im);
   if (!quad::Transform(w.re, w.im, w.re2, w.im2, n, spec.order, quad::InputBound(s))) return false;
-  data.StoreQuads(w.re2, w.im2, n, round);
+  const Int64 shift = Int64(Swaps<Dir> ? spec.shiftInverse : spec.shiftForward) + sf + s;
+  data.StoreQuads(w.re2, w.im2, n, quad::Rounding(shift, spec.mulInvSqrt2 == 1));
   return true;
 }
 
 /// Into points 1 to m - 1 of the spectrum, R0 and R(N/2) given back.
 inline bool QuadRealForward(const Spec16& spec, const Int16* src, const quad::SpectrumPoints& out, int sf, Int16& r0,
                             Int16& nyquist) {
+  if (spec.order == 5) return quad::SixteenRealForward(spec, src, out, sf, r0, nyquist);
   const size_t m = size_t{1} << (spec.order - 1);
   if (m < 8) return false;
   const int s = int(Headroom(spec.order)) + 1;
@@ -119,7 +119,6 @@ inline bool QuadRealForward(const Spec16& spec, const Int16* src, const quad::Sp
     if (!quad::EightInRegisters(x0, x1, quad::InputBound(s), 0, keep)) return false;
     return finish(y0.re[0], y0.im[0], [&] { quad::RealPostForwardEight(y0, y1, round, out); });
   }
-  if (m == 16) return quad::SixteenRealForward(src, s, round, out, r0, nyquist);
   QuadWork w;
   quad::LoadInterleaved(src, m, s, false, w.re, w.im);
   if (!quad::Transform(w.re, w.im, w.re2, w.im2, m, spec.order - 1, quad::InputBound(s))) return false;
@@ -129,6 +128,7 @@ inline bool QuadRealForward(const Spec16& spec, const Int16* src, const quad::Sp
 /// From points 1 to m - 1 of the spectrum, R0 and R(N/2) given.
 inline bool QuadRealInverse(const Spec16& spec, const quad::SourcePoints& in, Int16 r0, Int16 nyquist, Int16* dst,
                             int sf) {
+  if (spec.order == 5) return quad::SixteenRealInverse(spec, in, r0, nyquist, dst, sf);
   const size_t m = size_t{1} << (spec.order - 1);
   if (m < 8) return false;
   const int s = int(Headroom(spec.order)) + 1;
@@ -141,7 +141,6 @@ inline bool QuadRealInverse(const Spec16& spec, const quad::SourcePoints& in, In
     quad::RealPreInverseEight(in, s, zero, x0, x1);
     return quad::EightInRegisters(x0, x1, bound, 0, quad::ToInterleaved{round, dst});
   }
-  if (m == 16) return quad::SixteenRealInverse(in, s, zero, bound, round, dst);
   QuadWork w;
   // Where the bound of the results is too loose for the first stage, their largest part is taken on the way.
   const bool measure = !quad::Bounds{bound, bound}.Keep(m);
@@ -185,8 +184,8 @@ struct Interleaved {
   void StoreQuads(const Int32* re, const Int32* im, size_t n, const quad::Rounding& round) const {
     quad::StoreInterleaved(re, im, n, round, AsParts(dst));
   }
-  bool Sixteen(int s, bool reversed, const quad::Rounding& round) const {
-    return quad::SixteenInterleaved(AsParts(src), reversed, s, round, AsParts(dst));
+  bool Sixteen(const Spec16& spec, bool inverse, int sf) const {
+    return quad::SixteenInterleaved(spec, inverse, AsParts(src), AsParts(dst), sf);
   }
 
   template <class Dir, class P>
@@ -211,8 +210,8 @@ struct Split {
   void StoreQuads(const Int32* re, const Int32* im, size_t n, const quad::Rounding& round) const {
     quad::StoreSplit(re, im, n, round, dstRe, dstIm);
   }
-  bool Sixteen(int s, bool reversed, const quad::Rounding& round) const {
-    return quad::SixteenSplit(srcRe, srcIm, reversed, s, round, dstRe, dstIm);
+  bool Sixteen(const Spec16& spec, bool inverse, int sf) const {
+    return quad::SixteenSplit(spec, inverse, srcRe, srcIm, dstRe, dstIm, sf);
   }
 
   template <class Dir, class P>

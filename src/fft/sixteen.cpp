@@ -6,6 +6,15 @@ namespace {
 /// Sixteen points in registers, points 4i to 4i + 3 in quad i.
 using Sixteen = std::array<Points, 4>;
 
+/// The headroom of 16 points: 15 - order for the complex transforms of order 4, 16 - order for the real ones of
+/// order 5.
+constexpr int Shift = 11;
+
+/// The rounding store of a transform whose shift before the scale factor is `shift`.
+Rounding RoundingOf(const Spec16& spec, Int32 shift, int sf) {
+  return {Int64(shift) + sf + Shift, spec.mulInvSqrt2 == 1};
+}
+
 /// The radix-4 stage of a single block of 16 points: the butterflies of j = 0 to 3 side by side in the lanes, lane 0
 /// without factors and lane 2 at an eighth of a turn, as WideButterflies gives them.
 [[gnu::always_inline]] inline Sixteen FirstStage(const Sixteen& x) {
@@ -61,24 +70,25 @@ using Sixteen = std::array<Points, 4>;
 
 }  // namespace
 
-bool SixteenInterleaved(const Int16* src, bool reversed, int shift, const Rounding& round, Int16* dst) {
-  Sixteen x = LoadInterleaved(src, shift);
-  if (reversed) x = Reversed(x);
-  if (!Transform(x, InputBound(shift))) return false;
-  StoreInterleaved(x, round, dst);
+bool SixteenInterleaved(const Spec16& spec, bool inverse, const Int16* src, Int16* dst, int sf) {
+  Sixteen x = LoadInterleaved(src, Shift);
+  if (inverse) x = Reversed(x);
+  if (!Transform(x, InputBound(Shift))) return false;
+  StoreInterleaved(x, RoundingOf(spec, inverse ? spec.shiftInverse : spec.shiftForward, sf), dst);
   return true;
 }
 
-bool SixteenSplit(const Int16* srcRe, const Int16* srcIm, bool reversed, int shift, const Rounding& round, Int16* dstRe,
-                  Int16* dstIm) {
+bool SixteenSplit(const Spec16& spec, bool inverse, const Int16* srcRe, const Int16* srcIm, Int16* dstRe, Int16* dstIm,
+                  int sf) {
   Sixteen x;
   for (size_t half = 0; half < 2; ++half) {
     const Pairs r = simd::LoadAs<Pairs>(srcRe + 8 * half), m = simd::LoadAs<Pairs>(srcIm + 8 * half);
-    x[2 * half] = Widened(Quad(simd::InterleaveLow(r, m)), shift);
-    x[2 * half + 1] = Widened(Quad(simd::InterleaveHigh(r, m)), shift);
+    x[2 * half] = Widened(Quad(simd::InterleaveLow(r, m)), Shift);
+    x[2 * half + 1] = Widened(Quad(simd::InterleaveHigh(r, m)), Shift);
   }
-  if (reversed) x = Reversed(x);
-  if (!Transform(x, InputBound(shift))) return false;
+  if (inverse) x = Reversed(x);
+  if (!Transform(x, InputBound(Shift))) return false;
+  const Rounding round = RoundingOf(spec, inverse ? spec.shiftInverse : spec.shiftForward, sf);
   for (size_t half = 0; half < 2; ++half) {
     simd::Store(dstRe + 8 * half, round(x[2 * half].re, x[2 * half + 1].re));
     simd::Store(dstIm + 8 * half, round(x[2 * half].im, x[2 * half + 1].im));
@@ -86,13 +96,14 @@ bool SixteenSplit(const Int16* srcRe, const Int16* srcIm, bool reversed, int shi
   return true;
 }
 
-bool SixteenRealForward(const Int16* src, int shift, const Rounding& round, const SpectrumPoints& out, Int16& r0,
+bool SixteenRealForward(const Spec16& spec, const Int16* src, const SpectrumPoints& out, int sf, Int16& r0,
                         Int16& nyquist) {
-  Sixteen y = LoadInterleaved(src, shift);
-  if (!Transform(y, InputBound(shift))) return false;
+  Sixteen y = LoadInterleaved(src, Shift);
+  if (!Transform(y, InputBound(Shift))) return false;
   // R0 and R(N/2) from point 0, checked before anything is stored.
   const Int64 sum = Int64{y[0].re[0]} + y[0].im[0], difference = Int64{y[0].re[0]} - y[0].im[0];
   if (Int32(sum) != sum || Int32(difference) != difference) return false;
+  const Rounding round = RoundingOf(spec, spec.shiftForward, sf);
   // The groups of RealPostForward: points 1 to 4 with 15 down to 12, and 5 to 8 with 11 down to 8.
   constexpr auto FromOne = [](size_t i, size_t n) { return i == 3 ? n : i + 1; };
   const auto group = [&](size_t k, Points a, Points next, Points mirror) {
@@ -107,15 +118,17 @@ bool SixteenRealForward(const Int16* src, int shift, const Rounding& round, cons
   return true;
 }
 
-bool SixteenRealInverse(const SourcePoints& in, int shift, Points zero, Int64 bound, const Rounding& round,
-                        Int16* dst) {
-  // The groups of RealPreInverse, k = 1 and 5; point 8 is the first lane of the second half of the last.
-  const std::array<Int32, 2> half = PreInverseHalf(in, shift, 16);
-  const Mirrored low = PreInverseGroup(in, shift, 1, 16, RealFactors<16>::values[0]),
-                 high = PreInverseGroup(in, shift, 5, 16, RealFactors<16>::values[1]);
+bool SixteenRealInverse(const Spec16& spec, const SourcePoints& in, Int16 r0, Int16 nyquist, Int16* dst, int sf) {
+  // Point 0 as (R0 + R(N/2), R0 - R(N/2)), then the groups of RealPreInverse, k = 1 and 5; point 8 is the first lane
+  // of the second half of the last.
+  const Int32 y0 = Int32(r0) * (1 << Shift), yp = Int32(nyquist) * (1 << Shift);
+  const Points zero{Quad{y0 + yp, 0, 0, 0}, Quad{y0 - yp, 0, 0, 0}};
+  const std::array<Int32, 2> half = PreInverseHalf(in, Shift, 16);
+  const Mirrored low = PreInverseGroup(in, Shift, 1, 16, RealFactors<16>::values[0]),
+                 high = PreInverseGroup(in, Shift, 5, 16, RealFactors<16>::values[1]);
   Sixteen x{Following(zero, low.a), Following(low.a, high.a), WithLane<0>(high.b, half[0], half[1]), low.b};
-  if (!Transform(x, bound)) return false;
-  StoreInterleaved(x, round, dst);
+  if (!Transform(x, PreInverseBound(Shift))) return false;
+  StoreInterleaved(x, RoundingOf(spec, spec.shiftInverse, sf), dst);
   return true;
 }
 

@@ -497,13 +497,10 @@ TEST(IntegerFFT, SixteenPointsGiveTheBitsOfTheFormulasOnBothSidesOfTheLimit) {
       if (trial % 4 == 0 && bits() % 4 == 0) parts[i] = Int16(parts[i] / Int16(1 + bits() % 8));
     }
     SCOPED_TRACE(trial);
-    // Whether the lanes keep the inverse, as QuadRealInverse asks them.
-    const int s = 11;
-    const Int32 y0 = Int32(parts[0]) * (1 << s), yp = Int32(parts[1]) * (1 << s);
-    const fft::quad::Points zero{fft::quad::Quad{y0 + yp, 0, 0, 0}, fft::quad::Quad{y0 - yp, 0, 0, 0}};
+    // Whether the lanes keep the inverse.
     std::vector<Int16> lanes(32);
-    const bool keeps = fft::quad::SixteenRealInverse({parts, 2}, s, zero, fft::quad::PreInverseBound(s),
-                                                     fft::quad::Rounding(5 + s, false), lanes.data());
+    const bool keeps = fft::quad::SixteenRealInverse(*fft::HeaderOf<fft::R16s>(r.context), {parts, 2}, parts[0],
+                                                     parts[1], lanes.data(), 0);
     (keeps ? kept : given)++;
     const std::vector<ComplexInt16> signal = real.RealInverse(x);
     const Int16* expected = AsParts(signal.data());

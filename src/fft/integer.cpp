@@ -3,6 +3,7 @@
 #include "common/entry.h"
 #include "fft/exports.h"
 #include "fft/fixed_vector.h"
+#include "fft/sixteen.h"
 #include "vrks/fft.h"
 
 namespace vrks::fft {
@@ -81,6 +82,7 @@ struct alignas(16) QuadWork {
 
 template <class Dir, class Data>
 bool QuadComplex(const Spec16& spec, const Data& data, int sf) {
+  if (spec.order == 4) return data.Sixteen(spec, Swaps<Dir>, sf);
   const size_t n = size_t{1} << spec.order;
   if (n < 8) return false;
   const int s = int(Headroom(spec.order));
@@ -95,6 +97,7 @@ bool QuadComplex(const Spec16& spec, const Data& data, int sf) {
 /// Into points 1 to m - 1 of the spectrum, R0 and R(N/2) given back.
 inline bool QuadRealForward(const Spec16& spec, const Int16* src, const quad::SpectrumPoints& out, int sf, Int16& r0,
                             Int16& nyquist) {
+  if (spec.order == 5) return quad::SixteenRealForward(spec, src, out, sf, r0, nyquist);
   const size_t m = size_t{1} << (spec.order - 1);
   if (m < 8) return false;
   const int s = int(Headroom(spec.order)) + 1;
@@ -125,6 +128,7 @@ inline bool QuadRealForward(const Spec16& spec, const Int16* src, const quad::Sp
 /// From points 1 to m - 1 of the spectrum, R0 and R(N/2) given.
 inline bool QuadRealInverse(const Spec16& spec, const quad::SourcePoints& in, Int16 r0, Int16 nyquist, Int16* dst,
                             int sf) {
+  if (spec.order == 5) return quad::SixteenRealInverse(spec, in, r0, nyquist, dst, sf);
   const size_t m = size_t{1} << (spec.order - 1);
   if (m < 8) return false;
   const int s = int(Headroom(spec.order)) + 1;
@@ -164,8 +168,8 @@ StatusCode Check(const Context* context, const Data*... data) {
 }
 
 // Complex data as the complex transforms see it: Load(i, s) widens element i with s bits of headroom, Store(i, re, im)
-// writes a result, LoadQuads and StoreQuads do both for the lanes, and Float runs the inner float context in the work
-// buffer, converting on the way in and out.
+// writes a result, LoadQuads and StoreQuads do both for the lanes, Sixteen runs 16 points in registers, and Float runs
+// the inner float context in the work buffer, converting on the way in and out.
 
 template <class T>
 struct Interleaved {
@@ -179,6 +183,9 @@ struct Interleaved {
   }
   void StoreQuads(const Int32* re, const Int32* im, size_t n, const quad::Rounding& round) const {
     quad::StoreInterleaved(re, im, n, round, AsParts(dst));
+  }
+  bool Sixteen(const Spec16& spec, bool inverse, int sf) const {
+    return quad::SixteenInterleaved(spec, inverse, AsParts(src), AsParts(dst), sf);
   }
 
   template <class Dir, class P>
@@ -202,6 +209,9 @@ struct Split {
   }
   void StoreQuads(const Int32* re, const Int32* im, size_t n, const quad::Rounding& round) const {
     quad::StoreSplit(re, im, n, round, dstRe, dstIm);
+  }
+  bool Sixteen(const Spec16& spec, bool inverse, int sf) const {
+    return quad::SixteenSplit(spec, inverse, srcRe, srcIm, dstRe, dstIm, sf);
   }
 
   template <class Dir, class P>

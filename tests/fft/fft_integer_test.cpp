@@ -1,6 +1,7 @@
 #include "fft/fft_support.h"
 #include "fft/fixed.h"
 #include "fft/fixed_vector.h"
+#include "fft/sixteen.h"
 
 namespace vrks::test {
 namespace {
@@ -535,6 +536,77 @@ TEST(IntegerFFT, ThirtyTwoAndOneHundredTwentyEightPointsGiveUpAtTheLimit) {
       }
     }
   }
+}
+
+// Loud spectra of order 5, whose values after the first of the two stages of 16 points decide whether 32 bits hold
+// the second: on both sides of that limit, every inverse layout, in place and not, gives the bits of the formulas. The
+// forward kinds of 16 points, complex and real, in place and not, on the same loud data.
+TEST(IntegerFFT, SixteenPointsGiveTheBitsOfTheFormulasOnBothSidesOfTheLimit) {
+  Built<FFTContext_R_16s> r(vrksFFTGetSize_R_16s, vrksFFTInit_R_16s, 5, NormInverseByN);
+  Built<FFTContext_C_16sc> c(vrksFFTGetSize_C_16sc, vrksFFTInit_C_16sc, 4, NormInverseByN);
+  Built<FFTContext_C_16s> split(vrksFFTGetSize_C_16s, vrksFFTInit_C_16s, 4, NormInverseByN);
+  const FixedReference real(5, NormInverseByN, 0), complex(4, NormInverseByN, 0);
+  std::mt19937_64 bits(16);
+  size_t kept = 0, given = 0;
+  for (int trial = 0; trial < 4000; ++trial) {
+    // Full scale with random signs, in a quarter of the trials with a few parts scaled down.
+    std::vector<ComplexInt16> x(16);
+    Int16* parts = AsParts(x.data());
+    for (size_t i = 0; i < 32; ++i) {
+      parts[i] = bits() & 1 ? Int16(-32768) : Int16(32767);
+      if (trial % 4 == 0 && bits() % 4 == 0) parts[i] = Int16(parts[i] / Int16(1 + bits() % 8));
+    }
+    SCOPED_TRACE(trial);
+    // Whether the lanes keep the inverse.
+    std::vector<Int16> lanes(32);
+    const bool keeps = fft::quad::SixteenRealInverse(*fft::HeaderOf<fft::R16s>(r.context), {parts, 2}, parts[0],
+                                                     parts[1], lanes.data(), 0);
+    (keeps ? kept : given)++;
+    const std::vector<ComplexInt16> signal = real.RealInverse(x);
+    const Int16* expected = AsParts(signal.data());
+    if (keeps) {
+      ASSERT_TRUE(std::equal(lanes.begin(), lanes.end(), expected));
+    }
+    std::vector<Int16> pack{parts[0]}, ccs{parts[0], 0};
+    pack.insert(pack.end(), parts + 2, parts + 32), ccs.insert(ccs.end(), parts + 2, parts + 32);
+    pack.push_back(parts[1]), ccs.push_back(parts[1]), ccs.push_back(0);
+    std::vector<Int16> out(34);
+    ASSERT_EQ(vrksFFTInv_PermToR_16s_Sfs(parts, out.data(), r.context, 0, nullptr), StatusOk);
+    ASSERT_TRUE(std::equal(expected, expected + 32, out.begin()));
+    ASSERT_EQ(vrksFFTInv_PackToR_16s_Sfs(pack.data(), out.data(), r.context, 0, nullptr), StatusOk);
+    ASSERT_TRUE(std::equal(expected, expected + 32, out.begin()));
+    ASSERT_EQ(vrksFFTInv_CCSToR_16s_Sfs(ccs.data(), out.data(), r.context, 0, nullptr), StatusOk);
+    ASSERT_TRUE(std::equal(expected, expected + 32, out.begin()));
+    for (std::vector<Int16>* layout : {&pack, &ccs}) {
+      out = *layout;
+      const auto inverse = layout == &pack ? vrksFFTInv_PackToR_16s_ISfs : vrksFFTInv_CCSToR_16s_ISfs;
+      ASSERT_EQ(inverse(out.data(), r.context, 0, nullptr), StatusOk);
+      ASSERT_TRUE(std::equal(expected, expected + 32, out.begin()));
+    }
+    out.assign(parts, parts + 32);
+    ASSERT_EQ(vrksFFTInv_PermToR_16s_ISfs(out.data(), r.context, 0, nullptr), StatusOk);
+    ASSERT_TRUE(std::equal(expected, expected + 32, out.begin()));
+    // The forward real and the complex kinds, which 16-bit input keeps within 32 bits.
+    std::vector<ComplexInt16> perm(16);
+    ASSERT_EQ(vrksFFTFwd_RToPerm_16s_Sfs(parts, AsParts(perm.data()), r.context, 0, nullptr), StatusOk);
+    ASSERT_EQ(perm, real.RealForward(x));
+    for (const bool inverse : {false, true}) {
+      const std::vector<ComplexInt16> y = complex.Complex(x, inverse);
+      std::vector<ComplexInt16> inPlace = x;
+      ASSERT_EQ(
+          (inverse ? vrksFFTInv_CToC_16sc_ISfs : vrksFFTFwd_CToC_16sc_ISfs)(inPlace.data(), c.context, 0, nullptr),
+          StatusOk);
+      ASSERT_EQ(inPlace, y) << inverse;
+      std::vector<Int16> re(16), im(16), outRe(16), outIm(16);
+      for (size_t i = 0; i < 16; ++i) re[i] = x[i].re, im[i] = x[i].im;
+      ASSERT_EQ((inverse ? vrksFFTInv_CToC_16s_Sfs : vrksFFTFwd_CToC_16s_Sfs)(re.data(), im.data(), outRe.data(),
+                                                                              outIm.data(), split.context, 0, nullptr),
+                StatusOk);
+      for (size_t i = 0; i < 16; ++i) ASSERT_EQ((ComplexInt16{outRe[i], outIm[i]}), y[i]) << inverse << " " << i;
+    }
+  }
+  EXPECT_GT(kept, 100u);
+  EXPECT_GT(given, 100u);
 }
 
 // The lanes' check before a stage without factors gives the answer of the bounds from the largest part that it

@@ -666,6 +666,42 @@ template <class F, class... S>
 auto Call(const char* name, F* function, S... scalars) {
   return CallSpecAt(size_t(-1), name, function, scalars...);
 }
+template <class F>
+struct SampleCall;
+template <class T, class State, class... Scale>
+struct SampleCall<StatusCode VRKS_CALL(T, T*, State*, Scale...)> {
+  using Sample = T;
+  using Context = State;
+};
+/// A single-sample call on a state (src, dst, state[, scale factor]): the digest feeds it the N samples of a signal one
+/// call at a time, so that its outputs come from the state's delay line and taps, and digests them, scaled by
+/// `scaleFactor` where the call has one; the sweep times it as `Call` does, on the sample and the scale factor among
+/// `scalars`.
+template <class F, class... S>
+auto CallEachScaled(int scaleFactor, const char* name, F* function, S... scalars) {
+  using T = typename SampleCall<F>::Sample;
+  using State = typename SampleCall<F>::Context;
+  return CallCase{name,
+                  [=](Digest& digest, void* context) {
+                    const std::vector<T> src = Signal<T>(size_t(N), NameSeed(name));
+                    std::vector<T> dst(src.size());
+                    StatusCode status = 0;
+                    for (size_t i = 0; i < src.size(); ++i) {
+                      if constexpr ((std::is_same_v<S, ScaleFactor> || ...)) {
+                        status |= function(src[i], &dst[i], static_cast<State*>(context), scaleFactor);
+                      } else {
+                        status |= function(src[i], &dst[i], static_cast<State*>(context));
+                      }
+                    }
+                    digest.Add(dst);
+                    return status;
+                  },
+                  [=](const Maker& make) { Export<F>::Sweep(name, function, make, size_t(-1), scalars...); }};
+}
+template <class F, class... S>
+auto CallEach(const char* name, F* function, S... scalars) {
+  return CallEachScaled(Scale, name, function, scalars...);
+}
 /// A call that only the sweep makes: the digest neither makes it nor prints a line for it.
 template <class Case>
 Case SweepOnly(Case call) {
@@ -786,9 +822,36 @@ auto IirMake(const std::vector<double>& taps, int count, Init init, Free release
   };
 }
 
+/// The rows of the single-sample and multi-channel IIR forms, whose digests span every state kind that they run on:
+/// printed after the rows of the kinds, in the order of their first calls.
+struct IirCallRow {
+  const char* name;
+  Digest digest;
+  StatusCode status = 0;
+};
+std::vector<IirCallRow> IirCallRows;
+
+/// `call` on fresh states of `make`, once at each length, into its row.
+template <class Make, class Case>
+void IirCallDigest(Make make, const Case& call) {
+  if (!call.digested) return;
+  auto row = std::find_if(IirCallRows.begin(), IirCallRows.end(),
+                          [&](const IirCallRow& r) { return std::strcmp(r.name, call.name) == 0; });
+  if (row == IirCallRows.end()) row = IirCallRows.insert(row, IirCallRow{call.name, Digest()});
+  Plain = true;
+  for (const int count : {13, 1027}) {
+    Built built;
+    make(count, built);
+    row->status = built.status == 0 ? call.run(row->digest, built.context) : built.status;
+    row->digest.Add(row->status);
+  }
+  Plain = false;
+}
+
 /// One state kind from `make`, filtered in two calls by the block form `filter` (src, dst, len, state[, scale
-/// factor]); the outputs are digested. The sweep times the block form and the further `calls` (the single-sample and
-/// multi-channel forms) each on its own state of the kind, 1,024 samples a block, with `label` after their names.
+/// factor]); the outputs are digested, and the further `calls` (the single-sample and multi-channel forms) each on its
+/// own state of the kind into their rows. The sweep times the block form and the `calls`, 1,024 samples a block, with
+/// `label` after their names.
 template <class Make, class R, class... A, class... Calls>
 void IirCase(const char* name, const char* label, Make make, const char* exportName, R(VRKS_CALL* filter)(A...),
              Calls... calls) {
@@ -833,6 +896,7 @@ void IirCase(const char* name, const char* label, Make make, const char* exportN
     digest.Add(dst);
     return status;
   });
+  (IirCallDigest(make, calls), ...);
 }
 
 /// The multi-channel forms on one channel, in the shape of the block forms, for the sweep.
@@ -876,6 +940,8 @@ void IirCases() {
   const auto order = OrderTaps();
   const char* const byOrder = "/order 4";
   const char* const biquads = "/4 biquads";
+  // vrksIIROne_32f has a case of its own below, on a biquad state: on the kinds' states the sweep alone calls it.
+  const auto one32f = SweepOnly(Call("vrksIIROne_32f", vrksIIROne_32f, Sample));
   if (!Timing) {
     DirectCase("vrksIIR_Direct_16s", order, Order, vrksIIR_Direct_16s, vrksIIROne_Direct_16s);
     DirectCase("vrksIIR_BiQuadDirect_16s", bq, Sections, vrksIIR_BiQuadDirect_16s, vrksIIROne_BiQuadDirect_16s);
@@ -895,14 +961,13 @@ void IirCases() {
           IirMake<Float32>(
               order, Order, [](S** s, const Float32* t, int n) { return vrksIIRInitAlloc_32f(s, t, n, nullptr); },
               vrksIIRFree_32f),
-          "vrksIIR_32f", vrksIIR_32f, Call("vrksIIROne_32f", vrksIIROne_32f, Sample));
+          "vrksIIR_32f", vrksIIR_32f, one32f);
   IirCase(
       "vrksIIR_BiQuad_32f", biquads,
       IirMake<Float32>(
           bq, Sections, [](S** s, const Float32* t, int n) { return vrksIIRInitAlloc_BiQuad_32f(s, t, n, nullptr); },
           vrksIIRFree_32f),
-      "vrksIIR_32f", vrksIIR_32f, Call("vrksIIROne_32f", vrksIIROne_32f, Sample),
-      Call("vrksIIR_32f_P", OneChannel_32f, Length));
+      "vrksIIR_32f", vrksIIR_32f, one32f, Call("vrksIIR_32f_P", OneChannel_32f, Length));
   IirCase("vrksIIR_BiQuad_DF1_32f", "/4 DF1 biquads",
           IirMake<Float32>(
               bq, Sections,
@@ -914,84 +979,89 @@ void IirCases() {
       IirMake<ComplexFloat32>(
           order, Order, [](S** s, const ComplexFloat32* t, int n) { return vrksIIRInitAlloc_32fc(s, t, n, nullptr); },
           vrksIIRFree_32fc),
-      "vrksIIR_32fc", vrksIIR_32fc, Call("vrksIIROne_32fc", vrksIIROne_32fc, Sample));
+      "vrksIIR_32fc", vrksIIR_32fc, CallEach("vrksIIROne_32fc", vrksIIROne_32fc, Sample));
   IirCase("vrksIIR_BiQuad_32fc", biquads,
           IirMake<ComplexFloat32>(
               bq, Sections,
               [](S** s, const ComplexFloat32* t, int n) { return vrksIIRInitAlloc_BiQuad_32fc(s, t, n, nullptr); },
               vrksIIRFree_32fc),
-          "vrksIIR_32fc", vrksIIR_32fc, Call("vrksIIROne_32fc", vrksIIROne_32fc, Sample));
+          "vrksIIR_32fc", vrksIIR_32fc, CallEach("vrksIIROne_32fc", vrksIIROne_32fc, Sample));
   IirCase("vrksIIR_64f", byOrder,
           IirMake<Float64>(
               order, Order, [](S** s, const Float64* t, int n) { return vrksIIRInitAlloc_64f(s, t, n, nullptr); },
               vrksIIRFree_64f),
-          "vrksIIR_64f", vrksIIR_64f, Call("vrksIIROne_64f", vrksIIROne_64f, Sample));
+          "vrksIIR_64f", vrksIIR_64f, CallEach("vrksIIROne_64f", vrksIIROne_64f, Sample));
   IirCase(
       "vrksIIR_BiQuad_64f", biquads,
       IirMake<Float64>(
           bq, Sections, [](S** s, const Float64* t, int n) { return vrksIIRInitAlloc_BiQuad_64f(s, t, n, nullptr); },
           vrksIIRFree_64f),
-      "vrksIIR_64f", vrksIIR_64f, Call("vrksIIROne_64f", vrksIIROne_64f, Sample));
+      "vrksIIR_64f", vrksIIR_64f, CallEach("vrksIIROne_64f", vrksIIROne_64f, Sample));
   IirCase(
       "vrksIIR_64fc", byOrder,
       IirMake<ComplexFloat64>(
           order, Order, [](S** s, const ComplexFloat64* t, int n) { return vrksIIRInitAlloc_64fc(s, t, n, nullptr); },
           vrksIIRFree_64fc),
-      "vrksIIR_64fc", vrksIIR_64fc, Call("vrksIIROne_64fc", vrksIIROne_64fc, Sample));
+      "vrksIIR_64fc", vrksIIR_64fc, CallEach("vrksIIROne_64fc", vrksIIROne_64fc, Sample));
   IirCase("vrksIIR_BiQuad_64fc", biquads,
           IirMake<ComplexFloat64>(
               bq, Sections,
               [](S** s, const ComplexFloat64* t, int n) { return vrksIIRInitAlloc_BiQuad_64fc(s, t, n, nullptr); },
               vrksIIRFree_64fc),
-          "vrksIIR_64fc", vrksIIR_64fc, Call("vrksIIROne_64fc", vrksIIROne_64fc, Sample));
+          "vrksIIR_64fc", vrksIIR_64fc, CallEach("vrksIIROne_64fc", vrksIIROne_64fc, Sample));
   IirCase("vrksIIR32f_16s", byOrder,
           IirMake<Float32>(
               order, Order, [](S** s, const Float32* t, int n) { return vrksIIRInitAlloc32f_16s(s, t, n, nullptr); },
               vrksIIRFree32f_16s),
-          "vrksIIR32f_16s_Sfs", vrksIIR32f_16s_Sfs, Call("vrksIIROne32f_16s_Sfs", vrksIIROne32f_16s_Sfs, Sample, SF));
+          "vrksIIR32f_16s_Sfs", vrksIIR32f_16s_Sfs,
+          CallEach("vrksIIROne32f_16s_Sfs", vrksIIROne32f_16s_Sfs, Sample, SF));
   IirCase(
       "vrksIIR32f_BiQuad_16s", biquads,
       IirMake<Float32>(
           bq, Sections, [](S** s, const Float32* t, int n) { return vrksIIRInitAlloc32f_BiQuad_16s(s, t, n, nullptr); },
           vrksIIRFree32f_16s),
-      "vrksIIR32f_16s_Sfs", vrksIIR32f_16s_Sfs, Call("vrksIIROne32f_16s_Sfs", vrksIIROne32f_16s_Sfs, Sample, SF));
+      "vrksIIR32f_16s_Sfs", vrksIIR32f_16s_Sfs, CallEach("vrksIIROne32f_16s_Sfs", vrksIIROne32f_16s_Sfs, Sample, SF));
   IirCase("vrksIIR32fc_16sc", byOrder,
           IirMake<ComplexFloat32>(
               order, Order,
               [](S** s, const ComplexFloat32* t, int n) { return vrksIIRInitAlloc32fc_16sc(s, t, n, nullptr); },
               vrksIIRFree32fc_16sc),
           "vrksIIR32fc_16sc_Sfs", vrksIIR32fc_16sc_Sfs,
-          Call("vrksIIROne32fc_16sc_Sfs", vrksIIROne32fc_16sc_Sfs, Sample, SF));
+          CallEach("vrksIIROne32fc_16sc_Sfs", vrksIIROne32fc_16sc_Sfs, Sample, SF));
   IirCase("vrksIIR32fc_BiQuad_16sc", biquads,
           IirMake<ComplexFloat32>(
               bq, Sections,
               [](S** s, const ComplexFloat32* t, int n) { return vrksIIRInitAlloc32fc_BiQuad_16sc(s, t, n, nullptr); },
               vrksIIRFree32fc_16sc),
           "vrksIIR32fc_16sc_Sfs", vrksIIR32fc_16sc_Sfs,
-          Call("vrksIIROne32fc_16sc_Sfs", vrksIIROne32fc_16sc_Sfs, Sample, SF));
+          CallEach("vrksIIROne32fc_16sc_Sfs", vrksIIROne32fc_16sc_Sfs, Sample, SF));
   IirCase("vrksIIR32s_16s", byOrder,
           IirMake<Int32>(
               order, Order,
               [](S** s, const Int32* t, int n) { return vrksIIRInitAlloc32s_16s(s, t, n, TapsFactor, nullptr); },
               vrksIIRFree32s_16s),
-          "vrksIIR32s_16s_Sfs", vrksIIR32s_16s_Sfs, Call("vrksIIROne32s_16s_Sfs", vrksIIROne32s_16s_Sfs, Sample, SF));
+          "vrksIIR32s_16s_Sfs", vrksIIR32s_16s_Sfs,
+          CallEach("vrksIIROne32s_16s_Sfs", vrksIIROne32s_16s_Sfs, Sample, SF));
   IirCase("vrksIIR32s_BiQuad_16s", biquads,
           IirMake<Int32>(
               bq, Sections,
               [](S** s, const Int32* t, int n) { return vrksIIRInitAlloc32s_BiQuad_16s(s, t, n, TapsFactor, nullptr); },
               vrksIIRFree32s_16s),
-          "vrksIIR32s_16s_Sfs", vrksIIR32s_16s_Sfs, Call("vrksIIROne32s_16s_Sfs", vrksIIROne32s_16s_Sfs, Sample, SF));
+          "vrksIIR32s_16s_Sfs", vrksIIR32s_16s_Sfs,
+          CallEach("vrksIIROne32s_16s_Sfs", vrksIIROne32s_16s_Sfs, Sample, SF));
   IirCase("vrksIIR32s_16s32f", "/32f taps, order 4",
           IirMake<Float32>(
               order, Order, [](S** s, const Float32* t, int n) { return vrksIIRInitAlloc32s_16s32f(s, t, n, nullptr); },
               vrksIIRFree32s_16s),
-          "vrksIIR32s_16s_Sfs", vrksIIR32s_16s_Sfs, Call("vrksIIROne32s_16s_Sfs", vrksIIROne32s_16s_Sfs, Sample, SF));
+          "vrksIIR32s_16s_Sfs", vrksIIR32s_16s_Sfs,
+          CallEach("vrksIIROne32s_16s_Sfs", vrksIIROne32s_16s_Sfs, Sample, SF));
   IirCase("vrksIIR32s_BiQuad_16s32f", "/32f taps, 4 biquads",
           IirMake<Float32>(
               bq, Sections,
               [](S** s, const Float32* t, int n) { return vrksIIRInitAlloc32s_BiQuad_16s32f(s, t, n, nullptr); },
               vrksIIRFree32s_16s),
-          "vrksIIR32s_16s_Sfs", vrksIIR32s_16s_Sfs, Call("vrksIIROne32s_16s_Sfs", vrksIIROne32s_16s_Sfs, Sample, SF));
+          "vrksIIR32s_16s_Sfs", vrksIIR32s_16s_Sfs,
+          CallEach("vrksIIROne32s_16s_Sfs", vrksIIROne32s_16s_Sfs, Sample, SF));
   IirCase(
       "vrksIIR32sc_16sc", byOrder,
       IirMake<ComplexInt32>(
@@ -999,7 +1069,7 @@ void IirCases() {
           [](S** s, const ComplexInt32* t, int n) { return vrksIIRInitAlloc32sc_16sc(s, t, n, TapsFactor, nullptr); },
           vrksIIRFree32sc_16sc),
       "vrksIIR32sc_16sc_Sfs", vrksIIR32sc_16sc_Sfs,
-      Call("vrksIIROne32sc_16sc_Sfs", vrksIIROne32sc_16sc_Sfs, Sample, SF));
+      CallEach("vrksIIROne32sc_16sc_Sfs", vrksIIROne32sc_16sc_Sfs, Sample, SF));
   IirCase("vrksIIR32sc_BiQuad_16sc", biquads,
           IirMake<ComplexInt32>(
               bq, Sections,
@@ -1008,14 +1078,14 @@ void IirCases() {
               },
               vrksIIRFree32sc_16sc),
           "vrksIIR32sc_16sc_Sfs", vrksIIR32sc_16sc_Sfs,
-          Call("vrksIIROne32sc_16sc_Sfs", vrksIIROne32sc_16sc_Sfs, Sample, SF));
+          CallEach("vrksIIROne32sc_16sc_Sfs", vrksIIROne32sc_16sc_Sfs, Sample, SF));
   IirCase("vrksIIR32sc_16sc32fc", "/32fc taps, order 4",
           IirMake<ComplexFloat32>(
               order, Order,
               [](S** s, const ComplexFloat32* t, int n) { return vrksIIRInitAlloc32sc_16sc32fc(s, t, n, nullptr); },
               vrksIIRFree32sc_16sc),
           "vrksIIR32sc_16sc_Sfs", vrksIIR32sc_16sc_Sfs,
-          Call("vrksIIROne32sc_16sc_Sfs", vrksIIROne32sc_16sc_Sfs, Sample, SF));
+          CallEach("vrksIIROne32sc_16sc_Sfs", vrksIIROne32sc_16sc_Sfs, Sample, SF));
   IirCase(
       "vrksIIR32sc_BiQuad_16sc32fc", "/32fc taps, 4 biquads",
       IirMake<ComplexFloat32>(
@@ -1023,41 +1093,43 @@ void IirCases() {
           [](S** s, const ComplexFloat32* t, int n) { return vrksIIRInitAlloc32sc_BiQuad_16sc32fc(s, t, n, nullptr); },
           vrksIIRFree32sc_16sc),
       "vrksIIR32sc_16sc_Sfs", vrksIIR32sc_16sc_Sfs,
-      Call("vrksIIROne32sc_16sc_Sfs", vrksIIROne32sc_16sc_Sfs, Sample, SF));
+      CallEach("vrksIIROne32sc_16sc_Sfs", vrksIIROne32sc_16sc_Sfs, Sample, SF));
   IirCase("vrksIIR64f_16s", byOrder,
           IirMake<Float64>(
               order, Order, [](S** s, const Float64* t, int n) { return vrksIIRInitAlloc64f_16s(s, t, n, nullptr); },
               vrksIIRFree64f_16s),
-          "vrksIIR64f_16s_Sfs", vrksIIR64f_16s_Sfs, Call("vrksIIROne64f_16s_Sfs", vrksIIROne64f_16s_Sfs, Sample, SF));
+          "vrksIIR64f_16s_Sfs", vrksIIR64f_16s_Sfs,
+          CallEach("vrksIIROne64f_16s_Sfs", vrksIIROne64f_16s_Sfs, Sample, SF));
   IirCase(
       "vrksIIR64f_BiQuad_16s", biquads,
       IirMake<Float64>(
           bq, Sections, [](S** s, const Float64* t, int n) { return vrksIIRInitAlloc64f_BiQuad_16s(s, t, n, nullptr); },
           vrksIIRFree64f_16s),
-      "vrksIIR64f_16s_Sfs", vrksIIR64f_16s_Sfs, Call("vrksIIROne64f_16s_Sfs", vrksIIROne64f_16s_Sfs, Sample, SF));
+      "vrksIIR64f_16s_Sfs", vrksIIR64f_16s_Sfs, CallEach("vrksIIROne64f_16s_Sfs", vrksIIROne64f_16s_Sfs, Sample, SF));
   IirCase("vrksIIR64f_32f", byOrder,
           IirMake<Float64>(
               order, Order, [](S** s, const Float64* t, int n) { return vrksIIRInitAlloc64f_32f(s, t, n, nullptr); },
               vrksIIRFree64f_32f),
-          "vrksIIR64f_32f", vrksIIR64f_32f, Call("vrksIIROne64f_32f", vrksIIROne64f_32f, Sample));
+          "vrksIIR64f_32f", vrksIIR64f_32f, CallEach("vrksIIROne64f_32f", vrksIIROne64f_32f, Sample));
   IirCase(
       "vrksIIR64f_BiQuad_32f", biquads,
       IirMake<Float64>(
           bq, Sections, [](S** s, const Float64* t, int n) { return vrksIIRInitAlloc64f_BiQuad_32f(s, t, n, nullptr); },
           vrksIIRFree64f_32f),
-      "vrksIIR64f_32f", vrksIIR64f_32f, Call("vrksIIROne64f_32f", vrksIIROne64f_32f, Sample));
+      "vrksIIR64f_32f", vrksIIR64f_32f, CallEach("vrksIIROne64f_32f", vrksIIROne64f_32f, Sample));
   IirCase("vrksIIR64f_32s", byOrder,
           IirMake<Float64>(
               order, Order, [](S** s, const Float64* t, int n) { return vrksIIRInitAlloc64f_32s(s, t, n, nullptr); },
               vrksIIRFree64f_32s),
-          "vrksIIR64f_32s_Sfs", vrksIIR64f_32s_Sfs, Call("vrksIIROne64f_32s_Sfs", vrksIIROne64f_32s_Sfs, Sample, SF),
+          "vrksIIR64f_32s_Sfs", vrksIIR64f_32s_Sfs,
+          CallEach("vrksIIROne64f_32s_Sfs", vrksIIROne64f_32s_Sfs, Sample, SF),
           Call("vrksIIR64f_32s_PSfs", OneChannel64f_32s, Length, SF));
   IirCase(
       "vrksIIR64f_BiQuad_32s", biquads,
       IirMake<Float64>(
           bq, Sections, [](S** s, const Float64* t, int n) { return vrksIIRInitAlloc64f_BiQuad_32s(s, t, n, nullptr); },
           vrksIIRFree64f_32s),
-      "vrksIIR64f_32s_Sfs", vrksIIR64f_32s_Sfs, Call("vrksIIROne64f_32s_Sfs", vrksIIROne64f_32s_Sfs, Sample, SF),
+      "vrksIIR64f_32s_Sfs", vrksIIR64f_32s_Sfs, CallEach("vrksIIROne64f_32s_Sfs", vrksIIROne64f_32s_Sfs, Sample, SF),
       Call("vrksIIR64f_32s_PSfs", OneChannel64f_32s, Length, SF));
   IirCase("vrksIIR64fc_16sc", byOrder,
           IirMake<ComplexFloat64>(
@@ -1065,46 +1137,48 @@ void IirCases() {
               [](S** s, const ComplexFloat64* t, int n) { return vrksIIRInitAlloc64fc_16sc(s, t, n, nullptr); },
               vrksIIRFree64fc_16sc),
           "vrksIIR64fc_16sc_Sfs", vrksIIR64fc_16sc_Sfs,
-          Call("vrksIIROne64fc_16sc_Sfs", vrksIIROne64fc_16sc_Sfs, Sample, SF));
+          CallEach("vrksIIROne64fc_16sc_Sfs", vrksIIROne64fc_16sc_Sfs, Sample, SF));
   IirCase("vrksIIR64fc_BiQuad_16sc", biquads,
           IirMake<ComplexFloat64>(
               bq, Sections,
               [](S** s, const ComplexFloat64* t, int n) { return vrksIIRInitAlloc64fc_BiQuad_16sc(s, t, n, nullptr); },
               vrksIIRFree64fc_16sc),
           "vrksIIR64fc_16sc_Sfs", vrksIIR64fc_16sc_Sfs,
-          Call("vrksIIROne64fc_16sc_Sfs", vrksIIROne64fc_16sc_Sfs, Sample, SF));
+          CallEach("vrksIIROne64fc_16sc_Sfs", vrksIIROne64fc_16sc_Sfs, Sample, SF));
   IirCase("vrksIIR64fc_32fc", byOrder,
           IirMake<ComplexFloat64>(
               order, Order,
               [](S** s, const ComplexFloat64* t, int n) { return vrksIIRInitAlloc64fc_32fc(s, t, n, nullptr); },
               vrksIIRFree64fc_32fc),
-          "vrksIIR64fc_32fc", vrksIIR64fc_32fc, Call("vrksIIROne64fc_32fc", vrksIIROne64fc_32fc, Sample));
+          "vrksIIR64fc_32fc", vrksIIR64fc_32fc, CallEach("vrksIIROne64fc_32fc", vrksIIROne64fc_32fc, Sample));
   IirCase("vrksIIR64fc_BiQuad_32fc", biquads,
           IirMake<ComplexFloat64>(
               bq, Sections,
               [](S** s, const ComplexFloat64* t, int n) { return vrksIIRInitAlloc64fc_BiQuad_32fc(s, t, n, nullptr); },
               vrksIIRFree64fc_32fc),
-          "vrksIIR64fc_32fc", vrksIIR64fc_32fc, Call("vrksIIROne64fc_32fc", vrksIIROne64fc_32fc, Sample));
+          "vrksIIR64fc_32fc", vrksIIR64fc_32fc, CallEach("vrksIIROne64fc_32fc", vrksIIROne64fc_32fc, Sample));
   IirCase("vrksIIR64fc_32sc", byOrder,
           IirMake<ComplexFloat64>(
               order, Order,
               [](S** s, const ComplexFloat64* t, int n) { return vrksIIRInitAlloc64fc_32sc(s, t, n, nullptr); },
               vrksIIRFree64fc_32sc),
           "vrksIIR64fc_32sc_Sfs", vrksIIR64fc_32sc_Sfs,
-          Call("vrksIIROne64fc_32sc_Sfs", vrksIIROne64fc_32sc_Sfs, Sample, SF));
+          CallEach("vrksIIROne64fc_32sc_Sfs", vrksIIROne64fc_32sc_Sfs, Sample, SF));
   IirCase("vrksIIR64fc_BiQuad_32sc", biquads,
           IirMake<ComplexFloat64>(
               bq, Sections,
               [](S** s, const ComplexFloat64* t, int n) { return vrksIIRInitAlloc64fc_BiQuad_32sc(s, t, n, nullptr); },
               vrksIIRFree64fc_32sc),
           "vrksIIR64fc_32sc_Sfs", vrksIIR64fc_32sc_Sfs,
-          Call("vrksIIROne64fc_32sc_Sfs", vrksIIROne64fc_32sc_Sfs, Sample, SF));
+          CallEach("vrksIIROne64fc_32sc_Sfs", vrksIIROne64fc_32sc_Sfs, Sample, SF));
   IirCase("vrksIIR64f_BiQuad_DF1_32s", "/4 DF1 biquads",
           IirMake<Float64>(
               bq, Sections,
               [](S** s, const Float64* t, int n) { return vrksIIRInitAlloc64f_BiQuad_DF1_32s(s, t, n, nullptr); },
               vrksIIRFree64f_32s),
           "vrksIIR64f_32s_Sfs", vrksIIR64f_32s_Sfs, Call("vrksIIR64f_32s_PSfs", OneChannel64f_32s, Length, SF));
+  for (const IirCallRow& row : IirCallRows) Print(row.name, row.status, row.digest);
+  IirCallRows.clear();
 }
 
 /// FFT and DCT contexts: GetSize(order, [flag,] hint, spec, init, work), then Init(&context, order, [flag,] hint,
@@ -1311,8 +1385,10 @@ StatusCode VRKS_CALL SampledBy3(const T* src, int len, T* dst) {
   return Sample(src, len, dst, &dstLen, 3, &phase);
 }
 
-/// Exports that the digest does not call, timed by the sweep alone.
-void SweepOnlyCases() {
+/// The two-frequency Goertzel forms, up- and down-sampling, the multi-rate FIR filters on a specification and the
+/// sparse filters, on data without special values: their rows follow those of the context cases, and their sweep
+/// follows that of the IIR filters.
+void FilterCases() {
   Plain = true;
   Run("vrksGoertzTwo_32f", GoertzTwoAt<vrksGoertzTwo_32f, Float32, ComplexFloat32, Float32>, Length);
   Run("vrksGoertzTwo_32fc", GoertzTwoAt<vrksGoertzTwo_32fc, ComplexFloat32, ComplexFloat32, Float32>, Length);
@@ -1331,16 +1407,20 @@ void SweepOnlyCases() {
   Run("vrksSampleDown_64f", SampledBy3<vrksSampleDown_64f, Float64>, Length);
   Run("vrksSampleDown_64fc", SampledBy3<vrksSampleDown_64fc, ComplexFloat64>, Length);
   const auto firKinds = {0, 1, 2, 3, 4, 5};
-  SweepContexts(firKinds, FirMrSpecMake<Float32>(DataType32f, vrksFIRMR_Init_32f),
-                CallSpecAt(3, "vrksFIRMR_32f", vrksFIRMR_32f, Length / 5));
-  SweepContexts(firKinds, FirMrSpecMake<ComplexFloat32>(DataType32fc, vrksFIRMR_Init_32fc),
-                CallSpecAt(3, "vrksFIRMR_32fc", vrksFIRMR_32fc, Length / 5));
-  SweepContexts(firKinds, FirMrSpecMake<Float64>(DataType64f, vrksFIRMR_Init_64f),
-                CallSpecAt(3, "vrksFIRMR_64f", vrksFIRMR_64f, Length / 5));
-  SweepContexts(firKinds, FirMrSpecMake<ComplexFloat64>(DataType64fc, vrksFIRMR_Init_64fc),
-                CallSpecAt(3, "vrksFIRMR_64fc", vrksFIRMR_64fc, Length / 5));
-  SweepContexts({1024}, SparseMake<false>(), Call("vrksFIRSparse_32f", vrksFIRSparse_32f, Length));
-  SweepContexts({1024}, SparseMake<true>(), Call("vrksIIRSparse_32f", vrksIIRSparse_32f, Length));
+  ContextCase("vrksFIRMR_Init_32f", firKinds, FirMrSpecMake<Float32>(DataType32f, vrksFIRMR_Init_32f),
+              CallSpecAt(3, "vrksFIRMR_32f", vrksFIRMR_32f, Length / 5));
+  ContextCase("vrksFIRMR_Init_32fc", firKinds, FirMrSpecMake<ComplexFloat32>(DataType32fc, vrksFIRMR_Init_32fc),
+              CallSpecAt(3, "vrksFIRMR_32fc", vrksFIRMR_32fc, Length / 5));
+  ContextCase("vrksFIRMR_Init_64f", firKinds, FirMrSpecMake<Float64>(DataType64f, vrksFIRMR_Init_64f),
+              CallSpecAt(3, "vrksFIRMR_64f", vrksFIRMR_64f, Length / 5));
+  ContextCase("vrksFIRMR_Init_64fc", firKinds, FirMrSpecMake<ComplexFloat64>(DataType64fc, vrksFIRMR_Init_64fc),
+              CallSpecAt(3, "vrksFIRMR_64fc", vrksFIRMR_64fc, Length / 5));
+  // The sweep times the longest, 1,024 samples.
+  const auto sparseLengths = {13, 150, 1024};
+  ContextCase("vrksFIRSparseInit_32f", sparseLengths, SparseMake<false>(),
+              Call("vrksFIRSparse_32f", vrksFIRSparse_32f, Length));
+  ContextCase("vrksIIRSparseInit_32f", sparseLengths, SparseMake<true>(),
+              Call("vrksIIRSparse_32f", vrksIIRSparse_32f, Length));
   Plain = false;
 }
 
@@ -1440,10 +1520,10 @@ void ContextCases() {
   ContextCase("vrksDFTInitAlloc_R_16s", lengths, AllocMake(vrksDFTInitAlloc_R_16s, vrksDFTFree_R_16s, ByN, 0),
               Call("vrksDFTFwd_RToCCS_16s_Sfs", vrksDFTFwd_RToCCS_16s_Sfs, SF),
               Call("vrksDFTInv_PackToR_16s_Sfs", vrksDFTInv_PackToR_16s_Sfs, SF),
-              SweepOnly(Call("vrksDFTFwd_RToPack_16s_Sfs", vrksDFTFwd_RToPack_16s_Sfs, SF)),
-              SweepOnly(Call("vrksDFTFwd_RToPerm_16s_Sfs", vrksDFTFwd_RToPerm_16s_Sfs, SF)),
-              SweepOnly(Call("vrksDFTInv_CCSToR_16s_Sfs", vrksDFTInv_CCSToR_16s_Sfs, SF)),
-              SweepOnly(Call("vrksDFTInv_PermToR_16s_Sfs", vrksDFTInv_PermToR_16s_Sfs, SF)));
+              Call("vrksDFTFwd_RToPack_16s_Sfs", vrksDFTFwd_RToPack_16s_Sfs, SF),
+              Call("vrksDFTFwd_RToPerm_16s_Sfs", vrksDFTFwd_RToPerm_16s_Sfs, SF),
+              Call("vrksDFTInv_CCSToR_16s_Sfs", vrksDFTInv_CCSToR_16s_Sfs, SF),
+              Call("vrksDFTInv_PermToR_16s_Sfs", vrksDFTInv_PermToR_16s_Sfs, SF));
   ContextCase("vrksDFTOutOrdInitAlloc_C_32fc", lengths,
               AllocMake(vrksDFTOutOrdInitAlloc_C_32fc, vrksDFTOutOrdFree_C_32fc, ByN, 0),
               Call("vrksDFTOutOrdFwd_CToC_32fc", vrksDFTOutOrdFwd_CToC_32fc),
@@ -1509,61 +1589,62 @@ void ContextCases() {
               Call("vrksFIROne_32f", vrksFIROne_32f, Sample));
   ContextCase("vrksFIRInit_32fc", firKinds, FirMake<ComplexFloat32>(vrksFIRGetStateSize_32fc, vrksFIRInit_32fc),
               Call("vrksFIR_32fc", vrksFIR_32fc, Length), Call("vrksFIR_32fc_I", vrksFIR_32fc_I, Length),
-              SweepOnly(Call("vrksFIROne_32fc", vrksFIROne_32fc, Sample)));
+              CallEach("vrksFIROne_32fc", vrksFIROne_32fc, Sample));
   ContextCase("vrksFIRInit_64f", firKinds, FirMake<Float64>(vrksFIRGetStateSize_64f, vrksFIRInit_64f),
               Call("vrksFIR_64f", vrksFIR_64f, Length), Call("vrksFIR_64f_I", vrksFIR_64f_I, Length),
-              SweepOnly(Call("vrksFIROne_64f", vrksFIROne_64f, Sample)));
+              CallEach("vrksFIROne_64f", vrksFIROne_64f, Sample));
   ContextCase("vrksFIRInit_64fc", firKinds, FirMake<ComplexFloat64>(vrksFIRGetStateSize_64fc, vrksFIRInit_64fc),
               Call("vrksFIR_64fc", vrksFIR_64fc, Length), Call("vrksFIR_64fc_I", vrksFIR_64fc_I, Length),
-              SweepOnly(Call("vrksFIROne_64fc", vrksFIROne_64fc, Sample)));
+              CallEach("vrksFIROne_64fc", vrksFIROne_64fc, Sample));
   ContextCase("vrksFIRInit64f_32f", firKinds, FirMake<Float64>(vrksFIRGetStateSize64f_32f, vrksFIRInit64f_32f),
               Call("vrksFIR64f_32f", vrksFIR64f_32f, Length), Call("vrksFIR64f_32f_I", vrksFIR64f_32f_I, Length),
-              SweepOnly(Call("vrksFIROne64f_32f", vrksFIROne64f_32f, Sample)));
-  ContextCase("vrksFIRInit64fc_32fc", firKinds,
-              FirMake<ComplexFloat64>(vrksFIRGetStateSize64fc_32fc, vrksFIRInit64fc_32fc),
-              Call("vrksFIR64fc_32fc", vrksFIR64fc_32fc, Length),
-              SweepOnly(Call("vrksFIROne64fc_32fc", vrksFIROne64fc_32fc, Sample)));
+              CallEach("vrksFIROne64f_32f", vrksFIROne64f_32f, Sample));
+  ContextCase(
+      "vrksFIRInit64fc_32fc", firKinds, FirMake<ComplexFloat64>(vrksFIRGetStateSize64fc_32fc, vrksFIRInit64fc_32fc),
+      Call("vrksFIR64fc_32fc", vrksFIR64fc_32fc, Length), CallEach("vrksFIROne64fc_32fc", vrksFIROne64fc_32fc, Sample));
   ContextCase("vrksFIRInit32f_16s", firKinds, FirMake<Float32>(vrksFIRGetStateSize32f_16s, vrksFIRInit32f_16s),
               Call("vrksFIR32f_16s_Sfs", vrksFIR32f_16s_Sfs, Length, SF),
-              SweepOnly(Call("vrksFIROne32f_16s_Sfs", vrksFIROne32f_16s_Sfs, Sample, SF)));
+              CallEach("vrksFIROne32f_16s_Sfs", vrksFIROne32f_16s_Sfs, Sample, SF));
   ContextCase("vrksFIRInit32fc_16sc", firKinds,
               FirMake<ComplexFloat32>(vrksFIRGetStateSize32fc_16sc, vrksFIRInit32fc_16sc),
               Call("vrksFIR32fc_16sc_Sfs", vrksFIR32fc_16sc_Sfs, Length, SF),
-              SweepOnly(Call("vrksFIROne32fc_16sc_Sfs", vrksFIROne32fc_16sc_Sfs, Sample, SF)));
+              CallEach("vrksFIROne32fc_16sc_Sfs", vrksFIROne32fc_16sc_Sfs, Sample, SF));
   ContextCase("vrksFIRInit64f_16s", firKinds, FirMake<Float64>(vrksFIRGetStateSize64f_16s, vrksFIRInit64f_16s),
               Call("vrksFIR64f_16s_Sfs", vrksFIR64f_16s_Sfs, Length, SF),
-              SweepOnly(Call("vrksFIROne64f_16s_Sfs", vrksFIROne64f_16s_Sfs, Sample, SF)));
+              CallEach("vrksFIROne64f_16s_Sfs", vrksFIROne64f_16s_Sfs, Sample, SF));
   ContextCase("vrksFIRInit64f_32s", firKinds, FirMake<Float64>(vrksFIRGetStateSize64f_32s, vrksFIRInit64f_32s),
               Call("vrksFIR64f_32s_Sfs", vrksFIR64f_32s_Sfs, Length, SF),
-              SweepOnly(Call("vrksFIROne64f_32s_Sfs", vrksFIROne64f_32s_Sfs, Sample, SF)));
+              CallEach("vrksFIROne64f_32s_Sfs", vrksFIROne64f_32s_Sfs, Sample, SF));
   ContextCase("vrksFIRInit64fc_16sc", firKinds,
               FirMake<ComplexFloat64>(vrksFIRGetStateSize64fc_16sc, vrksFIRInit64fc_16sc),
               Call("vrksFIR64fc_16sc_Sfs", vrksFIR64fc_16sc_Sfs, Length, SF),
-              SweepOnly(Call("vrksFIROne64fc_16sc_Sfs", vrksFIROne64fc_16sc_Sfs, Sample, SF)));
+              CallEach("vrksFIROne64fc_16sc_Sfs", vrksFIROne64fc_16sc_Sfs, Sample, SF));
   ContextCase("vrksFIRInit64fc_32sc", firKinds,
               FirMake<ComplexFloat64>(vrksFIRGetStateSize64fc_32sc, vrksFIRInit64fc_32sc),
               Call("vrksFIR64fc_32sc_Sfs", vrksFIR64fc_32sc_Sfs, Length, SF),
-              SweepOnly(Call("vrksFIROne64fc_32sc_Sfs", vrksFIROne64fc_32sc_Sfs, Sample, SF)));
+              CallEach("vrksFIROne64fc_32sc_Sfs", vrksFIROne64fc_32sc_Sfs, Sample, SF));
+  // The integer taps of these states stand for value·2^tapsFactor: their single-sample rows scale by 2^-25 or 2^-27,
+  // where the outputs of the signal lie in the hundreds rather than at saturation.
   ContextCase("vrksFIRInit_32s", firKinds, FirMake<Int32>(vrksFIRGetStateSize_32s, vrksFIRInit_32s),
               Call("vrksFIR_32s_Sfs", vrksFIR_32s_Sfs, Length, SF),
-              SweepOnly(Call("vrksFIROne_32s_Sfs", vrksFIROne_32s_Sfs, Sample, SF)));
+              CallEach("vrksFIROne_32s_Sfs", vrksFIROne_32s_Sfs, Sample, SF));
   ContextCase("vrksFIRInit_16s", firKinds, FirMake<Int16>(vrksFIRGetStateSize_16s, vrksFIRInit_16s, 12),
               Call("vrksFIR_16s_Sfs", vrksFIR_16s_Sfs, Length, SF),
-              SweepOnly(Call("vrksFIROne_16s_Sfs", vrksFIROne_16s_Sfs, Sample, SF)));
+              CallEachScaled(25, "vrksFIROne_16s_Sfs", vrksFIROne_16s_Sfs, Sample, SF));
   ContextCase("vrksFIRInit32s_16s", firKinds, FirMake<Int32>(vrksFIRGetStateSize32s_16s, vrksFIRInit32s_16s, 14),
               Call("vrksFIR32s_16s_Sfs", vrksFIR32s_16s_Sfs, Length, SF),
-              SweepOnly(Call("vrksFIROne32s_16s_Sfs", vrksFIROne32s_16s_Sfs, Sample, SF)));
+              CallEachScaled(27, "vrksFIROne32s_16s_Sfs", vrksFIROne32s_16s_Sfs, Sample, SF));
   ContextCase("vrksFIRInit32s_16s32f", firKinds, FirMake<Float32>(vrksFIRGetStateSize32s_16s32f, vrksFIRInit32s_16s32f),
               Call("vrksFIR32s_16s_Sfs/32f", vrksFIR32s_16s_Sfs, Length, SF),
-              SweepOnly(Call("vrksFIROne32s_16s_Sfs/32f", vrksFIROne32s_16s_Sfs, Sample, SF)));
+              CallEach("vrksFIROne32s_16s_Sfs/32f", vrksFIROne32s_16s_Sfs, Sample, SF));
   ContextCase("vrksFIRInit32sc_16sc", firKinds,
               FirMake<ComplexInt32>(vrksFIRGetStateSize32sc_16sc, vrksFIRInit32sc_16sc, 14),
               Call("vrksFIR32sc_16sc_Sfs", vrksFIR32sc_16sc_Sfs, Length, SF),
-              SweepOnly(Call("vrksFIROne32sc_16sc_Sfs", vrksFIROne32sc_16sc_Sfs, Sample, SF)));
+              CallEachScaled(27, "vrksFIROne32sc_16sc_Sfs", vrksFIROne32sc_16sc_Sfs, Sample, SF));
   ContextCase("vrksFIRInit32sc_16sc32fc", firKinds,
               FirMake<ComplexFloat32>(vrksFIRGetStateSize32sc_16sc32fc, vrksFIRInit32sc_16sc32fc),
               Call("vrksFIR32sc_16sc_Sfs/32fc", vrksFIR32sc_16sc_Sfs, Length, SF),
-              SweepOnly(Call("vrksFIROne32sc_16sc_Sfs/32fc", vrksFIROne32sc_16sc_Sfs, Sample, SF)));
+              CallEach("vrksFIROne32sc_16sc_Sfs/32fc", vrksFIROne32sc_16sc_Sfs, Sample, SF));
 
   ContextCase(
       "vrksFIR_Direct", firKinds, FirDirectMake(),
@@ -1674,11 +1755,12 @@ int main(int argc, char** argv) {
   if (Sweeping) {
     ContextCases();
     IirCases();
-    SweepOnlyCases();
+    FilterCases();
     sweep::Print();
   }
   if (Timing) return 0;
   StateCases();
   IirCases();
   ContextCases();
+  FilterCases();
 }

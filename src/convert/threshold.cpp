@@ -260,6 +260,8 @@ struct LevelSquare {
   }
   Float64 level, square;
   bool normal;
+  // Whether a scaled part over its magnitude (at least 2^-501) times the level may be subnormal or underflow.
+  bool underflows = level > 0 && level < 0x1p-521;
   Float64 raised = level, raising = 1, lowering = 1;  // level · raising, raising, 1/raising
 };
 
@@ -350,7 +352,9 @@ struct ScreenedLanes {
   }
 
   /// Measured::ToLevel. A scaled part over the magnitude is at least 2^-501, so that it is exact lowered by the
-  /// factor by which the level is raised, and the product with the raised level rounds once.
+  /// factor by which the level is raised, and the product with the raised level rounds once. Without Raised, the
+  /// scaled formula stops before that product, which the caller forms.
+  template <bool Raised = true>
   [[gnu::always_inline]] Parts<V> ToLevel() const {
     return Formula(
         [&](V m2plain) {
@@ -359,7 +363,9 @@ struct ScreenedLanes {
         },
         [&] {
           const V magnitude = simd::Sqrt(m2);
-          return Parts<V>{scaled.re / magnitude * l.lowering * l.raised, scaled.im / magnitude * l.lowering * l.raised};
+          const Parts<V> lowered = {scaled.re / magnitude * l.lowering, scaled.im / magnitude * l.lowering};
+          if constexpr (!Raised) return lowered;
+          return Parts<V>{lowered.re * l.raised, lowered.im * l.raised};
         });
   }
 
@@ -507,6 +513,36 @@ template <bool Less, bool InPlace>
   return t;
 }
 
+/// The products with the raised level that ClampEach leaves to a loop of their own, for the registers where one may
+/// be subnormal or underflow: such a product costs some processors a microcode assist, which waits for every
+/// instruction before it, there the square roots and quotients of the registers being screened. Here little is in
+/// flight. Each register taken holds in `dst` the lowered parts where its mask is set, and elsewhere its results,
+/// which are kept; a product of 0 stands in for those, since a product of 0 is no underflow.
+struct RaisedLanes {
+  using V = simd::Doubles;
+  static constexpr size_t L = simd::Lanes<Float64>, Most = Gathered::Block / L;
+
+  [[gnu::always_inline]] void Take(size_t i, MaskOf<V> mask) {
+    at[count] = UInt32(i);
+    masks[count++] = mask;
+  }
+
+  /// Forms the products of the registers taken, at dst + their positions; then none is held.
+  [[gnu::always_inline]] void Put(ComplexFloat64* dst, const LevelSquare& level) {
+    for (size_t j = 0; j < count; ++j) {
+      const Parts<V> z = LoadSplit(dst + at[j]);
+      const MaskOf<V> m = masks[j];
+      StoreSplit(dst + at[j], {Select(m, Select(m, z.re, V{}) * level.raised, z.re),
+                               Select(m, Select(m, z.im, V{}) * level.raised, z.im)});
+    }
+    count = 0;
+  }
+
+  MaskOf<V> masks[Most];
+  UInt32 at[Most];
+  size_t count = 0;
+};
+
 /// ClampLanes without gathering: a register forms the formula where it needs it, which costs less where nearly all
 /// elements are replaced, or where the call is too short for gathering to pay. The last few elements are taken one
 /// at a time, each in every lane of a register. Gives the count of elements replaced. Out of line, so that its loop
@@ -518,6 +554,40 @@ template <bool Less, bool InPlace>
   const LevelSquare square(level);
   MaskOf<V> lanes{};  // less the count of the elements replaced in each lane
   size_t i = 0;
+  if (square.underflows) {
+    // A lowered part at least `least` has a normal product with the raised level; a register with a smaller one
+    // leaves its products to RaisedLanes, the others form them here. The products of up to a block of registers are
+    // held at a time.
+    const V least = V{} + 0x1p-1021 / square.raised;
+    RaisedLanes raised;
+    while (i + L <= len) {
+      for (; i + L <= len && raised.count < RaisedLanes::Most; i += L) {
+        const ScreenedLanes s(LoadSplit(src + i), square);
+        const auto replace = s.Replaces<Less, InPlace>();
+        if (!simd::Any(replace)) {
+          StoreSplit(dst + i, s.z);
+          continue;
+        }
+        lanes += replace;
+        const Parts<V> z = s.z;
+        // No element is plain under such a level: a covered register's elements are all scaled.
+        const bool covered = s.Covered();
+        Parts<V> t = covered ? s.ToLevel<false>() : MeasuredToLevel(z, level);
+        const bool later = covered && simd::Any(Either(Magnitude(t.re) < least, Magnitude(t.im) < least));
+        if (covered && !later) t = {t.re * square.raised, t.im * square.raised};
+        MaskOf<V> lowered = replace;
+        if constexpr (Less) {
+          // A zero element clamped to the level is its own result.
+          const auto zero = Both(z.re == V{}, z.im == V{});
+          t = {Select(zero, V{} + level, t.re), Select(zero, InPlace ? z.im : V{}, t.im)};
+          lowered = Both(replace, ~zero);
+        }
+        if (later) raised.Take(i, lowered);
+        StoreSplit(dst + i, {Select(replace, t.re, s.z.re), Select(replace, t.im, s.z.im)});
+      }
+      raised.Put(dst, square);
+    }
+  }
   for (; i + L <= len; i += L) {
     const ScreenedLanes s(LoadSplit(src + i), square);
     const auto replace = s.Replaces<Less, InPlace>();

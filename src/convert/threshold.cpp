@@ -260,8 +260,8 @@ struct LevelSquare {
   }
   Float64 level, square;
   bool normal;
-  // Whether a scaled part over its magnitude (at least 2^-501) times the level may be subnormal or underflow.
-  bool underflows = level > 0 && level < 0x1p-521;
+  /// Whether a scaled part over its magnitude (at least 2^-501) times the level may be subnormal or underflow.
+  static bool Underflows(Float64 l) { return l > 0 && l < 0x1p-521; }
   Float64 raised = level, raising = 1, lowering = 1;  // level · raising, raising, 1/raising
 };
 
@@ -554,40 +554,6 @@ template <bool Less, bool InPlace>
   const LevelSquare square(level);
   MaskOf<V> lanes{};  // less the count of the elements replaced in each lane
   size_t i = 0;
-  if (square.underflows) {
-    // A lowered part at least `least` has a normal product with the raised level; a register with a smaller one
-    // leaves its products to RaisedLanes, the others form them here. The products of up to a block of registers are
-    // held at a time.
-    const V least = V{} + 0x1p-1021 / square.raised;
-    RaisedLanes raised;
-    while (i + L <= len) {
-      for (; i + L <= len && raised.count < RaisedLanes::Most; i += L) {
-        const ScreenedLanes s(LoadSplit(src + i), square);
-        const auto replace = s.Replaces<Less, InPlace>();
-        if (!simd::Any(replace)) {
-          StoreSplit(dst + i, s.z);
-          continue;
-        }
-        lanes += replace;
-        const Parts<V> z = s.z;
-        // No element is plain under such a level: a covered register's elements are all scaled.
-        const bool covered = s.Covered();
-        Parts<V> t = covered ? s.ToLevel<false>() : MeasuredToLevel(z, level);
-        const bool later = covered && simd::Any(Either(Magnitude(t.re) < least, Magnitude(t.im) < least));
-        if (covered && !later) t = {t.re * square.raised, t.im * square.raised};
-        MaskOf<V> lowered = replace;
-        if constexpr (Less) {
-          // A zero element clamped to the level is its own result.
-          const auto zero = Both(z.re == V{}, z.im == V{});
-          t = {Select(zero, V{} + level, t.re), Select(zero, InPlace ? z.im : V{}, t.im)};
-          lowered = Both(replace, ~zero);
-        }
-        if (later) raised.Take(i, lowered);
-        StoreSplit(dst + i, {Select(replace, t.re, s.z.re), Select(replace, t.im, s.z.im)});
-      }
-      raised.Put(dst, square);
-    }
-  }
   for (; i + L <= len; i += L) {
     const ScreenedLanes s(LoadSplit(src + i), square);
     const auto replace = s.Replaces<Less, InPlace>();
@@ -611,6 +577,58 @@ template <bool Less, bool InPlace>
   return count;
 }
 
+/// ClampEach under a level whose products may be subnormal (LevelSquare::Underflows). A lowered part at
+/// least `least` has a normal product with the raised level; a register with a smaller one leaves its products to
+/// RaisedLanes, the others form them here; the last few elements as ClampEach takes them. Gives the count of the
+/// elements replaced. Apart, so that ClampEach keeps its layout.
+template <bool Less, bool InPlace>
+[[gnu::noinline]] size_t ClampRaisingApart(const ComplexFloat64* src, ComplexFloat64* dst, size_t len, Float64 level) {
+  using V = simd::Doubles;
+  constexpr size_t L = simd::Lanes<Float64>;
+  const LevelSquare square(level);
+  const V least = V{} + 0x1p-1021 / square.raised;
+  RaisedLanes raised;
+  MaskOf<V> lanes{};  // less the count of the elements replaced in each lane
+  size_t i = 0;
+  while (i + L <= len) {
+    for (; i + L <= len && raised.count < RaisedLanes::Most; i += L) {
+      const ScreenedLanes s(LoadSplit(src + i), square);
+      const auto replace = s.Replaces<Less, InPlace>();
+      if (!simd::Any(replace)) {
+        StoreSplit(dst + i, s.z);
+        continue;
+      }
+      lanes += replace;
+      const Parts<V> z = s.z;
+      // No element is plain under such a level: a covered register's elements are all scaled.
+      const bool covered = s.Covered();
+      Parts<V> t = covered ? s.ToLevel<false>() : MeasuredToLevel(z, level);
+      const bool later = covered && simd::Any(Either(Magnitude(t.re) < least, Magnitude(t.im) < least));
+      if (covered && !later) t = {t.re * square.raised, t.im * square.raised};
+      MaskOf<V> lowered = replace;
+      if constexpr (Less) {
+        // A zero element clamped to the level is its own result.
+        const auto zero = Both(z.re == V{}, z.im == V{});
+        t = {Select(zero, V{} + level, t.re), Select(zero, InPlace ? z.im : V{}, t.im)};
+        lowered = Both(replace, ~zero);
+      }
+      if (later) raised.Take(i, lowered);
+      StoreSplit(dst + i, {Select(replace, t.re, s.z.re), Select(replace, t.im, s.z.im)});
+    }
+    raised.Put(dst, square);
+  }
+  size_t count = ClampEach<Less, InPlace>(src + i, dst + i, len - i, level);
+  for (size_t k = 0; k < L; ++k) count -= size_t(lanes[k]);
+  return count;
+}
+
+/// ClampEach, or ClampRaisingApart under a level whose products may be subnormal.
+template <bool Less, bool InPlace>
+size_t ClampEachOf(const ComplexFloat64* src, ComplexFloat64* dst, size_t len, Float64 level) {
+  if (LevelSquare::Underflows(level)) return ClampRaisingApart<Less, InPlace>(src, dst, len, level);
+  return ClampEach<Less, InPlace>(src, dst, len, level);
+}
+
 /// Clamp for ComplexFloat64 with a finite level, on registers, a block at a time: the elements kept a register at a
 /// time, those replaced gathered; a block that follows one whose elements were nearly all replaced is taken by
 /// ClampEach. The last few elements as Clamped takes them.
@@ -629,7 +647,7 @@ void ClampLanes(const ComplexFloat64* src, ComplexFloat64* dst, size_t len, Floa
     const size_t stop = std::min(end, i + (probe && i == 0 ? Gathered::Least : Gathered::Block)), block = stop - i;
     size_t count = 0;
     if (each) {
-      count = ClampEach<Less, InPlace>(src + i, dst + i, block, level);
+      count = ClampEachOf<Less, InPlace>(src + i, dst + i, block, level);
       i = stop;
     } else {
       for (; i < stop; i += L) {

@@ -622,17 +622,10 @@ template <bool Less, bool InPlace>
   return count;
 }
 
-/// ClampEach, or ClampRaisingApart under a level whose products may be subnormal.
-template <bool Less, bool InPlace>
-size_t ClampEachOf(const ComplexFloat64* src, ComplexFloat64* dst, size_t len, Float64 level) {
-  if (LevelSquare::Underflows(level)) return ClampRaisingApart<Less, InPlace>(src, dst, len, level);
-  return ClampEach<Less, InPlace>(src, dst, len, level);
-}
-
 /// Clamp for ComplexFloat64 with a finite level, on registers, a block at a time: the elements kept a register at a
 /// time, those replaced gathered; a block that follows one whose elements were nearly all replaced is taken by
-/// ClampEach. The last few elements as Clamped takes them.
-template <bool Less, bool InPlace>
+/// ClampEach, or with Apart by ClampRaisingApart. The last few elements as Clamped takes them.
+template <bool Less, bool InPlace, bool Apart = false>
 void ClampLanes(const ComplexFloat64* src, ComplexFloat64* dst, size_t len, Float64 level) {
   using V = simd::Doubles;
   constexpr size_t L = simd::Lanes<Float64>;
@@ -647,7 +640,11 @@ void ClampLanes(const ComplexFloat64* src, ComplexFloat64* dst, size_t len, Floa
     const size_t stop = std::min(end, i + (probe && i == 0 ? Gathered::Least : Gathered::Block)), block = stop - i;
     size_t count = 0;
     if (each) {
-      count = ClampEachOf<Less, InPlace>(src + i, dst + i, block, level);
+      if constexpr (Apart) {
+        count = ClampRaisingApart<Less, InPlace>(src + i, dst + i, block, level);
+      } else {
+        count = ClampEach<Less, InPlace>(src + i, dst + i, block, level);
+      }
       i = stop;
     } else {
       for (; i < stop; i += L) {
@@ -766,6 +763,9 @@ StatusCode Clamp(const T* src, T* dst, int len, Part<T> level) {
         ClampEach<Less, InPlace>(src, dst, size_t(len), level);
       } else if (level > 0 && SubnormalInverse::For(level)) {
         ClampSubnormalLevel<Less, InPlace>(src, dst, size_t(len), level);
+      } else if (LevelSquare::Underflows(level)) {
+        // A copy of the loop of its own, so that the other levels' keeps its layout.
+        ClampLanes<Less, InPlace, true>(src, dst, size_t(len), level);
       } else {
         ClampLanes<Less, InPlace>(src, dst, size_t(len), level);
       }

@@ -714,34 +714,42 @@ template <bool Less, bool InPlace>
   constexpr size_t L = simd::Lanes<Float64>;
   const LevelSquare square(level);
   const Float64 integral = level * 0x1p1000 * 0x1p74, levelSquare = integral * integral;
+  RaisedLanes raised;
   size_t i = 0;
-  for (; i + L <= len; i += L) {
-    const Parts<V> z = LoadSplit(src + i);
-    if (SubnormalInverse::Takes(z)) {
-      const V re = WithSignOf(Integral(z.re), z.re), im = WithSignOf(Integral(z.im), z.im);
-      const V m2 = re * re + im * im;
-      const auto replace = ReplacedLanes<Less, InPlace>::Decided(m2, V{} + levelSquare);
-      if (!simd::Any(replace)) {
-        StoreSplit(dst + i, z);
-        continue;
+  while (i + L <= len) {
+    for (; i + L <= len && raised.count < RaisedLanes::Most; i += L) {
+      const Parts<V> z = LoadSplit(src + i);
+      if (SubnormalInverse::Takes(z)) {
+        const V re = WithSignOf(Integral(z.re), z.re), im = WithSignOf(Integral(z.im), z.im);
+        const V m2 = re * re + im * im;
+        const auto replace = ReplacedLanes<Less, InPlace>::Decided(m2, V{} + levelSquare);
+        if (!simd::Any(replace)) {
+          StoreSplit(dst + i, z);
+          continue;
+        }
+        // The products with the raised level, all subnormal or 0, are left to RaisedLanes.
+        const V magnitude = simd::Sqrt(m2);
+        Parts<V> t = {re / magnitude * square.lowering, im / magnitude * square.lowering};
+        MaskOf<V> lowered = replace;
+        if constexpr (Less) {
+          const auto zero = Both(z.re == V{}, z.im == V{});
+          t = {Select(zero, V{} + level, t.re), Select(zero, InPlace ? z.im : V{}, t.im)};
+          lowered = Both(replace, ~zero);
+        }
+        raised.Take(i, lowered);
+        StoreSplit(dst + i, {Select(replace, t.re, z.re), Select(replace, t.im, z.im)});
+      } else {
+        const ScreenedLanes s(z, square);
+        const auto replace = s.Replaces<Less, InPlace>();
+        if (!simd::Any(replace)) {
+          StoreSplit(dst + i, z);
+          continue;
+        }
+        const Parts<V> t = ClampedLanes<Less, InPlace>(s, level);
+        StoreSplit(dst + i, {Select(replace, t.re, z.re), Select(replace, t.im, z.im)});
       }
-      const V magnitude = simd::Sqrt(m2);
-      Parts<V> t = {re / magnitude * square.lowering * square.raised, im / magnitude * square.lowering * square.raised};
-      if constexpr (Less) {
-        const auto zero = Both(z.re == V{}, z.im == V{});
-        t = {Select(zero, V{} + level, t.re), Select(zero, InPlace ? z.im : V{}, t.im)};
-      }
-      StoreSplit(dst + i, {Select(replace, t.re, z.re), Select(replace, t.im, z.im)});
-    } else {
-      const ScreenedLanes s(z, square);
-      const auto replace = s.Replaces<Less, InPlace>();
-      if (!simd::Any(replace)) {
-        StoreSplit(dst + i, z);
-        continue;
-      }
-      const Parts<V> t = ClampedLanes<Less, InPlace>(s, level);
-      StoreSplit(dst + i, {Select(replace, t.re, z.re), Select(replace, t.im, z.im)});
     }
+    raised.Put(dst, square);
   }
   for (; i < len; ++i) dst[i] = Clamped<Less, InPlace>(src[i], level);
 }

@@ -513,11 +513,12 @@ template <bool Less, bool InPlace>
   return t;
 }
 
-/// The products with the raised level that ClampEach leaves to a loop of their own, for the registers where one may
-/// be subnormal or underflow: such a product costs some processors a microcode assist, which waits for every
-/// instruction before it, there the square roots and quotients of the registers being screened. Here little is in
-/// flight. Each register taken holds in `dst` the lowered parts where its mask is set, and elsewhere its results,
-/// which are kept; a product of 0 stands in for those, since a product of 0 is no underflow.
+/// The products with the raised level that the clamps under a level whose products may be subnormal leave to a loop
+/// of their own, after a block of registers, for the registers where one may be subnormal or underflow: such a
+/// product costs some processors a microcode assist, which waits for every instruction before it, in the clamps' loops
+/// the square roots and quotients of the registers being formed. Here little is in flight. Each register taken holds in
+/// `dst` the lowered parts where its mask is set, and elsewhere its results, which are kept; a product of 0 stands in
+/// for those, since a product of 0 is no underflow.
 struct RaisedLanes {
   using V = simd::Doubles;
   static constexpr size_t L = simd::Lanes<Float64>, Most = Gathered::Block / L;
@@ -707,7 +708,8 @@ struct SubnormalInverse {
 /// under 2^-1024, as SubnormalInverse takes the inversion: each part read exactly as the integer |x| · 2^1074 from its
 /// bits, and the level as level · 2^1074, the values that ScreenedLanes scales and decides on times 2^52, so that
 /// the decisions are its own and each part over the magnitude has the bits of its scaled one. Other registers are
-/// screened. A register forms the formula where it replaces an element, as ClampEach does.
+/// screened. A register forms the formula where it replaces an element, as ClampEach does, and leaves the products
+/// with the raised level, all subnormal or 0, to RaisedLanes.
 template <bool Less, bool InPlace>
 [[gnu::noinline]] void ClampSubnormalLevel(const ComplexFloat64* src, ComplexFloat64* dst, size_t len, Float64 level) {
   using V = simd::Doubles;

@@ -260,6 +260,8 @@ struct LevelSquare {
   }
   Float64 level, square;
   bool normal;
+  /// Whether a scaled part over its magnitude (at least 2^-501) times the level may be subnormal or underflow.
+  static bool Underflows(Float64 l) { return l > 0 && l < 0x1p-521; }
   Float64 raised = level, raising = 1, lowering = 1;  // level · raising, raising, 1/raising
 };
 
@@ -350,7 +352,9 @@ struct ScreenedLanes {
   }
 
   /// Measured::ToLevel. A scaled part over the magnitude is at least 2^-501, so that it is exact lowered by the
-  /// factor by which the level is raised, and the product with the raised level rounds once.
+  /// factor by which the level is raised, and the product with the raised level rounds once. Without Raised, the
+  /// scaled formula stops before that product, which the caller forms.
+  template <bool Raised = true>
   [[gnu::always_inline]] Parts<V> ToLevel() const {
     return Formula(
         [&](V m2plain) {
@@ -359,7 +363,9 @@ struct ScreenedLanes {
         },
         [&] {
           const V magnitude = simd::Sqrt(m2);
-          return Parts<V>{scaled.re / magnitude * l.lowering * l.raised, scaled.im / magnitude * l.lowering * l.raised};
+          const Parts<V> lowered = {scaled.re / magnitude * l.lowering, scaled.im / magnitude * l.lowering};
+          if constexpr (!Raised) return lowered;
+          return Parts<V>{lowered.re * l.raised, lowered.im * l.raised};
         });
   }
 
@@ -507,6 +513,37 @@ template <bool Less, bool InPlace>
   return t;
 }
 
+/// The products with the raised level that the clamps under a level whose products may be subnormal leave to a loop
+/// of their own, after a block of registers, for the registers where one may be subnormal or underflow: such a
+/// product costs some processors a microcode assist, which waits for every instruction before it, in the clamps' loops
+/// the square roots and quotients of the registers being formed. Here little is in flight. Each register taken holds in
+/// `dst` the lowered parts where its mask is set, and elsewhere its results, which are kept; a product of 0 stands in
+/// for those, since a product of 0 is no underflow.
+struct RaisedLanes {
+  using V = simd::Doubles;
+  static constexpr size_t L = simd::Lanes<Float64>, Most = Gathered::Block / L;
+
+  [[gnu::always_inline]] void Take(size_t i, MaskOf<V> mask) {
+    at[count] = UInt32(i);
+    masks[count++] = mask;
+  }
+
+  /// Forms the products of the registers taken, at dst + their positions; then none is held.
+  [[gnu::always_inline]] void Put(ComplexFloat64* dst, const LevelSquare& level) {
+    for (size_t j = 0; j < count; ++j) {
+      const Parts<V> z = LoadSplit(dst + at[j]);
+      const MaskOf<V> m = masks[j];
+      StoreSplit(dst + at[j], {Select(m, Select(m, z.re, V{}) * level.raised, z.re),
+                               Select(m, Select(m, z.im, V{}) * level.raised, z.im)});
+    }
+    count = 0;
+  }
+
+  MaskOf<V> masks[Most];
+  UInt32 at[Most];
+  size_t count = 0;
+};
+
 /// ClampLanes without gathering: a register forms the formula where it needs it, which costs less where nearly all
 /// elements are replaced, or where the call is too short for gathering to pay. The last few elements are taken one
 /// at a time, each in every lane of a register. Gives the count of elements replaced. Out of line, so that its loop
@@ -541,10 +578,55 @@ template <bool Less, bool InPlace>
   return count;
 }
 
+/// ClampEach under a level whose products may be subnormal (LevelSquare::Underflows). A lowered part at
+/// least `least` has a normal product with the raised level; a register with a smaller one leaves its products to
+/// RaisedLanes, the others form them here; the last few elements as ClampEach takes them. Gives the count of the
+/// elements replaced. Apart, so that ClampEach keeps its layout.
+template <bool Less, bool InPlace>
+[[gnu::noinline]] size_t ClampRaisingApart(const ComplexFloat64* src, ComplexFloat64* dst, size_t len, Float64 level) {
+  using V = simd::Doubles;
+  constexpr size_t L = simd::Lanes<Float64>;
+  const LevelSquare square(level);
+  const V least = V{} + 0x1p-1021 / square.raised;
+  RaisedLanes raised;
+  MaskOf<V> lanes{};  // less the count of the elements replaced in each lane
+  size_t i = 0;
+  while (i + L <= len) {
+    for (; i + L <= len && raised.count < RaisedLanes::Most; i += L) {
+      const ScreenedLanes s(LoadSplit(src + i), square);
+      const auto replace = s.Replaces<Less, InPlace>();
+      if (!simd::Any(replace)) {
+        StoreSplit(dst + i, s.z);
+        continue;
+      }
+      lanes += replace;
+      const Parts<V> z = s.z;
+      // No element is plain under such a level: a covered register's elements are all scaled.
+      const bool covered = s.Covered();
+      Parts<V> t = covered ? s.ToLevel<false>() : MeasuredToLevel(z, level);
+      const bool later = covered && simd::Any(Either(Magnitude(t.re) < least, Magnitude(t.im) < least));
+      if (covered && !later) t = {t.re * square.raised, t.im * square.raised};
+      MaskOf<V> lowered = replace;
+      if constexpr (Less) {
+        // A zero element clamped to the level is its own result.
+        const auto zero = Both(z.re == V{}, z.im == V{});
+        t = {Select(zero, V{} + level, t.re), Select(zero, InPlace ? z.im : V{}, t.im)};
+        lowered = Both(replace, ~zero);
+      }
+      if (later) raised.Take(i, lowered);
+      StoreSplit(dst + i, {Select(replace, t.re, s.z.re), Select(replace, t.im, s.z.im)});
+    }
+    raised.Put(dst, square);
+  }
+  size_t count = ClampEach<Less, InPlace>(src + i, dst + i, len - i, level);
+  for (size_t k = 0; k < L; ++k) count -= size_t(lanes[k]);
+  return count;
+}
+
 /// Clamp for ComplexFloat64 with a finite level, on registers, a block at a time: the elements kept a register at a
 /// time, those replaced gathered; a block that follows one whose elements were nearly all replaced is taken by
-/// ClampEach. The last few elements as Clamped takes them.
-template <bool Less, bool InPlace>
+/// ClampEach, or with Apart by ClampRaisingApart. The last few elements as Clamped takes them.
+template <bool Less, bool InPlace, bool Apart = false>
 void ClampLanes(const ComplexFloat64* src, ComplexFloat64* dst, size_t len, Float64 level) {
   using V = simd::Doubles;
   constexpr size_t L = simd::Lanes<Float64>;
@@ -559,7 +641,11 @@ void ClampLanes(const ComplexFloat64* src, ComplexFloat64* dst, size_t len, Floa
     const size_t stop = std::min(end, i + (probe && i == 0 ? Gathered::Least : Gathered::Block)), block = stop - i;
     size_t count = 0;
     if (each) {
-      count = ClampEach<Less, InPlace>(src + i, dst + i, block, level);
+      if constexpr (Apart) {
+        count = ClampRaisingApart<Less, InPlace>(src + i, dst + i, block, level);
+      } else {
+        count = ClampEach<Less, InPlace>(src + i, dst + i, block, level);
+      }
       i = stop;
     } else {
       for (; i < stop; i += L) {
@@ -622,41 +708,50 @@ struct SubnormalInverse {
 /// under 2^-1024, as SubnormalInverse takes the inversion: each part read exactly as the integer |x| · 2^1074 from its
 /// bits, and the level as level · 2^1074, the values that ScreenedLanes scales and decides on times 2^52, so that
 /// the decisions are its own and each part over the magnitude has the bits of its scaled one. Other registers are
-/// screened. A register forms the formula where it replaces an element, as ClampEach does.
+/// screened. A register forms the formula where it replaces an element, as ClampEach does, and leaves the products
+/// with the raised level, all subnormal or 0, to RaisedLanes.
 template <bool Less, bool InPlace>
 [[gnu::noinline]] void ClampSubnormalLevel(const ComplexFloat64* src, ComplexFloat64* dst, size_t len, Float64 level) {
   using V = simd::Doubles;
   constexpr size_t L = simd::Lanes<Float64>;
   const LevelSquare square(level);
   const Float64 integral = level * 0x1p1000 * 0x1p74, levelSquare = integral * integral;
+  RaisedLanes raised;
   size_t i = 0;
-  for (; i + L <= len; i += L) {
-    const Parts<V> z = LoadSplit(src + i);
-    if (SubnormalInverse::Takes(z)) {
-      const V re = WithSignOf(Integral(z.re), z.re), im = WithSignOf(Integral(z.im), z.im);
-      const V m2 = re * re + im * im;
-      const auto replace = ReplacedLanes<Less, InPlace>::Decided(m2, V{} + levelSquare);
-      if (!simd::Any(replace)) {
-        StoreSplit(dst + i, z);
-        continue;
+  while (i + L <= len) {
+    for (; i + L <= len && raised.count < RaisedLanes::Most; i += L) {
+      const Parts<V> z = LoadSplit(src + i);
+      if (SubnormalInverse::Takes(z)) {
+        const V re = WithSignOf(Integral(z.re), z.re), im = WithSignOf(Integral(z.im), z.im);
+        const V m2 = re * re + im * im;
+        const auto replace = ReplacedLanes<Less, InPlace>::Decided(m2, V{} + levelSquare);
+        if (!simd::Any(replace)) {
+          StoreSplit(dst + i, z);
+          continue;
+        }
+        // The products with the raised level, all subnormal or 0, are left to RaisedLanes.
+        const V magnitude = simd::Sqrt(m2);
+        Parts<V> t = {re / magnitude * square.lowering, im / magnitude * square.lowering};
+        MaskOf<V> lowered = replace;
+        if constexpr (Less) {
+          const auto zero = Both(z.re == V{}, z.im == V{});
+          t = {Select(zero, V{} + level, t.re), Select(zero, InPlace ? z.im : V{}, t.im)};
+          lowered = Both(replace, ~zero);
+        }
+        raised.Take(i, lowered);
+        StoreSplit(dst + i, {Select(replace, t.re, z.re), Select(replace, t.im, z.im)});
+      } else {
+        const ScreenedLanes s(z, square);
+        const auto replace = s.Replaces<Less, InPlace>();
+        if (!simd::Any(replace)) {
+          StoreSplit(dst + i, z);
+          continue;
+        }
+        const Parts<V> t = ClampedLanes<Less, InPlace>(s, level);
+        StoreSplit(dst + i, {Select(replace, t.re, z.re), Select(replace, t.im, z.im)});
       }
-      const V magnitude = simd::Sqrt(m2);
-      Parts<V> t = {re / magnitude * square.lowering * square.raised, im / magnitude * square.lowering * square.raised};
-      if constexpr (Less) {
-        const auto zero = Both(z.re == V{}, z.im == V{});
-        t = {Select(zero, V{} + level, t.re), Select(zero, InPlace ? z.im : V{}, t.im)};
-      }
-      StoreSplit(dst + i, {Select(replace, t.re, z.re), Select(replace, t.im, z.im)});
-    } else {
-      const ScreenedLanes s(z, square);
-      const auto replace = s.Replaces<Less, InPlace>();
-      if (!simd::Any(replace)) {
-        StoreSplit(dst + i, z);
-        continue;
-      }
-      const Parts<V> t = ClampedLanes<Less, InPlace>(s, level);
-      StoreSplit(dst + i, {Select(replace, t.re, z.re), Select(replace, t.im, z.im)});
     }
+    raised.Put(dst, square);
   }
   for (; i < len; ++i) dst[i] = Clamped<Less, InPlace>(src[i], level);
 }
@@ -678,6 +773,9 @@ StatusCode Clamp(const T* src, T* dst, int len, Part<T> level) {
         ClampEach<Less, InPlace>(src, dst, size_t(len), level);
       } else if (level > 0 && SubnormalInverse::For(level)) {
         ClampSubnormalLevel<Less, InPlace>(src, dst, size_t(len), level);
+      } else if (LevelSquare::Underflows(level)) {
+        // A copy of the loop of its own, so that the other levels' keeps its layout.
+        ClampLanes<Less, InPlace, true>(src, dst, size_t(len), level);
       } else {
         ClampLanes<Less, InPlace>(src, dst, size_t(len), level);
       }

@@ -502,6 +502,28 @@ TEST(Threshold, ComplexDoubleRegistersOfSubnormalParts) {
   ExpectRegistersAsSingleElements(elements, levels);
 }
 
+/// Complex Float64 elements of parts between 2^-1000 and 2^-500 at levels under 2^-521, where a part brought to the
+/// level may be subnormal or underflow to a zero of its sign, beside elements whose results are normal, zeros and
+/// plain elements: whole vectors, whose clamps form the products with the level apart, as one element at a time.
+TEST(Threshold, ComplexDoubleRegistersOfTinyParts) {
+  using D = ComplexFloat64;
+  const auto below = [](Float64 x) { return std::nextafter(x, 0.0); };
+  const std::vector<D> elements = {{0x1.3p-600, -0x1.7p-880},
+                                   {-0x1.3p-600, 0x1.7p-880},
+                                   {0x1.5p-520, 0x1.9p-1000},
+                                   {-0x1.5p-520, -0x1.9p-1000},
+                                   {0x1.1p-990, -0x1.dp-700},
+                                   {-0x1p-500, 0x1.8p-990},
+                                   {0x1.6p-760, -0x1.2p-770},
+                                   {-0x1.6p-740, 0x1.2p-745},
+                                   {0x1p-751, below(0x1p-1022)},
+                                   {0x1.fp-800, 0x1.fp-800},
+                                   {0, 0},
+                                   {-0.0, 0x1.3p-900},
+                                   {0.75, -0.5}};
+  ExpectRegistersAsSingleElements(elements, {0x1p-751, 0x1.37p-800, below(0x1p-521), 0x1p-950, 0x1.8p-1010});
+}
+
 /// An element in [1, 2) clamped to a level whose square leaves the range is brought to the level, not to infinity.
 TEST(Threshold, ComplexDoubleInUnitBinadeReachesAFarLevel) {
   using D = ComplexFloat64;

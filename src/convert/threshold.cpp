@@ -848,13 +848,44 @@ void ReplaceLanes(const ComplexFloat64* src, ComplexFloat64* dst, size_t len, Fl
   for (; i < len; ++i) dst[i] = Replaced<Less, InPlace>(src[i], level, value);
 }
 
+/// ReplaceLanes under a level above 0 and under 2^-1024: a register whose parts are all subnormal or 0 decides on the
+/// integers |x| · 2^1074 of its parts and on level · 2^1074, as ClampSubnormalLevel does, with the screen's decisions
+/// and none of its scaling; other registers as ReplaceLanes takes them. Apart, so that the loop of other levels keeps
+/// its layout.
+template <bool Less, bool InPlace>
+[[gnu::noinline]] void ReplaceSubnormalLevel(const ComplexFloat64* src, ComplexFloat64* dst, size_t len, Float64 level,
+                                             ComplexFloat64 value) {
+  using V = simd::Doubles;
+  constexpr size_t L = simd::Lanes<Float64>;
+  const Parts<V> v = {V{} + value.re, V{} + value.im};
+  const LevelSquare square(level);
+  const Float64 integral = level * 0x1p1000 * 0x1p74, levelSquare = integral * integral;
+  size_t i = 0;
+  for (; i + L <= len; i += L) {
+    const Parts<V> z = LoadSplit(src + i);
+    MaskOf<V> r;
+    if (SubnormalInverse::Takes(z)) {
+      const V re = Integral(z.re), im = Integral(z.im);
+      r = ReplacedLanes<Less, InPlace>::Decided(re * re + im * im, V{} + levelSquare);
+    } else {
+      r = ReplacedLanes<Less, InPlace>::Of(z, square);
+    }
+    StoreSplit(dst + i, {Select(r, v.re, z.re), Select(r, v.im, z.im)});
+  }
+  for (; i < len; ++i) dst[i] = Replaced<Less, InPlace>(src[i], level, value);
+}
+
 template <bool Less, bool InPlace, class T>
 StatusCode Replace(const T* src, T* dst, int len, Part<T> level, T value) {
   if (StatusCode status = CheckVectors(len, src, dst)) return status;
   if (IsComplex<T> && NegativeLevel(level)) return StatusNegativeLevel;
   if constexpr (std::same_as<T, ComplexFloat64>) {
     if (std::isfinite(level) && size_t(len) >= simd::Lanes<Float64>) {
-      ReplaceLanes<Less, InPlace>(src, dst, size_t(len), level, value);
+      if (level > 0 && SubnormalInverse::For(level)) {
+        ReplaceSubnormalLevel<Less, InPlace>(src, dst, size_t(len), level, value);
+      } else {
+        ReplaceLanes<Less, InPlace>(src, dst, size_t(len), level, value);
+      }
       return StatusOk;
     }
   }

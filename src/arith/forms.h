@@ -514,11 +514,11 @@ void CombineUnchecked(SA a, SB b, D* dst, size_t count, Scaling... scaleFactor) 
       return;
     }
     const size_t even = count - count % 2, whole = even - even % 16;
+    if (even != count) dst[even] = ComplexFloat32Product<Conjugated>::One(a[even], b[even]);
     if (whole != 0) TransformBlocks<16>(dst, whole, ComplexFloat32Product<Conjugated>{}, a, b);
     TransformBlocks<8, Few>(dst + whole, even - whole, ComplexFloat32Product<Conjugated, 8>{},
                             ComplexFloat32Product<Conjugated, Few>{}, detail::Advanced(a, whole),
                             detail::Advanced(b, whole));
-    if (even != count) dst[even] = ComplexFloat32Product<Conjugated>::One(a[even], b[even]);
   } else if constexpr (detail::OnHalvedSums<Op, A, B, D>) {
     TransformScaled<D, Rounding>(dst, count, Int64{scaleFactor...}, HalvedSums<Op, D>{}, a, b);
   } else if constexpr (detail::OnLikeLanes<Op, A, B, D>) {

@@ -612,8 +612,8 @@ template <class Out>
 /// Transform of 128 points: the first stage leaves its four blocks of 32 in lanes after the points, where the stage of
 /// 32 takes no factor that differs from lane to lane and the last stages need no transposition. Out of line, so that
 /// the transforms of the other sizes keep their stack frames.
-[[gnu::noinline]] inline bool InLanes128(Int32* re, Int32* im, Int32* outRe, Int32* outIm, Int64 magnitude,
-                                         Int64 largest) {
+[[gnu::noinline, gnu::aligned(64)]] inline bool InLanes128(Int32* re, Int32* im, Int32* outRe, Int32* outIm,
+                                                           Int64 magnitude, Int64 largest) {
   Bounds bounds{magnitude, magnitude};
   Int32 *lanesRe = re + 128, *lanesIm = im + 128;
   if (!Tighten(bounds, 128, [&] { return largest > 0 ? largest : LargestPart(re, im, 128); })) return false;
@@ -626,7 +626,42 @@ template <class Out>
   return LastStages<8, true>(lanesRe, lanesIm, outRe, outIm, 128, 7, !bounds.After(8).Keep(2));
 }
 
-/// FixedRadix4 forward and the bit-reversal permutation on n = 2^p points, 8 <= n <= 256, whose magnitudes are
+/// Transform of 64 points: the first stage leaves its four blocks of 16 in rows of lanes, quad i holding point i of
+/// blocks 0, 2, 1 and 3, where the stage of 16 takes the same factors in every lane and the last stage's results come
+/// in natural order without a transposition. Out of line, as InLanes128.
+[[gnu::noinline, gnu::aligned(64)]] inline bool InLanes64(const Int32* re, const Int32* im, Int32* outRe, Int32* outIm,
+                                                          Int64 magnitude, Int64 largest) {
+  Bounds bounds{magnitude, magnitude};
+  if (!Tighten(bounds, 64, [&] { return largest > 0 ? largest : LargestPart(re, im, 64); })) return false;
+  // Outputs k of the butterflies at p are points p to p + 3 of block k.
+  struct IntoRows {
+    Points* rows;
+    Points o[4];
+
+    [[gnu::always_inline]] void operator()(size_t k, Points v) { o[k] = v; }
+    [[gnu::always_inline]] void Finish() {
+      Transpose(o[0], o[2], o[1], o[3]);
+      rows[0] = o[0], rows[1] = o[2], rows[2] = o[1], rows[3] = o[3];
+    }
+  };
+  const Int16* factors = StageFactors<64>::values.data();
+  const Quad lane{0, 1, 2, 3}, none{}, first = lane == 0;
+  Points c[16];
+  IntoRows r0{c, {}}, r4{c + 4, {}}, r8{c + 8, {}}, r12{c + 12, {}};
+  WideButterflies<Special::First>(re, im, 0, 16, factors, first, none, r0);
+  WideButterflies<Special::None>(re, im, 4, 16, factors + 48, none, none, r4);
+  WideButterflies<Special::Eighth>(re, im, 8, 16, factors + 96, none, first, r8);
+  WideButterflies<Special::None>(re, im, 12, 16, factors + 144, none, none, r12);
+  bounds = bounds.After(64);
+  if (!Tighten(bounds, 16, [&] { return LargestPart(c, 16); })) return false;
+  SixteenInLanes(c);
+  if (!bounds.After(16).Keep(4) && !KeepInLanes(c, 16, 4)) return false;
+  for (size_t t = 0; t < 16; t += 4) FourInLanes(c + t);
+  for (size_t i = 0; i < 16; ++i) StorePoints(outRe, outIm, 4 * Reverse(i, 4), c[i]);
+  return true;
+}
+
+/// FixedRadix4 forward and the bit-reversal permutation on n = 2^p points, 8 <= n <= 256 but 16, whose magnitudes are
 /// within `magnitude` and, where `largest` is not 0, whose parts are within it: from re and im, which it spoils, into
 /// out in natural order. False where a value could leave 32 bits.
 [[gnu::always_inline]] inline bool Transform(Int32* re, Int32* im, Int32* outRe, Int32* outIm, size_t n, int p,
@@ -635,25 +670,17 @@ template <class Out>
     return EightInRegisters(LoadPoints(re, im, 0), LoadPoints(re, im, 4), magnitude, largest, ToArrays{outRe, outIm});
   }
   if (n == 32) return InRegisters32(re, im, outRe, outIm, magnitude, largest);
+  if (n == 64) return InLanes64(re, im, outRe, outIm, magnitude, largest);
   if (n == 128) return InLanes128(re, im, outRe, outIm, magnitude, largest);
+  // 256 points: the stages of blocks of 256 and 64 in place, then the blocks of 16 in lanes.
   Bounds bounds{magnitude, magnitude};
-  // Blocks of 16 in lanes where there are four or more; a single one turns in place first, and its four blocks of
-  // 4 go to the lanes.
-  const size_t last = p % 2 == 1 ? 8 : n == 16 ? 4 : 16;
-  for (size_t l = n; l >= 2; l /= 4) {
+  for (size_t l = n; l > 16; l /= 4) {
     if (!Tighten(bounds, l, [&] { return l == n && largest > 0 ? largest : LargestPart(re, im, n); })) return false;
-    if (l == last) {
-      const bool measure = l > 4 && !bounds.After(l).Keep(l / 4);
-      switch (l) {
-        case 16: return LastStages<16>(re, im, outRe, outIm, n, p, measure);
-        case 8: return LastStages<8>(re, im, outRe, outIm, n, p, measure);
-        default: return LastStages<4>(re, im, outRe, outIm, n, p, measure);
-      }
-    }
     WideStage(re, im, n, l);
     bounds = bounds.After(l);
   }
-  return true;
+  if (!Tighten(bounds, 16, [&] { return LargestPart(re, im, n); })) return false;
+  return LastStages<16>(re, im, outRe, outIm, n, p, !bounds.After(16).Keep(4));
 }
 
 /// MulInvSqrt2 of fixed.h.

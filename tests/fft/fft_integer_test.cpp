@@ -478,12 +478,12 @@ TEST(IntegerFFT, FullScaleSpectraOfOrderFourGiveTheBitsOfTheFormulas) {
   }
 }
 
-// The transforms of 32 and 128 points, complex and inside the real ones of orders 6 and 8, on spectra from quiet to
-// full scale: the inverse real measures its values before the stage of 8 and between the last two stages, and gives up
-// to the 64-bit loop where they could leave 32 bits, so loudness moves these calls from one side of each limit to the
-// other.
-TEST(IntegerFFT, ThirtyTwoAndOneHundredTwentyEightPointsGiveTheBitsOfTheFormulas) {
-  for (const int order : {5, 7}) {
+// The transforms of 32, 64 and 128 points, complex and inside the real ones of orders 6 to 8, on spectra from quiet to
+// full scale: the inverse real measures its values before the last stage of 4 or 8 and between the last two stages,
+// and gives up to the 64-bit loop where they could leave 32 bits, so loudness moves these calls from one side of each
+// limit to the other. In place as well, where the lanes must read the whole source before they write.
+TEST(IntegerFFT, ThirtyTwoToOneHundredTwentyEightPointsGiveTheBitsOfTheFormulas) {
+  for (const int order : {5, 6, 7}) {
     Built<FFTContext_C_16sc> c(vrksFFTGetSize_C_16sc, vrksFFTInit_C_16sc, order, NormInverseByN);
     Built<FFTContext_R_16s> r(vrksFFTGetSize_R_16s, vrksFFTInit_R_16s, order + 1, NormInverseByN);
     const FixedReference complex(order, NormInverseByN, 0), real(order + 1, NormInverseByN, 0);
@@ -506,21 +506,32 @@ TEST(IntegerFFT, ThirtyTwoAndOneHundredTwentyEightPointsGiveTheBitsOfTheFormulas
             (inverse ? vrksFFTInv_CToC_16sc_Sfs : vrksFFTFwd_CToC_16sc_Sfs)(x.data(), y.data(), c.context, 0, nullptr),
             StatusOk);
         ASSERT_EQ(y, complex.Complex(x, inverse)) << inverse;
+        std::vector<ComplexInt16> inPlace = x;
+        ASSERT_EQ(
+            (inverse ? vrksFFTInv_CToC_16sc_ISfs : vrksFFTFwd_CToC_16sc_ISfs)(inPlace.data(), c.context, 0, nullptr),
+            StatusOk);
+        ASSERT_EQ(inPlace, y) << inverse;
       }
       std::vector<ComplexInt16> signal(n), spectrum(n);
       ASSERT_EQ(vrksFFTInv_PermToR_16s_Sfs(AsParts(x.data()), AsParts(signal.data()), r.context, 0, nullptr), StatusOk);
       ASSERT_EQ(signal, real.RealInverse(x));
+      std::vector<ComplexInt16> inPlace = x;
+      ASSERT_EQ(vrksFFTInv_PermToR_16s_ISfs(AsParts(inPlace.data()), r.context, 0, nullptr), StatusOk);
+      ASSERT_EQ(inPlace, signal);
       ASSERT_EQ(vrksFFTFwd_RToPerm_16s_Sfs(AsParts(x.data()), AsParts(spectrum.data()), r.context, 0, nullptr),
                 StatusOk);
       ASSERT_EQ(spectrum, real.RealForward(x));
+      inPlace = x;
+      ASSERT_EQ(vrksFFTFwd_RToPerm_16s_ISfs(AsParts(inPlace.data()), r.context, 0, nullptr), StatusOk);
+      ASSERT_EQ(inPlace, spectrum);
     }
   }
 }
 
 // The same transforms on constant data, whose sums double at every radix-2 step: where the values before the last
 // stage reach 2^30, 32 bits could not hold its sums, and the lanes give up; a unit below, they give the exact sum.
-TEST(IntegerFFT, ThirtyTwoAndOneHundredTwentyEightPointsGiveUpAtTheLimit) {
-  for (const int p : {5, 7}) {
+TEST(IntegerFFT, ThirtyTwoToOneHundredTwentyEightPointsGiveUpAtTheLimit) {
+  for (const int p : {5, 6, 7}) {
     const size_t n = size_t{1} << p;
     const Int32 edge = Int32((Int64{1} << 31) / Int64(n));
     for (const Int32 sign : {1, -1}) {

@@ -1,5 +1,7 @@
 #include "fft/eight.h"
 
+#include "fft/exports.h"
+
 namespace vrks::fft::quad {
 namespace {
 
@@ -36,9 +38,16 @@ constexpr Int64 LargestHolding(Holds holds) {
   return low;
 }
 
+/// The bounds of the eight points as Tighten leaves them for their largest part, and whether it keeps the stage of 8.
+constexpr std::pair<Bounds, bool> Measured(Int64 part) {
+  Bounds bounds = PreInverse;
+  const bool kept = Tighten(bounds, 8, [part] { return part; });
+  return {bounds, kept};
+}
+
 /// The largest part at which the inverse keeps the stage of 8, and that at which it needs no look between the stages.
-constexpr Int64 KeptPart = LargestHolding([](Int64 part) { return PreInverse.Tightened(part).Keep(8); });
-constexpr Int64 UnmeasuredPart = LargestHolding([](Int64 part) { return PreInverse.Tightened(part).After(8).Keep(2); });
+constexpr Int64 KeptPart = LargestHolding([](Int64 part) { return Measured(part).second; });
+constexpr Int64 UnmeasuredPart = LargestHolding([](Int64 part) { return Measured(part).first.After(8).Keep(2); });
 static_assert(UnmeasuredPart < KeptPart && KeptPart <= Bounds::Limit);
 
 /// Whether any part of the eight points exceeds `limit` as LargestPart takes them: |v| for v >= 0, |v| - 1 below.
@@ -64,10 +73,14 @@ constexpr std::array<Pairs, 4> PostFactors = [] {
   return table;
 }();
 
+/// Whether the call has its work buffer: the caller's, or a temporary one, which is released at once.
+bool HasBuffer(const Spec16& spec, UInt8* buffer) { return buffer || TransformBuffer(spec, buffer); }
+
 }  // namespace
 
 template <Layout layout>
-void EightRealForward(const Spec16& spec, const Int16* src, Int16* dst, int sf) {
+bool EightRealForward(const Spec16& spec, const Int16* src, Int16* dst, int sf, UInt8* buffer) {
+  if (!HasBuffer(spec, buffer)) return false;
   Points y0, y1;
   EightPoints(Widened(simd::LoadAs<Quad>(src), Shift), Widened(simd::LoadAs<Quad>(src + 8), Shift), false,
               [&](size_t at, Points p) { (at == 0 ? y0 : y1) = p; });
@@ -99,10 +112,12 @@ void EightRealForward(const Spec16& spec, const Int16* src, Int16* dst, int sf) 
     simd::Store(dst + 8, last);
     dst[16] = im[0], dst[17] = 0;
   }
+  return true;
 }
 
 template <Layout layout>
-bool EightRealInverse(const Spec16& spec, const Int16* src, Int16* dst, int sf) {
+bool EightRealInverse(const Spec16& spec, const Int16* src, Int16* dst, int sf, UInt8* buffer) {
+  if (!HasBuffer(spec, buffer)) return false;
   // Point 0 as (R0 + R(N/2), R0 - R(N/2)), then the group of RealPreInverse, k = 1. Its lane of k = 4 = m/2 gives
   // that point's (2·re, -2·im) as FixedRealPreInverse does, exactly: the difference of the point with itself is 0 and
   // the sum of its imaginary parts even, which the factor 16384 of the quarter turn takes without a rounding.
@@ -117,11 +132,11 @@ bool EightRealInverse(const Spec16& spec, const Int16* src, Int16* dst, int sf) 
   return EightPoints(x0, x1, measure, ToInterleaved{RoundingOf(spec.shiftInverse, sf), dst});
 }
 
-template void EightRealForward<Layout::Perm>(const Spec16&, const Int16*, Int16*, int);
-template void EightRealForward<Layout::Pack>(const Spec16&, const Int16*, Int16*, int);
-template void EightRealForward<Layout::CCS>(const Spec16&, const Int16*, Int16*, int);
-template bool EightRealInverse<Layout::Perm>(const Spec16&, const Int16*, Int16*, int);
-template bool EightRealInverse<Layout::Pack>(const Spec16&, const Int16*, Int16*, int);
-template bool EightRealInverse<Layout::CCS>(const Spec16&, const Int16*, Int16*, int);
+template bool EightRealForward<Layout::Perm>(const Spec16&, const Int16*, Int16*, int, UInt8*);
+template bool EightRealForward<Layout::Pack>(const Spec16&, const Int16*, Int16*, int, UInt8*);
+template bool EightRealForward<Layout::CCS>(const Spec16&, const Int16*, Int16*, int, UInt8*);
+template bool EightRealInverse<Layout::Perm>(const Spec16&, const Int16*, Int16*, int, UInt8*);
+template bool EightRealInverse<Layout::Pack>(const Spec16&, const Int16*, Int16*, int, UInt8*);
+template bool EightRealInverse<Layout::CCS>(const Spec16&, const Int16*, Int16*, int, UInt8*);
 
 }  // namespace vrks::fft::quad

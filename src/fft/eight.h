@@ -11,14 +11,17 @@
 
 namespace vrks::fft::quad {
 
-/// The forward real transform of 16 values into the whole spectrum of `layout`. 16-bit input keeps every value within
-/// 32 bits, so this path never gives up.
-template <Layout layout>
-void EightRealForward(const Spec16& spec, const Int16* src, Int16* dst, int sf);
+// Both need no work buffer, but a call without one takes a temporary one all the same, which can fail: they then give
+// false, having written nothing, and the steps of the other orders take the call over and report it.
 
-/// The inverse real transform of the spectrum of `layout` into 16 values; false, having written nothing, where a value
-/// could leave 32 bits.
+/// The forward real transform of 16 values into the whole spectrum of `layout`. 16-bit input keeps every value within
+/// 32 bits, so this path never gives up on the data.
 template <Layout layout>
-bool EightRealInverse(const Spec16& spec, const Int16* src, Int16* dst, int sf);
+bool EightRealForward(const Spec16& spec, const Int16* src, Int16* dst, int sf, UInt8* buffer);
+
+/// The inverse real transform of the spectrum of `layout` into 16 values; false, having written nothing, also where a
+/// value could leave 32 bits, for the 64-bit loop.
+template <Layout layout>
+bool EightRealInverse(const Spec16& spec, const Int16* src, Int16* dst, int sf, UInt8* buffer);
 
 }  // namespace vrks::fft::quad

@@ -430,12 +430,6 @@ struct Bounds {
     const Int64 turned = 4 * magnitude + (magnitude >> 12) + 4;
     return {turned, std::min(turned, ((part * 23172) >> 12) + 3)};  // 23172/4096 > 4·√2·(1 + 2^-14)
   }
-
-  /// The bounds tightened by `largest`, the largest magnitude of the parts, where those are too loose: bounds from the
-  /// values themselves are tighter than those carried through the stages; 27146/65536 > √2 - 1.
-  constexpr Bounds Tightened(Int64 largest) const {
-    return {std::min(magnitude, largest + ((largest * 27146) >> 16) + 1), std::min(part, largest)};
-  }
 };
 
 /// The largest magnitude of the parts of points in lanes.
@@ -561,9 +555,11 @@ template <class Out>
 /// Whether a stage of blocks of l points keeps every value within 32 bits, `bounds` tightened first where they are
 /// too loose by `largest()`, the largest magnitude of the parts that the stage takes.
 template <class Largest>
-[[gnu::always_inline]] inline bool Tighten(Bounds& bounds, size_t l, const Largest& largest) {
+[[gnu::always_inline]] constexpr bool Tighten(Bounds& bounds, size_t l, const Largest& largest) {
   if (bounds.Keep(l)) return true;
-  bounds = bounds.Tightened(largest());
+  // Bounds from the values themselves are tighter than those carried through the stages; 27146/65536 > √2 - 1.
+  const Int64 part = largest();
+  bounds = {std::min(bounds.magnitude, part + ((part * 27146) >> 16) + 1), std::min(bounds.part, part)};
   return bounds.Keep(l);
 }
 
@@ -877,6 +873,16 @@ inline void RealPostForward(const Int32* xr, const Int32* xi, size_t m, const Ro
   }
 }
 
+/// The same for m = 8 points held in registers, 0 to 3 in y0 and 4 to 7 in y1: a single group, whose factors are
+/// known.
+[[gnu::always_inline]] inline void RealPostForwardEight(Points y0, Points y1, const Rounding& round,
+                                                        const SpectrumPoints& out) {
+  constexpr auto FromOne = [](size_t i, size_t n) { return i == 3 ? n : i + 1; };
+  const Mirrored x{{simd::Shuffle(y0.re, y1.re, FromOne), simd::Shuffle(y0.im, y1.im, FromOne)},
+                   {simd::Reverse(y1.re), simd::Reverse(y1.im)}};
+  PostForwardGroup(x, 1, 8, RealFactors<8>::values[0], y1.re[0], y1.im[0], round, out);
+}
+
 /// The largest magnitude of the parts of two quads of points and of `largest`.
 [[gnu::always_inline]] inline Quad Largest(Quad largest, Points a, Points b) {
   for (const Quad v : {a.re, a.im, b.re, b.im}) {
@@ -936,6 +942,15 @@ inline Int64 RealPreInverse(const SourcePoints& in, int shift, Points zero, Int3
     if (measure) largest = Largest(largest, y.a, y.b);
   }
   return measure ? std::max({largest[0], largest[1], largest[2], largest[3]}) + Int64{1} : 0;
+}
+
+/// The same for m = 8 points into registers, results 0 to 3 in y0 and 4 to 7 in y1: a single group, whose factors are
+/// known; point m/2 is the first lane of its second half only.
+[[gnu::always_inline]] inline void RealPreInverseEight(const SourcePoints& in, int shift, Points zero, Points& y0,
+                                                       Points& y1) {
+  const Mirrored y = PreInverseGroup(in, shift, 1, 8, RealFactors<8>::values[0]);
+  const std::array<Int32, 2> half = PreInverseHalf(in, shift, 8);
+  y0 = Following(zero, y.a), y1 = WithLane<0>(y.b, half[0], half[1]);
 }
 
 }  // namespace vrks::fft::quad

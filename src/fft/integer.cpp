@@ -99,9 +99,8 @@ bool QuadComplex(const Spec16& spec, const Data& data, int sf) {
 inline bool QuadRealForward(const Spec16& spec, const Int16* src, const quad::SpectrumPoints& out, int sf, Int16& r0,
                             Int16& nyquist) {
   if (spec.order == 5) return quad::SixteenRealForward(spec, src, out, sf, r0, nyquist);
-  // The arrays from 32 points on; order 4 has a path of its own, and the 64-bit loop takes what it gives up.
   const size_t m = size_t{1} << (spec.order - 1);
-  if (m < 16) return false;
+  if (m < 8) return false;
   const int s = int(Headroom(spec.order)) + 1;
   const quad::Rounding round(Int64(spec.shiftForward) + sf + s, spec.mulInvSqrt2 == 1);
   // R0 and R(N/2) from point 0 of the transform, then the other points.
@@ -113,6 +112,14 @@ inline bool QuadRealForward(const Spec16& spec, const Int16* src, const quad::Sp
     r0 = ends[0], nyquist = ends[4];
     return true;
   };
+  if (m == 8) {
+    quad::Points y0, y1;
+    const auto keep = [&](size_t at, quad::Points p) { (at == 0 ? y0 : y1) = p; };
+    const quad::Points x0 = quad::Widened(simd::LoadAs<quad::Quad>(src), s),
+                       x1 = quad::Widened(simd::LoadAs<quad::Quad>(src + 8), s);
+    if (!quad::EightInRegisters(x0, x1, quad::InputBound(s), 0, keep)) return false;
+    return finish(y0.re[0], y0.im[0], [&] { quad::RealPostForwardEight(y0, y1, round, out); });
+  }
   QuadWork w;
   quad::LoadInterleaved(src, m, s, false, w.re, w.im);
   if (!quad::Transform(w.re, w.im, w.re2, w.im2, m, spec.order - 1, quad::InputBound(s))) return false;
@@ -124,12 +131,17 @@ inline bool QuadRealInverse(const Spec16& spec, const quad::SourcePoints& in, In
                             int sf) {
   if (spec.order == 5) return quad::SixteenRealInverse(spec, in, r0, nyquist, dst, sf);
   const size_t m = size_t{1} << (spec.order - 1);
-  if (m < 16) return false;
+  if (m < 8) return false;
   const int s = int(Headroom(spec.order)) + 1;
   const Int32 y0 = Int32(r0) * (1 << s), yp = Int32(nyquist) * (1 << s);
   const quad::Points zero{quad::Quad{y0 + yp, 0, 0, 0}, quad::Quad{y0 - yp, 0, 0, 0}};
   const Int64 bound = quad::PreInverseBound(s);
   const quad::Rounding round(Int64(spec.shiftInverse) + sf + s, spec.mulInvSqrt2 == 1);
+  if (m == 8) {
+    quad::Points x0, x1;
+    quad::RealPreInverseEight(in, s, zero, x0, x1);
+    return quad::EightInRegisters(x0, x1, bound, 0, quad::ToInterleaved{round, dst});
+  }
   QuadWork w;
   // Where the bound of the results is too loose for the first stage, their largest part is taken on the way.
   const bool measure = !quad::Bounds{bound, bound}.Keep(m);
@@ -273,10 +285,7 @@ StatusCode IntRealFwd(const S* src, D* dst, const Context* context, int sf, UInt
       finish();
       return StatusOk;
     }
-    // Eight points in registers need no work buffer, but a call without one still takes it, and can fail.
-    if (header.order == 4 && header.floatPath == 0) {
-      if (!buffer && !TransformBuffer(header, buffer)) return StatusNoMemory;
-      quad::EightRealForward<layout>(header, src, dst, sf);
+    if (header.order == 4 && header.floatPath == 0 && quad::EightRealForward<layout>(header, src, dst, sf, buffer)) {
       return StatusOk;
     }
   }
@@ -315,9 +324,7 @@ StatusCode IntRealInv(const S* src, D* dst, const Context* context, int sf, UInt
       dst[0] = StoreRoundedUp(src[0], sf);
       return StatusOk;
     }
-    // The same; where the lanes give up, or the temporary buffer could not be had, the steps below take the call over.
-    if (header.order == 4 && header.floatPath == 0 && (buffer || TransformBuffer(header, buffer)) &&
-        quad::EightRealInverse<layout>(header, src, dst, sf)) {
+    if (header.order == 4 && header.floatPath == 0 && quad::EightRealInverse<layout>(header, src, dst, sf, buffer)) {
       return StatusOk;
     }
   }

@@ -612,8 +612,8 @@ template <class Out>
 /// Transform of 128 points: the first stage leaves its four blocks of 32 in lanes after the points, where the stage of
 /// 32 takes no factor that differs from lane to lane and the last stages need no transposition. Out of line, so that
 /// the transforms of the other sizes keep their stack frames.
-[[gnu::noinline]] inline bool InLanes128(Int32* re, Int32* im, Int32* outRe, Int32* outIm, Int64 magnitude,
-                                         Int64 largest) {
+[[gnu::noinline, gnu::aligned(64)]] inline bool InLanes128(Int32* re, Int32* im, Int32* outRe, Int32* outIm,
+                                                           Int64 magnitude, Int64 largest) {
   Bounds bounds{magnitude, magnitude};
   Int32 *lanesRe = re + 128, *lanesIm = im + 128;
   if (!Tighten(bounds, 128, [&] { return largest > 0 ? largest : LargestPart(re, im, 128); })) return false;

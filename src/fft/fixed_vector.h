@@ -423,9 +423,9 @@ struct Bounds {
   static constexpr Int64 Limit = (Int64{1} << 31) - 1;
 
   /// Whether a stage of blocks of l points keeps every value within 32 bits.
-  bool Keep(size_t l) const { return After(l).part <= Limit; }
+  constexpr bool Keep(size_t l) const { return After(l).part <= Limit; }
 
-  Bounds After(size_t l) const {
+  constexpr Bounds After(size_t l) const {
     if (l <= 4) return {Int64(l) * magnitude, Int64(l) * part};
     const Int64 turned = 4 * magnitude + (magnitude >> 12) + 4;
     return {turned, std::min(turned, ((part * 23172) >> 12) + 3)};  // 23172/4096 > 4·√2·(1 + 2^-14)
@@ -555,7 +555,7 @@ template <class Out>
 /// Whether a stage of blocks of l points keeps every value within 32 bits, `bounds` tightened first where they are
 /// too loose by `largest()`, the largest magnitude of the parts that the stage takes.
 template <class Largest>
-[[gnu::always_inline]] inline bool Tighten(Bounds& bounds, size_t l, const Largest& largest) {
+[[gnu::always_inline]] constexpr bool Tighten(Bounds& bounds, size_t l, const Largest& largest) {
   if (bounds.Keep(l)) return true;
   // Bounds from the values themselves are tighter than those carried through the stages; 27146/65536 > √2 - 1.
   const Int64 part = largest();

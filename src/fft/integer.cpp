@@ -1,6 +1,7 @@
 #include "fft/integer.h"
 
 #include "common/entry.h"
+#include "fft/eight.h"
 #include "fft/exports.h"
 #include "fft/fixed_vector.h"
 #include "fft/sixteen.h"
@@ -150,14 +151,6 @@ inline bool QuadRealInverse(const Spec16& spec, const quad::SourcePoints& in, In
   return true;
 }
 
-/// Where points 1 to m - 1 of a real spectrum begin: Pack holds R0 alone before them.
-constexpr size_t FirstPoint(Layout layout) { return layout == Layout::Pack ? 1 : 2; }
-
-/// Where R(N/2) lies in a real spectrum of n values.
-constexpr size_t NyquistAt(Layout layout, size_t n) {
-  return layout == Layout::Perm ? 1 : layout == Layout::Pack ? n - 1 : n;
-}
-
 // The transforms. Each checks the context before the data, limits the scale factor and takes its work buffer.
 
 template <class K, class Context, class... Data>
@@ -292,6 +285,9 @@ StatusCode IntRealFwd(const S* src, D* dst, const Context* context, int sf, UInt
       finish();
       return StatusOk;
     }
+    if (header.order == 4 && header.floatPath == 0 && quad::EightRealForward<layout>(header, src, dst, sf, buffer)) {
+      return StatusOk;
+    }
   }
   const WorkBuffer work = TransformBuffer(header, buffer);
   if (!work) return StatusNoMemory;
@@ -326,6 +322,9 @@ StatusCode IntRealInv(const S* src, D* dst, const Context* context, int sf, UInt
   if constexpr (K::sixteen) {
     if (header.order == 0) {
       dst[0] = StoreRoundedUp(src[0], sf);
+      return StatusOk;
+    }
+    if (header.order == 4 && header.floatPath == 0 && quad::EightRealInverse<layout>(header, src, dst, sf, buffer)) {
       return StatusOk;
     }
   }

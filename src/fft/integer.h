@@ -166,6 +166,14 @@ StatusCode IntInitAlloc(typename K::Header** out, int order, int flag, int hint)
   return AllocateAndInit<IntGetSize<K>, IntInit<K>>(out, order, flag, hint);
 }
 
+/// Where points 1 to m - 1 of a real spectrum begin: Pack holds R0 alone before them.
+constexpr size_t FirstPoint(Layout layout) { return layout == Layout::Pack ? 1 : 2; }
+
+/// Where R(N/2) lies in a real spectrum of n values.
+constexpr size_t NyquistAt(Layout layout, size_t n) {
+  return layout == Layout::Perm ? 1 : layout == Layout::Pack ? n - 1 : n;
+}
+
 /// The scale factor as the transforms use it: beyond ±1000 no result changes, and no shift or factor overflows.
 constexpr int LimitScale(int sf) { return std::clamp(sf, -1000, 1000); }
 

@@ -1,3 +1,4 @@
+#include "fft/eight.h"
 #include "fft/fft_support.h"
 #include "fft/fixed.h"
 #include "fft/fixed_vector.h"
@@ -476,6 +477,124 @@ TEST(IntegerFFT, FullScaleSpectraOfOrderFourGiveTheBitsOfTheFormulas) {
               StatusOk);
     ASSERT_EQ(signal, reference.RealInverse(perm)) << signs;
   }
+}
+
+// The real transforms of order 4, whose eight points stay in registers: every layout both ways, in place and not,
+// every normalisation and every region of the scale factor, on quiet, random, full-scale and constant data.
+TEST(IntegerFFT, EightPointsGiveTheBitsOfTheFormulasAtEveryScale) {
+  constexpr size_t n = 16;
+  const auto layouts = [](const Int16* perm) {
+    std::vector<Int16> pack{perm[0]}, ccs{perm[0], 0};
+    pack.insert(pack.end(), perm + 2, perm + n), ccs.insert(ccs.end(), perm + 2, perm + n);
+    pack.push_back(perm[1]), ccs.push_back(perm[1]), ccs.push_back(0);
+    return std::array<std::vector<Int16>, 3>{std::vector<Int16>(perm, perm + n), pack, ccs};
+  };
+  using Call = StatusCode (*)(const Int16*, Int16*, const FFTContext_R_16s*, int, UInt8*);
+  using InPlace = StatusCode (*)(Int16*, const FFTContext_R_16s*, int, UInt8*);
+  const Call forward[3] = {vrksFFTFwd_RToPerm_16s_Sfs, vrksFFTFwd_RToPack_16s_Sfs, vrksFFTFwd_RToCCS_16s_Sfs},
+             inverse[3] = {vrksFFTInv_PermToR_16s_Sfs, vrksFFTInv_PackToR_16s_Sfs, vrksFFTInv_CCSToR_16s_Sfs};
+  const InPlace forwardInPlace[3] = {vrksFFTFwd_RToPerm_16s_ISfs, vrksFFTFwd_RToPack_16s_ISfs,
+                                     vrksFFTFwd_RToCCS_16s_ISfs},
+                inverseInPlace[3] = {vrksFFTInv_PermToR_16s_ISfs, vrksFFTInv_PackToR_16s_ISfs,
+                                     vrksFFTInv_CCSToR_16s_ISfs};
+  for (const int flag : {NormNone, NormForwardByN, NormInverseByN, NormBothBySqrtN}) {
+    Built<FFTContext_R_16s> r(vrksFFTGetSize_R_16s, vrksFFTInit_R_16s, 4, flag);
+    std::vector<UInt8> buffer(size_t(r.workBytes));
+    for (int data = 0; data < 6; ++data) {
+      // Quiet noise, noise, full-scale noise of random signs, all -32768, all 32767, and an impulse.
+      std::vector<ComplexInt16> x = Noise<ComplexInt16>(n / 2, unsigned(7 * flag + data));
+      Int16* parts = AsParts(x.data());
+      for (size_t i = 0; i < n; ++i) {
+        const Int16 v = parts[i];
+        parts[i] = data == 0   ? Int16(v / 256)
+                   : data == 1 ? v
+                   : data == 2 ? (v < 0 ? Int16(-32768) : Int16(32767))
+                   : data == 3 ? Int16(-32768)
+                   : data == 4 ? Int16(32767)
+                               : Int16(i == 3 ? 32767 : 0);
+      }
+      for (const int sf : {std::numeric_limits<int>::min(), -1001, -40, -17, -16, -3, -1, 0, 1, 4, 11, 16, 17, 28, 29,
+                           31, 40, 1000, std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(testing::Message() << "flag " << flag << ", data " << data << ", sf " << sf);
+        // Beyond ±1000 no result changes (and the reference's shifts stay within int).
+        const FixedReference reference(4, flag, std::clamp(sf, -1000, 1000));
+        const std::vector<ComplexInt16> perm = reference.RealForward(x), signal = reference.RealInverse(x);
+        const auto spectra = layouts(AsParts(perm.data())), sources = layouts(parts);
+        const Int16* expected = AsParts(signal.data());
+        for (size_t layout = 0; layout < 3; ++layout) {
+          SCOPED_TRACE(layout);
+          // A given buffer and none, and in place.
+          std::vector<Int16> out(n + 2, 7);
+          ASSERT_EQ(forward[layout](parts, out.data(), r.context, sf, layout == 1 ? nullptr : buffer.data()), StatusOk);
+          ASSERT_TRUE(std::equal(spectra[layout].begin(), spectra[layout].end(), out.begin()));
+          ASSERT_TRUE(std::all_of(out.begin() + std::ptrdiff_t(spectra[layout].size()), out.end(),
+                                  [](Int16 value) { return value == 7; }));
+          out.assign(parts, parts + n), out.resize(n + 2, 7);
+          ASSERT_EQ(forwardInPlace[layout](out.data(), r.context, sf, layout == 0 ? nullptr : buffer.data()), StatusOk);
+          ASSERT_TRUE(std::equal(spectra[layout].begin(), spectra[layout].end(), out.begin()));
+          std::vector<Int16> back(n + 2, 7);
+          ASSERT_EQ(inverse[layout](sources[layout].data(), back.data(), r.context, sf,
+                                    layout == 2 ? nullptr : buffer.data()),
+                    StatusOk);
+          ASSERT_TRUE(std::equal(expected, expected + n, back.begin()));
+          ASSERT_EQ(back[n], 7);
+          back = sources[layout];
+          ASSERT_EQ(inverseInPlace[layout](back.data(), r.context, sf, layout == 1 ? nullptr : buffer.data()),
+                    StatusOk);
+          ASSERT_TRUE(std::equal(expected, expected + n, back.begin()));
+        }
+      }
+    }
+  }
+}
+
+// Loud spectra of order 4: where the eight points in registers give up, the lanes' route through arrays gives up too,
+// and where they keep the transform, they give the bits of the formulas; every layout, in place, gives them either way.
+TEST(IntegerFFT, EightPointsGiveUpWhereTheArraysDo) {
+  Built<FFTContext_R_16s> r(vrksFFTGetSize_R_16s, vrksFFTInit_R_16s, 4, NormInverseByN);
+  const auto& header = *fft::HeaderOf<fft::R16s>(r.context);
+  const FixedReference reference(4, NormInverseByN, 0);
+  std::mt19937_64 bits(8);
+  size_t kept = 0, given = 0;
+  for (int trial = 0; trial < 20000; ++trial) {
+    // Full scale with random signs, in most trials with some parts scaled down, which crosses the limits.
+    std::vector<ComplexInt16> x(8);
+    Int16* parts = AsParts(x.data());
+    for (size_t i = 0; i < 16; ++i) {
+      parts[i] = bits() & 1 ? Int16(-32768) : Int16(32767);
+      if (trial % 8 != 0 && bits() % 3 == 0) parts[i] = Int16(parts[i] / Int16(1 + bits() % 4));
+    }
+    SCOPED_TRACE(trial);
+    // The arrays' route from FixedRealPreInverse's points, which 32 bits hold.
+    std::vector<fft::Fixed> v = FixedReference::Widened(x, 12);
+    v[0] = {v[0].re + v[0].im, v[0].re - v[0].im};
+    fft::FixedRealPreInverse(v.data(), 8, reference.twiddles.data());
+    alignas(16) Int32 re[12], im[12], outRe[12], outIm[12];
+    for (size_t k = 0; k < 8; ++k) re[k] = Int32(v[k].re), im[k] = Int32(v[k].im);
+    const bool arrays = fft::quad::Transform(re, im, outRe, outIm, 8, 3, fft::quad::PreInverseBound(12));
+    std::vector<Int16> lanes(16, 7);
+    const bool keeps = fft::quad::EightRealInverse<fft::Layout::Perm>(header, parts, lanes.data(), 0, nullptr);
+    ASSERT_EQ(keeps, arrays);
+    (keeps ? kept : given)++;
+    const std::vector<ComplexInt16> signal = reference.RealInverse(x);
+    const Int16* expected = AsParts(signal.data());
+    if (keeps) {
+      ASSERT_TRUE(std::equal(lanes.begin(), lanes.end(), expected));
+    } else {
+      ASSERT_TRUE(std::all_of(lanes.begin(), lanes.end(), [](Int16 value) { return value == 7; }));
+    }
+    std::vector<Int16> perm(parts, parts + 16), pack{parts[0]}, ccs{parts[0], 0};
+    pack.insert(pack.end(), parts + 2, parts + 16), ccs.insert(ccs.end(), parts + 2, parts + 16);
+    pack.push_back(parts[1]), ccs.push_back(parts[1]), ccs.push_back(0);
+    ASSERT_EQ(vrksFFTInv_PermToR_16s_ISfs(perm.data(), r.context, 0, nullptr), StatusOk);
+    ASSERT_TRUE(std::equal(expected, expected + 16, perm.begin()));
+    ASSERT_EQ(vrksFFTInv_PackToR_16s_ISfs(pack.data(), r.context, 0, nullptr), StatusOk);
+    ASSERT_TRUE(std::equal(expected, expected + 16, pack.begin()));
+    ASSERT_EQ(vrksFFTInv_CCSToR_16s_ISfs(ccs.data(), r.context, 0, nullptr), StatusOk);
+    ASSERT_TRUE(std::equal(expected, expected + 16, ccs.begin()));
+  }
+  EXPECT_GT(kept, 1000u);
+  EXPECT_GT(given, 1000u);
 }
 
 // The transforms of 32, 64 and 128 points, complex and inside the real ones of orders 6 to 8, on spectra from quiet to

@@ -291,14 +291,19 @@ requires(std::same_as<Lane<V>, Int16>) [[gnu::always_inline]] inline auto Multip
   }
 }
 
-/// Whether any lane of a mask is set.
+/// Whether any lane of a mask is set: of 16 bytes or a whole register.
 template <IsVector Mask>
 bool Any(Mask mask) {
+  if constexpr (sizeof(Mask) == 16) {
+    return _mm_movemask_epi8(Vector<long long, 2>(mask)) != 0;
+  } else {
+    static_assert(sizeof(Mask) == RegisterBytes);
 #if VRKS_REGISTER_BYTES == 64
-  return _mm512_movepi8_mask(Bits(mask)) != 0;
+    return _mm512_movepi8_mask(Bits(mask)) != 0;
 #else
-  return VRKS_MM(movemask_epi8)(Bits(mask)) != 0;
+    return VRKS_MM(movemask_epi8)(Bits(mask)) != 0;
 #endif
+  }
 }
 
 // Conversions of whole registers. Out of range and for a NaN, a conversion to Int32 gives INT32_MIN.

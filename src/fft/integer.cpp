@@ -5,7 +5,6 @@
 #include "fft/exports.h"
 #include "fft/fixed_vector.h"
 #include "fft/sixteen.h"
-#include "fft/thirtytwo.h"
 #include "vrks/fft.h"
 
 namespace vrks::fft {
@@ -287,10 +286,6 @@ StatusCode IntRealFwd(const S* src, D* dst, const Context* context, int sf, UInt
       return StatusOk;
     }
     if (header.order == 4 && header.floatPath == 0 && quad::EightRealForward<layout>(header, src, dst, sf, buffer)) {
-      return StatusOk;
-    }
-    if (header.order == 6 && header.floatPath == 0 &&
-        quad::ThirtyTwoRealForward<layout>(header, src, dst, sf, buffer)) {
       return StatusOk;
     }
   }

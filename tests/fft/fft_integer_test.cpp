@@ -479,8 +479,8 @@ TEST(IntegerFFT, FullScaleSpectraOfOrderFourGiveTheBitsOfTheFormulas) {
   }
 }
 
-// The real transforms of an order whose points stay in registers: every layout both ways, in place and not, every
-// normalisation and every region of the scale factor, on quiet, random, full-scale, constant and impulse data.
+// The real transforms of one order on the lanes: every layout both ways, in place and not, every normalisation and
+// every region of the scale factor, on quiet, random, full-scale, constant and impulse data.
 void RealTransformsGiveTheBitsOfTheFormulasAtEveryScale(int order) {
   const size_t n = size_t{1} << order;
   const auto layouts = [n](const Int16* perm) {
@@ -553,7 +553,7 @@ TEST(IntegerFFT, EightPointsGiveTheBitsOfTheFormulasAtEveryScale) {
   RealTransformsGiveTheBitsOfTheFormulasAtEveryScale(4);
 }
 
-// Order 6: the forward's 32 points in registers, the inverse through the arrays.
+// Order 6: 32 points, whose forward can neither measure nor give up on 16-bit input.
 TEST(IntegerFFT, ThirtyTwoRealPointsGiveTheBitsOfTheFormulasAtEveryScale) {
   RealTransformsGiveTheBitsOfTheFormulasAtEveryScale(6);
 }

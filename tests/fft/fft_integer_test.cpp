@@ -479,11 +479,11 @@ TEST(IntegerFFT, FullScaleSpectraOfOrderFourGiveTheBitsOfTheFormulas) {
   }
 }
 
-// The real transforms of order 4, whose eight points stay in registers: every layout both ways, in place and not,
-// every normalisation and every region of the scale factor, on quiet, random, full-scale and constant data.
-TEST(IntegerFFT, EightPointsGiveTheBitsOfTheFormulasAtEveryScale) {
-  constexpr size_t n = 16;
-  const auto layouts = [](const Int16* perm) {
+// The real transforms of one order on the lanes: every layout both ways, in place and not, every normalisation and
+// every region of the scale factor, on quiet, random, full-scale, constant and impulse data.
+void RealTransformsGiveTheBitsOfTheFormulasAtEveryScale(int order) {
+  const size_t n = size_t{1} << order;
+  const auto layouts = [n](const Int16* perm) {
     std::vector<Int16> pack{perm[0]}, ccs{perm[0], 0};
     pack.insert(pack.end(), perm + 2, perm + n), ccs.insert(ccs.end(), perm + 2, perm + n);
     pack.push_back(perm[1]), ccs.push_back(perm[1]), ccs.push_back(0);
@@ -498,7 +498,7 @@ TEST(IntegerFFT, EightPointsGiveTheBitsOfTheFormulasAtEveryScale) {
                 inverseInPlace[3] = {vrksFFTInv_PermToR_16s_ISfs, vrksFFTInv_PackToR_16s_ISfs,
                                      vrksFFTInv_CCSToR_16s_ISfs};
   for (const int flag : {NormNone, NormForwardByN, NormInverseByN, NormBothBySqrtN}) {
-    Built<FFTContext_R_16s> r(vrksFFTGetSize_R_16s, vrksFFTInit_R_16s, 4, flag);
+    Built<FFTContext_R_16s> r(vrksFFTGetSize_R_16s, vrksFFTInit_R_16s, order, flag);
     std::vector<UInt8> buffer(size_t(r.workBytes));
     for (int data = 0; data < 6; ++data) {
       // Quiet noise, noise, full-scale noise of random signs, all -32768, all 32767, and an impulse.
@@ -517,7 +517,7 @@ TEST(IntegerFFT, EightPointsGiveTheBitsOfTheFormulasAtEveryScale) {
                            31, 40, 1000, std::numeric_limits<int>::max()}) {
         SCOPED_TRACE(testing::Message() << "flag " << flag << ", data " << data << ", sf " << sf);
         // Beyond ±1000 no result changes (and the reference's shifts stay within int).
-        const FixedReference reference(4, flag, std::clamp(sf, -1000, 1000));
+        const FixedReference reference(order, flag, std::clamp(sf, -1000, 1000));
         const std::vector<ComplexInt16> perm = reference.RealForward(x), signal = reference.RealInverse(x);
         const auto spectra = layouts(AsParts(perm.data())), sources = layouts(parts);
         const Int16* expected = AsParts(signal.data());
@@ -546,6 +546,16 @@ TEST(IntegerFFT, EightPointsGiveTheBitsOfTheFormulasAtEveryScale) {
       }
     }
   }
+}
+
+// Order 4: eight points in registers, both ways.
+TEST(IntegerFFT, EightPointsGiveTheBitsOfTheFormulasAtEveryScale) {
+  RealTransformsGiveTheBitsOfTheFormulasAtEveryScale(4);
+}
+
+// Order 6: 32 points, whose forward can neither measure nor give up on 16-bit input.
+TEST(IntegerFFT, ThirtyTwoRealPointsGiveTheBitsOfTheFormulasAtEveryScale) {
+  RealTransformsGiveTheBitsOfTheFormulasAtEveryScale(6);
 }
 
 // Loud spectra of order 4: where the eight points in registers give up, the lanes' route through arrays gives up too,

@@ -206,6 +206,20 @@ struct IntoLanes {
   }
 };
 
+/// Or, in the first stage of a single block of 32 or 64 points, into registers: its outputs k = 0 to 3 are points p
+/// to p + 3 of its four blocks, and row i of `rows` takes point p + i of blocks 0, 2, 1 and 3 in lanes 0 to 3, the
+/// order in which the last stages take them.
+struct IntoRows {
+  Points* rows;
+  Points o[4];
+
+  [[gnu::always_inline]] void operator()(size_t k, Points v) { o[k] = v; }
+  [[gnu::always_inline]] void Finish() {
+    Transpose(o[0], o[2], o[1], o[3]);
+    rows[0] = o[0], rows[1] = o[2], rows[2] = o[1], rows[3] = o[3];
+  }
+};
+
 /// Four butterflies of a radix-4 stage, at p, p + q, p + 2q and p + 3q, t their factors, their outputs given to
 /// `out`. Each output is given as soon as it is known, so that few values are held at a time. The lanes of `first`
 /// take no factor and those of `eighth` the products of an eighth of a turn, where `special` says that there are such
@@ -583,18 +597,6 @@ template <class Out>
                                             Int64 magnitude, Int64 largest) {
   Bounds bounds{magnitude, magnitude};
   if (!Tighten(bounds, 32, [&] { return largest > 0 ? largest : LargestPart(re, im, 32); })) return false;
-  // Outputs k of the butterflies at p are points p to p + 3 of block of 8 k, into rows of lanes as the last stages
-  // take them, blocks 0, 2, 1 and 3.
-  struct IntoRows {
-    Points* rows;
-    Points o[4];
-
-    [[gnu::always_inline]] void operator()(size_t k, Points v) { o[k] = v; }
-    [[gnu::always_inline]] void Finish() {
-      Transpose(o[0], o[2], o[1], o[3]);
-      rows[0] = o[0], rows[1] = o[2], rows[2] = o[1], rows[3] = o[3];
-    }
-  };
   const Quad lane{0, 1, 2, 3}, none{}, first = lane == 0;
   Points c[8];
   IntoRows low{c, {}}, high{c + 4, {}};
@@ -633,17 +635,6 @@ template <class Out>
                                                           Int64 magnitude, Int64 largest) {
   Bounds bounds{magnitude, magnitude};
   if (!Tighten(bounds, 64, [&] { return largest > 0 ? largest : LargestPart(re, im, 64); })) return false;
-  // Outputs k of the butterflies at p are points p to p + 3 of block k.
-  struct IntoRows {
-    Points* rows;
-    Points o[4];
-
-    [[gnu::always_inline]] void operator()(size_t k, Points v) { o[k] = v; }
-    [[gnu::always_inline]] void Finish() {
-      Transpose(o[0], o[2], o[1], o[3]);
-      rows[0] = o[0], rows[1] = o[2], rows[2] = o[1], rows[3] = o[3];
-    }
-  };
   const Int16* factors = StageFactors<64>::values.data();
   const Quad lane{0, 1, 2, 3}, none{}, first = lane == 0;
   Points c[16];

@@ -472,7 +472,7 @@ inline bool KeepInLanes(const Points* c, size_t count, size_t l) {
 }
 
 /// The last stages of n = 2^p points and the bit-reversal permutation: out holds the transform in natural order. On
-/// four or more blocks of B = 16 (radix 4 twice), 8 (radix 4, then 2) or 4 (radix 4 once) points. Point i of block b
+/// four or more blocks of B = 16 (radix 4 twice) or 8 (radix 4, then 2) points. Point i of block b
 /// goes to rev(i)·n/B + rev(b), so the blocks taken together are those whose reversed numbers follow each other.
 /// With `measure`, the values between two stages bound the second; false where a value could leave 32 bits.
 /// With `fromLanes`, of 128 points whose four blocks of 32 are in lanes already (see IntoLanes), which are the blocks
@@ -480,7 +480,7 @@ inline bool KeepInLanes(const Points* c, size_t count, size_t l) {
 template <size_t B, bool fromLanes = false>
 [[gnu::aligned(64)]] bool LastStages(const Int32* re, const Int32* im, Int32* outRe, Int32* outIm, size_t n, int p,
                                      bool measure) {
-  constexpr int PointBits = B == 16 ? 4 : B == 8 ? 3 : 2;
+  constexpr int PointBits = B == 16 ? 4 : 3;
   const size_t blocks = n / B;
   for (size_t r = 0; r < blocks; r += 4) {
     Points c[B];
@@ -492,20 +492,16 @@ template <size_t B, bool fromLanes = false>
       for (size_t k = 0; k < 4; ++k) starts[k] = B * Reverse(r + k, p - PointBits);
       LoadInLanes<B>(re, im, starts, c);
     }
-    if constexpr (B == 4) {
-      FourInLanes(c);
+    if constexpr (B == 16) {
+      SixteenInLanes(c);
     } else {
-      if constexpr (B == 16) {
-        SixteenInLanes(c);
-      } else {
-        EightInLanes(c);
-      }
-      if (measure && !KeepInLanes(c, B, B / 4)) return false;
-      if constexpr (B == 16) {
-        for (size_t t = 0; t < B; t += 4) FourInLanes(c + t);
-      } else {
-        for (size_t t = 0; t < B; t += 2) TwoInLanes(c + t);
-      }
+      EightInLanes(c);
+    }
+    if (measure && !KeepInLanes(c, B, B / 4)) return false;
+    if constexpr (B == 16) {
+      for (size_t t = 0; t < B; t += 4) FourInLanes(c + t);
+    } else {
+      for (size_t t = 0; t < B; t += 2) TwoInLanes(c + t);
     }
     for (size_t i = 0; i < B; ++i) StorePoints(outRe, outIm, Reverse(i, PointBits) * blocks + r, c[i]);
   }

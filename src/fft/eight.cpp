@@ -79,8 +79,8 @@ bool HasBuffer(const Spec16& spec, UInt8* buffer) { return buffer || TransformBu
 }  // namespace
 
 template <Layout layout>
-bool EightRealForward(const Spec16& spec, const Int16* src, Int16* dst, int sf, UInt8* buffer) {
-  if (!HasBuffer(spec, buffer)) return false;
+StatusCode EightRealForward(const Spec16& spec, const Int16* src, Int16* dst, int sf, UInt8* buffer) {
+  if (!HasBuffer(spec, buffer)) return StatusNoMemory;
   Points y0, y1;
   EightPoints(Widened(simd::LoadAs<Quad>(src), Shift), Widened(simd::LoadAs<Quad>(src + 8), Shift), false,
               [&](size_t at, Points p) { (at == 0 ? y0 : y1) = p; });
@@ -112,12 +112,12 @@ bool EightRealForward(const Spec16& spec, const Int16* src, Int16* dst, int sf, 
     simd::Store(dst + 8, last);
     dst[16] = im[0], dst[17] = 0;
   }
-  return true;
+  return StatusOk;
 }
 
 template <Layout layout>
-bool EightRealInverse(const Spec16& spec, const Int16* src, Int16* dst, int sf, UInt8* buffer) {
-  if (!HasBuffer(spec, buffer)) return false;
+std::optional<StatusCode> EightRealInverse(const Spec16& spec, const Int16* src, Int16* dst, int sf, UInt8* buffer) {
+  if (!HasBuffer(spec, buffer)) return StatusNoMemory;
   // Point 0 as (R0 + R(N/2), R0 - R(N/2)), then the group of RealPreInverse, k = 1. Its lane of k = 4 = m/2 gives
   // that point's (2·re, -2·im) as FixedRealPreInverse does, exactly: the difference of the point with itself is 0 and
   // the sum of its imaginary parts even, which the factor 16384 of the quarter turn takes without a rounding.
@@ -127,16 +127,17 @@ bool EightRealInverse(const Spec16& spec, const Int16* src, Int16* dst, int sf, 
   const Points x0 = Following(zero, y.a), x1 = y.b;
   const auto magnitude = [](Points v) { return Points{v.re ^ (v.re >> 31), v.im ^ (v.im >> 31)}; };
   const Points magnitudes[2] = {magnitude(x0), magnitude(x1)};
-  if (Above(magnitudes, Int32(KeptPart - 1))) return false;
+  if (Above(magnitudes, Int32(KeptPart - 1))) return std::nullopt;
   const bool measure = Above(magnitudes, Int32(UnmeasuredPart - 1));
-  return EightPoints(x0, x1, measure, ToInterleaved{RoundingOf(spec.shiftInverse, sf), dst});
+  if (!EightPoints(x0, x1, measure, ToInterleaved{RoundingOf(spec.shiftInverse, sf), dst})) return std::nullopt;
+  return StatusOk;
 }
 
-template bool EightRealForward<Layout::Perm>(const Spec16&, const Int16*, Int16*, int, UInt8*);
-template bool EightRealForward<Layout::Pack>(const Spec16&, const Int16*, Int16*, int, UInt8*);
-template bool EightRealForward<Layout::CCS>(const Spec16&, const Int16*, Int16*, int, UInt8*);
-template bool EightRealInverse<Layout::Perm>(const Spec16&, const Int16*, Int16*, int, UInt8*);
-template bool EightRealInverse<Layout::Pack>(const Spec16&, const Int16*, Int16*, int, UInt8*);
-template bool EightRealInverse<Layout::CCS>(const Spec16&, const Int16*, Int16*, int, UInt8*);
+template StatusCode EightRealForward<Layout::Perm>(const Spec16&, const Int16*, Int16*, int, UInt8*);
+template StatusCode EightRealForward<Layout::Pack>(const Spec16&, const Int16*, Int16*, int, UInt8*);
+template StatusCode EightRealForward<Layout::CCS>(const Spec16&, const Int16*, Int16*, int, UInt8*);
+template std::optional<StatusCode> EightRealInverse<Layout::Perm>(const Spec16&, const Int16*, Int16*, int, UInt8*);
+template std::optional<StatusCode> EightRealInverse<Layout::Pack>(const Spec16&, const Int16*, Int16*, int, UInt8*);
+template std::optional<StatusCode> EightRealInverse<Layout::CCS>(const Spec16&, const Int16*, Int16*, int, UInt8*);
 
 }  // namespace vrks::fft::quad

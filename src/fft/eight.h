@@ -5,23 +5,25 @@
 // transforms stays as it is.
 #pragma once
 
+#include <optional>
+
 #include "fft/fixed_vector.h"
 #include "fft/integer.h"
 #include "fft/transforms.h"
 
 namespace vrks::fft::quad {
 
-// Both need no work buffer, but a call without one takes a temporary one all the same, which can fail: they then give
-// false, having written nothing, and the steps of the other orders take the call over and report it.
+// Both need no work buffer, but a call without one takes a temporary one all the same, which can fail: they then
+// report it, having written nothing.
 
 /// The forward real transform of 16 values into the whole spectrum of `layout`. 16-bit input keeps every value within
-/// 32 bits, so this path never gives up on the data.
+/// 32 bits, so this path never gives up on the data: StatusOk, or StatusNoMemory.
 template <Layout layout>
-bool EightRealForward(const Spec16& spec, const Int16* src, Int16* dst, int sf, UInt8* buffer);
+StatusCode EightRealForward(const Spec16& spec, const Int16* src, Int16* dst, int sf, UInt8* buffer);
 
-/// The inverse real transform of the spectrum of `layout` into 16 values; false, having written nothing, also where a
-/// value could leave 32 bits, for the 64-bit loop.
+/// The inverse real transform of the spectrum of `layout` into 16 values: StatusOk, StatusNoMemory, or nothing where a
+/// value could leave 32 bits, having written nothing, for the 64-bit loop.
 template <Layout layout>
-bool EightRealInverse(const Spec16& spec, const Int16* src, Int16* dst, int sf, UInt8* buffer);
+std::optional<StatusCode> EightRealInverse(const Spec16& spec, const Int16* src, Int16* dst, int sf, UInt8* buffer);
 
 }  // namespace vrks::fft::quad

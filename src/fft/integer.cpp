@@ -285,9 +285,7 @@ StatusCode IntRealFwd(const S* src, D* dst, const Context* context, int sf, UInt
       finish();
       return StatusOk;
     }
-    if (header.order == 4 && header.floatPath == 0 && quad::EightRealForward<layout>(header, src, dst, sf, buffer)) {
-      return StatusOk;
-    }
+    if (header.order == 4 && header.floatPath == 0) return quad::EightRealForward<layout>(header, src, dst, sf, buffer);
   }
   const WorkBuffer work = TransformBuffer(header, buffer);
   if (!work) return StatusNoMemory;
@@ -324,8 +322,8 @@ StatusCode IntRealInv(const S* src, D* dst, const Context* context, int sf, UInt
       dst[0] = StoreRoundedUp(src[0], sf);
       return StatusOk;
     }
-    if (header.order == 4 && header.floatPath == 0 && quad::EightRealInverse<layout>(header, src, dst, sf, buffer)) {
-      return StatusOk;
+    if (header.order == 4 && header.floatPath == 0) {
+      if (const auto status = quad::EightRealInverse<layout>(header, src, dst, sf, buffer)) return *status;
     }
   }
   const WorkBuffer work = TransformBuffer(header, buffer);

@@ -583,8 +583,11 @@ TEST(IntegerFFT, EightPointsGiveUpWhereTheArraysDo) {
     for (size_t k = 0; k < 8; ++k) re[k] = Int32(v[k].re), im[k] = Int32(v[k].im);
     const bool arrays = fft::quad::Transform(re, im, outRe, outIm, 8, 3, fft::quad::PreInverseBound(12));
     std::vector<Int16> lanes(16, 7);
-    const bool keeps = fft::quad::EightRealInverse<fft::Layout::Perm>(header, parts, lanes.data(), 0, nullptr);
+    const std::optional<StatusCode> status =
+        fft::quad::EightRealInverse<fft::Layout::Perm>(header, parts, lanes.data(), 0, nullptr);
+    const bool keeps = status.has_value();
     ASSERT_EQ(keeps, arrays);
+    ASSERT_EQ(status.value_or(StatusOk), StatusOk);
     (keeps ? kept : given)++;
     const std::vector<ComplexInt16> signal = reference.RealInverse(x);
     const Int16* expected = AsParts(signal.data());
@@ -898,6 +901,57 @@ TEST(IntegerFFT, WrappersRoundToNearest) {
     ASSERT_EQ(vrksFFTFwd_RToCCS_16s32s_Sfs(signal16.data(), ccs16.data(), r16.context, 0, nullptr), StatusOk);
     ASSERT_EQ(vrksFFTInv_CCSToR_32s16s_Sfs(ccs16.data(), back16.data(), r16.context, 0, nullptr), StatusOk);
     for (size_t i = 0; i < n; ++i) ASSERT_LE(std::abs(back16[i] - signal16[i]), 1) << i;
+  }
+}
+
+// A call without a work buffer takes a temporary one, at every order and in every kind: where that allocation fails,
+// the call says so and leaves the destination as it was, whichever route would have run (the order-4 real kernels
+// take it before the other orders' steps, and the inverse, on a spectrum too loud for its lanes, again after them).
+TEST(IntegerFFT, EveryKindReportsAFailedTemporaryBuffer) {
+  for (int order = 0; order <= 10; ++order) {
+    const size_t n = size_t{1} << order;
+    Built<FFTContext_C_16sc> c(vrksFFTGetSize_C_16sc, vrksFFTInit_C_16sc, order, NormInverseByN);
+    Built<FFTContext_C_16s> split(vrksFFTGetSize_C_16s, vrksFFTInit_C_16s, order, NormInverseByN);
+    Built<FFTContext_R_16s> r(vrksFFTGetSize_R_16s, vrksFFTInit_R_16s, order, NormInverseByN);
+    for (const Int16 loudness : {Int16(100), Int16(32767)}) {
+      std::vector<Int16> x = Noise<Int16>(2 * n + 2, unsigned(order * 3 + loudness));
+      for (Int16& v : x) v = Int16(v % (loudness + 1));
+      std::vector<Int16> y(2 * n + 2);
+      const auto expect = [&](const char* name, int workBytes, auto call) {
+        const std::vector<Int16> before(y.size(), 7);
+        const int allocations = ExpectSurvivesFailedAllocations([&] {
+          y = before;
+          const StatusCode status = call();
+          if (status == StatusNoMemory) {
+            EXPECT_EQ(y, before) << name << " order " << order;
+          }
+          return status;
+        });
+        EXPECT_EQ(allocations > 0, order > 0 && workBytes > 0) << name << " order " << order;
+      };
+      Int16* src = x.data();
+      Int16* dst = y.data();
+      const auto* csrc = reinterpret_cast<const ComplexInt16*>(src);
+      auto* cdst = reinterpret_cast<ComplexInt16*>(dst);
+      expect("FFTFwd_CToC_16sc", c.workBytes,
+             [&] { return vrksFFTFwd_CToC_16sc_Sfs(csrc, cdst, c.context, 0, nullptr); });
+      expect("FFTInv_CToC_16sc", c.workBytes,
+             [&] { return vrksFFTInv_CToC_16sc_Sfs(csrc, cdst, c.context, 0, nullptr); });
+      expect("FFTFwd_CToC_16s", split.workBytes,
+             [&] { return vrksFFTFwd_CToC_16s_Sfs(src, src + n, dst, dst + n, split.context, 0, nullptr); });
+      expect("FFTInv_CToC_16s", split.workBytes,
+             [&] { return vrksFFTInv_CToC_16s_Sfs(src, src + n, dst, dst + n, split.context, 0, nullptr); });
+      expect("FFTFwd_RToPerm", r.workBytes,
+             [&] { return vrksFFTFwd_RToPerm_16s_Sfs(src, dst, r.context, 0, nullptr); });
+      expect("FFTFwd_RToPack", r.workBytes,
+             [&] { return vrksFFTFwd_RToPack_16s_Sfs(src, dst, r.context, 0, nullptr); });
+      expect("FFTFwd_RToCCS", r.workBytes, [&] { return vrksFFTFwd_RToCCS_16s_Sfs(src, dst, r.context, 0, nullptr); });
+      expect("FFTInv_PermToR", r.workBytes,
+             [&] { return vrksFFTInv_PermToR_16s_Sfs(src, dst, r.context, 0, nullptr); });
+      expect("FFTInv_PackToR", r.workBytes,
+             [&] { return vrksFFTInv_PackToR_16s_Sfs(src, dst, r.context, 0, nullptr); });
+      expect("FFTInv_CCSToR", r.workBytes, [&] { return vrksFFTInv_CCSToR_16s_Sfs(src, dst, r.context, 0, nullptr); });
+    }
   }
 }
 

@@ -73,14 +73,12 @@ constexpr std::array<Pairs, 4> PostFactors = [] {
   return table;
 }();
 
-/// Whether the call has its work buffer: the caller's, or a temporary one, which is released at once.
-bool HasBuffer(const Spec16& spec, UInt8* buffer) { return buffer || TransformBuffer(spec, buffer); }
-
 }  // namespace
 
+bool HasWorkBuffer(const Spec16& spec, UInt8* buffer) { return buffer || TransformBuffer(spec, buffer); }
+
 template <Layout layout>
-StatusCode EightRealForward(const Spec16& spec, const Int16* src, Int16* dst, int sf, UInt8* buffer) {
-  if (!HasBuffer(spec, buffer)) return StatusNoMemory;
+void EightRealForward(const Spec16& spec, const Int16* src, Int16* dst, int sf) {
   Points y0, y1;
   EightPoints(Widened(simd::LoadAs<Quad>(src), Shift), Widened(simd::LoadAs<Quad>(src + 8), Shift), false,
               [&](size_t at, Points p) { (at == 0 ? y0 : y1) = p; });
@@ -112,12 +110,10 @@ StatusCode EightRealForward(const Spec16& spec, const Int16* src, Int16* dst, in
     simd::Store(dst + 8, last);
     dst[16] = im[0], dst[17] = 0;
   }
-  return StatusOk;
 }
 
 template <Layout layout>
-std::optional<StatusCode> EightRealInverse(const Spec16& spec, const Int16* src, Int16* dst, int sf, UInt8* buffer) {
-  if (!HasBuffer(spec, buffer)) return StatusNoMemory;
+bool EightRealInverse(const Spec16& spec, const Int16* src, Int16* dst, int sf) {
   // Point 0 as (R0 + R(N/2), R0 - R(N/2)), then the group of RealPreInverse, k = 1. Its lane of k = 4 = m/2 gives
   // that point's (2·re, -2·im) as FixedRealPreInverse does, exactly: the difference of the point with itself is 0 and
   // the sum of its imaginary parts even, which the factor 16384 of the quarter turn takes without a rounding.
@@ -127,17 +123,16 @@ std::optional<StatusCode> EightRealInverse(const Spec16& spec, const Int16* src,
   const Points x0 = Following(zero, y.a), x1 = y.b;
   const auto magnitude = [](Points v) { return Points{v.re ^ (v.re >> 31), v.im ^ (v.im >> 31)}; };
   const Points magnitudes[2] = {magnitude(x0), magnitude(x1)};
-  if (Above(magnitudes, Int32(KeptPart - 1))) return std::nullopt;
+  if (Above(magnitudes, Int32(KeptPart - 1))) return false;
   const bool measure = Above(magnitudes, Int32(UnmeasuredPart - 1));
-  if (!EightPoints(x0, x1, measure, ToInterleaved{RoundingOf(spec.shiftInverse, sf), dst})) return std::nullopt;
-  return StatusOk;
+  return EightPoints(x0, x1, measure, ToInterleaved{RoundingOf(spec.shiftInverse, sf), dst});
 }
 
-template StatusCode EightRealForward<Layout::Perm>(const Spec16&, const Int16*, Int16*, int, UInt8*);
-template StatusCode EightRealForward<Layout::Pack>(const Spec16&, const Int16*, Int16*, int, UInt8*);
-template StatusCode EightRealForward<Layout::CCS>(const Spec16&, const Int16*, Int16*, int, UInt8*);
-template std::optional<StatusCode> EightRealInverse<Layout::Perm>(const Spec16&, const Int16*, Int16*, int, UInt8*);
-template std::optional<StatusCode> EightRealInverse<Layout::Pack>(const Spec16&, const Int16*, Int16*, int, UInt8*);
-template std::optional<StatusCode> EightRealInverse<Layout::CCS>(const Spec16&, const Int16*, Int16*, int, UInt8*);
+template void EightRealForward<Layout::Perm>(const Spec16&, const Int16*, Int16*, int);
+template void EightRealForward<Layout::Pack>(const Spec16&, const Int16*, Int16*, int);
+template void EightRealForward<Layout::CCS>(const Spec16&, const Int16*, Int16*, int);
+template bool EightRealInverse<Layout::Perm>(const Spec16&, const Int16*, Int16*, int);
+template bool EightRealInverse<Layout::Pack>(const Spec16&, const Int16*, Int16*, int);
+template bool EightRealInverse<Layout::CCS>(const Spec16&, const Int16*, Int16*, int);
 
 }  // namespace vrks::fft::quad

@@ -5,25 +5,24 @@
 // transforms stays as it is.
 #pragma once
 
-#include <optional>
-
 #include "fft/fixed_vector.h"
 #include "fft/integer.h"
 #include "fft/transforms.h"
 
 namespace vrks::fft::quad {
 
-// Both need no work buffer, but a call without one takes a temporary one all the same, which can fail: they then
-// report it, having written nothing.
+/// Whether a call of order 4 has its work buffer: the caller's, or a temporary one, released at once. The kernels
+/// below need none, but a call without one takes it all the same, and reports StatusNoMemory where that fails.
+bool HasWorkBuffer(const Spec16& spec, UInt8* buffer);
 
 /// The forward real transform of 16 values into the whole spectrum of `layout`. 16-bit input keeps every value within
-/// 32 bits, so this path never gives up on the data: StatusOk, or StatusNoMemory.
+/// 32 bits, so this path never gives up on the data.
 template <Layout layout>
-StatusCode EightRealForward(const Spec16& spec, const Int16* src, Int16* dst, int sf, UInt8* buffer);
+void EightRealForward(const Spec16& spec, const Int16* src, Int16* dst, int sf);
 
-/// The inverse real transform of the spectrum of `layout` into 16 values: StatusOk, StatusNoMemory, or nothing where a
-/// value could leave 32 bits, having written nothing, for the 64-bit loop.
+/// The inverse real transform of the spectrum of `layout` into 16 values; false, having written nothing, where a value
+/// could leave 32 bits, for the 64-bit loop.
 template <Layout layout>
-std::optional<StatusCode> EightRealInverse(const Spec16& spec, const Int16* src, Int16* dst, int sf, UInt8* buffer);
+bool EightRealInverse(const Spec16& spec, const Int16* src, Int16* dst, int sf);
 
 }  // namespace vrks::fft::quad

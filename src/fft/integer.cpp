@@ -285,7 +285,11 @@ StatusCode IntRealFwd(const S* src, D* dst, const Context* context, int sf, UInt
       finish();
       return StatusOk;
     }
-    if (header.order == 4 && header.floatPath == 0) return quad::EightRealForward<layout>(header, src, dst, sf, buffer);
+    if (header.order == 4 && header.floatPath == 0) {
+      if (!quad::HasWorkBuffer(header, buffer)) return StatusNoMemory;
+      quad::EightRealForward<layout>(header, src, dst, sf);
+      return StatusOk;
+    }
   }
   const WorkBuffer work = TransformBuffer(header, buffer);
   if (!work) return StatusNoMemory;
@@ -323,7 +327,8 @@ StatusCode IntRealInv(const S* src, D* dst, const Context* context, int sf, UInt
       return StatusOk;
     }
     if (header.order == 4 && header.floatPath == 0) {
-      if (const auto status = quad::EightRealInverse<layout>(header, src, dst, sf, buffer)) return *status;
+      if (!quad::HasWorkBuffer(header, buffer)) return StatusNoMemory;
+      if (quad::EightRealInverse<layout>(header, src, dst, sf)) return StatusOk;
     }
   }
   const WorkBuffer work = TransformBuffer(header, buffer);

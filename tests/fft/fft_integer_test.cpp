@@ -583,11 +583,8 @@ TEST(IntegerFFT, EightPointsGiveUpWhereTheArraysDo) {
     for (size_t k = 0; k < 8; ++k) re[k] = Int32(v[k].re), im[k] = Int32(v[k].im);
     const bool arrays = fft::quad::Transform(re, im, outRe, outIm, 8, 3, fft::quad::PreInverseBound(12));
     std::vector<Int16> lanes(16, 7);
-    const std::optional<StatusCode> status =
-        fft::quad::EightRealInverse<fft::Layout::Perm>(header, parts, lanes.data(), 0, nullptr);
-    const bool keeps = status.has_value();
+    const bool keeps = fft::quad::EightRealInverse<fft::Layout::Perm>(header, parts, lanes.data(), 0);
     ASSERT_EQ(keeps, arrays);
-    ASSERT_EQ(status.value_or(StatusOk), StatusOk);
     (keeps ? kept : given)++;
     const std::vector<ComplexInt16> signal = reference.RealInverse(x);
     const Int16* expected = AsParts(signal.data());

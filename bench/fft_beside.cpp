@@ -7,6 +7,9 @@
 // usage: fft_beside <libvrks of build A> [<libvrks of build B>] [lowest order] [highest order]
 // Prints, for each kind and order, the best ns a call of each build with 0, 4, 16 and 32 windows beside it, then each
 // build's ratios per point of order k to order k + 1 (2·t(k) / t(k + 1)) with 0 and with 32 windows.
+//
+//        fft_beside --calls <libvrks> <kind, 0 to 9 in the order of fft16::Kinds> <order> <calls>
+// Only calls the transform, untimed, for a count of the instructions it runs (scripts/fft-instructions).
 
 #include <algorithm>
 #include <array>
@@ -14,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -63,6 +67,17 @@ Block Beside(int windows) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 6 && std::string(argv[1]) == "--calls") {
+    void* library = dlopen(argv[2], RTLD_NOW | RTLD_LOCAL);
+    const int kind = std::atoi(argv[3]), order = std::atoi(argv[4]);
+    if (!library || kind < 0 || kind >= int(std::size(Kinds)) || order < 0 || order > 9) return 2;
+    const Bound call = Bind(library, Kinds[kind], order);
+    std::vector<Int16> src(4 * ImaginaryAt), dst(4 * ImaginaryAt);
+    std::mt19937_64 bits(1);
+    for (size_t i = 0; i < 2 * ImaginaryAt; ++i) src[i] = Int16(bits());
+    for (long i = std::atol(argv[5]); i > 0; --i) call(src.data(), dst.data());
+    return 0;
+  }
   if (argc < 2) {
     std::fprintf(stderr, "usage: %s <build A> [<build B>] [lowest order] [highest order]\n", argv[0]);
     return 2;

@@ -7,7 +7,7 @@
 // the split products below give exactly the 64-bit results.
 //
 // Data are held as separate real and imaginary arrays of Int32, of at least n + 4 values for 8 <= n <= 256 points, and
-// of 2n values for 128 points, whose stages in lanes take the second half.
+// of 2n values for 64 and 128 points, whose stages in lanes take the second half.
 #pragma once
 
 #include <algorithm>
@@ -190,8 +190,8 @@ struct InPlace {
   Transpose(a.im, b.im, c.im, d.im);
 }
 
-/// Or, in the stage of a single block of 128 points, into lanes: its outputs k = 0 to 3 are points p to p + 3 of its
-/// four blocks of 32, and quad i at 4i of `re` and `im` takes point i of blocks 0, 2, 1 and 3 in lanes 0 to 3, the
+/// Or, in the stage of a single block of 64 or 128 points, into lanes: its outputs k = 0 to 3 are points p to p + 3 of
+/// its four blocks, and quad i at 4i of `re` and `im` takes point i of blocks 0, 2, 1 and 3 in lanes 0 to 3, the
 /// order in which the last stages take them.
 struct IntoLanes {
   Int32 *re, *im;
@@ -254,43 +254,85 @@ template <Special special, class Out>
   out.Finish();
 }
 
-/// WideButterflies at p with outputs in place, or, with `toLanes`, into lanes at lanesRe and lanesIm (see IntoLanes).
-template <Special special, bool toLanes>
-[[gnu::always_inline]] inline void WideButterflies(Int32* re, Int32* im, size_t p, size_t q, const Int16* t, Quad first,
-                                                   Quad eighth, Int32* lanesRe, Int32* lanesIm) {
-  if constexpr (toLanes) {
-    IntoLanes out{lanesRe, lanesIm, p, {}};
-    WideButterflies<special>(re, im, p, q, t, first, eighth, out);
-  } else {
-    const InPlace out{re, im, p, q};
-    WideButterflies<special>(re, im, p, q, t, first, eighth, out);
-  }
-}
-
-/// One radix-4 stage of blocks of l >= 16 points, four values of j at a time; with `toLanes`, of a single block of
-/// 128 points, into lanes at lanesRe and lanesIm. The stage loops start on a cache line, so that their speed does not
-/// follow the size of the code before them.
-template <bool toLanes = false>
-[[gnu::aligned(64)]] inline void WideStage(Int32* re, Int32* im, size_t n, size_t l, Int32* lanesRe = nullptr,
-                                           Int32* lanesIm = nullptr) {
+/// One radix-4 stage of blocks of l >= 16 points in place, four values of j at a time. The stage loops start on a
+/// cache line, so that their speed does not follow the size of the code before them.
+[[gnu::aligned(64)]] inline void WideStage(Int32* re, Int32* im, size_t n, size_t l) {
   const size_t q = l / 4, eighth = q / 2, eighthGroup = eighth / 4 * 4;
   const Int16* factors = FactorsOf(l);
   const Quad lane{0, 1, 2, 3}, none{}, first = lane == 0, eighthInGroup = lane == Int32(eighth % 4);
   for (size_t b = 0; b < n; b += l) {
     if (eighthGroup == 0) {
-      WideButterflies<Special::Both, toLanes>(re, im, b, q, factors, first, eighthInGroup, lanesRe, lanesIm);
+      const InPlace out{re, im, b, q};
+      WideButterflies<Special::Both>(re, im, b, q, factors, first, eighthInGroup, out);
       continue;
     }
-    WideButterflies<Special::First, toLanes>(re, im, b, q, factors, first, none, lanesRe, lanesIm);
+    const InPlace out{re, im, b, q};
+    WideButterflies<Special::First>(re, im, b, q, factors, first, none, out);
     for (size_t j = 4; j < q; j += 4) {
       const Int16* t = factors + 12 * j;
+      const InPlace at{re, im, b + j, q};
       if (j == eighthGroup) {
-        WideButterflies<Special::Eighth, toLanes>(re, im, b + j, q, t, none, eighthInGroup, lanesRe, lanesIm);
+        WideButterflies<Special::Eighth>(re, im, b + j, q, t, none, eighthInGroup, at);
       } else {
-        WideButterflies<Special::None, toLanes>(re, im, b + j, q, t, none, none, lanesRe, lanesIm);
+        WideButterflies<Special::None>(re, im, b + j, q, t, none, none, at);
       }
     }
   }
+}
+
+/// Scalar forms of the lanes' arithmetic, for one lane: sums that wrap as 32-bit ones do, and Q14 as above.
+namespace lane {
+
+constexpr Int32 Add(Int32 a, Int32 b) { return Int32(UInt32(a) + UInt32(b)); }
+constexpr Int32 Sub(Int32 a, Int32 b) { return Int32(UInt32(a) - UInt32(b)); }
+
+/// Q14 with the coefficient pair (a, b), of u and w.
+constexpr Int32 Q14(Int32 a, Int32 b, Int32 u, Int32 w) {
+  const Int32 low = ((u & 0xffff) >> 1) * a + ((w & 0xffff) >> 1) * b, high = (u >> 16) * a + (w >> 16) * b;
+  return Int32(UInt32((low + 4096) >> 13) + (UInt32(high) << 2));
+}
+
+}  // namespace lane
+
+/// The butterfly at point j of the single block of l points, j = 0, which takes no factor, or, with `eighth`,
+/// j = l/8, at an eighth of a turn (see EighthTurn), into row j of the lanes (see IntoLanes), whole rows stored, so
+/// that the next stage's loads take them from the stores as they are.
+inline void SpecialIntoLanes(const Int32* re, const Int32* im, size_t l, size_t j, bool eighth, Int32* lanesRe,
+                             Int32* lanesIm) {
+  using lane::Add, lane::Sub;
+  const size_t q = l / 4;
+  const auto part = [&](const Int32* x, size_t k) { return x[j + k * q]; };
+  const Int32 u0r = Add(part(re, 0), part(re, 2)), u0i = Add(part(im, 0), part(im, 2));
+  const Int32 u1r = Sub(part(re, 0), part(re, 2)), u1i = Sub(part(im, 0), part(im, 2));
+  const Int32 w0r = Add(part(re, 1), part(re, 3)), w0i = Add(part(im, 1), part(im, 3));
+  const Int32 w1r = Sub(part(re, 1), part(re, 3)), w1i = Sub(part(im, 1), part(im, 3));
+  const Int32 y0r = Add(u0r, w0r), y0i = Add(u0i, w0i), y2r = Sub(u0r, w0r), y2i = Sub(u0i, w0i);
+  // Outputs 0, 2, 1 and 3 in lanes 0 to 3.
+  if (!eighth) {
+    Store(lanesRe + 4 * j, Quad{y0r, Add(u1r, w1i), y2r, Sub(u1r, w1i)});
+    Store(lanesIm + 4 * j, Quad{y0i, Sub(u1i, w1r), y2i, Add(u1i, w1r)});
+    return;
+  }
+  const Int32 a = Sub(u1r, w1r), b = Add(u1i, w1i), c = Sub(u1i, w1i), d = Sub(0, Add(u1r, w1r));
+  Store(lanesRe + 4 * j, Quad{y0r, lane::Q14(11585, 11585, a, b), y2i, lane::Q14(-11585, 11585, a, b)});
+  Store(lanesIm + 4 * j, Quad{y0i, lane::Q14(11585, 11585, c, d), Sub(0, y2r), lane::Q14(-11585, 11585, c, d)});
+}
+
+/// The radix-4 stage of a single block of l = 64 or 128 points, into lanes at lanesRe and lanesIm (see IntoLanes):
+/// every group of four butterflies by one loop, then the rows of j = 0 and l/8, whose first lanes take other factors,
+/// again.
+[[gnu::aligned(64)]] inline void StageIntoLanes(const Int32* re, const Int32* im, size_t l, Int32* lanesRe,
+                                                Int32* lanesIm) {
+  const size_t q = l / 4;
+  const Int16* factors = FactorsOf(l);
+  const Quad none{};
+#pragma GCC unroll 1
+  for (size_t j = 0; j < q; j += 4) {
+    IntoLanes out{lanesRe, lanesIm, j, {}};
+    WideButterflies<Special::None>(re, im, j, q, factors + 12 * j, none, none, out);
+  }
+  SpecialIntoLanes(re, im, l, 0, false, lanesRe, lanesIm);
+  SpecialIntoLanes(re, im, l, q / 2, true, lanesRe, lanesIm);
 }
 
 // The stages of blocks of fewer than 16 points, and of 16 points where there are four blocks or more, run on four
@@ -363,34 +405,49 @@ template <size_t B>
   turned(3, F3, F6, F9);
 }
 
-/// Butterfly j of the radix-4 stage of four blocks of 32 points in lanes, quad i at 4i holding point i of each: the
-/// factors are the same in every lane, and j = 0 and 4 take none and an eighth of a turn.
-template <size_t j>
-[[gnu::always_inline]] inline void ThirtyTwoInLanes(Int32* re, Int32* im) {
-  const Butterfly f = Combine(LoadPoints(re, im, 4 * j), LoadPoints(re, im, 4 * j + 32), LoadPoints(re, im, 4 * j + 64),
-                              LoadPoints(re, im, 4 * j + 96));
-  StorePoints(re, im, 4 * j, f.y0);
-  if constexpr (j == 0) {
-    StorePoints(re, im, 32, f.y2), StorePoints(re, im, 64, f.y1), StorePoints(re, im, 96, f.y3);
-  } else if constexpr (j == 4) {
-    const Outputs e = EighthTurn(f);
-    StorePoints(re, im, 48, e.p1), StorePoints(re, im, 80, e.p2), StorePoints(re, im, 112, e.p3);
-  } else {
-    constexpr auto Factors = [](size_t k) {
-      const auto [cosine, sine] = FactorQ14(k, 32);
-      return std::array<Pairs, 2>{Coefficients(cosine, sine), Coefficients(Int16(-sine), cosine)};
-    };
-    constexpr std::array<Pairs, 2> F1 = Factors(j), F2 = Factors(2 * j), F3 = Factors(3 * j);
-    StorePoints(re, im, 4 * j + 32, Rotate(f.y2, F2[0], F2[1]));
-    StorePoints(re, im, 4 * j + 64, Rotate(f.y1, F1[0], F1[1]));
-    StorePoints(re, im, 4 * j + 96, Rotate(f.y3, F3[0], F3[1]));
-  }
-}
+/// The factors of the radix-4 stage of four blocks of L points held in rows of lanes: for each j < L/4, laid out as a
+/// group of StageFactors, with the factors of j, 2j and 3j in every lane.
+template <size_t L>
+struct RowFactors {
+  static constexpr std::array<Int16, 48 * (L / 4)> values = [] {
+    std::array<Int16, 48 * (L / 4)> table{};
+    for (size_t j = 0; j < L / 4; ++j) {
+      for (size_t r = 1; r <= 3; ++r) {
+        const auto [c, s] = FactorQ14(r * j, L);
+        for (size_t lane = 0; lane < 4; ++lane) {
+          Int16* e = table.data() + 48 * j + 16 * (r - 1) + 2 * lane;
+          e[0] = c, e[1] = s, e[8] = Int16(-s), e[9] = c;
+        }
+      }
+    }
+    return table;
+  }();
+};
 
-/// The radix-4 stage of four blocks of 32 points in lanes, in place.
-[[gnu::aligned(64)]] inline void ThirtyTwoInLanes(Int32* re, Int32* im) {
-  [&]<size_t... j>(std::index_sequence<j...>) { (ThirtyTwoInLanes<j>(re, im), ...); }
-  (std::make_index_sequence<8>());
+/// The radix-4 stage of four blocks of L = 16 or 32 points in rows of lanes, in place, row i at 4i holding point i of
+/// each block: the factors are the same in every lane, j = 0 takes none and j = L/8 an eighth of a turn, and the
+/// other butterflies share one loop.
+template <size_t L>
+[[gnu::aligned(64)]] inline void StageOfRows(Int32* re, Int32* im) {
+  const auto load = [&](size_t j) {
+    return Combine(LoadPoints(re, im, 4 * j), LoadPoints(re, im, 4 * j + L), LoadPoints(re, im, 4 * j + 2 * L),
+                   LoadPoints(re, im, 4 * j + 3 * L));
+  };
+  const Butterfly f = load(0);
+  StorePoints(re, im, 0, f.y0), StorePoints(re, im, L, f.y2);
+  StorePoints(re, im, 2 * L, f.y1), StorePoints(re, im, 3 * L, f.y3);
+  constexpr size_t eighth = L / 8;
+  const Butterfly g = load(eighth);
+  const Outputs e = EighthTurn(g);
+  StorePoints(re, im, 4 * eighth, g.y0), StorePoints(re, im, 4 * eighth + L, e.p1);
+  StorePoints(re, im, 4 * eighth + 2 * L, e.p2), StorePoints(re, im, 4 * eighth + 3 * L, e.p3);
+  const Quad none{};
+#pragma GCC unroll 1
+  for (size_t j = 1; j < L / 4; ++j) {
+    if (j == eighth) continue;
+    const InPlace out{re, im, 4 * j, L};
+    WideButterflies<Special::None>(re, im, 4 * j, L, RowFactors<L>::values.data() + 48 * j, none, none, out);
+  }
 }
 
 /// The bits of k < 256 in reverse order.
@@ -407,8 +464,9 @@ inline constexpr std::array<UInt8, 256> Reversed8 = [] {
 /// k < 2^bits with its bits reversed.
 inline size_t Reverse(size_t k, int bits) { return Reversed8[k] >> (8 - bits); }
 
-/// The largest magnitude of the parts.
-inline Int64 LargestPart(const Int32* re, const Int32* im, size_t count) {
+/// The largest magnitude of the parts. Out of line: the stages measure their values only where the bounds carried
+/// through them are too loose, on loud data, and this keeps the passes out of their code.
+[[gnu::noinline]] inline Int64 LargestPart(const Int32* re, const Int32* im, size_t count) {
   Quad largest{};
   for (size_t i = 0; i < count; i += 4) {
     for (const Int32* x : {re, im}) {
@@ -615,36 +673,39 @@ template <class Out>
   Bounds bounds{magnitude, magnitude};
   Int32 *lanesRe = re + 128, *lanesIm = im + 128;
   if (!Tighten(bounds, 128, [&] { return largest > 0 ? largest : LargestPart(re, im, 128); })) return false;
-  WideStage<true>(re, im, 128, 128, lanesRe, lanesIm);
+  StageIntoLanes(re, im, 128, lanesRe, lanesIm);
   bounds = bounds.After(128);
   if (!Tighten(bounds, 32, [&] { return LargestPart(lanesRe, lanesIm, 128); })) return false;
-  ThirtyTwoInLanes(lanesRe, lanesIm);
+  StageOfRows<32>(lanesRe, lanesIm);
   bounds = bounds.After(32);
   if (!Tighten(bounds, 8, [&] { return LargestPart(lanesRe, lanesIm, 128); })) return false;
   return LastStages<8, true>(lanesRe, lanesIm, outRe, outIm, 128, 7, !bounds.After(8).Keep(2));
 }
 
-/// Transform of 64 points: the first stage leaves its four blocks of 16 in rows of lanes, quad i holding point i of
-/// blocks 0, 2, 1 and 3, where the stage of 16 takes the same factors in every lane and the last stage's results come
-/// in natural order without a transposition. Out of line, as InLanes128.
-[[gnu::noinline, gnu::aligned(64)]] inline bool InLanes64(const Int32* re, const Int32* im, Int32* outRe, Int32* outIm,
+/// Transform of 64 points: the first stage leaves its four blocks of 16 in rows of lanes after the points, row i at
+/// 64 + 4i holding point i of blocks 0, 2, 1 and 3, where the stage of 16 takes the same factors in every lane and the
+/// last stage's results come in natural order without a transposition. Out of line, as InLanes128.
+[[gnu::noinline, gnu::aligned(64)]] inline bool InLanes64(Int32* re, Int32* im, Int32* outRe, Int32* outIm,
                                                           Int64 magnitude, Int64 largest) {
   Bounds bounds{magnitude, magnitude};
+  Int32 *lanesRe = re + 64, *lanesIm = im + 64;
   if (!Tighten(bounds, 64, [&] { return largest > 0 ? largest : LargestPart(re, im, 64); })) return false;
-  const Int16* factors = StageFactors<64>::values.data();
-  const Quad lane{0, 1, 2, 3}, none{}, first = lane == 0;
-  Points c[16];
-  IntoRows r0{c, {}}, r4{c + 4, {}}, r8{c + 8, {}}, r12{c + 12, {}};
-  WideButterflies<Special::First>(re, im, 0, 16, factors, first, none, r0);
-  WideButterflies<Special::None>(re, im, 4, 16, factors + 48, none, none, r4);
-  WideButterflies<Special::Eighth>(re, im, 8, 16, factors + 96, none, first, r8);
-  WideButterflies<Special::None>(re, im, 12, 16, factors + 144, none, none, r12);
+  StageIntoLanes(re, im, 64, lanesRe, lanesIm);
   bounds = bounds.After(64);
-  if (!Tighten(bounds, 16, [&] { return LargestPart(c, 16); })) return false;
-  SixteenInLanes(c);
-  if (!bounds.After(16).Keep(4) && !KeepInLanes(c, 16, 4)) return false;
-  for (size_t t = 0; t < 16; t += 4) FourInLanes(c + t);
-  for (size_t i = 0; i < 16; ++i) StorePoints(outRe, outIm, 4 * Reverse(i, 4), c[i]);
+  if (!Tighten(bounds, 16, [&] { return LargestPart(lanesRe, lanesIm, 64); })) return false;
+  StageOfRows<16>(lanesRe, lanesIm);
+  // 4·LargestPart <= Bounds::Limit, as KeepInLanes compares it.
+  if (!bounds.After(16).Keep(4) && 4 * LargestPart(lanesRe, lanesIm, 64) > Bounds::Limit) return false;
+    // Rows 4s to 4s + 3 are points rev(s)·4 + 16·rev(i) of the result, in the order of FourInLanes's outputs.
+#pragma GCC unroll 1
+  for (size_t s = 0; s < 4; ++s) {
+    Points c[4];
+    for (size_t i = 0; i < 4; ++i) c[i] = LoadPoints(lanesRe, lanesIm, 16 * s + 4 * i);
+    FourInLanes(c);
+    const size_t at = 4 * Reverse(s, 2);
+    StorePoints(outRe, outIm, at, c[0]), StorePoints(outRe, outIm, at + 32, c[1]);
+    StorePoints(outRe, outIm, at + 16, c[2]), StorePoints(outRe, outIm, at + 48, c[3]);
+  }
   return true;
 }
 

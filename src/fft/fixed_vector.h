@@ -132,7 +132,7 @@ constexpr std::array<Int16, 2> FactorQ14(size_t k, size_t n) {
 template <size_t L>
 struct StageFactors {
   static constexpr size_t Groups = L / 16;
-  static constexpr std::array<Int16, 48 * Groups> values = [] {
+  alignas(16) static constexpr std::array<Int16, 48 * Groups> values = [] {
     std::array<Int16, 48 * Groups> table{};
     for (size_t g = 0; g < Groups; ++g) {
       for (size_t r = 1; r <= 3; ++r) {
@@ -220,15 +220,17 @@ struct IntoRows {
   }
 };
 
-/// Four butterflies of a radix-4 stage, at p, p + q, p + 2q and p + 3q, t their factors, their outputs given to
-/// `out`. Each output is given as soon as it is known, so that few values are held at a time. The lanes of `first`
-/// take no factor and those of `eighth` the products of an eighth of a turn, where `special` says that there are such
-/// lanes.
+/// Four butterflies of a radix-4 stage, at p, p + q, p + 2q and p + 3q, t their factors (on 16 bytes), their outputs
+/// given to `out`. Each output is given as soon as it is known, so that few values are held at a time. The lanes of
+/// `first` take no factor and those of `eighth` the products of an eighth of a turn, where `special` says that there
+/// are such lanes.
 template <Special special, class Out>
 [[gnu::always_inline]] inline void WideButterflies(const Int32* re, const Int32* im, size_t p, size_t q, const Int16* t,
                                                    Quad first, Quad eighth, Out& out) {
   constexpr bool hasFirst = special == Special::First || special == Special::Both;
   constexpr bool hasEighth = special == Special::Eighth || special == Special::Both;
+  // Every group of factors starts on 16 bytes, so that the products can take them from memory as they are.
+  t = static_cast<const Int16*>(__builtin_assume_aligned(t, 16));
   const Points a0 = LoadPoints(re, im, p), a2 = LoadPoints(re, im, p + 2 * q);
   const Points u0 = a0 + a2, u1 = a0 - a2;
   const Points a1 = LoadPoints(re, im, p + q), a3 = LoadPoints(re, im, p + 3 * q);
@@ -280,42 +282,33 @@ template <Special special, class Out>
   }
 }
 
-/// Scalar forms of the lanes' arithmetic, for one lane: sums that wrap as 32-bit ones do, and Q14 as above.
-namespace lane {
-
-constexpr Int32 Add(Int32 a, Int32 b) { return Int32(UInt32(a) + UInt32(b)); }
-constexpr Int32 Sub(Int32 a, Int32 b) { return Int32(UInt32(a) - UInt32(b)); }
-
-/// Q14 with the coefficient pair (a, b), of u and w.
-constexpr Int32 Q14(Int32 a, Int32 b, Int32 u, Int32 w) {
-  const Int32 low = ((u & 0xffff) >> 1) * a + ((w & 0xffff) >> 1) * b, high = (u >> 16) * a + (w >> 16) * b;
-  return Int32(UInt32((low + 4096) >> 13) + (UInt32(high) << 2));
+/// Lane 0 of a, b, c and d.
+[[gnu::always_inline]] inline Quad FirstLanes(Quad a, Quad b, Quad c, Quad d) {
+  using Longs = simd::Vector<Int64, 2>;
+  return Quad(simd::InterleaveLow(Longs(simd::InterleaveLow(a, b)), Longs(simd::InterleaveLow(c, d))));
 }
 
-}  // namespace lane
+/// Row j of the lanes (see IntoLanes) from lane 0 of outputs 0 to 3 of four butterflies.
+[[gnu::always_inline]] inline void StoreRow(Int32* lanesRe, Int32* lanesIm, size_t j, Points o0, Points o1, Points o2,
+                                            Points o3) {
+  StorePoints(lanesRe, lanesIm, 4 * j,
+              {FirstLanes(o0.re, o2.re, o1.re, o3.re), FirstLanes(o0.im, o2.im, o1.im, o3.im)});
+}
 
-/// The butterfly at point j of the single block of l points, j = 0, which takes no factor, or, with `eighth`,
-/// j = l/8, at an eighth of a turn (see EighthTurn), into row j of the lanes (see IntoLanes), whole rows stored, so
-/// that the next stage's loads take them from the stores as they are.
-inline void SpecialIntoLanes(const Int32* re, const Int32* im, size_t l, size_t j, bool eighth, Int32* lanesRe,
-                             Int32* lanesIm) {
-  using lane::Add, lane::Sub;
-  const size_t q = l / 4;
-  const auto part = [&](const Int32* x, size_t k) { return x[j + k * q]; };
-  const Int32 u0r = Add(part(re, 0), part(re, 2)), u0i = Add(part(im, 0), part(im, 2));
-  const Int32 u1r = Sub(part(re, 0), part(re, 2)), u1i = Sub(part(im, 0), part(im, 2));
-  const Int32 w0r = Add(part(re, 1), part(re, 3)), w0i = Add(part(im, 1), part(im, 3));
-  const Int32 w1r = Sub(part(re, 1), part(re, 3)), w1i = Sub(part(im, 1), part(im, 3));
-  const Int32 y0r = Add(u0r, w0r), y0i = Add(u0i, w0i), y2r = Sub(u0r, w0r), y2i = Sub(u0i, w0i);
-  // Outputs 0, 2, 1 and 3 in lanes 0 to 3.
-  if (!eighth) {
-    Store(lanesRe + 4 * j, Quad{y0r, Add(u1r, w1i), y2r, Sub(u1r, w1i)});
-    Store(lanesIm + 4 * j, Quad{y0i, Sub(u1i, w1r), y2i, Add(u1i, w1r)});
-    return;
-  }
-  const Int32 a = Sub(u1r, w1r), b = Add(u1i, w1i), c = Sub(u1i, w1i), d = Sub(0, Add(u1r, w1r));
-  Store(lanesRe + 4 * j, Quad{y0r, lane::Q14(11585, 11585, a, b), y2i, lane::Q14(-11585, 11585, a, b)});
-  Store(lanesIm + 4 * j, Quad{y0i, lane::Q14(11585, 11585, c, d), Sub(0, y2r), lane::Q14(-11585, 11585, c, d)});
+/// The rows of j = 0, which takes no factor, and j = l/8, at an eighth of a turn, of the single block of l points in
+/// lanes (see IntoLanes): lane 0 of the butterflies at 0 and l/8, whole rows stored, so that the next stage's loads
+/// take them from the stores as they are.
+inline void SpecialRows(const Int32* re, const Int32* im, size_t l, Int32* lanesRe, Int32* lanesIm) {
+  const size_t q = l / 4, eighth = q / 2;
+  const auto load = [&](size_t j) {
+    return Combine(LoadPoints(re, im, j), LoadPoints(re, im, j + q), LoadPoints(re, im, j + 2 * q),
+                   LoadPoints(re, im, j + 3 * q));
+  };
+  const Butterfly f = load(0);
+  StoreRow(lanesRe, lanesIm, 0, f.y0, f.y2, f.y1, f.y3);
+  const Butterfly g = load(eighth);
+  const Outputs e = EighthTurn(g);
+  StoreRow(lanesRe, lanesIm, eighth, g.y0, e.p1, e.p2, e.p3);
 }
 
 /// The radix-4 stage of a single block of l = 64 or 128 points, into lanes at lanesRe and lanesIm (see IntoLanes):
@@ -331,8 +324,7 @@ inline void SpecialIntoLanes(const Int32* re, const Int32* im, size_t l, size_t 
     IntoLanes out{lanesRe, lanesIm, j, {}};
     WideButterflies<Special::None>(re, im, j, q, factors + 12 * j, none, none, out);
   }
-  SpecialIntoLanes(re, im, l, 0, false, lanesRe, lanesIm);
-  SpecialIntoLanes(re, im, l, q / 2, true, lanesRe, lanesIm);
+  SpecialRows(re, im, l, lanesRe, lanesIm);
 }
 
 // The stages of blocks of fewer than 16 points, and of 16 points where there are four blocks or more, run on four
@@ -409,7 +401,7 @@ template <size_t B>
 /// group of StageFactors, with the factors of j, 2j and 3j in every lane.
 template <size_t L>
 struct RowFactors {
-  static constexpr std::array<Int16, 48 * (L / 4)> values = [] {
+  alignas(16) static constexpr std::array<Int16, 48 * (L / 4)> values = [] {
     std::array<Int16, 48 * (L / 4)> table{};
     for (size_t j = 0; j < L / 4; ++j) {
       for (size_t r = 1; r <= 3; ++r) {

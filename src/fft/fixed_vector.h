@@ -456,8 +456,8 @@ inline constexpr std::array<UInt8, 256> Reversed8 = [] {
 /// k < 2^bits with its bits reversed.
 inline size_t Reverse(size_t k, int bits) { return Reversed8[k] >> (8 - bits); }
 
-/// The largest magnitude of the parts. Out of line: the stages measure their values only where the bounds carried
-/// through them are too loose, on loud data, and this keeps the passes out of their code.
+/// The largest magnitude of the parts. Out of line, so that the passes that measure, which run only where the bounds
+/// carried through the stages are too loose, stay out of the stages' code.
 [[gnu::noinline]] inline Int64 LargestPart(const Int32* re, const Int32* im, size_t count) {
   Quad largest{};
   for (size_t i = 0; i < count; i += 4) {

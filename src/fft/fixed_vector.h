@@ -456,17 +456,25 @@ inline constexpr std::array<UInt8, 256> Reversed8 = [] {
 /// k < 2^bits with its bits reversed.
 inline size_t Reverse(size_t k, int bits) { return Reversed8[k] >> (8 - bits); }
 
-/// The largest magnitude of the parts. Out of line, so that the passes that measure, which run only where the bounds
-/// carried through the stages are too loose, stay out of the stages' code.
+/// The larger of a and b in each lane.
+[[gnu::always_inline]] inline Quad Larger(Quad a, Quad b) { return a > b ? a : b; }
+
+/// |v| - 1 for negative v, v otherwise.
+[[gnu::always_inline]] inline Quad Magnitude(Quad v) { return v ^ (v >> 31); }
+
+/// The largest magnitude of the parts, count a multiple of 8. Out of line, so that the passes that measure, which run
+/// only where the bounds carried through the stages are too loose, stay out of the stages' code; by four running
+/// maxima, so that each waits for one comparison in four: where the measure decides a stage, the code after it waits
+/// for the last of them.
 [[gnu::noinline]] inline Int64 LargestPart(const Int32* re, const Int32* im, size_t count) {
-  Quad largest{};
-  for (size_t i = 0; i < count; i += 4) {
-    for (const Int32* x : {re, im}) {
-      const Quad v = Load(x + i), magnitude = v ^ (v >> 31);  // |v| - 1 for negative v
-      largest = magnitude > largest ? magnitude : largest;
+  Quad largest[4]{};
+  for (size_t i = 0; i < count; i += 8) {
+    for (size_t k = 0; k < 4; ++k) {
+      largest[k] = Larger(largest[k], Magnitude(Load((k % 2 == 0 ? re : im) + i + 4 * (k / 2))));
     }
   }
-  return std::max({largest[0], largest[1], largest[2], largest[3]}) + Int64{1};
+  const Quad all = Larger(Larger(largest[0], largest[1]), Larger(largest[2], largest[3]));
+  return std::max({all[0], all[1], all[2], all[3]}) + Int64{1};
 }
 
 /// The bound of points whose parts are 16-bit values times 2^shift: √2·2^(15 + shift).
@@ -950,13 +958,11 @@ inline void RealPostForward(const Int32* xr, const Int32* xi, size_t m, const Ro
   PostForwardGroup(x, 1, 8, RealFactors<8>::values[0], y1.re[0], y1.im[0], round, out);
 }
 
-/// The largest magnitude of the parts of two quads of points and of `largest`.
+/// The largest magnitude of the parts of two quads of points and of `largest`: the four parts compared in pairs first,
+/// so that a loop that carries `largest` waits for one comparison a step, not four.
 [[gnu::always_inline]] inline Quad Largest(Quad largest, Points a, Points b) {
-  for (const Quad v : {a.re, a.im, b.re, b.im}) {
-    const Quad magnitude = v ^ (v >> 31);
-    largest = magnitude > largest ? magnitude : largest;
-  }
-  return largest;
+  const Quad first = Larger(Magnitude(a.re), Magnitude(a.im)), second = Larger(Magnitude(b.re), Magnitude(b.im));
+  return Larger(largest, Larger(first, second));
 }
 
 /// Point m/2 of FixedRealPreInverse's results, (2·re, -2·im) of the spectrum's point m/2 times 2^shift.

@@ -7,7 +7,7 @@
 // the split products below give exactly the 64-bit results.
 //
 // Data are held as separate real and imaginary arrays of Int32, of at least n + 4 values for 8 <= n <= 256 points, and
-// of 2n values for 128 points, whose stages in lanes take the second half.
+// of 2n values for 64 and 128 points, whose stages in lanes take the second half.
 #pragma once
 
 #include <algorithm>
@@ -132,7 +132,7 @@ constexpr std::array<Int16, 2> FactorQ14(size_t k, size_t n) {
 template <size_t L>
 struct StageFactors {
   static constexpr size_t Groups = L / 16;
-  static constexpr std::array<Int16, 48 * Groups> values = [] {
+  alignas(16) static constexpr std::array<Int16, 48 * Groups> values = [] {
     std::array<Int16, 48 * Groups> table{};
     for (size_t g = 0; g < Groups; ++g) {
       for (size_t r = 1; r <= 3; ++r) {
@@ -190,8 +190,8 @@ struct InPlace {
   Transpose(a.im, b.im, c.im, d.im);
 }
 
-/// Or, in the stage of a single block of 128 points, into lanes: its outputs k = 0 to 3 are points p to p + 3 of its
-/// four blocks of 32, and quad i at 4i of `re` and `im` takes point i of blocks 0, 2, 1 and 3 in lanes 0 to 3, the
+/// Or, in the stage of a single block of 64 or 128 points, into lanes: its outputs k = 0 to 3 are points p to p + 3 of
+/// its four blocks, and quad i at 4i of `re` and `im` takes point i of blocks 0, 2, 1 and 3 in lanes 0 to 3, the
 /// order in which the last stages take them.
 struct IntoLanes {
   Int32 *re, *im;
@@ -220,15 +220,17 @@ struct IntoRows {
   }
 };
 
-/// Four butterflies of a radix-4 stage, at p, p + q, p + 2q and p + 3q, t their factors, their outputs given to
-/// `out`. Each output is given as soon as it is known, so that few values are held at a time. The lanes of `first`
-/// take no factor and those of `eighth` the products of an eighth of a turn, where `special` says that there are such
-/// lanes.
+/// Four butterflies of a radix-4 stage, at p, p + q, p + 2q and p + 3q, t their factors (on 16 bytes), their outputs
+/// given to `out`. Each output is given as soon as it is known, so that few values are held at a time. The lanes of
+/// `first` take no factor and those of `eighth` the products of an eighth of a turn, where `special` says that there
+/// are such lanes.
 template <Special special, class Out>
 [[gnu::always_inline]] inline void WideButterflies(const Int32* re, const Int32* im, size_t p, size_t q, const Int16* t,
                                                    Quad first, Quad eighth, Out& out) {
   constexpr bool hasFirst = special == Special::First || special == Special::Both;
   constexpr bool hasEighth = special == Special::Eighth || special == Special::Both;
+  // Every group of factors starts on 16 bytes, so that the products can take them from memory as they are.
+  t = static_cast<const Int16*>(__builtin_assume_aligned(t, 16));
   const Points a0 = LoadPoints(re, im, p), a2 = LoadPoints(re, im, p + 2 * q);
   const Points u0 = a0 + a2, u1 = a0 - a2;
   const Points a1 = LoadPoints(re, im, p + q), a3 = LoadPoints(re, im, p + 3 * q);
@@ -254,43 +256,75 @@ template <Special special, class Out>
   out.Finish();
 }
 
-/// WideButterflies at p with outputs in place, or, with `toLanes`, into lanes at lanesRe and lanesIm (see IntoLanes).
-template <Special special, bool toLanes>
-[[gnu::always_inline]] inline void WideButterflies(Int32* re, Int32* im, size_t p, size_t q, const Int16* t, Quad first,
-                                                   Quad eighth, Int32* lanesRe, Int32* lanesIm) {
-  if constexpr (toLanes) {
-    IntoLanes out{lanesRe, lanesIm, p, {}};
-    WideButterflies<special>(re, im, p, q, t, first, eighth, out);
-  } else {
-    const InPlace out{re, im, p, q};
-    WideButterflies<special>(re, im, p, q, t, first, eighth, out);
-  }
-}
-
-/// One radix-4 stage of blocks of l >= 16 points, four values of j at a time; with `toLanes`, of a single block of
-/// 128 points, into lanes at lanesRe and lanesIm. The stage loops start on a cache line, so that their speed does not
-/// follow the size of the code before them.
-template <bool toLanes = false>
-[[gnu::aligned(64)]] inline void WideStage(Int32* re, Int32* im, size_t n, size_t l, Int32* lanesRe = nullptr,
-                                           Int32* lanesIm = nullptr) {
+/// One radix-4 stage of blocks of l >= 16 points in place, four values of j at a time. The stage loops start on a
+/// cache line, so that their speed does not follow the size of the code before them.
+[[gnu::aligned(64)]] inline void WideStage(Int32* re, Int32* im, size_t n, size_t l) {
   const size_t q = l / 4, eighth = q / 2, eighthGroup = eighth / 4 * 4;
   const Int16* factors = FactorsOf(l);
   const Quad lane{0, 1, 2, 3}, none{}, first = lane == 0, eighthInGroup = lane == Int32(eighth % 4);
   for (size_t b = 0; b < n; b += l) {
     if (eighthGroup == 0) {
-      WideButterflies<Special::Both, toLanes>(re, im, b, q, factors, first, eighthInGroup, lanesRe, lanesIm);
+      const InPlace out{re, im, b, q};
+      WideButterflies<Special::Both>(re, im, b, q, factors, first, eighthInGroup, out);
       continue;
     }
-    WideButterflies<Special::First, toLanes>(re, im, b, q, factors, first, none, lanesRe, lanesIm);
+    const InPlace out{re, im, b, q};
+    WideButterflies<Special::First>(re, im, b, q, factors, first, none, out);
     for (size_t j = 4; j < q; j += 4) {
       const Int16* t = factors + 12 * j;
+      const InPlace at{re, im, b + j, q};
       if (j == eighthGroup) {
-        WideButterflies<Special::Eighth, toLanes>(re, im, b + j, q, t, none, eighthInGroup, lanesRe, lanesIm);
+        WideButterflies<Special::Eighth>(re, im, b + j, q, t, none, eighthInGroup, at);
       } else {
-        WideButterflies<Special::None, toLanes>(re, im, b + j, q, t, none, none, lanesRe, lanesIm);
+        WideButterflies<Special::None>(re, im, b + j, q, t, none, none, at);
       }
     }
   }
+}
+
+/// Lane 0 of a, b, c and d.
+[[gnu::always_inline]] inline Quad FirstLanes(Quad a, Quad b, Quad c, Quad d) {
+  using Longs = simd::Vector<Int64, 2>;
+  return Quad(simd::InterleaveLow(Longs(simd::InterleaveLow(a, b)), Longs(simd::InterleaveLow(c, d))));
+}
+
+/// Row j of the lanes (see IntoLanes) from lane 0 of outputs 0 to 3 of four butterflies.
+[[gnu::always_inline]] inline void StoreRow(Int32* lanesRe, Int32* lanesIm, size_t j, Points o0, Points o1, Points o2,
+                                            Points o3) {
+  StorePoints(lanesRe, lanesIm, 4 * j,
+              {FirstLanes(o0.re, o2.re, o1.re, o3.re), FirstLanes(o0.im, o2.im, o1.im, o3.im)});
+}
+
+/// The rows of j = 0, which takes no factor, and j = l/8, at an eighth of a turn, of the single block of l points in
+/// lanes (see IntoLanes): lane 0 of the butterflies at 0 and l/8, whole rows stored, so that the next stage's loads
+/// take them from the stores as they are.
+inline void SpecialRows(const Int32* re, const Int32* im, size_t l, Int32* lanesRe, Int32* lanesIm) {
+  const size_t q = l / 4, eighth = q / 2;
+  const auto load = [&](size_t j) {
+    return Combine(LoadPoints(re, im, j), LoadPoints(re, im, j + q), LoadPoints(re, im, j + 2 * q),
+                   LoadPoints(re, im, j + 3 * q));
+  };
+  const Butterfly f = load(0);
+  StoreRow(lanesRe, lanesIm, 0, f.y0, f.y2, f.y1, f.y3);
+  const Butterfly g = load(eighth);
+  const Outputs e = EighthTurn(g);
+  StoreRow(lanesRe, lanesIm, eighth, g.y0, e.p1, e.p2, e.p3);
+}
+
+/// The radix-4 stage of a single block of l = 64 or 128 points, into lanes at lanesRe and lanesIm (see IntoLanes):
+/// every group of four butterflies by one loop, then the rows of j = 0 and l/8, whose first lanes take other factors,
+/// again.
+[[gnu::aligned(64)]] inline void StageIntoLanes(const Int32* re, const Int32* im, size_t l, Int32* lanesRe,
+                                                Int32* lanesIm) {
+  const size_t q = l / 4;
+  const Int16* factors = FactorsOf(l);
+  const Quad none{};
+#pragma GCC unroll 1
+  for (size_t j = 0; j < q; j += 4) {
+    IntoLanes out{lanesRe, lanesIm, j, {}};
+    WideButterflies<Special::None>(re, im, j, q, factors + 12 * j, none, none, out);
+  }
+  SpecialRows(re, im, l, lanesRe, lanesIm);
 }
 
 // The stages of blocks of fewer than 16 points, and of 16 points where there are four blocks or more, run on four
@@ -363,34 +397,49 @@ template <size_t B>
   turned(3, F3, F6, F9);
 }
 
-/// Butterfly j of the radix-4 stage of four blocks of 32 points in lanes, quad i at 4i holding point i of each: the
-/// factors are the same in every lane, and j = 0 and 4 take none and an eighth of a turn.
-template <size_t j>
-[[gnu::always_inline]] inline void ThirtyTwoInLanes(Int32* re, Int32* im) {
-  const Butterfly f = Combine(LoadPoints(re, im, 4 * j), LoadPoints(re, im, 4 * j + 32), LoadPoints(re, im, 4 * j + 64),
-                              LoadPoints(re, im, 4 * j + 96));
-  StorePoints(re, im, 4 * j, f.y0);
-  if constexpr (j == 0) {
-    StorePoints(re, im, 32, f.y2), StorePoints(re, im, 64, f.y1), StorePoints(re, im, 96, f.y3);
-  } else if constexpr (j == 4) {
-    const Outputs e = EighthTurn(f);
-    StorePoints(re, im, 48, e.p1), StorePoints(re, im, 80, e.p2), StorePoints(re, im, 112, e.p3);
-  } else {
-    constexpr auto Factors = [](size_t k) {
-      const auto [cosine, sine] = FactorQ14(k, 32);
-      return std::array<Pairs, 2>{Coefficients(cosine, sine), Coefficients(Int16(-sine), cosine)};
-    };
-    constexpr std::array<Pairs, 2> F1 = Factors(j), F2 = Factors(2 * j), F3 = Factors(3 * j);
-    StorePoints(re, im, 4 * j + 32, Rotate(f.y2, F2[0], F2[1]));
-    StorePoints(re, im, 4 * j + 64, Rotate(f.y1, F1[0], F1[1]));
-    StorePoints(re, im, 4 * j + 96, Rotate(f.y3, F3[0], F3[1]));
-  }
-}
+/// The factors of the radix-4 stage of four blocks of L points held in rows of lanes: for each j < L/4, laid out as a
+/// group of StageFactors, with the factors of j, 2j and 3j in every lane.
+template <size_t L>
+struct RowFactors {
+  alignas(16) static constexpr std::array<Int16, 48 * (L / 4)> values = [] {
+    std::array<Int16, 48 * (L / 4)> table{};
+    for (size_t j = 0; j < L / 4; ++j) {
+      for (size_t r = 1; r <= 3; ++r) {
+        const auto [c, s] = FactorQ14(r * j, L);
+        for (size_t lane = 0; lane < 4; ++lane) {
+          Int16* e = table.data() + 48 * j + 16 * (r - 1) + 2 * lane;
+          e[0] = c, e[1] = s, e[8] = Int16(-s), e[9] = c;
+        }
+      }
+    }
+    return table;
+  }();
+};
 
-/// The radix-4 stage of four blocks of 32 points in lanes, in place.
-[[gnu::aligned(64)]] inline void ThirtyTwoInLanes(Int32* re, Int32* im) {
-  [&]<size_t... j>(std::index_sequence<j...>) { (ThirtyTwoInLanes<j>(re, im), ...); }
-  (std::make_index_sequence<8>());
+/// The radix-4 stage of four blocks of L = 16 or 32 points in rows of lanes, in place, row i at 4i holding point i of
+/// each block: the factors are the same in every lane, j = 0 takes none and j = L/8 an eighth of a turn, and the
+/// other butterflies share one loop.
+template <size_t L>
+[[gnu::aligned(64)]] inline void StageOfRows(Int32* re, Int32* im) {
+  const auto load = [&](size_t j) {
+    return Combine(LoadPoints(re, im, 4 * j), LoadPoints(re, im, 4 * j + L), LoadPoints(re, im, 4 * j + 2 * L),
+                   LoadPoints(re, im, 4 * j + 3 * L));
+  };
+  const Butterfly f = load(0);
+  StorePoints(re, im, 0, f.y0), StorePoints(re, im, L, f.y2);
+  StorePoints(re, im, 2 * L, f.y1), StorePoints(re, im, 3 * L, f.y3);
+  constexpr size_t eighth = L / 8;
+  const Butterfly g = load(eighth);
+  const Outputs e = EighthTurn(g);
+  StorePoints(re, im, 4 * eighth, g.y0), StorePoints(re, im, 4 * eighth + L, e.p1);
+  StorePoints(re, im, 4 * eighth + 2 * L, e.p2), StorePoints(re, im, 4 * eighth + 3 * L, e.p3);
+  const Quad none{};
+#pragma GCC unroll 1
+  for (size_t j = 1; j < L / 4; ++j) {
+    if (j == eighth) continue;
+    const InPlace out{re, im, 4 * j, L};
+    WideButterflies<Special::None>(re, im, 4 * j, L, RowFactors<L>::values.data() + 48 * j, none, none, out);
+  }
 }
 
 /// The bits of k < 256 in reverse order.
@@ -407,16 +456,25 @@ inline constexpr std::array<UInt8, 256> Reversed8 = [] {
 /// k < 2^bits with its bits reversed.
 inline size_t Reverse(size_t k, int bits) { return Reversed8[k] >> (8 - bits); }
 
-/// The largest magnitude of the parts.
-inline Int64 LargestPart(const Int32* re, const Int32* im, size_t count) {
-  Quad largest{};
-  for (size_t i = 0; i < count; i += 4) {
-    for (const Int32* x : {re, im}) {
-      const Quad v = Load(x + i), magnitude = v ^ (v >> 31);  // |v| - 1 for negative v
-      largest = magnitude > largest ? magnitude : largest;
+/// The larger of a and b in each lane.
+[[gnu::always_inline]] inline Quad Larger(Quad a, Quad b) { return a > b ? a : b; }
+
+/// |v| - 1 for negative v, v otherwise.
+[[gnu::always_inline]] inline Quad Magnitude(Quad v) { return v ^ (v >> 31); }
+
+/// The largest magnitude of the parts, count a multiple of 8. Out of line, so that the passes that measure, which run
+/// only where the bounds carried through the stages are too loose, stay out of the stages' code; by four running
+/// maxima, so that each waits for one comparison in four: where the measure decides a stage, the code after it waits
+/// for the last of them.
+[[gnu::noinline]] inline Int64 LargestPart(const Int32* re, const Int32* im, size_t count) {
+  Quad largest[4]{};
+  for (size_t i = 0; i < count; i += 8) {
+    for (size_t k = 0; k < 4; ++k) {
+      largest[k] = Larger(largest[k], Magnitude(Load((k % 2 == 0 ? re : im) + i + 4 * (k / 2))));
     }
   }
-  return std::max({largest[0], largest[1], largest[2], largest[3]}) + Int64{1};
+  const Quad all = Larger(Larger(largest[0], largest[1]), Larger(largest[2], largest[3]));
+  return std::max({all[0], all[1], all[2], all[3]}) + Int64{1};
 }
 
 /// The bound of points whose parts are 16-bit values times 2^shift: √2·2^(15 + shift).
@@ -615,36 +673,39 @@ template <class Out>
   Bounds bounds{magnitude, magnitude};
   Int32 *lanesRe = re + 128, *lanesIm = im + 128;
   if (!Tighten(bounds, 128, [&] { return largest > 0 ? largest : LargestPart(re, im, 128); })) return false;
-  WideStage<true>(re, im, 128, 128, lanesRe, lanesIm);
+  StageIntoLanes(re, im, 128, lanesRe, lanesIm);
   bounds = bounds.After(128);
   if (!Tighten(bounds, 32, [&] { return LargestPart(lanesRe, lanesIm, 128); })) return false;
-  ThirtyTwoInLanes(lanesRe, lanesIm);
+  StageOfRows<32>(lanesRe, lanesIm);
   bounds = bounds.After(32);
   if (!Tighten(bounds, 8, [&] { return LargestPart(lanesRe, lanesIm, 128); })) return false;
   return LastStages<8, true>(lanesRe, lanesIm, outRe, outIm, 128, 7, !bounds.After(8).Keep(2));
 }
 
-/// Transform of 64 points: the first stage leaves its four blocks of 16 in rows of lanes, quad i holding point i of
-/// blocks 0, 2, 1 and 3, where the stage of 16 takes the same factors in every lane and the last stage's results come
-/// in natural order without a transposition. Out of line, as InLanes128.
-[[gnu::noinline, gnu::aligned(64)]] inline bool InLanes64(const Int32* re, const Int32* im, Int32* outRe, Int32* outIm,
+/// Transform of 64 points: the first stage leaves its four blocks of 16 in rows of lanes after the points, row i at
+/// 64 + 4i holding point i of blocks 0, 2, 1 and 3, where the stage of 16 takes the same factors in every lane and the
+/// last stage's results come in natural order without a transposition. Out of line, as InLanes128.
+[[gnu::noinline, gnu::aligned(64)]] inline bool InLanes64(Int32* re, Int32* im, Int32* outRe, Int32* outIm,
                                                           Int64 magnitude, Int64 largest) {
   Bounds bounds{magnitude, magnitude};
+  Int32 *lanesRe = re + 64, *lanesIm = im + 64;
   if (!Tighten(bounds, 64, [&] { return largest > 0 ? largest : LargestPart(re, im, 64); })) return false;
-  const Int16* factors = StageFactors<64>::values.data();
-  const Quad lane{0, 1, 2, 3}, none{}, first = lane == 0;
-  Points c[16];
-  IntoRows r0{c, {}}, r4{c + 4, {}}, r8{c + 8, {}}, r12{c + 12, {}};
-  WideButterflies<Special::First>(re, im, 0, 16, factors, first, none, r0);
-  WideButterflies<Special::None>(re, im, 4, 16, factors + 48, none, none, r4);
-  WideButterflies<Special::Eighth>(re, im, 8, 16, factors + 96, none, first, r8);
-  WideButterflies<Special::None>(re, im, 12, 16, factors + 144, none, none, r12);
+  StageIntoLanes(re, im, 64, lanesRe, lanesIm);
   bounds = bounds.After(64);
-  if (!Tighten(bounds, 16, [&] { return LargestPart(c, 16); })) return false;
-  SixteenInLanes(c);
-  if (!bounds.After(16).Keep(4) && !KeepInLanes(c, 16, 4)) return false;
-  for (size_t t = 0; t < 16; t += 4) FourInLanes(c + t);
-  for (size_t i = 0; i < 16; ++i) StorePoints(outRe, outIm, 4 * Reverse(i, 4), c[i]);
+  if (!Tighten(bounds, 16, [&] { return LargestPart(lanesRe, lanesIm, 64); })) return false;
+  StageOfRows<16>(lanesRe, lanesIm);
+  // 4·LargestPart <= Bounds::Limit, as KeepInLanes compares it.
+  if (!bounds.After(16).Keep(4) && 4 * LargestPart(lanesRe, lanesIm, 64) > Bounds::Limit) return false;
+    // Rows 4s to 4s + 3 are points rev(s)·4 + 16·rev(i) of the result, in the order of FourInLanes's outputs.
+#pragma GCC unroll 1
+  for (size_t s = 0; s < 4; ++s) {
+    Points c[4];
+    for (size_t i = 0; i < 4; ++i) c[i] = LoadPoints(lanesRe, lanesIm, 16 * s + 4 * i);
+    FourInLanes(c);
+    const size_t at = 4 * Reverse(s, 2);
+    StorePoints(outRe, outIm, at, c[0]), StorePoints(outRe, outIm, at + 32, c[1]);
+    StorePoints(outRe, outIm, at + 16, c[2]), StorePoints(outRe, outIm, at + 48, c[3]);
+  }
   return true;
 }
 
@@ -897,13 +958,11 @@ inline void RealPostForward(const Int32* xr, const Int32* xi, size_t m, const Ro
   PostForwardGroup(x, 1, 8, RealFactors<8>::values[0], y1.re[0], y1.im[0], round, out);
 }
 
-/// The largest magnitude of the parts of two quads of points and of `largest`.
+/// The largest magnitude of the parts of two quads of points and of `largest`: the four parts compared in pairs first,
+/// so that a loop that carries `largest` waits for one comparison a step, not four.
 [[gnu::always_inline]] inline Quad Largest(Quad largest, Points a, Points b) {
-  for (const Quad v : {a.re, a.im, b.re, b.im}) {
-    const Quad magnitude = v ^ (v >> 31);
-    largest = magnitude > largest ? magnitude : largest;
-  }
-  return largest;
+  const Quad first = Larger(Magnitude(a.re), Magnitude(a.im)), second = Larger(Magnitude(b.re), Magnitude(b.im));
+  return Larger(largest, Larger(first, second));
 }
 
 /// Point m/2 of FixedRealPreInverse's results, (2·re, -2·im) of the spectrum's point m/2 times 2^shift.

@@ -339,14 +339,6 @@ template <size_t B>
   }
 }
 
-template <size_t B>
-[[gnu::always_inline]] inline void StoreFromLanes(Int32* re, Int32* im, const size_t (&starts)[4], Points* c) {
-  for (size_t t = 0; t < B; t += 4) {
-    Transpose(c[t], c[t + 1], c[t + 2], c[t + 3]);
-    for (size_t k = 0; k < 4; ++k) StorePoints(re, im, starts[k] + t, c[t + k]);
-  }
-}
-
 /// The radix-2 stage of a block of 2 points.
 [[gnu::always_inline]] inline void TwoInLanes(Points* c) {
   const Points a = c[0], b = c[1];
@@ -696,8 +688,8 @@ template <class Out>
   StageOfRows<16>(lanesRe, lanesIm);
   // 4·LargestPart <= Bounds::Limit, as KeepInLanes compares it.
   if (!bounds.After(16).Keep(4) && 4 * LargestPart(lanesRe, lanesIm, 64) > Bounds::Limit) return false;
-    // Rows 4s to 4s + 3 are points rev(s)·4 + 16·rev(i) of the result, in the order of FourInLanes's outputs.
 #pragma GCC unroll 1
+  // Rows 4s to 4s + 3 are points rev(s)·4 + 16·rev(i) of the result, in the order of FourInLanes's outputs.
   for (size_t s = 0; s < 4; ++s) {
     Points c[4];
     for (size_t i = 0; i < 4; ++i) c[i] = LoadPoints(lanesRe, lanesIm, 16 * s + 4 * i);

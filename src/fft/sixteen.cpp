@@ -30,8 +30,8 @@ Rounding RoundingOf(const Spec16& spec, Int32 shift, int sf) {
   return {u0 + w0, turned(y2, 16, {y2.im, -y2.re}), turned(y1, 0, e.p2), turned(y3, 32, e.p3)};
 }
 
-/// The radix-4 stage of the four blocks of 4 points and the bit-reversal permutation, as LastStages<4> gives them:
-/// blocks 0, 2, 1 and 3 into the lanes, so that the results come in natural order.
+/// The radix-4 stage of the four blocks of 4 points and the bit-reversal permutation: blocks 0, 2, 1 and 3 into the
+/// lanes, so that the results come in natural order.
 [[gnu::always_inline]] inline Sixteen LastStage(const Sixteen& x) {
   Points c0 = x[0], c1 = x[2], c2 = x[1], c3 = x[3];
   Transpose(c0, c1, c2, c3);

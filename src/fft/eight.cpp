@@ -121,7 +121,7 @@ bool EightRealInverse(const Spec16& spec, const Int16* src, Int16* dst, int sf) 
   const Points zero{Quad{r0 + nyquist, 0, 0, 0}, Quad{r0 - nyquist, 0, 0, 0}};
   const Mirrored y = PreInverseGroup({src, FirstPoint(layout)}, Shift, 1, 8, RealFactors<8>::values[0]);
   const Points x0 = Following(zero, y.a), x1 = y.b;
-  const auto magnitude = [](Points v) { return Points{v.re ^ (v.re >> 31), v.im ^ (v.im >> 31)}; };
+  const auto magnitude = [](Points v) { return Points{Magnitude(v.re), Magnitude(v.im)}; };
   const Points magnitudes[2] = {magnitude(x0), magnitude(x1)};
   if (Above(magnitudes, Int32(KeptPart - 1))) return false;
   const bool measure = Above(magnitudes, Int32(UnmeasuredPart - 1));

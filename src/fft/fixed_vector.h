@@ -448,9 +448,6 @@ inline constexpr std::array<UInt8, 256> Reversed8 = [] {
 /// k < 2^bits with its bits reversed.
 inline size_t Reverse(size_t k, int bits) { return Reversed8[k] >> (8 - bits); }
 
-/// The larger of a and b in each lane.
-[[gnu::always_inline]] inline Quad Larger(Quad a, Quad b) { return a > b ? a : b; }
-
 /// |v| - 1 for negative v, v otherwise.
 [[gnu::always_inline]] inline Quad Magnitude(Quad v) { return v ^ (v >> 31); }
 
@@ -462,10 +459,10 @@ inline size_t Reverse(size_t k, int bits) { return Reversed8[k] >> (8 - bits); }
   Quad largest[4]{};
   for (size_t i = 0; i < count; i += 8) {
     for (size_t k = 0; k < 4; ++k) {
-      largest[k] = Larger(largest[k], Magnitude(Load((k % 2 == 0 ? re : im) + i + 4 * (k / 2))));
+      largest[k] = simd::Max(largest[k], Magnitude(Load((k % 2 == 0 ? re : im) + i + 4 * (k / 2))));
     }
   }
-  const Quad all = Larger(Larger(largest[0], largest[1]), Larger(largest[2], largest[3]));
+  const Quad all = simd::Max(simd::Max(largest[0], largest[1]), simd::Max(largest[2], largest[3]));
   return std::max({all[0], all[1], all[2], all[3]}) + Int64{1};
 }
 
@@ -501,8 +498,7 @@ inline Int64 LargestPart(const Points* c, size_t count) {
   Quad largest{};
   for (size_t i = 0; i < count; ++i) {
     for (const Quad v : {c[i].re, c[i].im}) {
-      const Quad magnitude = v ^ (v >> 31);
-      largest = magnitude > largest ? magnitude : largest;
+      largest = simd::Max(largest, Magnitude(v));
     }
   }
   return std::max({largest[0], largest[1], largest[2], largest[3]}) + Int64{1};
@@ -514,7 +510,7 @@ inline bool KeepInLanes(const Points* c, size_t count, size_t l) {
   const Quad limit = simd::Broadcast<Quad>(Int32(Bounds::Limit / Int64(l) - 1));
   Quad above{};
   for (size_t i = 0; i < count; ++i) {
-    for (const Quad v : {c[i].re, c[i].im}) above = above | ((v ^ (v >> 31)) > limit);
+    for (const Quad v : {c[i].re, c[i].im}) above = above | (Magnitude(v) > limit);
   }
   above = above | simd::Shuffle(above, above, [](size_t i, size_t) { return i ^ 2; });
   above = above | simd::Shuffle(above, above, [](size_t i, size_t) { return i ^ 1; });
@@ -953,8 +949,8 @@ inline void RealPostForward(const Int32* xr, const Int32* xi, size_t m, const Ro
 /// The largest magnitude of the parts of two quads of points and of `largest`: the four parts compared in pairs first,
 /// so that a loop that carries `largest` waits for one comparison a step, not four.
 [[gnu::always_inline]] inline Quad Largest(Quad largest, Points a, Points b) {
-  const Quad first = Larger(Magnitude(a.re), Magnitude(a.im)), second = Larger(Magnitude(b.re), Magnitude(b.im));
-  return Larger(largest, Larger(first, second));
+  const Quad first = simd::Max(Magnitude(a.re), Magnitude(a.im)), second = simd::Max(Magnitude(b.re), Magnitude(b.im));
+  return simd::Max(largest, simd::Max(first, second));
 }
 
 /// Point m/2 of FixedRealPreInverse's results, (2·re, -2·im) of the spectrum's point m/2 times 2^shift.
